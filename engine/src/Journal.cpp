@@ -1,0 +1,213 @@
+#include "lm/Journal.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace lm {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+size_t utf8Length(const std::string& s, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    size_t n;
+    std::uint32_t cp;
+    if (c < 0x80) return 1;
+    if (c >= 0xc2 && c <= 0xdf) { n = 2; cp = c & 0x1f; }
+    else if (c >= 0xe0 && c <= 0xef) { n = 3; cp = c & 0x0f; }
+    else if (c >= 0xf0 && c <= 0xf4) { n = 4; cp = c & 0x07; }
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        unsigned char d = byte(i + k);
+        if ((d & 0xc0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3f);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not text.
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10ffff)) ||
+        (cp >= 0xd800 && cp <= 0xdfff))
+        return 0;
+    return n;
+}
+
+std::string formatSeconds(double t, const char* fmt) {
+    if (!std::isfinite(t)) t = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, t);
+    return buf;
+}
+
+}  // namespace
+
+Journal& Journal::instance() {
+    static Journal journal;
+    return journal;
+}
+
+Journal::Journal() {
+    auto start = std::chrono::steady_clock::now();
+    clock_ = [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+Journal::~Journal() = default;
+
+void Journal::record(const std::string& kind, std::initializer_list<Field> fields) {
+    record(kind, std::vector<Field>(fields));
+}
+
+void Journal::record(const std::string& kind, const std::vector<Field>& fields) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry e;
+    e.t = clock_ ? clock_() : 0.0;
+    e.kind = kind;
+    e.fields = fields;
+    write(e);
+    entries_.push_back(std::move(e));
+    while (entries_.size() > maxEntries_) entries_.pop_front();
+}
+
+// Caller holds mutex_.
+void Journal::write(const Entry& e) {
+    if (text_) {
+        *text_ << toText(e) << '\n';
+        text_->flush();
+    }
+    if (json_) {
+        *json_ << toJson(e) << '\n';
+        json_->flush();
+    }
+}
+
+void Journal::setClock(std::function<double()> clock) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clock_ = std::move(clock);
+}
+
+void Journal::setTextSink(std::ostream* out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    text_ = out;
+    textFile_.reset();
+}
+
+bool Journal::openTextSink(const std::string& path) {
+    auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    std::lock_guard<std::mutex> lock(mutex_);
+    text_ = nullptr;
+    textFile_.reset();
+    if (path.empty() || !*f) return false;
+    textFile_ = std::move(f);
+    text_ = textFile_.get();
+    return true;
+}
+
+void Journal::setJsonSink(std::ostream* out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    json_ = out;
+    jsonFile_.reset();
+}
+
+bool Journal::openJsonSink(const std::string& path) {
+    auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    std::lock_guard<std::mutex> lock(mutex_);
+    json_ = nullptr;
+    jsonFile_.reset();
+    if (path.empty() || !*f) return false;
+    jsonFile_ = std::move(f);
+    json_ = jsonFile_.get();
+    return true;
+}
+
+void Journal::closeSinks() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    text_ = json_ = nullptr;
+    textFile_.reset();
+    jsonFile_.reset();
+}
+
+std::vector<Journal::Entry> Journal::entries() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::vector<Entry>(entries_.begin(), entries_.end());
+}
+
+void Journal::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.clear();
+}
+
+void Journal::setMaxEntries(size_t n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    maxEntries_ = n;
+    while (entries_.size() > maxEntries_) entries_.pop_front();
+}
+
+void Journal::appendJsonString(std::string& out, const std::string& s) {
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '"': out += "\\\""; ++i; continue;
+        case '\\': out += "\\\\"; ++i; continue;
+        case '\n': out += "\\n"; ++i; continue;
+        case '\r': out += "\\r"; ++i; continue;
+        case '\t': out += "\\t"; ++i; continue;
+        case '\b': out += "\\b"; ++i; continue;
+        case '\f': out += "\\f"; ++i; continue;
+        default: break;
+        }
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            ++i;
+            continue;
+        }
+        size_t n = utf8Length(s, i);
+        if (n == 0) {
+            out += "\\ufffd";
+            ++i;
+        } else {
+            out.append(s, i, n);
+            i += n;
+        }
+    }
+    out += '"';
+}
+
+std::string Journal::toJson(const Entry& e) {
+    std::string out = "{\"t\":" + formatSeconds(e.t, "%.3f") + ",\"kind\":";
+    appendJsonString(out, e.kind);
+    for (const auto& f : e.fields) {
+        out += ',';
+        appendJsonString(out, f.key);
+        out += ':';
+        if (f.value.isInt)
+            out += std::to_string(f.value.i);
+        else
+            appendJsonString(out, f.value.s);
+    }
+    out += '}';
+    return out;
+}
+
+// "[  12.40] toast  "text"" : the "text" field is shown bare, the others as key=value;
+// strings are quoted with the JSON escapes so one entry stays one line.
+std::string Journal::toText(const Entry& e) {
+    std::string out = "[" + formatSeconds(e.t, "%7.2f") + "] " + e.kind;
+    if (!e.fields.empty() && e.kind.size() < 6) out.append(6 - e.kind.size(), ' ');
+    for (const auto& f : e.fields) {
+        out += ' ';
+        if (f.key != "text") out += f.key + '=';
+        if (f.value.isInt)
+            out += std::to_string(f.value.i);
+        else
+            appendJsonString(out, f.value.s);
+    }
+    return out;
+}
+
+}  // namespace lm
