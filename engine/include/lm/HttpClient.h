@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lm {
+
+class HttpRequest;
+class HttpResponse;
+
+// HTTP over libcurl on one worker thread, one transfer at a time in the order sent.
+// Completions are posted to MainQueue, so callbacks run on the main thread when it
+// drains (Stage::advance does each frame).
+class HttpClient {
+public:
+    static HttpClient& instance();
+
+    HttpClient();
+    ~HttpClient();  // shutdown()
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Main thread. The request is retained until its callback has run; the worker
+    // starts on the first send (again after a shutdown).
+    void send(HttpRequest* request);
+
+    // Main thread. Aborts the running transfer, joins the worker and drops the
+    // requests not started yet (their callbacks never run). Completions already
+    // posted still run when the main queue drains.
+    void shutdown();
+
+    // Seconds; apply to transfers started afterwards.
+    void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
+    int getTimeoutForConnect() const { return connectTimeout_; }
+    void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }  // whole transfer
+    int getTimeoutForRead() const { return readTimeout_; }
+    // A reply body past this many bytes ends the transfer as a failure.
+    void setMaxResponseSize(size_t bytes) { maxBody_ = bytes; }
+    size_t getMaxResponseSize() const { return maxBody_; }
+
+private:
+    struct Job {
+        HttpRequest* request = nullptr;  // touched on the main thread only
+        std::string url;
+        bool post = false;
+        std::vector<std::string> headers;
+        std::string body;
+    };
+    struct Transfer;
+
+    void run();
+    void perform(const Job& job, HttpResponse& response);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::thread worker_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connectTimeout_{30};
+    std::atomic<int> readTimeout_{60};
+    std::atomic<size_t> maxBody_{16u << 20};
+};
+
+}  // namespace lm

@@ -1,0 +1,124 @@
+#include "lm/AssetUpdater.h"
+
+#include "lm/Files.h"
+#include "lm/HttpClient.h"
+#include "lm/HttpRequest.h"
+#include "lm/HttpResponse.h"
+
+namespace lm {
+
+namespace {
+
+const size_t kMaxVersionLength = 64;
+
+// A version is one short line of printable text.
+bool cleanVersion(const std::string& raw, std::string& out) {
+    size_t b = raw.find_first_not_of(" \t\r\n");
+    size_t e = raw.find_last_not_of(" \t\r\n");
+    if (b == std::string::npos) return false;
+    out = raw.substr(b, e - b + 1);
+    if (out.size() > kMaxVersionLength) return false;
+    for (unsigned char c : out)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+// Last path segment of the URL (query and fragment cut off), never a folder name.
+std::string packageName(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.empty() || name == "." || name == ".." || name == ".version") return "package";
+    return name;
+}
+
+}  // namespace
+
+AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& versionUrl,
+                           const std::string& storagePath, HttpClient* client)
+    : packageUrl_(packageUrl), versionUrl_(versionUrl), client_(client),
+      alive_(std::make_shared<bool>(true)) {
+    storage_ = storagePath;
+    if (!storage_.empty() && storage_.back() != '/') storage_ += '/';
+}
+
+AssetUpdater::~AssetUpdater() = default;
+
+HttpClient& AssetUpdater::client() { return client_ ? *client_ : HttpClient::instance(); }
+
+std::string AssetUpdater::getVersion() const {
+    std::string v;
+    if (!Files::instance().readFile(storage_ + ".version", v)) return "";
+    std::string clean;
+    return cleanVersion(v, clean) ? clean : "";
+}
+
+void AssetUpdater::deleteVersion() { Files::instance().removeFile(storage_ + ".version"); }
+
+std::string AssetUpdater::getPackagePath() const { return storage_ + packageName(packageUrl_); }
+
+void AssetUpdater::fetchVersion(std::function<void(int, const std::string&)> done) {
+    HttpRequest* req = new HttpRequest();
+    req->setUrl(versionUrl_);
+    std::weak_ptr<bool> alive = alive_;
+    req->setResponseCallback([alive, done](HttpResponse* r) {
+        if (alive.expired()) return;
+        std::string version;
+        if (!r->isSucceed()) return done(kNetwork, version);
+        done(cleanVersion(r->getResponseDataString(), version) ? 0 : kBadVersion, version);
+    });
+    client().send(req);
+    req->release();
+}
+
+bool AssetUpdater::checkUpdate(std::function<void(bool)> done) {
+    if (busy_) return false;
+    busy_ = true;
+    fetchVersion([this, done](int error, const std::string& version) {
+        busy_ = false;
+        if (done) done(error == 0 && version != getVersion());
+    });
+    return true;
+}
+
+bool AssetUpdater::update() {
+    if (busy_) return false;
+    busy_ = true;
+    fetchVersion([this](int error, const std::string& version) {
+        if (error) return fail(error);
+        if (version == getVersion()) return fail(kNoNewVersion);
+        download(version);
+    });
+    return true;
+}
+
+void AssetUpdater::download(const std::string& version) {
+    if (delegate_) delegate_->onProgress(0);
+    HttpRequest* req = new HttpRequest();
+    req->setUrl(packageUrl_);
+    std::weak_ptr<bool> alive = alive_;
+    req->setResponseCallback([this, alive, version](HttpResponse* r) {
+        if (alive.expired()) return;
+        if (!r->isSucceed()) return fail(kNetwork);
+        const auto& body = r->getResponseData();
+        Files& files = Files::instance();
+        // The version is stored only after the package is safely in place.
+        if (!files.createDirectory(storage_, 0700) ||
+            !files.writeStringToFile(std::string(body.begin(), body.end()), getPackagePath()) ||
+            !files.writeStringToFile(version + "\n", storage_ + ".version"))
+            return fail(kCreateFile);
+        busy_ = false;
+        if (delegate_) {
+            delegate_->onProgress(100);
+            delegate_->onSuccess();
+        }
+    });
+    client().send(req);
+    req->release();
+}
+
+void AssetUpdater::fail(int code) {
+    busy_ = false;
+    if (delegate_) delegate_->onError(code);
+}
+
+}  // namespace lm

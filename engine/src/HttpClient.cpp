@@ -1,0 +1,183 @@
+#include "lm/HttpClient.h"
+
+#include "lm/HttpRequest.h"
+#include "lm/HttpResponse.h"
+#include "lm/MainQueue.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace lm {
+
+namespace {
+
+const size_t kMaxHeaderBytes = 64 * 1024;
+
+// Hands the response to the request's callback on the main thread and gives back the
+// reference taken by send(). Dropped unrun (queue destroyed at exit), it still releases.
+struct Completion {
+    HttpRequest* request;
+    HttpResponse response;
+
+    explicit Completion(HttpRequest* r) : request(r), response(r) {}
+    ~Completion() {
+        if (request) request->release();
+    }
+    void run() {
+        HttpRequest* r = request;
+        request = nullptr;
+        if (r->getResponseCallback()) r->getResponseCallback()(&response);
+        r->release();
+    }
+};
+
+}  // namespace
+
+// What the curl callbacks see of one transfer.
+struct HttpClient::Transfer {
+    HttpResponse* response;
+    size_t maxBody;
+    bool tooLarge = false;
+    const std::atomic<bool>* stop;
+
+    static size_t onBody(char* data, size_t size, size_t n, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        size_t bytes = size * n;
+        auto& body = t->response->data();
+        if (bytes > t->maxBody - body.size()) {
+            t->tooLarge = true;
+            return 0;  // makes curl stop with a write error
+        }
+        body.insert(body.end(), data, data + bytes);
+        return bytes;
+    }
+    static size_t onHeader(char* data, size_t size, size_t n, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        size_t bytes = size * n;
+        auto& head = t->response->header();
+        if (bytes > kMaxHeaderBytes - head.size()) return 0;
+        head.insert(head.end(), data, data + bytes);
+        return bytes;
+    }
+    static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<Transfer*>(user)->stop->load() ? 1 : 0;
+    }
+};
+
+HttpClient& HttpClient::instance() {
+    // MainQueue first, so it outlives the client at exit.
+    MainQueue::instance();
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpClient::~HttpClient() { shutdown(); }
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    Job job;
+    job.request = request;
+    job.url = request->getUrl();
+    job.post = request->getRequestType() == HttpRequest::Type::POST;
+    job.headers = request->getHeaders();
+    job.body = request->getRequestData();
+    request->retain();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!worker_.joinable()) {
+        stop_ = false;
+        worker_ = std::thread([this] { run(); });
+    }
+    queue_.push_back(std::move(job));
+    wake_.notify_one();
+}
+
+void HttpClient::shutdown() {
+    std::deque<Job> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        dropped.swap(queue_);
+        wake_.notify_all();
+    }
+    if (worker_.joinable()) worker_.join();
+    for (auto& job : dropped) job.request->release();
+}
+
+void HttpClient::run() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        auto done = std::make_shared<Completion>(job.request);
+        perform(job, done->response);
+        MainQueue::instance().post([done = std::move(done)]() mutable { done->run(); });
+    }
+}
+
+void HttpClient::perform(const Job& job, HttpResponse& response) {
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.setErrorBuffer("cannot start a transfer");
+        return;
+    }
+    Transfer t{&response, maxBody_.load(), false, &stop_};
+    char error[CURL_ERROR_SIZE] = {0};
+    curl_slist* headers = nullptr;
+    for (const auto& h : job.headers) headers = curl_slist_append(headers, h.c_str());
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(readTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (job.post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(job.body.size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+
+    CURLcode rc = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    response.setResponseCode(code);
+    if (rc != CURLE_OK) {
+        if (t.tooLarge)
+            response.setErrorBuffer("response body larger than " + std::to_string(t.maxBody) + " bytes");
+        else
+            response.setErrorBuffer(error[0] ? error : curl_easy_strerror(rc));
+    } else if (code < 200 || code > 299) {
+        response.setErrorBuffer("HTTP status " + std::to_string(code));
+    } else {
+        response.setSucceed(true);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "lm/HttpRequest.h"
+
+namespace lm {
+
+HttpRequest* HttpRequest::create() { return make<HttpRequest>(); }
+
+}  // namespace lm
