@@ -1,0 +1,32 @@
+#include "protocol/GetActivityInfoRsp.h"
+
+#include <utility>
+
+#include <cjson/cJSON.h>
+
+#include "protocol/DecodeJson.h"
+
+GetActivityInfoRsp::GetActivityInfoRsp() = default;
+
+GetActivityInfoRsp::~GetActivityInfoRsp() = default;
+
+void GetActivityInfoRsp::decode(const cJSON* root)
+{
+    StatusRspMsg::decode(root);
+    clearActInfoItems();
+    if (getSucc() != 0)
+        return;
+    for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
+        actInfoItems_.push_back(std::make_unique<ActivityInfoItem>(element));
+}
+
+std::vector<ActivityInfoItem*> GetActivityInfoRsp::getActInfoItems() const
+{
+    std::vector<ActivityInfoItem*> out;
+    out.reserve(actInfoItems_.size());
+    for (const auto& element : actInfoItems_)
+        out.push_back(element.get());
+    return out;
+}
+
+void GetActivityInfoRsp::clearActInfoItems() { actInfoItems_.clear(); }

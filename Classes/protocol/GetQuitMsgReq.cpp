@@ -1,0 +1,17 @@
+#include "protocol/GetQuitMsgReq.h"
+
+#include <cjson/cJSON.h>
+
+#include "app/UserData.h"
+
+GetQuitMsgReq::GetQuitMsgReq() = default;
+
+GetQuitMsgReq::~GetQuitMsgReq() = default;
+
+std::string GetQuitMsgReq::encode()
+{
+    cJSON* object = getJsonObject();
+    cJSON_AddStringToObject(object, "type", kType);
+    cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());
+    return printAndFree(object);
+}

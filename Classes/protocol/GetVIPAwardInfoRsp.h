@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/VipInfoItem.h"
+#include "protocol/StatusRspMsg.h"
+
+// Reply "getVIPAwardInfoRsp": today's VIP award and the VIP levels.
+class GetVIPAwardInfoRsp : public StatusRspMsg {
+public:
+    static constexpr const char* kType = "getVIPAwardInfoRsp";
+
+    GetVIPAwardInfoRsp();
+    ~GetVIPAwardInfoRsp() override;
+    GetVIPAwardInfoRsp(const GetVIPAwardInfoRsp&) = delete;
+    GetVIPAwardInfoRsp& operator=(const GetVIPAwardInfoRsp&) = delete;
+
+    void decode(const cJSON* root);
+
+    virtual int getGoldAward() const;
+    virtual void setGoldAward(int value);
+    virtual int getGemAward() const;
+    virtual void setGemAward(int value);
+    virtual std::string getTips() const;
+    virtual void setTips(std::string value);
+    // 0 = no VIP level
+    virtual int getCurrVIP() const;
+    virtual void setCurrVIP(int value);
+    virtual int getNextVIP() const;
+    virtual void setNextVIP(int value);
+    virtual int getMoreAmount() const;
+    virtual void setMoreAmount(int value);
+    // The response keeps owning the elements.
+    virtual std::vector<VipInfoItem*> getVipInfoItems() const;
+    void clearVipInfoItems();
+
+private:
+    int goldAward_ = 0;
+    int gemAward_ = 0;
+    std::string tips_;
+    int currVIP_ = 0;
+    int nextVIP_ = 0;
+    int moreAmount_ = 0;
+    std::vector<std::unique_ptr<VipInfoItem>> vipInfoItems_;
+};

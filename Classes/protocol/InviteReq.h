@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/AAuthReqMsg.h"
+
+// Invites a friend to the table the user sits at.
+class InviteReq : public AAuthReqMsg {
+public:
+    static constexpr const char* kType = "inviteReq";
+
+    InviteReq(int friendId, int timeOut);
+    ~InviteReq() override;
+
+    std::string encode() override;
+
+    virtual int getFriendId() const;
+    virtual void setFriendId(int value);
+    virtual int getTimeOut() const;
+    virtual void setTimeOut(int value);
+
+private:
+    int friendId_ = 0;
+    int timeOut_ = 0;
+};

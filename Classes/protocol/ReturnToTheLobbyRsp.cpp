@@ -1,0 +1,22 @@
+#include "protocol/ReturnToTheLobbyRsp.h"
+
+#include <utility>
+
+#include <cjson/cJSON.h>
+
+#include "protocol/DecodeJson.h"
+
+ReturnToTheLobbyRsp::ReturnToTheLobbyRsp() = default;
+
+ReturnToTheLobbyRsp::~ReturnToTheLobbyRsp() = default;
+
+void ReturnToTheLobbyRsp::decode(const cJSON* root)
+{
+    StatusRspMsg::decode(root);
+    if (getSucc() != 0)
+        return;
+    setPopUp(DecodeJson::jsonGetInt(root, "pop-up"));
+}
+
+int ReturnToTheLobbyRsp::getPopUp() const { return popUp_; }
+void ReturnToTheLobbyRsp::setPopUp(int value) { popUp_ = value; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+struct cJSON;
+
+// Base of every lobby reply and push: "type", "succ" (0 = success) and "emsg".
+class StatusRspMsg {
+public:
+    StatusRspMsg();
+    virtual ~StatusRspMsg();
+
+    virtual std::string getType() const;
+    virtual void setType(std::string type);
+    virtual std::string getEmsg() const;
+    virtual void setEmsg(std::string emsg);
+    virtual int getSucc() const;
+    virtual void setSucc(int succ);
+
+    // Reads the status keys. "emsg" is kept only when "succ" is present and not 0;
+    // without "succ" the status and the message keep their values.
+    void decode(const cJSON* root);
+
+private:
+    std::string type_;
+    std::string emsg_;
+    int succ_ = 0;
+};
