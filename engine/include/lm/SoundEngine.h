@@ -44,6 +44,7 @@ public:
     void unloadEffect(const std::string& file);
     bool isEffectPreloaded(const std::string& file) const;
 
+    // The calls so far, oldest first (only the latest few thousand are kept).
     std::vector<Call> history() const;
     void clearHistory();
     // Back to the start state (tests); ids keep counting.
