@@ -1,0 +1,64 @@
+#include "table/CGamePokerTypeHelp.h"
+
+#include <cstdio>
+
+#include "table/CardCode.h"
+
+const uint8_t CGamePokerTypeHelp::CardHelpData[kRows * kCardsPerRow] = {
+    0x31, 0x0C, 0x28, 0x05, 0x33,  // 10 high card
+    0x1C, 0x3C, 0x07, 0x26, 0x05,  // 9 one pair
+    0x31, 0x11, 0x2C, 0x0C, 0x36,  // 8 two pairs
+    0x2C, 0x1C, 0x0C, 0x31, 0x2A,  // 7 three of a kind
+    0x1A, 0x09, 0x28, 0x37, 0x06,  // 6 straight
+    0x21, 0x2C, 0x29, 0x28, 0x26,  // 5 flush
+    0x2D, 0x1D, 0x3D, 0x3A, 0x2A,  // 4 full house
+    0x31, 0x21, 0x11, 0x01, 0x3C,  // 3 four of a kind
+    0x2B, 0x2A, 0x29, 0x28, 0x27,  // 2 straight flush
+    0x31, 0x3D, 0x3C, 0x3B, 0x3A,  // 1 royal flush
+};
+
+const uint8_t CGamePokerTypeHelp::bPokerCover[kRows * kCardsPerRow] = {
+    0, 1, 1, 1, 1,
+    0, 0, 1, 1, 1,
+    0, 0, 0, 0, 1,
+    0, 0, 0, 1, 1,
+    0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0,
+    0, 0, 0, 0, 1,
+    0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0,
+};
+
+int CGamePokerTypeHelp::labelOfType(int handType) {
+    return (handType >= 1 && handType <= 10) ? 11 - handType : 0;
+}
+
+int CGamePokerTypeHelp::rowOfLabel(int label) {
+    return (label >= 1 && label <= kRows) ? kRows - label : -1;
+}
+
+const char* CGamePokerTypeHelp::labelFrame(int label) {
+    static const char* const kNames[kRows] = {
+        "game_play_px_wz_1.png", "game_play_px_wz_2.png", "game_play_px_wz_3.png", "game_play_px_wz_4.png",
+        "game_play_px_wz_5.png", "game_play_px_wz_6.png", "game_play_px_wz_7.png", "game_play_px_wz_8.png",
+        "game_play_px_wz_9.png", "game_play_px_wz_10.png",
+    };
+    return (label >= 1 && label <= kRows) ? kNames[label - 1] : "";
+}
+
+PokerFrameSet CGamePokerTypeHelp::getPokerFrames(int card, bool dimmed) {
+    PokerFrameSet f;
+    if (card == CardCode::kFaceDown) return f;
+    f.base = kCardFrame;
+    if (dimmed) f.overlay = kDimFrame;
+    if (!CardCode::isValid(card)) return f;
+    static const char* const kSuitFrames[4] = {"game_play_px_hua4.png", "game_play_px_hua3.png",
+                                               "game_play_px_hua2.png", "game_play_px_hua1.png"};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, CardCode::isRed(card) ? "game_play_px_nb_r%d.png" : "game_play_px_nb_b%d.png",
+                  CardCode::rank(card));
+    f.rank = buf;
+    f.suit = kSuitFrames[CardCode::suit(card)];
+    return f;
+}
