@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+
+#include "lm/Instant.h"
+
+namespace lm {
+
+// Calls a function once, optionally with the node it runs on.
+class CallAction : public Instant {
+public:
+    static CallAction* create(std::function<void()> fn);
+    static CallAction* createWithNode(std::function<void(Node*)> fn);
+
+protected:
+    void execute() override;
+
+private:
+    CallAction() = default;
+    std::function<void()> fn_;
+    std::function<void(Node*)> fnNode_;
+};
+
+}  // namespace lm

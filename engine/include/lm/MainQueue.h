@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace lm {
+
+// Work handed to the main thread. post() from any thread; drain() runs on the
+// main thread (Stage::advance) and runs what was posted before it started.
+class MainQueue {
+public:
+    static MainQueue& instance();
+
+    void post(std::function<void()> fn);
+    // Returns how many functions ran.
+    size_t drain();
+    size_t pending() const;
+    void clear();
+
+private:
+    MainQueue() = default;
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> queue_;
+};
+
+}  // namespace lm

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace lm {
+
+class Object;
+
+// Objects waiting for one deferred release. Drained once per frame by
+// Stage::advance. Main thread only: additions from other threads are refused
+// (the object leaks instead of racing).
+class ReleasePool {
+public:
+    static ReleasePool& instance();
+
+    // Returns false (and does nothing) off the main thread.
+    bool add(Object* obj);
+    // Releases everything added so far, including objects added while draining.
+    void drain();
+    size_t size() const { return objects_.size(); }
+    bool contains(const Object* obj) const;
+
+    bool isMainThread() const;
+    // The calling thread becomes the main thread (host start-up, tests).
+    void setMainThread();
+
+private:
+    ReleasePool();
+    std::vector<Object*> objects_;
+    std::vector<Object*> draining_;
+    std::thread::id main_;
+};
+
+}  // namespace lm

@@ -1,0 +1,23 @@
+#pragma once
+#include "lm/Interval.h"
+
+namespace lm {
+
+// Runs an action `times` times in a row.
+class RepeatAction : public Interval {
+public:
+    static RepeatAction* create(Action* inner, unsigned times);
+    ~RepeatAction() override;
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    void stop() override;
+
+private:
+    RepeatAction(Action* inner, unsigned times);
+    Action* inner_;
+    unsigned times_;
+    unsigned completed_ = 0;
+    bool innerStarted_ = false;
+};
+
+}  // namespace lm

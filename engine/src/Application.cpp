@@ -1,0 +1,17 @@
+#include "lm/Application.h"
+
+namespace lm {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::getInstance() { return g_app; }
+
+}  // namespace lm

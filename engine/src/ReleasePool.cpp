@@ -1,0 +1,48 @@
+#include "lm/ReleasePool.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "lm/Object.h"
+
+namespace lm {
+
+ReleasePool& ReleasePool::instance() {
+    // Never destroyed: objects may be released during exit.
+    static ReleasePool* pool = new ReleasePool();
+    return *pool;
+}
+
+ReleasePool::ReleasePool() : main_(std::this_thread::get_id()) {
+    objects_.reserve(256);
+    draining_.reserve(256);
+}
+
+bool ReleasePool::isMainThread() const { return std::this_thread::get_id() == main_; }
+
+void ReleasePool::setMainThread() { main_ = std::this_thread::get_id(); }
+
+bool ReleasePool::add(Object* obj) {
+    if (!obj) return false;
+    if (!isMainThread()) {
+        std::fprintf(stderr, "lm: autorelease off the main thread refused\n");
+        return false;
+    }
+    objects_.push_back(obj);
+    return true;
+}
+
+void ReleasePool::drain() {
+    // Releasing may destroy objects whose destructors autorelease more.
+    while (!objects_.empty()) {
+        draining_.swap(objects_);
+        for (Object* o : draining_) o->release();
+        draining_.clear();
+    }
+}
+
+bool ReleasePool::contains(const Object* obj) const {
+    return std::find(objects_.begin(), objects_.end(), obj) != objects_.end();
+}
+
+}  // namespace lm

@@ -1,0 +1,140 @@
+#include "lm/TouchRouter.h"
+
+#include "lm/KeyListener.h"
+#include "lm/Node.h"
+#include "lm/Scene.h"
+#include "lm/Stage.h"
+#include "lm/TouchListener.h"
+
+namespace lm {
+
+namespace {
+
+template <class L>
+bool live(const L* l) {
+    return l->isEnabled() && l->getNode() && l->getNode()->isRunning();
+}
+
+template <class L>
+void releaseAll(const std::vector<L*>& v) {
+    for (L* l : v) l->release();
+}
+
+}  // namespace
+
+TouchRouter::~TouchRouter() {
+    for (auto& a : touches_) releaseAll(a.claimed);
+}
+
+void TouchRouter::add(TouchListener* listener, Node* node) {
+    if (node) node->addTouchListener(listener);
+}
+
+void TouchRouter::remove(TouchListener* listener) {
+    if (listener && listener->getNode()) listener->getNode()->removeTouchListener(listener);
+}
+
+void TouchRouter::collect(Node* node, std::vector<TouchListener*>* touch, std::vector<KeyListener*>* keys) {
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    // Drawing order: children below zero, the node, then the rest.
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], touch, keys);
+    if (touch) {
+        for (TouchListener* l : node->getTouchListeners()) {
+            l->retain();
+            touch->push_back(l);
+        }
+    }
+    if (keys) {
+        for (KeyListener* l : node->getKeyListeners()) {
+            l->retain();
+            keys->push_back(l);
+        }
+    }
+    for (; i < children.size(); ++i) collect(children[i], touch, keys);
+}
+
+int TouchRouter::indexOf(int id) const {
+    for (size_t i = 0; i < touches_.size(); ++i)
+        if (touches_[i].touch.getId() == id) return static_cast<int>(i);
+    return -1;
+}
+
+bool TouchRouter::touchBegan(int id, const Vec2& p) {
+    if (indexOf(id) >= 0) finish(id, p, true);  // a lost end: cancel the old touch first
+    Scene* scene = Stage::instance().getRunningScene();
+    if (!scene) return false;
+    // Callbacks may add, remove or destroy nodes: work on a retained snapshot.
+    std::vector<TouchListener*> order;
+    collect(scene, &order, nullptr);
+    Active active{Touch(id, p), {}};
+    for (size_t i = order.size(); i-- > 0;) {
+        TouchListener* l = order[i];
+        if (!live(l) || !l->onBegan) continue;
+        if (!l->onBegan(active.touch)) continue;
+        l->retain();
+        active.claimed.push_back(l);
+        if (l->isSwallow()) break;
+    }
+    releaseAll(order);
+    if (active.claimed.empty()) return false;
+    touches_.push_back(std::move(active));
+    return true;
+}
+
+void TouchRouter::touchMoved(int id, const Vec2& p) {
+    int i = indexOf(id);
+    if (i < 0) return;
+    touches_[i].touch.moveTo(p);
+    Touch touch = touches_[i].touch;
+    std::vector<TouchListener*> claimed = touches_[i].claimed;
+    for (TouchListener* l : claimed) l->retain();
+    for (TouchListener* l : claimed)
+        if (live(l) && l->onMoved) l->onMoved(touch);
+    releaseAll(claimed);
+}
+
+void TouchRouter::touchEnded(int id, const Vec2& p) { finish(id, p, false); }
+
+void TouchRouter::touchCancelled(int id, const Vec2& p) { finish(id, p, true); }
+
+void TouchRouter::finish(int id, const Vec2& p, bool cancelled) {
+    int i = indexOf(id);
+    if (i < 0) return;
+    Active active = std::move(touches_[i]);
+    touches_.erase(touches_.begin() + i);
+    active.touch.moveTo(p);
+    for (TouchListener* l : active.claimed) {
+        if (!live(l)) continue;
+        auto& fn = cancelled ? l->onCancelled : l->onEnded;
+        if (fn) fn(active.touch);
+    }
+    releaseAll(active.claimed);
+}
+
+void TouchRouter::cancelAll() {
+    while (!touches_.empty()) {
+        const Touch& t = touches_.back().touch;
+        finish(t.getId(), t.getLocation(), true);
+    }
+}
+
+bool TouchRouter::pressBack() {
+    Scene* scene = Stage::instance().getRunningScene();
+    if (!scene) return false;
+    std::vector<KeyListener*> order;
+    collect(scene, nullptr, &order);
+    bool delivered = false;
+    for (size_t i = order.size(); i-- > 0;) {
+        KeyListener* l = order[i];
+        if (!live(l) || !l->onBack) continue;
+        l->onBack();
+        delivered = true;
+        if (l->isSwallow()) break;
+    }
+    releaseAll(order);
+    return delivered;
+}
+
+}  // namespace lm
