@@ -1,0 +1,31 @@
+#pragma once
+// Process-wide animations by name (filled by the XML animation loader).
+#include <map>
+#include <string>
+
+#include "lm/Animation.h"
+
+namespace lm {
+
+class AnimationCache {
+public:
+    static AnimationCache& instance();
+
+    // Retains the animation; replaces one of the same name.
+    void addAnimation(Animation* animation, const std::string& name);
+    Animation* getAnimation(const std::string& name) const;  // null if unknown
+    void removeAnimation(const std::string& name);
+    void removeAllAnimations();
+    size_t size() const { return animations_.size(); }
+
+    AnimationCache(const AnimationCache&) = delete;
+    AnimationCache& operator=(const AnimationCache&) = delete;
+
+private:
+    AnimationCache() = default;
+    ~AnimationCache();
+
+    std::map<std::string, Animation*> animations_;
+};
+
+} // namespace lm

@@ -1,0 +1,36 @@
+#pragma once
+// Text in a bitmap font (".fnt" text format). Headless: only the font's metrics are
+// read (line height and advance per character) to size the label; a missing or
+// unreadable font falls back to 10 points per character on 20-point lines.
+#include <string>
+
+#include "lm/Node.h"
+
+namespace lm {
+
+class BitmapLabel : public Node {
+public:
+    static BitmapLabel* create(const std::string& text, const std::string& fntFile);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    const std::string& getFontFile() const { return fntFile_; }
+    // False when the font could not be read and the fallback measure is used.
+    bool hasFontMetrics() const { return hasMetrics_; }
+
+    const char* typeName() const override { return "BitmapLabel"; }
+    std::string describe() const override;
+    std::string getDisplayedText() const override { return text_; }
+
+protected:
+    BitmapLabel();
+
+private:
+    void layout();
+
+    std::string text_;
+    std::string fntFile_;
+    bool hasMetrics_ = false;
+};
+
+} // namespace lm

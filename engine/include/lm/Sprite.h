@@ -1,0 +1,56 @@
+#pragma once
+// A picture node: a sprite frame from the frame cache, or a rectangle of a picture
+// file. Headless: it keeps the frame/texture names, rectangle and flips for a
+// renderer; its content size is the frame's original size.
+#include <string>
+
+#include "lm/Node.h"
+#include "lm/SpriteFrame.h"
+
+namespace lm {
+
+class Sprite : public Node {
+public:
+    static Sprite* create();  // empty: no frame, size 0 x 0
+    // A picture file found through the search paths; null when it is missing or
+    // not a picture (the size comes from its header).
+    static Sprite* create(const std::string& file);
+    // A rectangle of a picture file; null when the file is missing.
+    static Sprite* create(const std::string& file, const Rect& rect);
+    // Null when no frame of that name is cached.
+    static Sprite* createWithFrameName(const std::string& frameName);
+    static Sprite* createWithFrame(SpriteFrame* frame);  // null for a null frame
+
+    // Replaces the picture; the content size becomes the frame's original size.
+    void setSpriteFrame(SpriteFrame* frame);
+    // False (and nothing changes) when no frame of that name is cached.
+    bool setSpriteFrame(const std::string& frameName);
+    SpriteFrame* getSpriteFrame() const { return frame_; }
+    // Name of the frame shown ("" for a picture file or an empty sprite).
+    std::string getFrameName() const;
+    const std::string& getTextureName() const;
+    Rect getTextureRect() const;
+    // Cuts the shown rectangle (a bar that grows, a clipped track); content size follows.
+    void setTextureRect(const Rect& rect);
+
+    void setFlippedX(bool f) { flippedX_ = f; }
+    void setFlippedY(bool f) { flippedY_ = f; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+
+    const char* typeName() const override { return "Sprite"; }
+    std::string describe() const override;
+    // The frame name, or the picture file for a sprite made from a file.
+    std::string getDisplayedFrameName() const override;
+
+protected:
+    Sprite();
+    ~Sprite() override;
+
+private:
+    SpriteFrame* frame_ = nullptr;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+} // namespace lm

@@ -1,0 +1,81 @@
+#pragma once
+// A ScrollView whose container holds cells from a data source, only those in
+// sight; cells that leave the view are kept for reuse (dequeueCell). Vertical
+// tables fill from the top by default (index 0 at the top).
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "lm/ScrollView.h"
+#include "lm/TableViewCell.h"
+#include "lm/TableViewDataSource.h"
+#include "lm/TableViewDelegate.h"
+
+namespace lm {
+
+class TableView : public ScrollView {
+public:
+    enum class FillOrder { TopDown, BottomUp };
+
+    // Vertical, top-down. Call reloadData() once the data source is ready.
+    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+
+    void setDataSource(TableViewDataSource* ds) { dataSource_ = ds; }
+    TableViewDataSource* getDataSource() const { return dataSource_; }
+    // Also the scroll delegate.
+    void setDelegate(TableViewDelegate* d);
+    TableViewDelegate* getDelegate() const { return tableDelegate_; }
+    void setVerticalFillOrder(FillOrder order);
+    FillOrder getVerticalFillOrder() const { return fillOrder_; }
+
+    // Asks the data source again for the count and sizes, recycles every cell,
+    // shows the start of the list (index 0 at the top or left) and refills.
+    void reloadData();
+    // A recycled cell for the data source to reuse, or null. The caller owns it
+    // from now on (autoreleased).
+    TableViewCell* dequeueCell();
+    // The cell showing idx, or null when idx is out of sight or out of range.
+    TableViewCell* cellAtIndex(int idx) const;
+    // Asks the data source again for the cell at idx (when in sight).
+    void updateCellAtIndex(int idx);
+
+    int getNumberOfCells() const { return count_; }
+    // Bottom-left corner of idx's slot in the container (0,0 when out of range).
+    Vec2 offsetFromIndex(int idx) const;
+    // Index of the slot under a container point, or -1.
+    int indexFromOffset(const Vec2& containerPoint) const;
+    // Indices of the cells in use, ascending.
+    std::vector<int> usedIndices() const;
+    size_t freeCellCount() const { return free_.size(); }
+
+    const char* typeName() const override { return "TableView"; }
+
+protected:
+    TableView() = default;
+    ~TableView() override;
+    bool initTable(TableViewDataSource* dataSource, const Size& viewSize);
+
+    void onScrolled() override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    bool vertical() const { return getDirection() != Direction::Horizontal; }
+    void computeLayout();
+    void updateCells();
+    void recycle(std::map<int, TableViewCell*>::iterator it);
+    void placeCell(int idx);
+    // Slot index along the axis for a distance from the start (top or left).
+    int slotAt(float along) const;
+
+    TableViewDataSource* dataSource_ = nullptr;
+    TableViewDelegate* tableDelegate_ = nullptr;
+    FillOrder fillOrder_ = FillOrder::TopDown;
+    int count_ = 0;
+    std::vector<float> offsets_{0.f};  // start of each slot along the axis; count_+1 entries
+    std::vector<Size> sizes_;
+    std::map<int, TableViewCell*> used_;  // retained
+    std::deque<TableViewCell*> free_;     // retained
+    bool updating_ = false;
+};
+
+} // namespace lm

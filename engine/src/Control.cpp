@@ -1,0 +1,77 @@
+#include "lm/Control.h"
+
+#include "lm/Touch.h"
+#include "lm/TouchListener.h"
+
+namespace lm {
+
+Control* Control::create() {
+    auto* c = new Control();
+    if (!c->init()) {
+        delete c;
+        return nullptr;
+    }
+    c->autorelease();
+    return c;
+}
+
+bool Control::init() {
+    if (!Layer::init()) return false;
+    setContentSize(Size{});
+    setAnchorPoint(Vec2{0.5f, 0.5f});
+    TouchListener* l = TouchListener::create();
+    l->setSwallow(true);
+    l->onBegan = [this, l](const Touch& t) { return l->getNode() == this && onTouchBegan(t); };
+    l->onMoved = [this, l](const Touch& t) { if (l->getNode() == this) onTouchMoved(t); };
+    l->onEnded = [this, l](const Touch& t) { if (l->getNode() == this) onTouchEnded(t); };
+    l->onCancelled = [this, l](const Touch& t) { if (l->getNode() == this) onTouchCancelled(t); };
+    addTouchListener(l);
+    listener_ = l;
+    return true;
+}
+
+int Control::addHandler(Handler handler, unsigned events) {
+    if (!handler || !events) return 0;
+    const int id = nextId_++;
+    handlers_.push_back(Entry{id, events, std::move(handler)});
+    return id;
+}
+
+void Control::removeHandler(int id) {
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+        if (it->id == id) {
+            handlers_.erase(it);
+            return;
+        }
+}
+
+void Control::sendActionsForControlEvents(unsigned events) {
+    retain();  // a handler may remove the control
+    for (unsigned bit = 1; bit && bit <= events; bit <<= 1) {
+        if (!(events & bit)) continue;
+        const std::vector<Entry> snapshot = handlers_;  // handlers may change the list
+        for (const Entry& e : snapshot)
+            if (e.events & bit) e.fn(this, bit);
+    }
+    release();
+}
+
+Control::State Control::getState() const {
+    if (!enabled_) return State::Disabled;
+    if (selected_) return State::Selected;
+    if (highlighted_) return State::Highlighted;
+    return State::Normal;
+}
+
+Vec2 Control::getTouchLocation(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+
+bool Control::isTouchInside(const Touch& touch) const { return hitTest(touch.getLocation()); }
+
+bool Control::canTakeTouch() const {
+    if (!enabled_ || !isRunning()) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+} // namespace lm

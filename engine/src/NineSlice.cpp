@@ -1,0 +1,64 @@
+#include "lm/NineSlice.h"
+
+#include <algorithm>
+
+#include "lm/FrameCache.h"
+#include "lm/ImageFile.h"
+
+namespace lm {
+
+NineSlice::NineSlice() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
+
+NineSlice::~NineSlice() {
+    if (frame_) frame_->release();
+}
+
+NineSlice* NineSlice::create(const std::string& name, const Rect& capInsets) {
+    SpriteFrame* frame = FrameCache::instance().getFrame(name);
+    if (!frame) {
+        Size size;
+        if (!ImageFile::readSize(name, size)) return nullptr;
+        frame = SpriteFrame::create(name, Rect{Vec2{0, 0}, size});
+    }
+    return createWithFrame(frame, capInsets);
+}
+
+NineSlice* NineSlice::createWithFrame(SpriteFrame* frame, const Rect& capInsets) {
+    if (!frame) return nullptr;
+    auto* n = new NineSlice();
+    if (!n->init()) {
+        delete n;
+        return nullptr;
+    }
+    frame->retain();
+    n->frame_ = frame;
+    n->capInsets_ = capInsets;
+    n->setContentSize(frame->getOriginalSize());
+    n->autorelease();
+    return n;
+}
+
+void NineSlice::setPreferredSize(const Size& size) {
+    setContentSize(Size{std::max(0.f, size.width), std::max(0.f, size.height)});
+}
+
+const Size& NineSlice::getOriginalSize() const { return frame_->getOriginalSize(); }
+
+Rect NineSlice::getCapInsets() const {
+    if (capInsets_.size.width > 0 || capInsets_.size.height > 0) return capInsets_;
+    const Size& o = getOriginalSize();
+    return Rect{Vec2{o.width / 3, o.height / 3}, Size{o.width / 3, o.height / 3}};
+}
+
+std::string NineSlice::getFrameName() const { return frame_->getName(); }
+
+const std::string& NineSlice::getTextureName() const { return frame_->getTextureName(); }
+
+std::string NineSlice::describe() const {
+    std::string d = Node::describe();
+    const std::string name = getFrameName();
+    d += name.empty() ? " file=" + getTextureName() : " frame=" + name;
+    return d;
+}
+
+} // namespace lm

@@ -1,0 +1,93 @@
+#include "lm/Sprite.h"
+
+#include "lm/FrameCache.h"
+#include "lm/ImageFile.h"
+
+namespace lm {
+
+namespace {
+const std::string kNoTexture;
+}
+
+Sprite::Sprite() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
+
+Sprite::~Sprite() {
+    if (frame_) frame_->release();
+}
+
+Sprite* Sprite::create() {
+    auto* s = new Sprite();
+    if (!s->init()) {
+        delete s;
+        return nullptr;
+    }
+    s->autorelease();
+    return s;
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    Size size;
+    if (!ImageFile::readSize(file, size)) return nullptr;
+    return createWithFrame(SpriteFrame::create(file, Rect{Vec2{0, 0}, size}));
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& rect) {
+    Size size;
+    if (!ImageFile::readSize(file, size)) return nullptr;
+    return createWithFrame(SpriteFrame::create(file, rect));
+}
+
+Sprite* Sprite::createWithFrameName(const std::string& frameName) {
+    return createWithFrame(FrameCache::instance().getFrame(frameName));
+}
+
+Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    Sprite* s = create();
+    if (s) s->setSpriteFrame(frame);
+    return s;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (frame == frame_) return;
+    if (frame) frame->retain();
+    if (frame_) frame_->release();
+    frame_ = frame;
+    setContentSize(frame_ ? frame_->getOriginalSize() : Size{0, 0});
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* f = FrameCache::instance().getFrame(frameName);
+    if (!f) return false;
+    setSpriteFrame(f);
+    return true;
+}
+
+std::string Sprite::getFrameName() const { return frame_ ? frame_->getName() : std::string(); }
+
+const std::string& Sprite::getTextureName() const { return frame_ ? frame_->getTextureName() : kNoTexture; }
+
+Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect{}; }
+
+void Sprite::setTextureRect(const Rect& rect) {
+    const std::string texture = getTextureName();
+    SpriteFrame* f = SpriteFrame::create(texture, rect, frame_ ? frame_->isRotated() : false);
+    if (!f) return;
+    f->setName(getFrameName());
+    setSpriteFrame(f);
+}
+
+std::string Sprite::getDisplayedFrameName() const {
+    const std::string name = getFrameName();
+    return name.empty() ? getTextureName() : name;
+}
+
+std::string Sprite::describe() const {
+    std::string d = Node::describe();
+    const std::string name = getFrameName();
+    if (!name.empty()) d += " frame=" + name;
+    else if (!getTextureName().empty()) d += " file=" + getTextureName();
+    return d;
+}
+
+} // namespace lm

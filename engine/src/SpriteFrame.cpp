@@ -1,0 +1,18 @@
+#include "lm/SpriteFrame.h"
+
+namespace lm {
+
+SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rect, bool rotated,
+                                 const Vec2& offset, const Size& originalSize) {
+    if (rect.size.width < 0 || rect.size.height < 0) return nullptr;
+    auto* f = new SpriteFrame();
+    f->texture_ = textureName;
+    f->rect_ = rect;
+    f->rotated_ = rotated;
+    f->offset_ = offset;
+    f->originalSize_ = (originalSize.width > 0 || originalSize.height > 0) ? originalSize : rect.size;
+    f->autorelease();
+    return f;
+}
+
+} // namespace lm
