@@ -1,0 +1,28 @@
+#pragma once
+// Widget tests: a fresh stage plus the frames of assets/sheets/test_sheet.xml.
+#include <cstdlib>
+#include <string>
+
+#include "EngineFixture.h"
+#include "lm/Files.h"
+#include "lm/FrameCache.h"
+
+class WidgetTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        oldRoot_ = lm::Files::instance().getResourceRoot();
+        const char* assets = std::getenv("DRAVO_ASSETS");
+        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::FrameCache::instance().removeAllFrames();
+        ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/test_sheet.xml"));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        lm::FrameCache::instance().removeAllFrames();
+        lm::Files::instance().setResourceRoot(oldRoot_);
+    }
+
+private:
+    std::string oldRoot_;
+};
