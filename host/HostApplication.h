@@ -1,0 +1,12 @@
+#pragma once
+// A minimal application of the host's own: one scene with a title, for builds that run
+// without the system's app shell.
+
+#include "lm/Application.h"
+
+class HostApplication : public lm::Application {
+ public:
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+};

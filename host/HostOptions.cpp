@@ -1,0 +1,66 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool parseSeconds(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0 || v > 1e7) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+const char* HostOptions::usage() {
+  return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
+         "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
+         "                  test peer is started on free loopback ports\n"
+         "  --seconds N     clock seconds to run at most (default 30)\n"
+         "  --fast          run the clock as fast as it goes instead of in real time\n"
+         "  --log FILE      readable event log (default: standard output)\n"
+         "  --events FILE   the same events as JSON lines\n"
+         "  --data DIR      writable folder (default: a new temporary folder)\n";
+}
+
+bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (arg == "--fast") {
+      fast = true;
+    } else if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--seconds") {
+      std::string text;
+      if (!value(text)) return false;
+      if (!parseSeconds(text, seconds)) {
+        error = "--seconds wants a positive number, not \"" + text + "\"";
+        return false;
+      }
+    } else if (arg == "--servers") {
+      if (!value(serversPath)) return false;
+    } else if (arg == "--log") {
+      if (!value(logPath)) return false;
+    } else if (arg == "--events") {
+      if (!value(eventsPath)) return false;
+    } else if (arg == "--data") {
+      if (!value(dataDir)) return false;
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The local test peer: the servers' side of the protocols on free loopback ports, for runs
+// without a deployment file. Its one job here is to start, say where it listens, and stop.
+
+#include <memory>
+#include <string>
+
+#include "platform/Deployment.h"
+
+class LocalPeer {
+ public:
+  LocalPeer();
+  ~LocalPeer();
+  LocalPeer(const LocalPeer&) = delete;
+  LocalPeer& operator=(const LocalPeer&) = delete;
+
+  // Starts the peer and fills `out` with its endpoints and key. False with a reason when the
+  // peer cannot start (or is not part of this build).
+  bool start(platform::Deployment& out, std::string& error);
+  void stop();
+  bool isRunning() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
