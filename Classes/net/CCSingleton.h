@@ -11,22 +11,23 @@ class CCSingleton {
 public:
     CCSingleton() {
         assert(ms_Singleton == nullptr);
-        ms_Singleton = static_cast<T*>(this);
+        ms_Singleton = this;
     }
     virtual ~CCSingleton() {
-        if (ms_Singleton == static_cast<T*>(this)) ms_Singleton = nullptr;
+        if (ms_Singleton == this) ms_Singleton = nullptr;
     }
     CCSingleton(const CCSingleton&) = delete;
     CCSingleton& operator=(const CCSingleton&) = delete;
 
-    static T* getSingletonPtr() { return ms_Singleton; }
+    // The cast is made on use, once T is whole, not in the base's constructor.
+    static T* getSingletonPtr() { return static_cast<T*>(ms_Singleton); }
     static T& getSingleton() {
         assert(ms_Singleton != nullptr);
-        return *ms_Singleton;
+        return *getSingletonPtr();
     }
 
 protected:
-    static inline T* ms_Singleton = nullptr;
+    static inline CCSingleton* ms_Singleton = nullptr;
 };
 
 #endif

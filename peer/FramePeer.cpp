@@ -1,0 +1,78 @@
+#include "peer/FramePeer.h"
+
+#include <sys/socket.h>
+
+namespace peer {
+
+FramePeer::FramePeer(std::string keyText) : m_server(std::move(keyText)) {}
+
+FramePeer::~FramePeer() { Stop(); }
+
+void FramePeer::On(uint32_t command, Handler handler) { m_handlers[command] = std::move(handler); }
+
+void FramePeer::OnOther(Handler handler) { m_other = std::move(handler); }
+
+void FramePeer::OnConnect(ConnectHandler handler) { m_onConnect = std::move(handler); }
+
+std::string FramePeer::LastError() const {
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    return m_lastError;
+}
+
+bool FramePeer::Start() {
+    if (!m_server.Start()) return false;
+    m_bStop = false;
+    m_acceptThread = std::thread(&FramePeer::AcceptLoop, this);
+    return true;
+}
+
+void FramePeer::Stop() {
+    m_bStop = true;
+    if (m_acceptThread.joinable()) m_acceptThread.join();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        threads.swap(m_threads);
+    }
+    for (auto& t : threads) t.join();
+    m_connections.clear();
+    m_server.Stop();
+}
+
+void FramePeer::AcceptLoop() {
+    while (!m_bStop) {
+        std::unique_ptr<PeerConnection> accepted = m_server.Accept(50);
+        if (!accepted) continue;
+        std::shared_ptr<PeerConnection> connection(std::move(accepted));
+        ++m_nConnections;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_connections.push_back(connection);
+        m_threads.emplace_back(&FramePeer::Serve, this, connection);
+    }
+}
+
+void FramePeer::Serve(std::shared_ptr<PeerConnection> connection) {
+    if (m_onConnect) m_onConnect(*connection);
+    while (!m_bStop && connection->IsOpen()) {
+        std::optional<Frame> frame = connection->ExpectFrame(50);
+        if (!frame) {
+            std::string error = connection->LastError();
+            if (error == "time-out") continue;
+            if (error != "closed") {
+                std::lock_guard<std::mutex> lock(m_errorMutex);
+                m_lastError = error;
+            }
+            break;
+        }
+        ++m_nFrames;
+        auto it = m_handlers.find(frame->command);
+        if (it != m_handlers.end()) {
+            it->second(*connection, *frame);
+        } else if (m_other) {
+            m_other(*connection, *frame);
+        }
+    }
+    connection->Close();
+}
+
+}  // namespace peer

@@ -1,0 +1,67 @@
+// dravo-peer: the server side of the client's protocols on loopback, for the
+// host and for manual runs. Prints its ports as one JSON line on stdout, e.g.
+// {"game":40123}, then serves until SIGINT or SIGTERM.
+//
+// The key text comes from the environment (DRAVO_PEER_KEY) or from a file
+// (--key-file PATH); it is never printed.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "peer/FramePeer.h"
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+bool ReadKeyFile(const char* path, std::string& key) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::getline(in, key);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string key;
+    if (const char* env = std::getenv("DRAVO_PEER_KEY")) key = env;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--key-file") == 0 && i + 1 < argc) {
+            if (!ReadKeyFile(argv[++i], key)) {
+                std::fprintf(stderr, "dravo-peer: cannot read the key file\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: dravo-peer [--key-file PATH]   (or DRAVO_PEER_KEY in the environment)\n");
+            return 2;
+        }
+    }
+
+    struct sigaction sa{};
+    sa.sa_handler = OnSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    peer::FramePeer game(key);
+    game.OnOther([](peer::PeerConnection&, const peer::Frame& frame) {
+        std::fprintf(stderr, "dravo-peer: game command %u (%zu bytes)\n", frame.command, frame.data.size());
+    });
+    if (!game.Start()) {
+        std::fprintf(stderr, "dravo-peer: cannot listen on loopback\n");
+        return 1;
+    }
+    std::printf("{\"game\":%u}\n", static_cast<unsigned>(game.port()));
+    std::fflush(stdout);
+    while (!g_stop) pause();
+    game.Stop();
+    return 0;
+}
