@@ -1,5 +1,5 @@
 #include "CreateApplication.h"
 
-#include "HostApplication.h"
+#include "app/AppDelegate.h"
 
-std::unique_ptr<lm::Application> createApplication() { return std::make_unique<HostApplication>(); }
+std::unique_ptr<lm::Application> createApplication() { return std::make_unique<AppDelegate>(); }

@@ -1,20 +1,57 @@
 #include "LocalPeer.h"
 
-// The peer library (peer/, dravo_peer) is wired here and only here.
+#include <random>
+
+#include "peer/FramePeer.h"
+
+// The peer library (peer/, dravo_peer) is wired here and only here. So far it serves the game
+// server's side (login and game connections); the lobby and web servers keep their fixed ports
+// on the same loopback host until the peer serves them too.
 struct LocalPeer::Impl {
-  bool running = false;
+  std::unique_ptr<peer::FramePeer> game;
 };
+
+namespace {
+const char kLoopback[] = "127.0.0.1";
+
+// A fresh key text for this run: 29 printable characters, like the shipped configuration's.
+std::string makeKey() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device rd;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
+  std::string key;
+  for (int i = 0; i < 29; ++i) key += kChars[pick(rd)];
+  return key;
+}
+}  // namespace
 
 LocalPeer::LocalPeer() : impl_(std::make_unique<Impl>()) {}
 
 LocalPeer::~LocalPeer() { stop(); }
 
 bool LocalPeer::start(platform::Deployment& out, std::string& error) {
-  (void)out;
-  error = "the local test peer is not part of this build yet";
-  return false;
+  stop();
+  const std::string key = makeKey();
+  auto game = std::make_unique<peer::FramePeer>(key);
+  if (!game->Start()) {
+    error = "the local test peer cannot listen on loopback";
+    return false;
+  }
+  platform::Deployment d;
+  d.setGame(kLoopback, game->port());
+  d.setLobby(kLoopback);
+  d.setWeb(kLoopback);
+  d.setKey(key);
+  impl_->game = std::move(game);
+  out = d;
+  return true;
 }
 
-void LocalPeer::stop() { impl_->running = false; }
+void LocalPeer::stop() {
+  if (impl_->game) {
+    impl_->game->Stop();
+    impl_->game.reset();
+  }
+}
 
-bool LocalPeer::isRunning() const { return impl_->running; }
+bool LocalPeer::isRunning() const { return impl_->game != nullptr; }
