@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <cjson/cJSON.h>
+
+#include "app/Settings.h"
+#include "app/UserData.h"
+#include "lm/Prefs.h"
+#include "lm/Stage.h"
+
+// Parses a fixture text (null when it is not JSON) and decodes it into a new record.
+template <class Record>
+std::unique_ptr<Record> decoded(const std::string& text)
+{
+    auto record = std::make_unique<Record>();
+    cJSON* root = cJSON_Parse(text.c_str());
+    record->decode(root);
+    cJSON_Delete(root);
+    return record;
+}
+
+// Decodes a fixture text into an existing record.
+template <class Record>
+void decodeInto(Record& record, const std::string& text)
+{
+    cJSON* root = cJSON_Parse(text.c_str());
+    record.decode(root);
+    cJSON_Delete(root);
+}
+
+// Fresh user state, settings on a throw-away file and a fresh stage for each test.
+class LobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/dravo_protocol_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        lm::Prefs::instance().setPath(dir_ + "/UserDefault.txt");
+        Settings::cleanup();
+        Settings::getInstance()->init();
+        UserData::desInstance();
+        UserData::getInstance()->setSession("s-42");
+        UserData::getInstance()->setId(42);
+        lm::Stage::instance().reset();
+    }
+
+    void TearDown() override
+    {
+        lm::Stage::instance().reset();
+        UserData::desInstance();
+        Settings::cleanup();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+private:
+    std::string dir_;
+};
