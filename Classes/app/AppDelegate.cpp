@@ -1,0 +1,42 @@
+#include "app/AppDelegate.h"
+
+#include "app/DravoConfig.h"
+#include "app/EventController.h"
+#include "app/VexoUtils.h"
+#include "lm/SoundEngine.h"
+#include "lm/Stage.h"
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() { VexoUtils::exitGame(); }
+
+bool AppDelegate::stretchesFor(float width, float height) {
+    return width > 0 && height / width < kStretchRatio;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    lm::Stage& stage = lm::Stage::instance();
+    // Headless: the host owns the frame, so there is no view to make here.
+    const lm::Size frame = stage.getFrameSize();
+    stage.setDesignResolution(kDesignWidth, kDesignHeight,
+                              stretchesFor(frame.width, frame.height) ? lm::ResolutionPolicy::ExactFit
+                                                                      : lm::ResolutionPolicy::FixedWidth);
+    stage.setAnimationInterval(1.0 / 60);
+
+    DravoConfig::setDefaultResourcePath();
+    DravoConfig::setDownPicPaths();
+
+    VexoUtils::getInstance()->dravoAppInit();
+    EventController::getInstance()->enterMainScene();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    lm::Stage::instance().stopAnimation();
+    lm::SoundEngine::instance().pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    lm::Stage::instance().startAnimation();
+    lm::SoundEngine::instance().resumeMusic();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The bridge helper: the start-up and shutdown sequences of every process service, the
+// quit sequence, and the Java-side calls the screens make.
+class VexoUtils {
+public:
+    static VexoUtils* getInstance();
+    static void desInstance();
+
+    // Brings every process service up, in its fixed order.
+    void dravoAppInit();
+    // Takes every process service down, in its fixed order. Safe to repeat.
+    void dravoAppRelease();
+    // Asks the Java side to close the activity and ends the director; only the first
+    // call after a start does anything.
+    static void exitGame();
+    // The whole quit path: release, delete this helper, exit. Safe to repeat.
+    static void quitGame();
+
+    // Called with the name of each start-up or shutdown step just before it runs.
+    static void setStepObserver(std::function<void(const std::string&)> fn);
+
+    std::string getVersionName();
+    int getReleaseMode();
+    int getPlatformId();
+    int getProjectId();
+    std::string getDeviceId();
+    std::string getDeviceName();
+
+    void loginSdkView();
+    // A store purchase for the signed-in user; the result arrives as the server's fee push.
+    void fastCharge(const std::string& product, int amount);
+    void openNativeCamera();
+    void sendShareSms(const std::string& phone, const std::string& text);
+    std::string filterWord(const std::string& text);
+    void registerLocalNotify(int userId);
+
+    bool startRecoder();
+    bool stopRecoder();
+    void saveAudioData(const std::string& clip);
+    void playRecoderData(const std::string& clip);
+    // The part of a clip text between "timestamp:" and ",base64"; "" when not there.
+    static std::string getAudioTimeStamp(const std::string& clip);
+
+private:
+    VexoUtils();
+    ~VexoUtils();
+    static void step(const char* name);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Amount texts: thousands separators and the short K / M / B forms.
+class StringFormat {
+public:
+    // Decimal text of value with sep inserted every group digits from the right.
+    // A group of 0 or less inserts nothing.
+    static std::string intsert(long long value, int group, const std::string& sep);
+
+    // Short amount: up to 999 the number; below a million "K", below a billion "M",
+    // else "B"; the next two digits follow the point with one trailing zero dropped
+    // and nothing when both are zero (1,050 -> "1.05K", 1,500 -> "1.5K", 1,000 -> "1K").
+    static std::string llbformatString(long long value);
+
+    // Gold as the user sees it: comma-grouped up to 1,000,000,000; above it the
+    // billions and the millions of the rest, zero-padded to three digits ("1.050B"),
+    // or the billions alone when those millions are 0 ("2B").
+    static std::string getGoldDisplay(long long gold);
+};

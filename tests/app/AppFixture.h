@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Audio.h"
+#include "app/CoreServices.h"
+#include "app/CppCallJava.h"
+#include "app/DravoConfig.h"
+#include "app/EventController.h"
+#include "app/GameData.h"
+#include "app/LoginLogic.h"
+#include "app/NotificationWrapper.h"
+#include "app/ResourceLoader.h"
+#include "app/Settings.h"
+#include "app/UserData.h"
+#include "app/VexoUtils.h"
+#include "lm/Files.h"
+#include "lm/Journal.h"
+#include "lm/Prefs.h"
+#include "lm/ReleasePool.h"
+#include "lm/SoundEngine.h"
+#include "lm/Stage.h"
+#include "platform/Deployment.h"
+#include "platform/JavaSide.h"
+
+// A fresh process state for each test: throw-away writable folder and user defaults,
+// the assets folder as resource root, a reset stage, Java side and sound engine.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/dravo_app_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        lm::ReleasePool::instance().setMainThread();
+        lm::Stage::instance().reset();
+        lm::Files& files = lm::Files::instance();
+        const char* assets = std::getenv("DRAVO_ASSETS");
+        files.setResourceRoot(assets ? assets : "assets");
+        files.setSearchPaths({});
+        files.setWritablePath(dir_ + "/");
+        lm::Prefs::instance().setPath(dir_ + "/UserDefault.txt");
+        platform::JavaSide::instance().reset();
+        lm::SoundEngine::instance().reset();
+        lm::SoundEngine::instance().clearHistory();
+        lm::Journal::instance().clear();
+        CoreServices::clearCalls();
+        dropSingletons();
+    }
+
+    void TearDown() override {
+        VexoUtils::setStepObserver(nullptr);
+        lm::Stage::instance().reset();
+        dropSingletons();
+        lm::ReleasePool::instance().drain();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    static void dropSingletons() {
+        VexoUtils::desInstance();
+        if (EventController* ec = EventController::peekInstance()) {
+            ec->cleanup();
+            ec->setGameScene(nullptr);
+            ec->setWrcScene(nullptr);
+            ec->setMainScene(nullptr);
+            ec->setAtMainScene(false);
+            ec->setReLogin(false);
+        }
+        NotificationWrapper::desInstance();
+        LoginLogic::desInstance();
+        GameData::desInstance();
+        UserData::desInstance();
+        Settings::cleanup();
+        ResourceLoader::cleanup();
+        Audio::desInstance();
+        if (DravoConfig* c = DravoConfig::peekInstance()) c->cleanup();
+        CppCallJava::desInstance();
+        CoreServices::socketDeinitialization();
+        CoreServices::msgControlDesInstance();
+        CoreServices::clearCalls();
+    }
+
+    // Runs frames until that many seconds of clock time have passed.
+    static void advance(double seconds) {
+        const double frame = 1.0 / 60;
+        double left = seconds;
+        while (left > 1e-9) {
+            const double dt = left < frame ? left : frame;
+            lm::Stage::instance().advance(static_cast<float>(dt));
+            left -= dt;
+        }
+    }
+
+    std::string dir_;
+};

@@ -1,0 +1,185 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/Notification.h"
+#include "app/NotificationWrapper.h"
+#include "app/TValPkg.h"
+
+namespace {
+
+using NoticeTest = AppTest;
+
+std::atomic<int> g_valuesAlive{0};
+std::atomic<int> g_noticesAlive{0};
+
+struct CountedValue : TValPkg {
+    CountedValue() : TValPkg(0) { ++g_valuesAlive; }
+    ~CountedValue() override { --g_valuesAlive; }
+};
+
+struct CountedNotice : Notification {
+    CountedNotice(NotificationId id) : Notification(id, new CountedValue(), 0) { ++g_noticesAlive; }
+    ~CountedNotice() override { --g_noticesAlive; }
+};
+
+struct Listener : lm::Node {
+    std::vector<int> seen;
+    void onNotice(lm::Object* n) { seen.push_back(static_cast<Notification*>(n)->getId()); }
+    virtual void onVirtual(lm::Object* n) { seen.push_back(1000 + static_cast<Notification*>(n)->getId()); }
+};
+
+struct DerivedListener : Listener {
+    void onVirtual(lm::Object* n) override { seen.push_back(2000 + static_cast<Notification*>(n)->getId()); }
+};
+
+TEST_F(NoticeTest, TaggedValues) {
+    TValPkg none, i(7), f(2.5f), b(true);
+    int x = 0;
+    TValPkg p(static_cast<void*>(&x));
+    EXPECT_EQ(none.type(), 0);
+    EXPECT_EQ(none.toObject(), nullptr);
+    EXPECT_EQ(none.toInt(), -1);
+    EXPECT_EQ(i.type(), 1);
+    EXPECT_EQ(i.toInt(), 7);
+    EXPECT_EQ(i.toFloat(), -1.0f);
+    EXPECT_EQ(f.type(), 2);
+    EXPECT_EQ(f.toInt(), -1);
+    EXPECT_EQ(f.toFloat(), 2.5f);
+    EXPECT_EQ(p.type(), 3);
+    EXPECT_EQ(p.toObject(), &x);
+    EXPECT_FALSE(p.toBoolean());
+    EXPECT_EQ(b.type(), 4);
+    EXPECT_TRUE(b.toBoolean());
+}
+
+TEST_F(NoticeTest, DeletingANoticeDeletesItsValue) {
+    Notification* n = new CountedNotice(NOTIFY_GAME_CONNECTED);
+    EXPECT_EQ(g_valuesAlive.load(), 1);
+    n->release();
+    EXPECT_EQ(g_valuesAlive.load(), 0);
+    EXPECT_EQ(g_noticesAlive.load(), 0);
+}
+
+TEST_F(NoticeTest, SameListenerTwiceIsCalledOnce) {
+    Listener* l = new Listener();
+    NotificationWrapper* c = NotificationWrapper::getInstance();
+    c->registerNotificationListener(NOTIFY_GAME_CONNECTED, l, notification_selector(Listener::onNotice));
+    c->registerNotificationListener(NOTIFY_GAME_CONNECTED, l, notification_selector(Listener::onNotice));
+    EXPECT_EQ(c->listenerCount(NOTIFY_GAME_CONNECTED), 1u);
+    c->sendNotification(new CountedNotice(NOTIFY_GAME_CONNECTED));
+    EXPECT_EQ(l->seen, (std::vector<int>{101}));
+    EXPECT_EQ(g_noticesAlive.load(), 0);  // freed by the sender, not left to the release pool
+    EXPECT_EQ(lm::ReleasePool::instance().size(), 0u);
+    l->release();
+}
+
+TEST_F(NoticeTest, VirtualMembersGoThroughTheTargetsOwnTable) {
+    DerivedListener* l = new DerivedListener();
+    NotificationWrapper* c = NotificationWrapper::getInstance();
+    c->registerNotificationListener(NOTIFY_LOGIN_CONNECTED, l, notification_selector(Listener::onVirtual));
+    c->registerNotificationListener(NOTIFY_LOGIN_CONNECTED, l, notification_selector(DerivedListener::onVirtual));
+    EXPECT_EQ(c->listenerCount(NOTIFY_LOGIN_CONNECTED), 1u);  // the same slot
+    c->sendNotification(new Notification(NOTIFY_LOGIN_CONNECTED, new TValPkg(0), 0));
+    EXPECT_EQ(l->seen, (std::vector<int>{2100}));
+    l->release();
+}
+
+TEST_F(NoticeTest, UnregisteredIdDoesNothingAndStillFrees) {
+    NotificationWrapper::getInstance()->sendNotification(new CountedNotice(NOTIFY_LOGIN_CONNECTED));
+    EXPECT_EQ(g_noticesAlive.load(), 0);
+    NotificationWrapper::getInstance()->sendNotification(nullptr);
+}
+
+TEST_F(NoticeTest, UnregisterByMemberAndByTarget) {
+    Listener* a = new Listener();
+    Listener* b = new Listener();
+    NotificationWrapper* c = NotificationWrapper::getInstance();
+    c->registerNotificationListener(NOTIFY_GAME_CONNECTED, a, notification_selector(Listener::onNotice));
+    c->registerNotificationListener(NOTIFY_GAME_CONNECTED, b, notification_selector(Listener::onNotice));
+    c->registerNotificationListener(NOTIFY_LOGIN_CONNECTED, a, notification_selector(Listener::onNotice));
+    c->unregisterNotificationListener(NOTIFY_GAME_CONNECTED, b, notification_selector(Listener::onNotice));
+    EXPECT_EQ(c->listenerCount(NOTIFY_GAME_CONNECTED), 1u);
+    c->unregisterNotificationListener(a);
+    EXPECT_EQ(c->listenerCount(NOTIFY_GAME_CONNECTED), 0u);
+    EXPECT_EQ(c->listenerCount(NOTIFY_LOGIN_CONNECTED), 0u);
+    a->release();
+    b->release();
+}
+
+// The controller's queue: notices from the task thread are acted on one per 0.1 s tick.
+struct EventQueueTest : AppTest {
+    void SetUp() override {
+        AppTest::SetUp();
+        EventController::getInstance()->startEventTimer();
+    }
+    static void sendFromThread(std::vector<NotificationId> ids) {
+        std::thread t([ids]() {
+            for (NotificationId id : ids)
+                NotificationWrapper::getInstance()->sendNotification(new CountedNotice(id));
+        });
+        t.join();
+    }
+    static std::vector<std::string> logins() {
+        std::vector<std::string> out;
+        for (const std::string& c : CoreServices::calls())
+            if (c == "LoginLogic::beginLogin" || c == "DravoGameLogic::loginGame" || c == "WrcGameLogic::loginGame")
+                out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(EventQueueTest, TwoNoticesFromAnotherThreadArriveOnTwoTicksInOrder) {
+    EventController* ec = EventController::getInstance();
+    ec->loginConnect();
+    ec->dravoGameConnect();
+    CoreServices::clearCalls();
+    sendFromThread({NOTIFY_LOGIN_CONNECTED, NOTIFY_GAME_CONNECTED});
+    EXPECT_EQ(g_noticesAlive.load(), 0);
+    EXPECT_EQ(ec->queuedNotices(), 2u);
+    advance(0.1);
+    EXPECT_EQ(logins(), (std::vector<std::string>{"LoginLogic::beginLogin"}));
+    EXPECT_EQ(CoreServices::calls().front(), "LoginLogic::regMsgCallBack");
+    advance(0.1);
+    EXPECT_EQ(logins(), (std::vector<std::string>{"LoginLogic::beginLogin", "DravoGameLogic::loginGame"}));
+    EXPECT_EQ(ec->queuedNotices(), 0u);
+}
+
+TEST_F(EventQueueTest, GameNoticeGoesByConnectionType) {
+    EventController* ec = EventController::getInstance();
+    ec->wrcConnect();  // type 1: the hall
+    sendFromThread({NOTIFY_GAME_CONNECTED});
+    advance(0.1);
+    EXPECT_EQ(logins(), (std::vector<std::string>{"WrcGameLogic::loginGame"}));
+
+    CoreServices::clearCalls();
+    CoreServices::gameConnect(7);  // neither table nor hall: dropped
+    sendFromThread({NOTIFY_GAME_CONNECTED});
+    advance(0.1);
+    EXPECT_TRUE(logins().empty());
+    EXPECT_EQ(ec->queuedNotices(), 0u);
+}
+
+TEST_F(EventQueueTest, ConnectCallsRegisterOnce) {
+    EventController* ec = EventController::getInstance();
+    ec->dravoGameConnect();
+    ec->wrcConnect();
+    ec->dravoGameConnect();
+    EXPECT_EQ(NotificationWrapper::getInstance()->listenerCount(NOTIFY_GAME_CONNECTED), 1u);
+    ec->loginConnect();
+    EXPECT_EQ(LoginLogic::getInstance()->getLoginStatus(), -1);
+    EXPECT_EQ(CoreServices::getGameConnectType(), 0);
+}
+
+TEST_F(EventQueueTest, CleanupStopsTheTimerAndDropsNotices) {
+    EventController* ec = EventController::getInstance();
+    ec->loginConnect();
+    sendFromThread({NOTIFY_LOGIN_CONNECTED});
+    EXPECT_TRUE(ec->isEventTimerRunning());
+    ec->cleanup();
+    EXPECT_FALSE(ec->isEventTimerRunning());
+    EXPECT_EQ(ec->queuedNotices(), 0u);
+}
+
+}  // namespace
