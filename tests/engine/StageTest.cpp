@@ -1,0 +1,227 @@
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "lm/Actions.h"
+#include "lm/MainQueue.h"
+#include "lm/Node.h"
+#include "lm/Scheduler.h"
+#include "lm/TestKit.h"
+
+using namespace lm;
+
+namespace {
+
+// Writes its life events into a shared log.
+class LoggedScene : public Scene {
+public:
+    static LoggedScene* create(const std::string& name, std::vector<std::string>* log) {
+        auto* s = new LoggedScene(name, log);
+        if (!s->init()) {
+            delete s;
+            return nullptr;
+        }
+        return autoreleased(s);
+    }
+    ~LoggedScene() override { log_->push_back(name_ + " destroyed"); }
+    void onEnter() override {
+        Scene::onEnter();
+        log_->push_back(name_ + " enter");
+    }
+    void onExit() override {
+        log_->push_back(name_ + " exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        log_->push_back(name_ + " cleanup");
+        Scene::cleanup();
+    }
+
+private:
+    LoggedScene(const std::string& name, std::vector<std::string>* log) : name_(name), log_(log) {}
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+using Log = std::vector<std::string>;
+
+// The app's choice: stretch when the screen is wider than 16:9.
+ResolutionPolicy policyFor(Size visible) {
+    return visible.height / visible.width < 0.5625f ? ResolutionPolicy::ExactFit : ResolutionPolicy::FixedWidth;
+}
+
+}  // namespace
+
+struct ResolutionCase {
+    const char* name;
+    Size frame;
+    ResolutionPolicy policy;
+    Size visible;
+};
+
+class DesignResolutionTest : public EngineTest, public ::testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(DesignResolutionTest, PolicyGivesTheVisibleSize) {
+    const ResolutionCase& c = GetParam();
+    Stage& st = Stage::instance();
+    st.setFrameSize(c.frame.width, c.frame.height);
+    Size before = st.getVisibleSize();
+    EXPECT_EQ(before, c.frame);
+    ResolutionPolicy p = policyFor(before);
+    EXPECT_EQ(p, c.policy);
+    st.setDesignResolution(800, 480, p);
+    EXPECT_NEAR(st.getVisibleSize().width, c.visible.width, 1e-3);
+    EXPECT_NEAR(st.getVisibleSize().height, c.visible.height, 1e-3);
+    EXPECT_EQ(st.getWinSize(), st.getVisibleSize());
+    EXPECT_EQ(st.getVisibleOrigin(), Vec2(0, 0));
+    // The top-left pixel is the top-left of the visible area.
+    Vec2 corner = st.frameToDesign(Vec2(0, 0));
+    EXPECT_NEAR(corner.y, c.visible.height, 1e-3);
+    // A scene fills the visible area.
+    EXPECT_EQ(Scene::create()->getContentSize(), st.getVisibleSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, DesignResolutionTest,
+    ::testing::Values(ResolutionCase{"below", {1000, 480}, ResolutionPolicy::ExactFit, {800, 480}},
+                      ResolutionCase{"wellBelow", {2000, 900}, ResolutionPolicy::ExactFit, {800, 480}},
+                      ResolutionCase{"exactly", {1280, 720}, ResolutionPolicy::FixedWidth, {800, 450}},
+                      ResolutionCase{"above", {800, 480}, ResolutionPolicy::FixedWidth, {800, 480}},
+                      ResolutionCase{"wellAbove", {960, 720}, ResolutionPolicy::FixedWidth, {800, 600}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The log outlives the scene: TearDown ends the scene before members die.
+class StageTest : public EngineTest {
+protected:
+    Log log;
+};
+
+TEST_F(StageTest, ReplaceSceneOrderNewEntersOldExitsThenDies) {
+    Stage& st = Stage::instance();
+    st.addSceneObserver([&](Scene*) { log.push_back("observer"); });
+    st.runWithScene(LoggedScene::create("A", &log));
+    TestKit::frame();
+    EXPECT_EQ(log, (Log{"A enter", "observer"}));
+    log.clear();
+
+    LoggedScene* b = LoggedScene::create("B", &log);
+    st.replaceScene(b);
+    EXPECT_TRUE(log.empty());  // nothing happens inside the call
+    EXPECT_NE(st.getRunningScene(), b);
+    TestKit::frame();
+    EXPECT_EQ(log, (Log{"B enter", "observer", "A exit", "A cleanup", "A destroyed"}));
+    EXPECT_EQ(st.getRunningScene(), b);
+}
+
+TEST_F(StageTest, TwoReplacementsInOneFrameLastWins) {
+    Stage& st = Stage::instance();
+    st.runWithScene(LoggedScene::create("A", &log));
+    st.replaceScene(LoggedScene::create("B", &log));
+    st.replaceScene(LoggedScene::create("C", &log));
+    TestKit::frame();
+    // B never enters; it dies with the frame's release pool.
+    EXPECT_EQ(log, (Log{"A enter", "C enter", "A exit", "A cleanup", "A destroyed", "B destroyed"}));
+}
+
+TEST_F(StageTest, ReplaceFromInsideTheOldScenesCallback) {
+    Stage& st = Stage::instance();
+    LoggedScene* a = LoggedScene::create("A", &log);
+    st.runWithScene(a);
+    Node* button = Node::create();
+    a->addChild(button);
+    button->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+                                         st.replaceScene(LoggedScene::create("B", &log));
+                                         button->setTag(99);  // the old scene is still alive here
+                                     })}));
+    TestKit::advance(0.2);
+    EXPECT_EQ(log.back(), "A destroyed");
+}
+
+TEST_F(StageTest, StopAnimationFreezesTimeAndStartResumes) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(act::moveBy(1.0f, Vec2(100, 0)));
+    int fired = 0;
+    n->schedule([&](float) { ++fired; }, 0.1f, "t");
+    TestKit::advance(0.5);
+    Stage& st = Stage::instance();
+    st.stopAnimation();
+    EXPECT_TRUE(st.isAnimationStopped());
+    double t0 = st.getClock().now();
+    TestKit::advance(2.0);
+    EXPECT_EQ(st.getClock().now(), t0);
+    EXPECT_NEAR(n->getPositionX(), 50, 1e-3);
+    EXPECT_EQ(fired, 5);
+    st.startAnimation();
+    TestKit::advance(0.5);
+    EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(fired, 10);
+}
+
+TEST_F(StageTest, EndReleasesTheSceneAndStopsFrames) {
+    Stage& st = Stage::instance();
+    st.runWithScene(LoggedScene::create("A", &log));
+    TestKit::frame();
+    st.end();
+    EXPECT_TRUE(st.hasEnded());
+    EXPECT_EQ(st.getRunningScene(), nullptr);
+    EXPECT_EQ(log, (Log{"A enter", "A exit", "A cleanup", "A destroyed"}));
+    double t0 = st.getClock().now();
+    TestKit::advance(1.0);
+    EXPECT_EQ(st.getClock().now(), t0);
+}
+
+TEST_F(StageTest, ObserversCanBeRemoved) {
+    int seen = 0;
+    Stage& st = Stage::instance();
+    int id = st.addSceneObserver([&](Scene*) { ++seen; });
+    runScene();
+    st.removeSceneObserver(id);
+    st.replaceScene(Scene::create());
+    TestKit::frame();
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(StageTest, TestKitAdvanceUsesFramesOfAtMostASixtieth) {
+    Stage& st = Stage::instance();
+    uint64_t f0 = st.getClock().frames();
+    TestKit::advance(1.0);
+    EXPECT_EQ(st.getClock().frames() - f0, 60u);
+    TestKit::advance(0.01);
+    EXPECT_EQ(st.getClock().frames() - f0, 61u);
+    EXPECT_NEAR(st.getClock().now(), 1.01, 1e-5);
+}
+
+using MainQueueTest = EngineTest;
+
+TEST_F(MainQueueTest, PostsFromOtherThreadsRunOnAdvance) {
+    std::atomic<int> posted{0};
+    int ran = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i) {
+                MainQueue::instance().post([&] { ++ran; });
+                ++posted;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ran, 0);
+    TestKit::frame();
+    EXPECT_EQ(ran, 400);
+}
+
+TEST_F(MainQueueTest, PostingWhileDrainingRunsNextFrame) {
+    int ran = 0;
+    MainQueue::instance().post([&] {
+        ++ran;
+        MainQueue::instance().post([&] { ++ran; });
+    });
+    TestKit::frame();
+    EXPECT_EQ(ran, 1);
+    TestKit::frame();
+    EXPECT_EQ(ran, 2);
+}
