@@ -29,7 +29,7 @@ public:
     FillOrder getVerticalFillOrder() const { return fillOrder_; }
 
     // Asks the data source again for the count and sizes, recycles every cell,
-    // shows the start of the list (index 0 at the top or left) and refills.
+    // scrolls back to the start of the list (index 0 in sight) and refills.
     void reloadData();
     // A recycled cell for the data source to reuse, or null. The caller owns it
     // from now on (autoreleased).
