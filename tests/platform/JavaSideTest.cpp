@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lm/Stage.h"
@@ -26,11 +27,15 @@ void advance(float seconds) {
 struct Recording : platform::NativeListener {
   std::vector<std::string> events;
   SdkLoginResult login;
+  std::thread::id finishedOn;
   void onLoginResult(const SdkLoginResult& r) override {
     login = r;
     events.push_back("loginResult " + std::to_string(r.status));
   }
-  void onLoginFinished() override { events.push_back("loginFinished"); }
+  void onLoginFinished() override {
+    finishedOn = std::this_thread::get_id();
+    events.push_back("loginFinished");
+  }
   void onPictureUploaded(bool ok) override { events.push_back(std::string("pictureUploaded ") + (ok ? "1" : "0")); }
   void onUpdateState(int s) override { events.push_back("updateState " + std::to_string(s)); }
   void onSocialProfile(const platform::SocialProfile& p) override { events.push_back("socialProfile " + p.name); }
@@ -139,6 +144,14 @@ TEST_F(JavaSideTest, LoginAnswerComesAfterTheScriptedDelayNotBefore) {
   EXPECT_TRUE(listener.events.empty());
   advance(0.2f);
   EXPECT_EQ(listener.events.size(), 2u);
+}
+
+TEST_F(JavaSideTest, AnswersToCallsFromOtherThreadsArriveOnTheMainThread) {
+  std::thread worker([] { JavaSide::instance().sdk().loginView(); });
+  worker.join();
+  advance(1.f);
+  ASSERT_EQ(listener.events.size(), 2u);
+  EXPECT_EQ(listener.finishedOn, std::this_thread::get_id());
 }
 
 TEST_F(JavaSideTest, LoginThatNeverAnswers) {
