@@ -1,9 +1,5 @@
 #include "protocol/AwardsItem.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 AwardsItem::AwardsItem() = default;

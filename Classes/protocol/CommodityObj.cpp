@@ -1,9 +1,5 @@
 #include "protocol/CommodityObj.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 CommodityObj::CommodityObj() = default;

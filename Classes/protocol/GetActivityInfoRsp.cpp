@@ -1,9 +1,5 @@
 #include "protocol/GetActivityInfoRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetActivityInfoRsp::GetActivityInfoRsp() = default;

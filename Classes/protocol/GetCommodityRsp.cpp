@@ -1,9 +1,5 @@
 #include "protocol/GetCommodityRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetCommodityRsp::GetCommodityRsp() = default;

@@ -1,9 +1,5 @@
 #include "protocol/GetCupInfoRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetCupInfoRsp::GetCupInfoRsp() : titleInfo_(std::make_unique<TitleInfo>()) {}

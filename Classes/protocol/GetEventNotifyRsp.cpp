@@ -1,9 +1,5 @@
 #include "protocol/GetEventNotifyRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "app/UserData.h"
 #include "protocol/DecodeJson.h"
 

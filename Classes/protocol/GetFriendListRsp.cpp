@@ -1,9 +1,5 @@
 #include "protocol/GetFriendListRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetFriendListRsp::GetFriendListRsp() = default;

@@ -1,9 +1,5 @@
 #include "protocol/GetGiftGivingListRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetGiftGivingListRsp::GetGiftGivingListRsp() = default;

@@ -1,9 +1,5 @@
 #include "protocol/GetGoldPackageRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetGoldPackageRsp::GetGoldPackageRsp() = default;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GetHVIPAwardRsp::GetHVIPAwardRsp() = default;

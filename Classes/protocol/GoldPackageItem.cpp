@@ -1,9 +1,5 @@
 #include "protocol/GoldPackageItem.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 GoldPackageItem::GoldPackageItem() = default;

@@ -1,9 +1,5 @@
 #include "protocol/HasOnlineRewardRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 HasOnlineRewardRsp::HasOnlineRewardRsp() = default;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 RankInfoItem::RankInfoItem() : titleInfo_(std::make_unique<TitleInfo>()) {}

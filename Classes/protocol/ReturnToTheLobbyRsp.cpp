@@ -1,9 +1,5 @@
 #include "protocol/ReturnToTheLobbyRsp.h"
 
-#include <utility>
-
-#include <cjson/cJSON.h>
-
 #include "protocol/DecodeJson.h"
 
 ReturnToTheLobbyRsp::ReturnToTheLobbyRsp() = default;
