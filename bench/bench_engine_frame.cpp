@@ -1,0 +1,69 @@
+// One frame of a busy scene: 2,000 nodes, 500 running actions, some timers.
+#include <benchmark/benchmark.h>
+
+#include "lm/ActionManager.h"
+#include "lm/Actions.h"
+#include "lm/Layer.h"
+#include "lm/Node.h"
+#include "lm/Scene.h"
+#include "lm/Scheduler.h"
+#include "lm/Stage.h"
+
+namespace {
+
+void buildScene(int layers, int perLayer, int actions, int timers) {
+    lm::Stage& st = lm::Stage::instance();
+    st.reset();
+    lm::Scene* scene = lm::Scene::create();
+    st.runWithScene(scene);
+    std::vector<lm::Node*> all;
+    for (int l = 0; l < layers; ++l) {
+        lm::Layer* layer = lm::Layer::create();
+        scene->addChild(layer, l % 7);
+        all.push_back(layer);
+        for (int i = 0; i < perLayer - 1; ++i) {
+            lm::Node* n = lm::Node::create();
+            n->setPosition(static_cast<float>(i), static_cast<float>(l));
+            layer->addChild(n, (i * 37) % 11 - 5, i);
+            all.push_back(n);
+        }
+    }
+    for (int a = 0; a < actions; ++a) {
+        lm::Node* n = all[static_cast<size_t>(a * 3) % all.size()];
+        switch (a % 5) {
+        case 0:
+            n->runAction(lm::act::forever(lm::act::sequence(
+                {lm::act::moveBy(0.5f, lm::Vec2(10, 0)), lm::act::moveBy(0.5f, lm::Vec2(-10, 0))})));
+            break;
+        case 1: n->runAction(lm::act::forever(lm::act::rotateBy(1.0f, 360))); break;
+        case 2:
+            n->runAction(lm::act::forever(
+                lm::act::sequence({lm::act::fadeOut(0.3f), lm::act::fadeIn(0.3f), lm::act::call([] {})})));
+            break;
+        case 3:
+            n->runAction(lm::act::forever(lm::act::spawn(
+                {lm::act::easeInOut(lm::act::scaleBy(0.4f, 1.1f), 2), lm::act::tintTo(0.4f, 10, 20, 30)})));
+            break;
+        default:
+            n->runAction(lm::act::forever(lm::act::jumpBy(0.7f, lm::Vec2(0, 0), 20, 2)));
+            break;
+        }
+    }
+    for (int t = 0; t < timers; ++t) {
+        lm::Node* n = all[static_cast<size_t>(t * 7) % all.size()];
+        n->schedule([](float) {}, 0.1f * static_cast<float>(t % 5), "tick");
+    }
+    st.advance(0);  // settle: drains the pool
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    buildScene(20, 100, 500, 100);
+    lm::Stage& st = lm::Stage::instance();
+    for (auto _ : state) st.advance(1.0f / 60);
+    state.counters["actions"] = static_cast<double>(st.getActionManager()->actionCount());
+    state.counters["timers"] = static_cast<double>(st.getScheduler()->timerCount());
+    st.reset();
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
