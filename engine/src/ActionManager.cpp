@@ -25,7 +25,8 @@ ActionManager::Entry* ActionManager::entryFor(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    // An action runs on one node at a time; a finished one may run again.
+    if (!action || !target || action->getTarget()) return;
     Entry* e = entryFor(target);
     if (!e) {
         entries_.push_back(std::make_unique<Entry>());
@@ -75,7 +76,10 @@ void ActionManager::forgetTarget(Node* target) {
     Entry* e = it->second;
     index_.erase(it);
     e->target = nullptr;
-    for (size_t i = 0; i < e->actions.size(); ++i) dropSlot(e, i, false);
+    for (size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i]) e->actions[i]->target_ = nullptr;
+        dropSlot(e, i, false);
+    }
 }
 
 void ActionManager::removeAllActions() {

@@ -247,29 +247,43 @@ void Node::setUserObject(Object* obj) {
 
 // --- lifecycle ---
 
+namespace {
+// Children as they are now, retained: callbacks may add, remove or re-order them.
+std::vector<Node*> snapshot(const std::vector<Node*>& children) {
+    std::vector<Node*> copy(children);
+    for (Node* c : copy) c->retain();
+    return copy;
+}
+void releaseAll(const std::vector<Node*>& nodes) {
+    for (Node* n : nodes) n->release();
+}
+}  // namespace
+
 void Node::onEnter() {
     running_ = true;
-    // A child's onEnter may add or remove siblings; walk by index.
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Node* c = children_[i];
-        if (!c->running_) c->onEnter();
-    }
-    resume();
+    std::vector<Node*> kids = snapshot(children_);
+    for (Node* c : kids)
+        if (c->parent_ == this && !c->running_ && running_) c->onEnter();
+    releaseAll(kids);
+    if (running_) resume();
 }
 
 void Node::onExit() {
     pause();
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Node* c = children_[i];
-        if (c->running_) c->onExit();
-    }
+    std::vector<Node*> kids = snapshot(children_);
+    for (Node* c : kids)
+        if (c->parent_ == this && c->running_) c->onExit();
+    releaseAll(kids);
     running_ = false;
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+    std::vector<Node*> kids = snapshot(children_);
+    for (Node* c : kids)
+        if (c->parent_ == this) c->cleanup();
+    releaseAll(kids);
 }
 
 void Node::pause() {

@@ -108,6 +108,15 @@ void Stage::swapScene() {
 }
 
 void Stage::end() {
+    ended_ = true;
+    if (dispatchDepth_ > 0)
+        purgePending_ = true;
+    else
+        purge();
+}
+
+void Stage::purge() {
+    purgePending_ = false;
     if (next_) {
         next_->release();
         next_ = nullptr;
@@ -120,10 +129,14 @@ void Stage::end() {
         old->cleanup();
         old->release();
     }
-    ended_ = true;
+}
+
+void Stage::endDispatch() {
+    if (--dispatchDepth_ == 0 && purgePending_) purge();
 }
 
 void Stage::advance(float dt) {
+    beginDispatch();
     if (!ended_) {
         MainQueue::instance().drain();
         if (!stopped_) {
@@ -132,8 +145,9 @@ void Stage::advance(float dt) {
             scheduler_->update(dt);
             actions_->update(dt);
         }
-        if (next_) swapScene();
+        if (next_ && !ended_) swapScene();
     }
+    endDispatch();
     ReleasePool::instance().drain();
 }
 
@@ -154,6 +168,7 @@ void Stage::removeSceneObserver(int id) {
 }
 
 void Stage::reset() {
+    dispatchDepth_ = 0;
     end();
     ReleasePool::instance().drain();
     scheduler_->unscheduleAll();

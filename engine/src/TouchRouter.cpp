@@ -61,7 +61,16 @@ int TouchRouter::indexOf(int id) const {
     return -1;
 }
 
+namespace {
+// Keeps Stage::end() from freeing the scene under a running callback.
+struct Dispatch {
+    Dispatch() { Stage::instance().beginDispatch(); }
+    ~Dispatch() { Stage::instance().endDispatch(); }
+};
+}  // namespace
+
 bool TouchRouter::touchBegan(int id, const Vec2& p) {
+    Dispatch guard;
     if (indexOf(id) >= 0) finish(id, p, true);  // a lost end: cancel the old touch first
     Scene* scene = Stage::instance().getRunningScene();
     if (!scene) return false;
@@ -84,6 +93,7 @@ bool TouchRouter::touchBegan(int id, const Vec2& p) {
 }
 
 void TouchRouter::touchMoved(int id, const Vec2& p) {
+    Dispatch guard;
     int i = indexOf(id);
     if (i < 0) return;
     touches_[i].touch.moveTo(p);
@@ -100,6 +110,7 @@ void TouchRouter::touchEnded(int id, const Vec2& p) { finish(id, p, false); }
 void TouchRouter::touchCancelled(int id, const Vec2& p) { finish(id, p, true); }
 
 void TouchRouter::finish(int id, const Vec2& p, bool cancelled) {
+    Dispatch guard;
     int i = indexOf(id);
     if (i < 0) return;
     Active active = std::move(touches_[i]);
@@ -121,6 +132,7 @@ void TouchRouter::cancelAll() {
 }
 
 bool TouchRouter::pressBack() {
+    Dispatch guard;
     Scene* scene = Stage::instance().getRunningScene();
     if (!scene) return false;
     std::vector<KeyListener*> order;

@@ -174,6 +174,22 @@ TEST_F(StageTest, EndReleasesTheSceneAndStopsFrames) {
     EXPECT_EQ(st.getClock().now(), t0);
 }
 
+TEST_F(StageTest, EndFromInsideACallbackWaitsForItToReturn) {
+    Stage& st = Stage::instance();
+    LoggedScene* a = LoggedScene::create("A", &log);
+    st.runWithScene(a);
+    Node* quit = Node::create();
+    a->addChild(quit);
+    quit->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+                                       st.end();
+                                       log.push_back("after end");
+                                       quit->setTag(1);  // still alive
+                                   })}));
+    TestKit::advance(0.2);
+    EXPECT_TRUE(st.hasEnded());
+    EXPECT_EQ(log, (Log{"A enter", "after end", "A exit", "A cleanup", "A destroyed"}));
+}
+
 TEST_F(StageTest, ObserversCanBeRemoved) {
     int seen = 0;
     Stage& st = Stage::instance();

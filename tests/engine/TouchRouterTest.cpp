@@ -158,6 +158,25 @@ TEST_F(TouchRouterTest, ListenerRemovingItsNodeInsideBeganIsSafe) {
     EXPECT_EQ(log, (Log{"removed", "other began"}));
 }
 
+TEST_F(TouchRouterTest, EndingTheStageFromATouchIsSafe) {
+    Scene* scene = runScene();
+    Node* quit = Node::create();
+    quit->setContentSize(Size(50, 50));
+    TouchListener* l = TouchListener::create();
+    l->onBegan = [](const Touch&) { return true; };
+    l->onEnded = [this, quit](const Touch&) {
+        Stage::instance().end();
+        quit->setTag(2);  // the scene is released only after this returns
+        log.push_back("quit");
+    };
+    quit->addTouchListener(l);
+    scene->addChild(quit);
+    TestKit::frame();
+    TestKit::tap(Vec2(10, 10));
+    EXPECT_EQ(log, (Log{"quit"}));
+    EXPECT_EQ(Stage::instance().getRunningScene(), nullptr);
+}
+
 TEST_F(TouchRouterTest, TouchCarriesLocations) {
     Scene* scene = runScene();
     Vec2 start, prev, loc;

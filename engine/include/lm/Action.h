@@ -29,6 +29,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
+    friend class ActionManager;
     Node* target_ = nullptr;
     int tag_ = -1;
 };

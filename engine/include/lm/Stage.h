@@ -61,6 +61,8 @@ public:
     void startAnimation() { stopped_ = false; }
     bool isAnimationStopped() const { return stopped_; }
     // The running scene exits and is released; advance() does nothing after.
+    // Called from inside a frame or a touch (a quit button), the release
+    // waits until that frame or touch has returned.
     void end();
     bool hasEnded() const { return ended_; }
 
@@ -77,6 +79,11 @@ public:
     int addSceneObserver(std::function<void(Scene*)> fn);
     void removeSceneObserver(int id);
 
+    // Bracket code that calls into scene nodes from outside a frame (the
+    // touch router does); end() waits for the outermost bracket to close.
+    void beginDispatch() { ++dispatchDepth_; }
+    void endDispatch();
+
     // Back to a fresh state (tests, host restart): ends the scene, clears
     // timers, actions, touches, observers, pool, clock and resolution.
     void reset();
@@ -86,6 +93,7 @@ private:
     ~Stage();
     void swapScene();
     void updateVisible();
+    void purge();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
@@ -101,6 +109,8 @@ private:
     Scene* next_ = nullptr;
     bool stopped_ = false;
     bool ended_ = false;
+    bool purgePending_ = false;
+    int dispatchDepth_ = 0;
     struct Observer {
         int id;
         std::function<void(Scene*)> fn;
