@@ -42,9 +42,12 @@ bool EditBox::initBox(const Size& size, Node* background) {
     if (!init()) return false;
     background_ = background;
     if (background_) {
+        background_->retain();
+        if (background_->getParent()) background_->removeFromParentAndCleanup(false);
         background_->setAnchorPoint(Vec2{0, 0});
         background_->setPosition(Vec2{0, 0});
         addChild(background_, -1);
+        background_->release();
     }
     textLabel_ = Label::create("", fontName_, fontSize_);
     placeholderLabel_ = Label::create("", fontName_, fontSize_);

@@ -17,12 +17,15 @@ LabelItem* LabelItem::create(Node* label, Callback callback) {
 
 void LabelItem::setLabel(Node* label) {
     if (!label || label == label_) return;
+    label->retain();
+    if (label->getParent()) label->removeFromParentAndCleanup(false);
     if (label_) removeChild(label_, true);
     label_ = label;
     normalColor_ = label->getColor();
     label->setAnchorPoint(Vec2{0, 0});
     label->setPosition(Vec2{0, 0});
     addChild(label);
+    label->release();
     setContentSize(label->getContentSize());
     applyColor();
 }

@@ -48,12 +48,15 @@ Rect ScrollView::getViewRect() const {
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_) return;
+    container->retain();
+    if (container->getParent()) container->removeFromParentAndCleanup(false);
     if (container_) removeChild(container_, true);
     container_ = container;
     container_->setIgnoreAnchorPointForPosition(false);
     container_->setAnchorPoint(Vec2{0, 0});
     container_->setPosition(Vec2{0, 0});
     addChild(container_);
+    container->release();
 }
 
 void ScrollView::setContainerSize(const Size& size) {

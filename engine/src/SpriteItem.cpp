@@ -18,11 +18,24 @@ SpriteItem* SpriteItem::create(Node* normal, Node* selected, Node* disabled, Cal
     return item;
 }
 
+SpriteItem::~SpriteItem() {
+    for (Node* n : {normal_, selected_, disabled_})
+        if (n) n->release();
+}
+
 void SpriteItem::replaceImage(Node*& slot, Node* image, int z) {
     if (image == slot) return;
-    if (slot) removeChild(slot, true);
+    // The item holds its pictures itself: one node may serve two states.
+    Node* old = slot;
+    if (image) image->retain();
     slot = image;
-    if (image) {
+    if (old) {
+        if (old != normal_ && old != selected_ && old != disabled_ && old->getParent() == this)
+            removeChild(old, true);
+        old->release();
+    }
+    if (image && image->getParent() != this) {
+        if (image->getParent()) image->removeFromParentAndCleanup(false);
         image->setAnchorPoint(Vec2{0, 0});
         image->setPosition(Vec2{0, 0});
         addChild(image, z);
@@ -48,7 +61,8 @@ Node* SpriteItem::getShownImage() const {
 void SpriteItem::updateImages() {
     Node* shown = getShownImage();
     for (Node* n : {normal_, selected_, disabled_})
-        if (n) n->setVisible(n == shown);
+        if (n) n->setVisible(false);
+    if (shown) shown->setVisible(true);
 }
 
 void SpriteItem::selected() {

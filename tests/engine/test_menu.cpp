@@ -232,3 +232,25 @@ TEST_F(MenuTest, CreateWithItems) {
     EXPECT_EQ(a->getParent(), m);
     EXPECT_EQ(SpriteItem::create(nullptr, nullptr), nullptr);
 }
+
+TEST_F(MenuTest, OnePictureMayServeTwoStates) {
+    Sprite* shared = frame("btn_normal.png");
+    SpriteItem* item = SpriteItem::create(shared, shared, frame("btn_disabled.png"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getChildrenCount(), 2u);
+    item->selected();
+    EXPECT_TRUE(shared->isVisible());
+    item->setSelectedImage(frame("btn_pressed.png"));
+    EXPECT_EQ(shared->getParent(), item);  // still the normal picture
+    EXPECT_EQ(TestKit::frameNameOf(item), "btn_pressed.png");
+    item->unselected();
+    EXPECT_EQ(TestKit::frameNameOf(item), "btn_normal.png");
+
+    // A picture taken from another parent moves into the item.
+    Node* holder = Node::create();
+    Sprite* pic = frame("panel.png");
+    holder->addChild(pic);
+    SpriteItem* moved = SpriteItem::create(pic, nullptr);
+    EXPECT_EQ(pic->getParent(), moved);
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+}

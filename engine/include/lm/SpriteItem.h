@@ -32,6 +32,7 @@ public:
 
 protected:
     SpriteItem() = default;
+    ~SpriteItem() override;
 
 private:
     void replaceImage(Node*& slot, Node* image, int z);
