@@ -8,7 +8,8 @@
 
 AppDelegate::AppDelegate() = default;
 
-AppDelegate::~AppDelegate() { VexoUtils::exitGame(); }
+// Whatever ended the run, the services go down in their order, once.
+AppDelegate::~AppDelegate() { VexoUtils::quitGame(); }
 
 bool AppDelegate::stretchesFor(float width, float height) {
     return width > 0 && height / width < kStretchRatio;

@@ -17,6 +17,8 @@ UserData* UserData::getInstance() {
     return s_userData;
 }
 
+UserData* UserData::peekInstance() { return s_userData; }
+
 void UserData::desInstance() {
     delete s_userData;
     s_userData = nullptr;

@@ -17,6 +17,8 @@ class UserData {
 public:
     static UserData* getInstance();
     static void desInstance();
+    // Null while none was made.
+    static UserData* peekInstance();
 
     UserData();
     virtual ~UserData();

@@ -1,0 +1,94 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "AppFixture.h"
+
+namespace {
+
+struct ConfigTest : AppTest {
+    void SetUp() override {
+        AppTest::SetUp();
+        saved_ = platform::Deployment::current();
+        platform::Deployment d;
+        d.setGame("game.example", 45678);
+        d.setLobby("lobby.example", 59002);
+        d.setWeb("web.example", 58082);
+        d.setPay("pay.example", 58083);
+        d.setKey("k-123");
+        platform::Deployment::setCurrent(d);
+    }
+    void TearDown() override {
+        platform::Deployment::setCurrent(saved_);
+        AppTest::TearDown();
+    }
+    platform::Deployment saved_;
+};
+
+TEST_F(ConfigTest, ProductionUsesEachServer) {
+    platform::JavaSide::instance().activity().script().releaseMode = 1;
+    platform::JavaSide::instance().activity().script().versionName = "2.3.4";
+    DravoConfig* c = DravoConfig::getInstance();
+    c->setDravoConfig();
+    EXPECT_EQ(c->getReleaseMode(), 1);
+    EXPECT_EQ(c->getVersionName(), "2.3.4");
+    EXPECT_EQ(c->getMdServerIP(), "lobby.example");
+    EXPECT_EQ(c->getMdServerPort(), 59002);
+    EXPECT_EQ(c->getLoginServerIP(), "game.example");
+    EXPECT_EQ(c->getLoginServerPort(), 45678);
+    EXPECT_EQ(c->getUpPicUrl(), "http://web.example:58082/dravo-img-up/fm/");
+    EXPECT_EQ(c->getDownPicUrl(), "http://web.example:58082/static/");
+    EXPECT_EQ(c->getLoginSDKVerifyUrl(), "http://pay.example:58083/mvfee/vexologin?userId=%d&timestamp=%s&sign=%s");
+    EXPECT_EQ(c->getDownResIP(), "http://web.example:58082/static/dravo_res/dravoRes.zip");
+    EXPECT_EQ(c->getDownVersionIP(), "http://web.example:58082/static/dravo_res/version");
+    EXPECT_EQ(c->getStatisticsIP(), "http://pay.example:58083/kestrum-server/ttrace");
+    EXPECT_EQ(c->getBuiltInKey(), "k-123");
+    EXPECT_EQ(c->getPlatformId(), platform::JavaSide::instance().activity().script().platformId);
+}
+
+TEST_F(ConfigTest, TestSettingUsesOneAddress) {
+    platform::JavaSide::instance().activity().script().releaseMode = 0;
+    DravoConfig* c = DravoConfig::getInstance();
+    c->setDravoConfig();
+    EXPECT_EQ(c->getMdServerIP(), "game.example");
+    EXPECT_EQ(c->getLoginServerIP(), "game.example");
+    EXPECT_EQ(c->getDownPicUrl(), "http://game.example:58082/static/");
+    EXPECT_EQ(c->getStatisticsIP(), "http://game.example:58083/kestrum-server/ttrace");
+}
+
+TEST_F(ConfigTest, PictureFoldersArePrivate) {
+    const std::string path = DravoConfig::getLocalUserImagePath(7);
+    EXPECT_EQ(path, dir_ + "/user/user_id_7.jpg");
+    struct stat st{};
+    ASSERT_EQ(stat((dir_ + "/user").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+    EXPECT_EQ(DravoConfig::getLocalActImagePath(3), dir_ + "/act/act_id_3.png");
+    EXPECT_EQ(DravoConfig::getLocalActDetailImagePath(4), dir_ + "/actDetail/act_detail_id_4.png");
+    EXPECT_EQ(DravoConfig::getLocalUserImage(7), "user_id_7.jpg");
+    EXPECT_EQ(DravoConfig::getLocalActImage(3), "act_id_3.png");
+    EXPECT_EQ(DravoConfig::getLocalActDetailImage(4), "act_detail_id_4.png");
+}
+
+TEST_F(ConfigTest, CachedPictureIsReadIntoTheCallersBuffer) {
+    unsigned char buf[8] = {};
+    size_t len = 99;
+    EXPECT_FALSE(DravoConfig::getLocalUserImageData(5, buf, sizeof buf, len));
+    EXPECT_EQ(len, 99u);
+    std::ofstream(DravoConfig::getLocalUserImagePath(5), std::ios::binary) << "0123456789ABCDEF";
+    ASSERT_TRUE(DravoConfig::getLocalUserImageData(5, buf, sizeof buf, len));
+    EXPECT_EQ(len, 8u);  // never past the buffer
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 8), "01234567");
+}
+
+TEST_F(ConfigTest, SearchPathOrder) {
+    DravoConfig::setDefaultResourcePath();
+    DravoConfig::setDownPicPaths();
+    const std::vector<std::string> paths = lm::Files::instance().getSearchPaths();
+    ASSERT_GE(paths.size(), 4u);
+    EXPECT_EQ(paths[0], dir_ + "/actDetail/");
+    EXPECT_EQ(paths[1], dir_ + "/act/");
+    EXPECT_EQ(paths[2], dir_ + "/user/");
+    EXPECT_NE(paths[3].find("480x800/"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "AppFixture.h"
+#include "app/GameScene.h"
+#include "app/LoginLoadingLayer.h"
+#include "app/MainScene.h"
+#include "app/WrcScene.h"
+#include "lm/Scene.h"
+#include "lm/TestKit.h"
+
+namespace {
+
+struct SceneFlowTest : AppTest {
+    static lm::Scene* running() { return lm::Stage::instance().getRunningScene(); }
+    static EventController* ec() { return EventController::getInstance(); }
+    // Lets a pending scene change happen.
+    static void frame() { lm::Stage::instance().advance(1.0f / 60); }
+    static std::string contentName(lm::Node* scene, int tag) {
+        lm::Node* n = scene ? scene->getChildByTag(tag) : nullptr;
+        return n ? n->getName() : "";
+    }
+    void startAtLogin() {
+        ec()->enterMainScene();
+        frame();
+    }
+    void goToGame() {
+        startAtLogin();
+        ec()->enterDravoGame();
+        frame();
+    }
+};
+
+TEST_F(SceneFlowTest, MainSceneShowsLoginThenLobby) {
+    startAtLogin();
+    MainScene* main = dynamic_cast<MainScene*>(running());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getType(), 0);
+    EXPECT_TRUE(ec()->getAtMainScene());
+    EXPECT_EQ(ec()->getMainScene(), main);
+    EXPECT_FALSE(ec()->getReLogin());
+    EXPECT_TRUE(UserData::getInstance()->getFirstLobby());
+    EXPECT_NE(lm::TestKit::findByName(main, "LoginLoadingLayer"), nullptr);
+
+    ec()->longinEnterLob();
+    EXPECT_NE(lm::TestKit::findByName(main, "LobbyLayer"), nullptr);
+    EXPECT_FALSE(UserData::getInstance()->getFirstLobby());
+}
+
+TEST_F(SceneFlowTest, EnterGameAndBackToLobby) {
+    goToGame();
+    GameScene* game = dynamic_cast<GameScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(ec()->getGameScene(), game);
+    EXPECT_EQ(contentName(game, 5), "DravoGameLayer");
+    EXPECT_FALSE(ec()->getAtMainScene());  // the old main scene's destructor cleared it
+    EXPECT_EQ(ec()->getMainScene(), nullptr);
+    EXPECT_TRUE(GameData::getInstance()->getEntryGameRoom());
+
+    ec()->returnToLobby();
+    frame();
+    MainScene* main = dynamic_cast<MainScene*>(running());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getType(), 1);
+    EXPECT_NE(lm::TestKit::findByName(main, "LobbyLayer"), nullptr);
+    EXPECT_EQ(ec()->getGameScene(), nullptr);
+    EXPECT_TRUE(ec()->getAtMainScene());
+}
+
+TEST_F(SceneFlowTest, MatchGameSwapsTheLayerInPlace) {
+    startAtLogin();
+    ec()->enterMatchRoom();
+    frame();
+    GameScene* game = dynamic_cast<GameScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getSceneType(), 1);
+    EXPECT_EQ(contentName(game, 10), "MatchRoomLayer");
+    EXPECT_EQ(game->getChildByTag(5), nullptr);
+
+    ec()->enterMatchGame(30, true);
+    EXPECT_EQ(lm::Stage::instance().getNextScene(), nullptr);  // no new scene
+    frame();
+    EXPECT_EQ(running(), game);
+    EXPECT_EQ(game->getChildByTag(10), nullptr);
+    EXPECT_EQ(contentName(game, 5), "DravoGameLayer");
+    EXPECT_EQ(game->getChildrenCount(), 1u);
+    EXPECT_EQ(game->getSceneType(), 1);  // unchanged by the swap
+    EXPECT_EQ(GameData::getInstance()->getEnterGameType(), 1);
+    EXPECT_TRUE(GameData::getInstance()->getBreakReturnMatch());
+
+    lm::Node* firstTable = game->getChildByTag(5);
+    ec()->followUserGame(8, 12);
+    EXPECT_NE(game->getChildByTag(5), firstTable);
+    EXPECT_EQ(game->getChildrenCount(), 1u);
+    ec()->enterMatchRoom();
+    EXPECT_EQ(contentName(game, 10), "MatchRoomLayer");
+    EXPECT_EQ(game->getChildrenCount(), 1u);
+}
+
+TEST_F(SceneFlowTest, EnterWrcTwiceReplacesTheHallLayer) {
+    startAtLogin();
+    ec()->enterWrc();
+    frame();
+    WrcScene* hall = dynamic_cast<WrcScene*>(running());
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(ec()->getWrcScene(), hall);
+    lm::Node* first = hall->getChildByTag(6);
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    ec()->enterWrc();
+    frame();
+    EXPECT_EQ(running(), hall);
+    lm::Node* second = hall->getChildByTag(6);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(hall->getChildrenCount(), 1u);
+    first->release();
+
+    ec()->returnToLobby();
+    frame();
+    EXPECT_EQ(ec()->getWrcScene(), nullptr);
+}
+
+TEST_F(SceneFlowTest, ReloginKeepsTheNewSceneState) {
+    startAtLogin();
+    ec()->longinEnterLob();
+    ec()->reEnterMainScene();
+    MainScene* fresh = dynamic_cast<MainScene*>(lm::Stage::instance().getNextScene());
+    ASSERT_NE(fresh, nullptr);
+    LoginLoadingLayer* login = dynamic_cast<LoginLoadingLayer*>(lm::TestKit::findByName(fresh, "LoginLoadingLayer"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isReLogin());
+    frame();  // the old main scene is destroyed now, after the new one was set up
+    EXPECT_EQ(running(), fresh);
+    EXPECT_TRUE(ec()->getAtMainScene());
+    EXPECT_EQ(ec()->getMainScene(), fresh);
+    EXPECT_TRUE(ec()->getReLogin());
+
+    // The re-login scene itself clears the flag when it goes.
+    ec()->enterDravoGame();
+    frame();
+    EXPECT_FALSE(ec()->getReLogin());
+}
+
+TEST_F(SceneFlowTest, ANewGameSceneKeepsItsPointerWhenTheOldOneDies) {
+    goToGame();
+    GameScene* old = ec()->getGameScene();
+    ASSERT_NE(old, nullptr);
+    ec()->enterDravoGameQuick();  // a second game scene replaces the first
+    GameScene* fresh = ec()->getGameScene();
+    ASSERT_NE(fresh, old);
+    frame();
+    EXPECT_EQ(running(), fresh);
+    EXPECT_EQ(ec()->getGameScene(), fresh);
+    EXPECT_FALSE(GameData::getInstance()->getEntryGameRoom());
+}
+
+TEST_F(SceneFlowTest, PaymentHookSurvivesTheOldScenesDestructor) {
+    goToGame();
+    GameScene* old = ec()->getGameScene();
+    CoreServices::setFeePushNotify(old);
+    ec()->enterWrc();
+    lm::Scene* hall = ec()->getWrcScene();
+    CoreServices::setFeePushNotify(hall);  // the hall's layer takes the hook
+    frame();                               // the table scene dies now
+    EXPECT_EQ(ec()->getGameScene(), nullptr);
+    EXPECT_EQ(CoreServices::getFeePushOwner(), hall);
+    ec()->returnToLobby();
+    frame();
+    EXPECT_EQ(CoreServices::getFeePushOwner(), nullptr);
+}
+
+}  // namespace

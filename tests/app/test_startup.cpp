@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/AppDelegate.h"
+#include "app/MainScene.h"
+#include "lm/FrameCache.h"
+#include "lm/Scheduler.h"
+
+namespace {
+
+struct StartupTest : AppTest {
+    std::vector<std::string> steps;
+    void SetUp() override {
+        AppTest::SetUp();
+        VexoUtils::setStepObserver([this](const std::string& s) { steps.push_back(s); });
+    }
+};
+
+TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
+    struct Case {
+        float w, h;
+        lm::ResolutionPolicy policy;
+    };
+    const Case cases[] = {{1000, 480, lm::ResolutionPolicy::ExactFit},   // 0.48
+                          {800, 480, lm::ResolutionPolicy::FixedWidth},  // 0.6
+                          {1600, 900, lm::ResolutionPolicy::FixedWidth}, // exactly 0.5625
+                          {1601, 900, lm::ResolutionPolicy::ExactFit}};
+    for (const Case& c : cases) {
+        lm::Stage::instance().reset();
+        lm::Stage::instance().setFrameSize(c.w, c.h);
+        {
+            AppDelegate app;
+            ASSERT_TRUE(app.applicationDidFinishLaunching());
+            EXPECT_EQ(lm::Stage::instance().getResolutionPolicy(), c.policy) << c.w << "x" << c.h;
+            EXPECT_EQ(lm::Stage::instance().getDesignResolution().width, 800.f);
+            EXPECT_EQ(lm::Stage::instance().getDesignResolution().height, 480.f);
+            EXPECT_DOUBLE_EQ(lm::Stage::instance().getAnimationInterval(), 1.0 / 60);
+        }
+        dropSingletons();
+    }
+}
+
+TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    const std::vector<std::string> expected = {
+        "ResourceLoader::loadStringResource", "DravoConfig::setDravoConfig",   "Settings::init",
+        "Audio::initialization",              "SocketWrapper::initialization", "SocketWrapper::startSendTimer",
+        "DBMsgLogic::initDBMsgLogic",         "EventController::startEventTimer", "MsgControl::startControlTimer",
+        "ComMsgReceiver::initMsgReceiver",    "DataStatistics::init"};
+    EXPECT_EQ(steps, expected);
+    // The stand-ins ran in their places too.
+    EXPECT_EQ(CoreServices::calls(),
+              (std::vector<std::string>{"SocketWrapper::initialization", "SocketWrapper::startSendTimer",
+                                        "DBMsgLogic::initDBMsgLogic", "MsgControl::startControlTimer",
+                                        "ComMsgReceiver::initMsgReceiver", "DataStatistics::init"}));
+    // The configuration asked the Java side in its order.
+    const platform::CallLog& log = platform::JavaSide::instance().log();
+    const long v = log.indexOf("getVersionName"), r = log.indexOf("getReleaseMode"),
+               p = log.indexOf("getPlatformId"), j = log.indexOf("getProjectId");
+    ASSERT_GE(v, 0);
+    EXPECT_LT(v, r);
+    EXPECT_LT(r, p);
+    EXPECT_LT(p, j);
+    EXPECT_TRUE(ResourceLoader::getInstance()->hasKey("game_network_fail_tip"));
+    EXPECT_TRUE(EventController::getInstance()->isEventTimerRunning());
+    EXPECT_TRUE(CoreServices::isSendTimerRunning());
+    EXPECT_TRUE(CoreServices::isControlTimerRunning());
+    // Search paths: actDetail, act, user, "480x800", then the rest.
+    const std::vector<std::string> paths = lm::Files::instance().getSearchPaths();
+    ASSERT_GE(paths.size(), 4u);
+    EXPECT_NE(paths[0].find("actDetail/"), std::string::npos);
+    EXPECT_NE(paths[1].find("act/"), std::string::npos);
+    EXPECT_NE(paths[2].find("user/"), std::string::npos);
+    EXPECT_NE(paths[3].find("480x800/"), std::string::npos);
+
+    lm::Stage::instance().advance(1.0f / 60);
+    MainScene* main = dynamic_cast<MainScene*>(lm::Stage::instance().getRunningScene());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getType(), 0);
+}
+
+TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        lm::Stage::instance().advance(1.0f / 60);
+        steps.clear();
+        platform::JavaSide::instance().log().clear();
+        VexoUtils::quitGame();
+        const std::vector<std::string> expected = {
+            "AnimatePacker::freeAnimations",   "FrameCache::removeFramesFromFile", "AnimatePacker::freeAnimations(fanpai)",
+            "ComMsgReceiver::uninitMsgReceiver", "SocketWrapper::deinitialization", "GameData::desInstance",
+            "Settings::cleanup",               "ResourceLoader::cleanup",          "Audio::desInstance",
+            "DBMsgLogic::uninitDBMsgLogic",    "MsgControl::desInstance",          "DravoConfig::cleanup",
+            "UserData::desInstance",           "NotificationWrapper::desInstance", "EventController::cleanup",
+            "DataStatistics::cleanup"};
+        EXPECT_EQ(steps, expected);
+        EXPECT_FALSE(CoreServices::isSendTimerRunning());
+        EXPECT_FALSE(CoreServices::isControlTimerRunning());
+        EXPECT_FALSE(EventController::getInstance()->isEventTimerRunning());
+        EXPECT_EQ(DravoConfig::peekInstance(), nullptr);
+        EXPECT_TRUE(lm::Stage::instance().hasEnded());
+        EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);
+        EXPECT_TRUE(platform::JavaSide::instance().activity().exitRequested());
+
+        // A second quit (another path, or the application object going) does nothing more.
+        steps.clear();
+        VexoUtils::quitGame();
+        VexoUtils::exitGame();
+    }
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);
+}
+
+TEST_F(StartupTest, ReleaseIsSafeToRepeat) {
+    VexoUtils::getInstance()->dravoAppInit();
+    VexoUtils::getInstance()->dravoAppRelease();
+    VexoUtils::getInstance()->dravoAppRelease();
+    EXPECT_FALSE(CoreServices::isSendTimerRunning());
+}
+
+TEST_F(StartupTest, PauseAndResume) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    Audio::getInstance()->playMusic("lobby_bg");
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(lm::Stage::instance().isAnimationStopped());
+    EXPECT_FALSE(lm::SoundEngine::instance().isMusicPlaying());
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(lm::Stage::instance().isAnimationStopped());
+    EXPECT_TRUE(lm::SoundEngine::instance().isMusicPlaying());
+}
+
+TEST_F(StartupTest, JavaSideEntryPointsFillTheUserData) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    VexoUtils::getInstance()->loginSdkView();
+    advance(2.0);  // the SDK answers on a later frame
+    UserData* u = UserData::getInstance();
+    EXPECT_EQ(u->getSdkLoginFinish(), 1);
+    EXPECT_EQ(u->getSdkViewFinish(), 1);
+    EXPECT_EQ(u->getSdkUserId(), platform::SdkHelper::Script::defaultLogin().userId);
+    EXPECT_EQ(u->getSdkUserName(), platform::SdkHelper::Script::defaultLogin().userName);
+    platform::JavaSide::instance().entry().updateState(3);
+    EXPECT_EQ(u->getUpdateState(), 3);
+    platform::JavaSide::instance().entry().socialProfile({"id1", "Ana", "ana", "Lisbon"});
+    EXPECT_EQ(u->getFBName(), "Ana");
+    EXPECT_TRUE(u->getisGetFBChange());
+    // The Java side's exit runs the whole quit sequence.
+    platform::JavaSide::instance().entry().exit();
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
+    EXPECT_EQ(UserData::peekInstance(), nullptr);
+}
+
+TEST_F(StartupTest, BridgeCalls) {
+    VexoUtils* v = VexoUtils::getInstance();
+    UserData::getInstance()->setId(42);
+    UserData::getInstance()->setNickname("Ana");
+    v->fastCharge("gems_100", 100);
+    const platform::JavaCall buy = platform::JavaSide::instance().log().last("googlePlayPurchase");
+    EXPECT_EQ(buy.args, (std::vector<std::string>{"42", "gems_100", "Ana", "100"}));
+    EXPECT_EQ(VexoUtils::getAudioTimeStamp("data:audio/amr;timestamp:12345,base64,AAAA"), "12345");
+    EXPECT_EQ(VexoUtils::getAudioTimeStamp("no stamp"), "");
+    EXPECT_EQ(VexoUtils::getAudioTimeStamp("timestamp:1"), "");
+    EXPECT_TRUE(v->startRecoder());
+    EXPECT_TRUE(v->stopRecoder());
+    const std::string clip = CppCallJava::getInstance()->getSendAudioData();
+    ASSERT_FALSE(clip.empty());
+    v->saveAudioData(clip);
+    v->playRecoderData(clip);
+    EXPECT_EQ(platform::JavaSide::instance().log().last("recorder.play").args,
+              (std::vector<std::string>{VexoUtils::getAudioTimeStamp(clip)}));
+}
+
+}  // namespace
