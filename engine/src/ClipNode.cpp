@@ -60,6 +60,11 @@ void ClipNode::onEnter() {
     if (stencil_ && !stencil_->isRunning()) stencil_->onEnter();
 }
 
+void ClipNode::cleanup() {
+    if (stencil_) stencil_->cleanup();
+    Node::cleanup();
+}
+
 void ClipNode::onExit() {
     if (stencil_ && stencil_->isRunning()) stencil_->onExit();
     Node::onExit();

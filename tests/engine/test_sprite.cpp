@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "lm/Actions.h"
 #include "lm/ClipNode.h"
 #include "lm/ImageFile.h"
 #include "lm/NineSlice.h"
@@ -223,7 +224,11 @@ TEST_F(SpriteTest, ClipNodeAreaFromRectOrStencil) {
     EXPECT_FLOAT_EQ(byStencil->getAlphaThreshold(), 0.f);
     EXPECT_EQ(byStencil->getClipRect(), Rect(-32, -32, 64, 64));
     EXPECT_TRUE(mask->isRunning());
-    byStencil->removeFromParent();
+    mask->runAction(act::fadeOut(1));
+    byStencil->retain();
+    byStencil->removeFromParent();  // with clean-up: the stencil's actions stop too
     EXPECT_FALSE(mask->isRunning());
+    EXPECT_EQ(mask->getNumberOfRunningActions(), 0u);
+    byStencil->release();
     EXPECT_EQ(ClipNode::create()->getClipRect(), Rect());
 }

@@ -35,6 +35,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     const char* typeName() const override { return "ClipNode"; }
 
