@@ -33,12 +33,15 @@ bool ReleasePool::add(Object* obj) {
 }
 
 void ReleasePool::drain() {
+    if (drainingNow_) return;  // a destructor asked again: the outer loop finishes the job
+    drainingNow_ = true;
     // Releasing may destroy objects whose destructors autorelease more.
     while (!objects_.empty()) {
         draining_.swap(objects_);
         for (Object* o : draining_) o->release();
         draining_.clear();
     }
+    drainingNow_ = false;
 }
 
 bool ReleasePool::contains(const Object* obj) const {

@@ -87,6 +87,12 @@ void Stage::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    if (scene == running_) {
+        // Replacing a scene by itself: keep it, drop any other pending one.
+        if (next_) next_->release();
+        next_ = nullptr;
+        return;
+    }
     // Two replacements in one frame: the last one wins.
     scene->retain();
     if (next_) next_->release();

@@ -125,6 +125,17 @@ TEST_F(StageTest, TwoReplacementsInOneFrameLastWins) {
     EXPECT_EQ(log, (Log{"A enter", "C enter", "A exit", "A cleanup", "A destroyed", "B destroyed"}));
 }
 
+TEST_F(StageTest, ReplacingASceneByItselfKeepsIt) {
+    Stage& st = Stage::instance();
+    LoggedScene* a = LoggedScene::create("A", &log);
+    st.runWithScene(a);
+    st.replaceScene(a);
+    TestKit::frame();
+    EXPECT_EQ(st.getRunningScene(), a);
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_EQ(log, (Log{"A enter"}));
+}
+
 TEST_F(StageTest, ReplaceFromInsideTheOldScenesCallback) {
     Stage& st = Stage::instance();
     LoggedScene* a = LoggedScene::create("A", &log);

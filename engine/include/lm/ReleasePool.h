@@ -30,6 +30,7 @@ private:
     std::vector<Object*> objects_;
     std::vector<Object*> draining_;
     std::thread::id main_;
+    bool drainingNow_ = false;
 };
 
 }  // namespace lm
