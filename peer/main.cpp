@@ -4,6 +4,7 @@
 //
 // The key text comes from the environment (DRAVO_PEER_KEY) or from a file
 // (--key-file PATH); it is never printed.
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -45,11 +46,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The stop signals are held back except while waiting for them, so one
+    // that comes early is not missed.
     struct sigaction sa{};
     sa.sa_handler = OnSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    sigset_t stops;
+    sigset_t waiting;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &waiting);
+    sigdelset(&waiting, SIGINT);
+    sigdelset(&waiting, SIGTERM);
 
     peer::FramePeer game(key);
     game.OnOther([](peer::PeerConnection&, const peer::Frame& frame) {
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
     }
     std::printf("{\"game\":%u}\n", static_cast<unsigned>(game.port()));
     std::fflush(stdout);
-    while (!g_stop) pause();
+    while (!g_stop) sigsuspend(&waiting);
     game.Stop();
     return 0;
 }

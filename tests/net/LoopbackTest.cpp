@@ -440,6 +440,23 @@ TEST_F(Loopback, RequestWaitsForTheCallback) {
     EXPECT_NE(handle, nullptr);
 }
 
+TEST_F(Loopback, StopJoinsBothThreadsMidTraffic) {
+    std::unique_ptr<peer::PeerConnection> conn;
+    CCNetHandle* handle = Connect(&conn);
+    ASSERT_NE(handle, nullptr);
+    // Connects pending on the task thread, frames in flight both ways.
+    for (int i = 0; i < 8; ++i) module.CreateNetSocket("127.0.0.1", server.port());
+    for (unsigned i = 0; i < 20; ++i) {
+        conn->SendFrame(1, 7000 + i, Bytes(1000, 1));
+        handle->Send(1, 7100 + i, "out", 3, true, true);
+    }
+    EXPECT_EQ(module.StopNet(), 1);  // nothing may touch freed objects after this
+    EXPECT_EQ(CCNetEngine::getSingletonPtr(), nullptr);
+    module.InitNet(kBuiltinKey);
+    module.SetNetMsgBack(&recorder);
+    ASSERT_TRUE(module.RunNet());
+}
+
 TEST_F(Loopback, StartAndStopReportWhatHappened) {
     EXPECT_FALSE(module.RunNet());  // already running
     EXPECT_EQ(module.InitNet(kBuiltinKey), 1);
