@@ -194,3 +194,16 @@ TEST_F(TableViewTest, DequeueIsEmptyAtFirst) {
     EXPECT_EQ(t->dequeueCell(), nullptr);
     EXPECT_EQ(t->getNumberOfCells(), 0);
 }
+
+TEST_F(TableViewTest, HorizontalTableRunsLeftToRight) {
+    table->setDirection(ScrollView::Direction::Horizontal);
+    table->reloadData();
+    EXPECT_EQ(table->getContainerSize(), Size(3000, 120));
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));
+    EXPECT_EQ(table->usedIndices(), std::vector<int>{0});
+    EXPECT_EQ(table->offsetFromIndex(2), Vec2(600, 0));
+    table->setContentOffset(Vec2{-450, 0});
+    EXPECT_EQ(table->usedIndices(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(table->indexFromOffset(Vec2{650, 10}), 2);
+    EXPECT_EQ(table->indexFromOffset(Vec2{3000, 10}), -1);
+}
