@@ -1,6 +1,10 @@
 // One frame of a busy scene: 2,000 nodes, 500 running actions, some timers.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "lm/ActionManager.h"
 #include "lm/Actions.h"
 #include "lm/Layer.h"
@@ -8,6 +12,17 @@
 #include "lm/Scene.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+
+// Counts heap allocations, to show that a frame makes none.
+static std::atomic<long> g_allocs{0};
+// Kept out of line so the compiler does not pair malloc with the library's deletes.
+__attribute__((noinline)) void* operator new(std::size_t n) {
+    ++g_allocs;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -59,7 +74,10 @@ void buildScene(int layers, int perLayer, int actions, int timers) {
 void BM_EngineFrame(benchmark::State& state) {
     buildScene(20, 100, 500, 100);
     lm::Stage& st = lm::Stage::instance();
+    long before = g_allocs.load();
     for (auto _ : state) st.advance(1.0f / 60);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocs.load() - before) / static_cast<double>(state.iterations());
     state.counters["actions"] = static_cast<double>(st.getActionManager()->actionCount());
     state.counters["timers"] = static_cast<double>(st.getScheduler()->timerCount());
     st.reset();
