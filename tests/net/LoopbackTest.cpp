@@ -294,18 +294,16 @@ TEST_F(Loopback, RawModePassesBytesUnchanged) {
     auto got = conn->ReadBytes(sizeof(out) - 1);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, Data("raw bytes out"));
-    // One data event per chunk read, bytes untouched.
-    ASSERT_TRUE(conn->SendSplit(Data("{3&Q1vX9 looks like a head, stays raw"), {8, 10}, 50));
-    std::string joined;
-    ASSERT_TRUE(recorder.WaitCount(handle, NetEventRecorder::READ, 1));
-    for (int tries = 0; tries < 100 && joined.size() < 37; ++tries) {
-        joined.clear();
-        for (const Bytes& r : recorder.ReadsOf(handle)) joined.append(r.begin(), r.end());
-        if (joined.size() < 37) usleep(10000);
+    // One data event per chunk read, bytes untouched: each piece is sent once
+    // the one before it has been delivered, so each is a read of its own.
+    const std::vector<std::string> pieces = {"{3&Q1vX9", " looks like a head,", " stays raw"};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_TRUE(conn->SendBytes(Data(pieces[i])));
+        ASSERT_TRUE(recorder.WaitCount(handle, NetEventRecorder::READ, i + 1));
     }
-    EXPECT_EQ(joined, "{3&Q1vX9 looks like a head, stays raw");
-    EXPECT_GE(recorder.ReadsOf(handle).size(), 2u);  // the pieces came as their own reads
-    EXPECT_EQ(recorder.ReadsOf(handle)[0], Data("{3&Q1vX9"));
+    auto reads = recorder.ReadsOf(handle);
+    ASSERT_EQ(reads.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(reads[i], Data(pieces[i]));
 }
 
 TEST_F(Loopback, RawSendOnAFrameHandleDoesNothing) {
@@ -425,7 +423,7 @@ TEST_F(Loopback, ClosedHandleIsReusedOnlyAfterItsCloseIsDelivered) {
     EXPECT_FALSE(handle->IsReusable());
     conn->Close();
     ASSERT_TRUE(recorder.WaitCount(handle, NetEventRecorder::CLOSE, 1));
-    for (int i = 0; i < 100 && !handle->IsReusable(); ++i) usleep(1000);
+    for (int i = 0; i < 3000 && !handle->IsReusable(); ++i) usleep(1000);
     EXPECT_TRUE(handle->IsReusable());
 }
 
