@@ -298,3 +298,35 @@ TEST_F(ActionTest, IntervalCanBeSubclassed) {
     TestKit::advance(1.0);
     EXPECT_EQ(updates, 30);
 }
+
+TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
+    Scene* scene = runScene();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    Action* move = act::moveBy(0.1f, Vec2(1, 0));
+    move->retain();  // kept alive past its first run
+    a->runAction(move);
+    b->runAction(move);  // refused: already running on a
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    TestKit::advance(0.1);
+    EXPECT_FLOAT_EQ(a->getPositionX(), 1);
+    // A finished action may run again.
+    TestKit::frame();
+    b->runAction(move);
+    TestKit::advance(0.1);
+    EXPECT_FLOAT_EQ(b->getPositionX(), 1);
+    move->release();
+}
+
+TEST_F(ActionTest, RunningActionsFromInsideAStep) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(act::sequence({act::delay(0.1f), act::call([n] { n->runAction(act::moveBy(0.5f, Vec2(10, 0))); })}));
+    TestKit::advance(0.1);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    TestKit::advance(0.5);
+    EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+}

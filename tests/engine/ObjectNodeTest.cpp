@@ -4,6 +4,7 @@
 #include "lm/Node.h"
 #include "lm/ReleasePool.h"
 #include "lm/TestKit.h"
+#include "lm/TouchListener.h"
 
 using namespace lm;
 
@@ -212,4 +213,45 @@ TEST_F(NodeTest, DumpShowsTheTree) {
     EXPECT_TRUE(TestKit::isShown(a));
     scene->setVisible(false);
     EXPECT_FALSE(TestKit::isShown(a));
+}
+
+TEST_F(NodeTest, RemoveAllChildrenExitsAndReleasesThem) {
+    Scene* scene = runScene();
+    int deaths = 0;
+    Node* box = Node::create();
+    scene->addChild(box);
+    Probe* a = Probe::create(&deaths);
+    box->addChild(a);
+    box->addChild(Probe::create(&deaths));
+    TestKit::frame();
+    EXPECT_TRUE(a->isRunning());
+    box->removeAllChildren();
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(box->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, WorldPositionAndTapNode) {
+    Scene* scene = runScene();
+    Node* panel = Node::create();
+    panel->setPosition(100, 50);
+    scene->addChild(panel);
+    Node* button = Node::create();
+    button->setContentSize(Size(40, 20));
+    button->setAnchorPoint(Vec2(0.5f, 0.5f));
+    button->setPosition(10, 10);
+    panel->addChild(button);
+    EXPECT_EQ(TestKit::worldPosition(button), Vec2(110, 60));
+    Rect box = TestKit::worldBox(button);
+    EXPECT_EQ(box, Rect(90, 50, 40, 20));
+    EXPECT_TRUE(button->hitTest(Vec2(91, 51)));
+    EXPECT_FALSE(button->hitTest(Vec2(89, 51)));
+    Vec2 seen;
+    TouchListener* l = TouchListener::create();
+    l->onBegan = [&](const Touch& t) {
+        seen = t.getLocation();
+        return true;
+    };
+    button->addTouchListener(l);
+    EXPECT_TRUE(TestKit::tapNode(button));
+    EXPECT_EQ(seen, Vec2(110, 60));
 }

@@ -215,3 +215,14 @@ TEST_F(SchedulerTest, PauseAndResumeTarget) {
     TestKit::advance(1.0);
     EXPECT_EQ(fired, 10);
 }
+
+TEST_F(SchedulerTest, TimerAddedInsideACallbackStartsNextFrame) {
+    int inner = 0;
+    sched().scheduleOnce(
+        [&](float) { sched().schedule([&](float) { ++inner; }, &g_targetB, 0, false, "every"); }, &g_targetA, 0,
+        "spawn");
+    TestKit::frame();
+    EXPECT_EQ(inner, 0);
+    TestKit::frame();
+    EXPECT_EQ(inner, 1);
+}
