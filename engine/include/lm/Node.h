@@ -16,7 +16,9 @@ class KeyListener;
 // A node of the scene graph. Children are kept sorted by local z, then by the
 // order they were added (or last re-ordered); the sort is lazy (dirty flag).
 // Timers and actions of a node only run while the node is on stage
-// (`isRunning()`); they are paused in between.
+// (`isRunning()`); they are paused in between, so a node that never goes on
+// stage never runs them (schedule on the Scheduler with paused=false for
+// such objects). A dying node drops its timers, actions and listeners.
 class Node : public Object {
 public:
     static Node* create();

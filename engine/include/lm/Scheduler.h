@@ -12,7 +12,8 @@ namespace lm {
 // Timers keyed by (target, key). A target is any address: nodes pass
 // themselves (their timers are paused while off stage), other objects may
 // pass anything and their timers run at once and are never paused unless
-// pauseTarget is called. Scheduling, unscheduling and re-scheduling are all
+// pauseTarget is called, and must unschedule themselves before they die
+// (nodes do it for themselves). Scheduling, unscheduling and re-scheduling are all
 // safe from inside a callback; a re-scheduled key keeps one timer and starts
 // its interval again.
 class Scheduler {
