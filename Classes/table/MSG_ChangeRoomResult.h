@@ -1,0 +1,19 @@
+#ifndef DRAVO_TABLE_MSGCHANGEROOMRESULT_H
+#define DRAVO_TABLE_MSGCHANGEROOMRESULT_H
+
+#include <cstddef>
+#include <cstdint>
+
+// Reply 108: result of a room change (0 success).
+// Little-endian, packed; offsets from the first data byte.
+struct MSG_ChangeRoomResult {
+    static constexpr size_t kSize = 4;
+
+    int32_t result = 0;  // at 0
+
+    // Reads a record of at least kSize bytes; false (out untouched) when
+    // fewer bytes arrived.
+    static bool read(const uint8_t* data, size_t len, MSG_ChangeRoomResult& out);
+};
+
+#endif

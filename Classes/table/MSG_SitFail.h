@@ -1,0 +1,19 @@
+#ifndef DRAVO_TABLE_MSGSITFAIL_H
+#define DRAVO_TABLE_MSGSITFAIL_H
+
+#include <cstddef>
+#include <cstdint>
+
+// Reply 3501: the sit-down failed.
+// Little-endian, packed; offsets from the first data byte.
+struct MSG_SitFail {
+    static constexpr size_t kSize = 4;
+
+    int32_t code = 0;  // at 0
+
+    // Reads a record of at least kSize bytes; false (out untouched) when
+    // fewer bytes arrived.
+    static bool read(const uint8_t* data, size_t len, MSG_SitFail& out);
+};
+
+#endif
