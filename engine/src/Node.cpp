@@ -65,7 +65,9 @@ void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0, c
 void Node::addChild(Node* child, int localZ) { addChild(child, localZ, child ? child->tag_ : -1); }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-    if (!child || child == this || child->parent_) return;
+    if (!child || child->parent_) return;
+    for (const Node* up = this; up; up = up->parent_)
+        if (up == child) return;  // would make a cycle
     child->retain();
     child->parent_ = this;
     child->localZ_ = localZ;

@@ -92,6 +92,21 @@ TEST_F(NodeTest, ChildrenSortByZThenInsertion) {
     EXPECT_EQ(root->getChildrenCount(), 6u);
 }
 
+TEST_F(NodeTest, AddingRefusesSecondParentsAndCycles) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    a->addChild(b);
+    b->addChild(c);
+    c->addChild(a);  // a is c's ancestor
+    c->addChild(c);
+    a->addChild(c);  // c already has a parent
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(c->getParent(), b);
+    EXPECT_EQ(a->getChildrenCount(), 1u);
+    EXPECT_EQ(c->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, RemoveByTagAndFromParent) {
     int deaths = 0;
     Node* root = Node::create();
