@@ -78,7 +78,8 @@ bool PeerConnection::SendSplit(const Bytes& bytes, const std::vector<size_t>& pi
 }
 
 bool PeerConnection::Pump(int timeoutMs) {
-    if (m_fd < 0 || m_bEof) return false;
+    if (m_fd < 0) m_bEof = true;  // our side is closed: nothing more can come
+    if (m_bEof) return false;
     pollfd p{m_fd, POLLIN, 0};
     int r = ::poll(&p, 1, timeoutMs);
     if (r <= 0) return false;

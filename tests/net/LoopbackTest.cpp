@@ -455,6 +455,27 @@ TEST_F(Loopback, StopJoinsBothThreadsMidTraffic) {
     ASSERT_TRUE(module.RunNet());
 }
 
+TEST_F(Loopback, RunNetReportsAThreadThatCannotStart) {
+    module.StopNet();
+    module.InitNet(kBuiltinKey);
+    // Threads that ask for an impossible stack cannot be created.
+    pthread_attr_t saved;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, static_cast<size_t>(1) << 46);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    bool started = module.RunNet();
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(module.IsRunning());
+    // Once threads can be made again, the same module starts.
+    module.SetNetMsgBack(&recorder);
+    EXPECT_TRUE(module.RunNet());
+}
+
 TEST_F(Loopback, StartAndStopReportWhatHappened) {
     EXPECT_FALSE(module.RunNet());  // already running
     EXPECT_EQ(module.InitNet(kBuiltinKey), 1);
