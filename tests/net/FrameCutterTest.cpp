@@ -157,7 +157,9 @@ TEST(FrameCutter, EveryFlagCombinationIsRead) {
 }
 
 TEST(FrameCutter, SplitAtEveryBytePositionGivesTheSameEvents) {
-    Bytes stream = Cat({Data("junk!"), Frame(1, 10, ""), Frame(2, 20, "twenty bytes of data"), Frame(3, 30, "x")});
+    // The junk is longer than a head, so cuts inside the first magic make the
+    // cutter look for a head with only part of the magic held.
+    Bytes stream = Cat({Data("junk before the first frame, forty bytes"), Frame(1, 10, ""), Frame(2, 20, "twenty bytes of data"), Frame(3, 30, "x")});
     std::vector<Bytes> expected = {PlainBody(1, 10, ""), PlainBody(2, 20, "twenty bytes of data"),
                                    PlainBody(3, 30, "x")};
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
