@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "lm/Sprite.h"
 #include "table/CardCode.h"
 
 namespace {
@@ -125,6 +126,38 @@ PokerFrameSet CGamePoker::getSmallPokerFrames(int card) {
     f.scale = kSmallScale;
     return f;
 }
+
+namespace {
+
+// A frame laid on the card face; a frame that is not loaded is left out.
+void addFaceChild(lm::Sprite* face, const std::string& frame, float ax, float ay, float x, float y) {
+    if (frame.empty()) return;
+    lm::Sprite* child = lm::Sprite::createWithFrameName(frame);
+    if (!child) return;
+    child->setAnchorPoint(lm::Vec2(ax, ay));
+    child->setPosition(x, y);
+    face->addChild(child);
+}
+
+}  // namespace
+
+lm::Sprite* CGamePoker::createFromFrames(const PokerFrameSet& f) {
+    if (f.base.empty()) return nullptr;
+    lm::Sprite* s = lm::Sprite::createWithFrameName(f.base);
+    if (!s) return nullptr;
+    addFaceChild(s, f.rank, 0, 0, kRankX, kRankY);
+    addFaceChild(s, f.suit, 0, 0, kSuitX, kSuitY);
+    addFaceChild(s, f.picture, 1, 0, kPictureX, kPictureY);
+    if (f.scale != 1.0f) s->setScale(f.scale);
+    return s;
+}
+
+lm::Sprite* CGamePoker::getBigPokerBK() { return createFromFrames(getBigPokerFrames(CardCode::kFaceDown)); }
+lm::Sprite* CGamePoker::getMidPokerBK() { return createFromFrames(getMidPokerFrames(CardCode::kFaceDown)); }
+lm::Sprite* CGamePoker::getSmallPokerBK() { return createFromFrames(getSmallPokerFrames(CardCode::kFaceDown)); }
+lm::Sprite* CGamePoker::getBigPoker(int card) { return createFromFrames(getBigPokerFrames(card)); }
+lm::Sprite* CGamePoker::getMidPoker(int card) { return createFromFrames(getMidPokerFrames(card)); }
+lm::Sprite* CGamePoker::getSmallPoker(int card) { return createFromFrames(getSmallPokerFrames(card)); }
 
 int CGamePoker::GetCardLogicValue(int card) { return CardCode::logicValue(card); }
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 
 #include "table/PokerFrameSet.h"
+
+namespace lm {
+class Sprite;
+}
 #include "table/_CardTypeCombData.h"
 #include "table/_SameCardComData.h"
 
@@ -35,6 +39,17 @@ public:
     static PokerFrameSet getBigPokerFrames(int card);
     static PokerFrameSet getMidPokerFrames(int card);
     static PokerFrameSet getSmallPokerFrames(int card);
+
+    // Card sprites from the loaded sheets, autoreleased; null when a needed
+    // frame is not loaded.
+    static lm::Sprite* getBigPokerBK();
+    static lm::Sprite* getMidPokerBK();
+    static lm::Sprite* getSmallPokerBK();
+    static lm::Sprite* getBigPoker(int card);
+    static lm::Sprite* getMidPoker(int card);
+    static lm::Sprite* getSmallPoker(int card);
+    // The sprite of a frame set: the base, then rank, suit and picture on it.
+    static lm::Sprite* createFromFrames(const PokerFrameSet& frames);
 
     static constexpr const char* kBigBackFrame = "porkerback1.png";
     static constexpr const char* kSmallBackFrame = "porkerback2.png";

@@ -1,7 +1,15 @@
 #include "table/CGamePokerTypeHelp.h"
 
 #include <cstdio>
+#include <string>
 
+#include "lm/NineSlice.h"
+#include "lm/Object.h"
+#include "lm/Sprite.h"
+#include "lm/Stage.h"
+#include "lm/Touch.h"
+#include "lm/TouchListener.h"
+#include "table/CGamePoker.h"
 #include "table/CardCode.h"
 
 const uint8_t CGamePokerTypeHelp::CardHelpData[kRows * kCardsPerRow] = {
@@ -61,4 +69,87 @@ PokerFrameSet CGamePokerTypeHelp::getPokerFrames(int card, bool dimmed) {
     f.rank = buf;
     f.suit = kSuitFrames[CardCode::suit(card)];
     return f;
+}
+
+CGamePokerTypeHelp* CGamePokerTypeHelp::create() {
+    CGamePokerTypeHelp* p = new CGamePokerTypeHelp();
+    if (!p->init()) {
+        p->release();
+        return nullptr;
+    }
+    return lm::autoreleased(p);
+}
+
+bool CGamePokerTypeHelp::init() {
+    if (!lm::Layer::init()) return false;
+    lm::TouchListener* listener = lm::TouchListener::create();
+    listener->setSwallow(true);
+    listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
+    listener->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
+    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
+    addTouchListener(listener);
+
+    setContentSize(lm::Size(kWidth, kHeight));
+    setPosition(kX, backgroundY(lm::Stage::instance().getVisibleSize().height));
+    if (lm::NineSlice* bg = lm::NineSlice::create(kBackgroundFrame, lm::Rect(kInsetX, kInsetY, kInsetW, kInsetH))) {
+        bg->setAnchorPoint(lm::Vec2(0, 0));
+        bg->setPreferredSize(lm::Size(kWidth, kHeight));
+        bg->setPosition(0, 0);
+        addChild(bg, kBackgroundZ);
+    }
+    for (int label = 1; label <= kRows; ++label) {
+        const int row = rowOfLabel(label);
+        const float y = rowY(label);
+        for (int i = 0; i < kCardsPerRow; ++i) {
+            lm::Sprite* card = getPoker(CardHelpData[row * kCardsPerRow + i], bPokerCover[row * kCardsPerRow + i] == 1);
+            if (!card) continue;
+            card->setPosition(cardX(i), y);
+            addChild(card, kRowZ);
+        }
+        if (lm::Sprite* text = lm::Sprite::createWithFrameName(labelFrame(label))) {
+            text->setAnchorPoint(lm::Vec2(0, 0.5f));
+            text->setPosition(kLabelX, y);
+            addChild(text, kRowZ);
+        }
+    }
+    return true;
+}
+
+void CGamePokerTypeHelp::close() {
+    // Keep ourselves alive while the handler and the removal run.
+    retain();
+    if (m_onClose) m_onClose(kTag);
+    removeFromParentAndCleanup(true);
+    release();
+}
+
+bool CGamePokerTypeHelp::onTouchBegan(const lm::Touch&) { return isVisible(); }
+
+void CGamePokerTypeHelp::onTouchMoved(const lm::Touch&) {}
+
+void CGamePokerTypeHelp::onTouchEnded(const lm::Touch& touch) {
+    const lm::Node* parent = getParent();
+    if (!parent) return;
+    const lm::Vec2 p = parent->convertToNodeSpace(touch.getLocation());
+    if (!getBoundingBox().containsPoint(p)) close();
+}
+
+lm::Sprite* CGamePokerTypeHelp::getPoker(int card, bool dimmed) {
+    const PokerFrameSet f = getPokerFrames(card, dimmed);
+    if (f.base.empty()) return nullptr;
+    lm::Sprite* face = lm::Sprite::createWithFrameName(f.base);
+    if (!face) return nullptr;
+    face->setAnchorPoint(lm::Vec2(0, 0.5f));
+    auto lay = [face](const std::string& frame, float x, float y) {
+        if (frame.empty()) return;
+        lm::Sprite* s = lm::Sprite::createWithFrameName(frame);
+        if (!s) return;
+        s->setAnchorPoint(lm::Vec2(0, 0));
+        s->setPosition(x, y);
+        face->addChild(s);
+    };
+    lay(f.rank, kRankX, kRankY);
+    lay(f.suit, kSuitX, kSuitY);
+    lay(f.overlay, 0, 0);
+    return face;
 }

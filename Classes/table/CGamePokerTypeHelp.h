@@ -2,14 +2,41 @@
 #define DRAVO_TABLE_CGAMEPOKERTYPEHELP_H
 
 #include <cstdint>
+#include <functional>
 
+#include "lm/Layer.h"
 #include "table/PokerFrameSet.h"
 
+namespace lm {
+class Sprite;
+class Touch;
+}
+
 // The table's hand-ranking pop-up: ten rows from the royal flush down to the
-// high card, each with five small cards and its label. This holds the rows and
-// the frames of the small cards; the pop-up node is laid out from them.
-class CGamePokerTypeHelp {
+// high card, each with five small cards and its label. A touch outside it
+// closes it; it swallows every touch while shown.
+class CGamePokerTypeHelp : public lm::Layer {
 public:
+    static CGamePokerTypeHelp* create();
+    bool init() override;
+
+    // The table layer that opened it.
+    virtual lm::Node* getParentLayer() const { return m_parentLayer; }
+    virtual void setParentLayer(lm::Node* layer) { m_parentLayer = layer; }
+    // Told the tag when the pop-up closes, so the table layer forgets it in
+    // its stack of open pop-ups.
+    void setCloseHandler(std::function<void(int tag)> handler) { m_onClose = std::move(handler); }
+    // Forgets the pop-up in the table layer and removes it with clean-up.
+    void close();
+
+    bool onTouchBegan(const lm::Touch& touch);
+    void onTouchMoved(const lm::Touch& touch);
+    void onTouchEnded(const lm::Touch& touch);
+
+    // One small card of the pop-up; null for card 0 or a missing frame.
+    static lm::Sprite* getPoker(int card, bool dimmed);
+    const char* typeName() const override { return "CGamePokerTypeHelp"; }
+
     static constexpr int kTag = 120;
     static constexpr int kZOrder = 65;
     static constexpr int kRows = 10;
@@ -41,6 +68,15 @@ public:
     static constexpr const char* kCardFrame = "game_play_px_pkbg.png";
     static constexpr const char* kDimFrame = "game_play_px_pkbg1.png";
     static constexpr float kRankX = 3, kRankY = 19, kSuitX = 13, kSuitY = 2;
+    static constexpr int kBackgroundZ = 1;
+    static constexpr int kRowZ = 3;
+
+protected:
+    CGamePokerTypeHelp() = default;
+
+private:
+    lm::Node* m_parentLayer = nullptr;
+    std::function<void(int)> m_onClose;
 };
 
 #endif
