@@ -4,16 +4,24 @@
 
 namespace {
 NotificationWrapper* s_centre = nullptr;
-}
+// The sender's thread may be the first to ask for the centre.
+std::mutex s_centreMutex;
+}  // namespace
 
 NotificationWrapper* NotificationWrapper::getInstance() {
+    std::lock_guard<std::mutex> lock(s_centreMutex);
     if (!s_centre) s_centre = new NotificationWrapper();
     return s_centre;
 }
 
 void NotificationWrapper::desInstance() {
-    if (s_centre) s_centre->release();
-    s_centre = nullptr;
+    NotificationWrapper* centre = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s_centreMutex);
+        centre = s_centre;
+        s_centre = nullptr;
+    }
+    if (centre) centre->release();
 }
 
 NotificationWrapper::~NotificationWrapper() {
