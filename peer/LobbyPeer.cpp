@@ -1,0 +1,77 @@
+#include "peer/LobbyPeer.h"
+
+#include <cjson/cJSON.h>
+
+namespace peer {
+
+LobbyPeer::LobbyPeer() = default;
+
+LobbyPeer::~LobbyPeer() { Stop(); }
+
+void LobbyPeer::On(const std::string& type, Script script) { m_scripts[type] = std::move(script); }
+
+bool LobbyPeer::Start() {
+    if (!m_server.Start()) return false;
+    m_bStop = false;
+    m_acceptThread = std::thread(&LobbyPeer::AcceptLoop, this);
+    return true;
+}
+
+void LobbyPeer::Stop() {
+    m_bStop = true;
+    if (m_acceptThread.joinable()) m_acceptThread.join();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        threads.swap(m_threads);
+    }
+    for (auto& t : threads) t.join();
+    m_server.Stop();
+}
+
+std::vector<std::string> LobbyPeer::Received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+std::string LobbyPeer::TypeOf(const std::string& text) {
+    std::string type;
+    cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
+    const cJSON* item = root ? cJSON_GetObjectItemCaseSensitive(root, "type") : nullptr;
+    if (cJSON_IsString(item) && item->valuestring) type = item->valuestring;
+    cJSON_Delete(root);
+    return type;
+}
+
+void LobbyPeer::AcceptLoop() {
+    while (!m_bStop) {
+        std::unique_ptr<PeerConnection> accepted = m_server.Accept(50);
+        if (!accepted) continue;
+        ++m_nConnections;
+        std::shared_ptr<PeerConnection> connection(std::move(accepted));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_threads.emplace_back(&LobbyPeer::Serve, this, connection);
+    }
+}
+
+void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
+    while (!m_bStop && connection->IsOpen()) {
+        std::optional<LobbyMessage> message = LobbyCodec::Expect(*connection, 50);
+        if (!message) {
+            if (connection->LastError() == "time-out") continue;
+            break;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_received.push_back(message->text);
+        }
+        auto it = m_scripts.find(TypeOf(message->text));
+        if (it == m_scripts.end()) continue;
+        for (const std::string& reply : it->second(message->text)) {
+            if (!connection->SendBytes(LobbyCodec::Frame(reply))) break;
+        }
+    }
+    connection->Close();
+}
+
+}  // namespace peer
