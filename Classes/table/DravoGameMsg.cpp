@@ -32,11 +32,13 @@
 #include "table/MSG_InviteFriendResult.h"
 #include "table/MSG_LoginFail.h"
 #include "table/MSG_LoginFinished.h"
+#include "table/MSG_LoginGame.h"
 #include "table/MSG_LoginOtherPlace.h"
 #include "table/MSG_MatchSort.h"
 #include "table/MSG_MyGameInfo.h"
 #include "table/MSG_NewTurnStart.h"
 #include "table/MSG_QuickBuyGoldFail.h"
+#include "table/MSG_ReqHead.h"
 #include "table/MSG_QuickBuyGoldSuc.h"
 #include "table/MSG_RoomOnlineList.h"
 #include "table/MSG_SitFail.h"
@@ -45,6 +47,7 @@
 #include "table/MSG_UserGoldPresent.h"
 #include "table/MSG_UserLookOn.h"
 #include "table/MSG_UserOPResult.h"
+#include "table/MSG_UserOperate.h"
 #include "table/MSG_UserPresent.h"
 #include "table/MSG_UserStartOP.h"
 #include "table/MSG_UserStatusChange.h"
@@ -61,11 +64,11 @@ const int32_t DravoGameMsg::CommonGameMsg[kReplyIdCount] = {
 
 namespace {
 
-// MSG_ReqHead: the session key text, then two zero words and four zero bytes.
 ByteWriter head(const std::string& sessionKey, size_t total) {
     ByteWriter w(total);
-    w.fixedString(sessionKey, DravoGameMsg::kSessionKeySize);
-    w.i32(0).i32(0).zeros(4);
+    MSG_ReqHead h;
+    h.sessionKey = sessionKey;
+    h.write(w);
     return w;
 }
 
@@ -87,22 +90,22 @@ bool isOneOpBit(uint8_t op) { return op != 0 && (op & (op - 1)) == 0 && (op & ~k
 
 TableRequest DravoGameMsg::sendLoginMsg(const std::string& sessionKey, const TableLoginEntry& e) {
     uint32_t command = REQ_LOGIN;
-    int32_t gameId = e.enterGameId;
-    int32_t seats = 0;
-    int32_t at45 = 0;
+    MSG_LoginGame login;
+    login.sessionKey = sessionKey;
+    login.gameId = e.enterGameId;
     if (e.followFriend) {
         command = REQ_LOGIN_FOLLOW;
-        at45 = e.followUserId;
+        login.target = e.followUserId;
     } else if (e.enterGameType != 0 || e.entryGameRoom) {
         // tournament or chosen room: the game id alone
     } else {
         // quick start: the stored seat count and the room's game id
-        gameId = 0;
-        seats = e.enteredPlayerNum;
-        at45 = e.enterGameId;
+        login.gameId = 0;
+        login.seatCount = e.enteredPlayerNum;
+        login.target = e.enterGameId;
     }
     ByteWriter w(kLoginSize);
-    w.i32(0).i32(gameId).fixedString(sessionKey, kSessionKeySize).i32(seats).i32(at45).zeros(12);
+    login.write(w);
     return request(command, std::move(w), kTypeLogin);
 }
 
@@ -112,8 +115,13 @@ TableRequest DravoGameMsg::sendLeftMsg(const std::string& k) { return headOnly(R
 TableRequest DravoGameMsg::sendGameOperateMsg(const std::string& k, int myChair, uint8_t op, int32_t amount) {
     if (!isTableChair(myChair) || !isOneOpBit(op)) return TableRequest();
     if (op == OP_ADD && amount < 0) return TableRequest();
-    ByteWriter w = head(k, kOperateSize);
-    w.i32(0).u32(kOperateSubId).u8(static_cast<uint8_t>(myChair)).u8(op).i32(op == OP_ADD ? amount : 0);
+    MSG_UserOperate o;
+    o.head.sessionKey = k;
+    o.chair = static_cast<uint8_t>(myChair);
+    o.op = op;
+    o.amount = op == OP_ADD ? amount : 0;
+    ByteWriter w(kOperateSize);
+    o.write(w);
     return request(REQ_OPERATE, std::move(w));
 }
 

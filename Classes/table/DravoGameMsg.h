@@ -131,7 +131,6 @@ public:
     static constexpr size_t kReqHeadSize = 45;  // MSG_ReqHead
     static constexpr size_t kLoginSize = 61;    // MSG_LoginGame
     static constexpr size_t kOperateSize = 59;  // MSG_UserOperate
-    static constexpr uint32_t kOperateSubId = 30;
     static constexpr size_t kChatTextSize = 64;
     // A request must fit the connection's output stream as one frame: the
     // 32-byte frame head, the 12-byte body head, the data and the zero padding

@@ -6,6 +6,9 @@
 
 #include "ByteFixture.h"
 #include "table/DravoGameMsg.h"
+#include "table/MSG_LoginGame.h"
+#include "table/MSG_ReqHead.h"
+#include "table/MSG_UserOperate.h"
 #include "table/TableConst.h"
 
 namespace {
@@ -180,6 +183,42 @@ TEST(DravoGameMsgBuilders, CutUtf8) {
     EXPECT_EQ(DravoGameMsg::cutUtf8("a\xC3\xA9", 3), "a\xC3\xA9");
     EXPECT_EQ(DravoGameMsg::cutUtf8("\xF0\x9F\x98\x80x", 3), "");
     EXPECT_EQ(DravoGameMsg::cutUtf8("\xF0\x9F\x98\x80x", 4), "\xF0\x9F\x98\x80");
+}
+
+// The peer's side: requests read back through their records.
+TEST(DravoGameMsgBuilders, RequestRecordsReadBack) {
+    const TableRequest login = DravoGameMsg::sendLoginMsg(kKey, entry(false, 0, false));
+    MSG_LoginGame l;
+    ASSERT_TRUE(MSG_LoginGame::read(login.data.data(), login.data.size(), l));
+    EXPECT_EQ(l.gameId, 0);
+    EXPECT_EQ(l.sessionKey, kKey);
+    EXPECT_EQ(l.seatCount, 6);
+    EXPECT_EQ(l.target, 20017);
+
+    const TableRequest op = DravoGameMsg::sendGameOperateMsg(kKey, 7, OP_ADD, 640);
+    MSG_UserOperate o;
+    ASSERT_TRUE(MSG_UserOperate::read(op.data.data(), op.data.size(), o));
+    EXPECT_EQ(o.head.sessionKey, kKey);
+    EXPECT_EQ(o.chair, 7);
+    EXPECT_EQ(o.op, OP_ADD);
+    EXPECT_EQ(o.amount, 640);
+    std::vector<uint8_t> wrongSub = op.data;
+    wrongSub[49] = 31;
+    EXPECT_FALSE(MSG_UserOperate::read(wrongSub.data(), wrongSub.size(), o));
+
+    for (size_t n = 0; n < 61; ++n) {
+        const ExactBytes cut(login.data.data(), n);
+        EXPECT_FALSE(MSG_LoginGame::read(cut.data(), n, l)) << n;
+        if (n < 59) {
+            const ExactBytes cutOp(op.data.data(), n);
+            EXPECT_FALSE(MSG_UserOperate::read(cutOp.data(), n, o)) << n;
+        }
+        if (n < 45) {
+            MSG_ReqHead h;
+            const ExactBytes cutHead(op.data.data(), n);
+            EXPECT_FALSE(MSG_ReqHead::read(cutHead.data(), n, h)) << n;
+        }
+    }
 }
 
 }  // namespace
