@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/UserData.h"
 #include "lm/FrameCache.h"
+#include "lm/Journal.h"
 #include "lm/Stage.h"
 #include "platform/JavaSide.h"
 #include "utils/AnimatePacker.h"
@@ -88,6 +89,7 @@ void VexoUtils::dravoAppInit() {
     CoreServices::initMsgReceiver();
     step("DataStatistics::init");
     CoreServices::statisticsInit();
+    lm::Journal::instance().record("app", {{"event", "services up"}});
 }
 
 void VexoUtils::dravoAppRelease() {
@@ -126,6 +128,7 @@ void VexoUtils::dravoAppRelease() {
     if (EventController* ec = EventController::peekInstance()) ec->cleanup();
     step("DataStatistics::cleanup");
     CoreServices::statisticsCleanup();
+    lm::Journal::instance().record("app", {{"event", "services down"}});
 }
 
 void VexoUtils::exitGame() {
