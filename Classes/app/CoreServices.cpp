@@ -4,18 +4,14 @@
 
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
 
 namespace {
 
 std::mutex s_mutex;
 std::vector<std::string> s_calls;
-int s_gameConnectType = -1;
 const void* s_feePushOwner = nullptr;
-// Timer targets.
-const int s_sendTimerOwner = 0;
-const int s_controlTimerOwner = 0;
-
-lm::Scheduler* scheduler() { return lm::Stage::instance().getScheduler(); }
 
 }  // namespace
 
@@ -34,36 +30,46 @@ void CoreServices::clearCalls() {
     s_calls.clear();
 }
 
-void CoreServices::socketInitialization() { note("SocketWrapper::initialization"); }
+void CoreServices::socketInitialization() {
+    note("SocketWrapper::initialization");
+    SocketWrapper::getInstance()->initialization();
+}
 
 void CoreServices::startSendTimer() {
     note("SocketWrapper::startSendTimer");
-    scheduler()->schedule([](float) {}, &s_sendTimerOwner, 0.1f, lm::Scheduler::kRepeatForever, 0.f, false,
-                          "sendTimer");
+    SocketWrapper::getInstance()->startSendTimer();
 }
-
-bool CoreServices::isSendTimerRunning() { return scheduler()->isScheduled("sendTimer", &s_sendTimerOwner); }
 
 void CoreServices::socketDeinitialization() {
     note("SocketWrapper::deinitialization");
-    scheduler()->unschedule("sendTimer", &s_sendTimerOwner);
-    s_gameConnectType = -1;
+    if (SocketWrapper* sw = SocketWrapper::peekInstance()) {
+        // The send timer goes before its owner does.
+        sw->stopSendTimer();
+        sw->deinitialization();
+    }
 }
 
 void CoreServices::socketDesInstance() {
-    // A timer left running here would fire on a deleted owner.
-    scheduler()->unschedule("sendTimer", &s_sendTimerOwner);
+    if (SocketWrapper* sw = SocketWrapper::peekInstance()) sw->stopSendTimer();
+    SocketWrapper::desInstance();
     note("SocketWrapper::desInstance");
 }
 
-void CoreServices::logConnect() { note("SocketWrapper::logConnect"); }
+void CoreServices::logConnect() {
+    note("SocketWrapper::logConnect");
+    SocketWrapper::getInstance()->logConnect();
+}
 
 void CoreServices::gameConnect(int connectType) {
     note("SocketWrapper::gameConnect(" + std::to_string(connectType) + ")");
-    s_gameConnectType = connectType;
+    if (connectType == GAME_CONNECT_DRAVO || connectType == GAME_CONNECT_WRC)
+        SocketWrapper::getInstance()->gameConnect(static_cast<GAME_CONNECT_TYPE>(connectType));
 }
 
-int CoreServices::getGameConnectType() { return s_gameConnectType; }
+int CoreServices::getGameConnectType() {
+    SocketWrapper* sw = SocketWrapper::peekInstance();
+    return sw ? sw->getGameConnectType() : -1;
+}
 
 void CoreServices::initDBMsgLogic() { note("DBMsgLogic::initDBMsgLogic"); }
 void CoreServices::uninitDBMsgLogic() { note("DBMsgLogic::uninitDBMsgLogic"); }
@@ -71,16 +77,11 @@ void CoreServices::dbMsgLogicDesInstance() { note("DBMsgLogic::desInstance"); }
 
 void CoreServices::startControlTimer() {
     note("MsgControl::startControlTimer");
-    scheduler()->schedule([](float) {}, &s_controlTimerOwner, 0.1f, lm::Scheduler::kRepeatForever, 0.f, false,
-                          "controlTimer");
-}
-
-bool CoreServices::isControlTimerRunning() {
-    return scheduler()->isScheduled("controlTimer", &s_controlTimerOwner);
+    MsgControl::getInstance()->startControlTimer();
 }
 
 void CoreServices::msgControlDesInstance() {
-    scheduler()->unschedule("controlTimer", &s_controlTimerOwner);
+    MsgControl::desInstance();
     note("MsgControl::desInstance");
 }
 

@@ -3,23 +3,24 @@
 #include <string>
 #include <vector>
 
-// Stand-ins for the process services that the socket framework and its neighbours
-// bring (SocketWrapper, DBMsgLogic, MsgControl, ComMsgReceiver, DataStatistics) and for
-// the table and hall logins. The start-up and shutdown sequences and the scene flow
-// call them in their fixed places; each one is replaced by the real call when its
-// service exists. Every call is noted in calls() so the order can be checked.
+// The process services of the socket framework and its neighbours as the start-up and
+// shutdown sequences and the scene flow call them, in their fixed places. SocketWrapper
+// and MsgControl are called for real; DBMsgLogic, ComMsgReceiver, DataStatistics and
+// the table and hall logins are stand-ins until their classes exist, when the body here
+// becomes the real call. Every call is noted in calls() so the order can be checked.
 class CoreServices {
 public:
     // SocketWrapper.
     static void socketInitialization();
     // The lobby send timer (0.1 s, on the main thread's scheduler).
     static void startSendTimer();
-    static bool isSendTimerRunning();
     // Stops the send timer before the socket layer goes away.
     static void socketDeinitialization();
     static void socketDesInstance();
     static void logConnect();
+    // 0 the poker table, 1 the betting hall; other types open nothing.
     static void gameConnect(int connectType);
+    // -1 while the socket layer does not exist.
     static int getGameConnectType();
 
     // DBMsgLogic.
@@ -29,7 +30,6 @@ public:
 
     // MsgControl: the 0.1 s dispatcher timer.
     static void startControlTimer();
-    static bool isControlTimerRunning();
     static void msgControlDesInstance();
 
     // ComMsgReceiver: the push receiver and its payment-push hook.

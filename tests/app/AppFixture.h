@@ -19,12 +19,15 @@
 #include "app/VexoUtils.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
+#include "lm/Scheduler.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
 
 // A fresh process state for each test: throw-away writable folder and user defaults,
 // the assets folder as resource root, a reset stage, Java side and sound engine.
@@ -78,6 +81,7 @@ protected:
         if (DravoConfig* c = DravoConfig::peekInstance()) c->cleanup();
         CppCallJava::desInstance();
         CoreServices::socketDeinitialization();
+        CoreServices::socketDesInstance();
         CoreServices::msgControlDesInstance();
         CoreServices::clearCalls();
     }
@@ -92,6 +96,8 @@ protected:
             left -= dt;
         }
     }
+
+    static size_t timers() { return lm::Stage::instance().getScheduler()->timerCount(); }
 
     std::string dir_;
 };

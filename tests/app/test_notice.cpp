@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -134,6 +135,7 @@ TEST_F(EventQueueTest, TwoNoticesFromAnotherThreadArriveOnTwoTicksInOrder) {
     EventController* ec = EventController::getInstance();
     ec->loginConnect();
     ec->dravoGameConnect();
+    SocketWrapper::getInstance()->setGameConnectType(0);
     CoreServices::clearCalls();
     sendFromThread({NOTIFY_LOGIN_CONNECTED, NOTIFY_GAME_CONNECTED});
     EXPECT_EQ(g_noticesAlive.load(), 0);
@@ -148,13 +150,14 @@ TEST_F(EventQueueTest, TwoNoticesFromAnotherThreadArriveOnTwoTicksInOrder) {
 
 TEST_F(EventQueueTest, GameNoticeGoesByConnectionType) {
     EventController* ec = EventController::getInstance();
-    ec->wrcConnect();  // type 1: the hall
+    ec->wrcConnect();
+    SocketWrapper::getInstance()->setGameConnectType(1);  // the hall's connection
     sendFromThread({NOTIFY_GAME_CONNECTED});
     advance(0.1);
     EXPECT_EQ(logins(), (std::vector<std::string>{"WrcGameLogic::loginGame"}));
 
     CoreServices::clearCalls();
-    CoreServices::gameConnect(7);  // neither table nor hall: dropped
+    SocketWrapper::getInstance()->setGameConnectType(7);  // neither table nor hall: dropped
     sendFromThread({NOTIFY_GAME_CONNECTED});
     advance(0.1);
     EXPECT_TRUE(logins().empty());
@@ -169,7 +172,10 @@ TEST_F(EventQueueTest, ConnectCallsRegisterOnce) {
     EXPECT_EQ(NotificationWrapper::getInstance()->listenerCount(NOTIFY_GAME_CONNECTED), 1u);
     ec->loginConnect();
     EXPECT_EQ(LoginLogic::getInstance()->getLoginStatus(), -1);
-    EXPECT_EQ(CoreServices::getGameConnectType(), 0);
+    const std::vector<std::string> calls = CoreServices::calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SocketWrapper::gameConnect(0)"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SocketWrapper::gameConnect(1)"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SocketWrapper::logConnect"), 1);
 }
 
 TEST_F(EventQueueTest, CleanupStopsTheTimerAndDropsNotices) {

@@ -11,9 +11,21 @@ namespace {
 
 struct StartupTest : AppTest {
     std::vector<std::string> steps;
+    std::vector<size_t> timersBefore;  // live timers when each step began
     void SetUp() override {
         AppTest::SetUp();
-        VexoUtils::setStepObserver([this](const std::string& s) { steps.push_back(s); });
+        VexoUtils::setStepObserver([this](const std::string& s) {
+            steps.push_back(s);
+            timersBefore.push_back(timers());
+        });
+    }
+    // Timers that the step of that name added (negative: removed).
+    long timersAddedBy(const std::string& step) const {
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (steps[i] == step)
+                return static_cast<long>(i + 1 < steps.size() ? timersBefore[i + 1] : timers()) -
+                       static_cast<long>(timersBefore[i]);
+        return 0;
     }
 };
 
@@ -65,8 +77,12 @@ TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     EXPECT_LT(p, j);
     EXPECT_TRUE(ResourceLoader::getInstance()->hasKey("game_network_fail_tip"));
     EXPECT_TRUE(EventController::getInstance()->isEventTimerRunning());
-    EXPECT_TRUE(CoreServices::isSendTimerRunning());
-    EXPECT_TRUE(CoreServices::isControlTimerRunning());
+    ASSERT_NE(SocketWrapper::peekInstance(), nullptr);
+    EXPECT_TRUE(MsgControl::getInstance()->isControlTimerRunning());
+    // The three 0.1 s timers start in their steps.
+    EXPECT_EQ(timersAddedBy("SocketWrapper::startSendTimer"), 1);
+    EXPECT_EQ(timersAddedBy("EventController::startEventTimer"), 1);
+    EXPECT_EQ(timersAddedBy("MsgControl::startControlTimer"), 1);
     // Search paths: actDetail, act, user, "480x800", then the rest.
     const std::vector<std::string> paths = lm::Files::instance().getSearchPaths();
     ASSERT_GE(paths.size(), 4u);
@@ -87,6 +103,7 @@ TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
         ASSERT_TRUE(app.applicationDidFinishLaunching());
         lm::Stage::instance().advance(1.0f / 60);
         steps.clear();
+        timersBefore.clear();
         platform::JavaSide::instance().log().clear();
         VexoUtils::quitGame();
         const std::vector<std::string> expected = {
@@ -97,9 +114,15 @@ TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
             "UserData::desInstance",           "NotificationWrapper::desInstance", "EventController::cleanup",
             "DataStatistics::cleanup"};
         EXPECT_EQ(steps, expected);
-        EXPECT_FALSE(CoreServices::isSendTimerRunning());
-        EXPECT_FALSE(CoreServices::isControlTimerRunning());
+        // The send timer stops with the socket layer, before its owner is deleted; every
+        // timer is gone at the end.
+        EXPECT_EQ(timersAddedBy("SocketWrapper::deinitialization"), -1);
+        EXPECT_EQ(timersAddedBy("MsgControl::desInstance"), -1);
+        EXPECT_EQ(timersAddedBy("EventController::cleanup"), -1);
+        EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
+        EXPECT_EQ(MsgControl::peekInstance(), nullptr);
         EXPECT_FALSE(EventController::getInstance()->isEventTimerRunning());
+        EXPECT_EQ(timers(), 0u);
         EXPECT_EQ(DravoConfig::peekInstance(), nullptr);
         EXPECT_TRUE(lm::Stage::instance().hasEnded());
         EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);
@@ -118,7 +141,8 @@ TEST_F(StartupTest, ReleaseIsSafeToRepeat) {
     VexoUtils::getInstance()->dravoAppInit();
     VexoUtils::getInstance()->dravoAppRelease();
     VexoUtils::getInstance()->dravoAppRelease();
-    EXPECT_FALSE(CoreServices::isSendTimerRunning());
+    EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
+    EXPECT_EQ(timers(), 0u);
 }
 
 TEST_F(StartupTest, PauseAndResume) {
