@@ -60,14 +60,37 @@ void Journal::record(const std::string& kind, std::initializer_list<Field> field
 }
 
 void Journal::record(const std::string& kind, const std::vector<Field>& fields) {
-    std::lock_guard<std::mutex> lock(mutex_);
     Entry e;
-    e.t = clock_ ? clock_() : 0.0;
-    e.kind = kind;
-    e.fields = fields;
-    write(e);
-    entries_.push_back(std::move(e));
-    while (entries_.size() > maxEntries_) entries_.pop_front();
+    std::vector<std::shared_ptr<Listener>> listeners;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        e.t = clock_ ? clock_() : 0.0;
+        e.kind = kind;
+        e.fields = fields;
+        write(e);
+        entries_.push_back(e);
+        while (entries_.size() > maxEntries_) entries_.pop_front();
+        for (const auto& l : listeners_) listeners.push_back(l.second);
+    }
+    for (const auto& l : listeners) (*l)(e);
+}
+
+int Journal::addListener(Listener fn) {
+    if (!fn) return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::make_shared<Listener>(std::move(fn)));
+    return id;
+}
+
+void Journal::removeListener(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        if (it->first == id) {
+            listeners_.erase(it);
+            return;
+        }
+    }
 }
 
 // Caller holds mutex_.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace lm {
@@ -67,6 +68,12 @@ public:
     void clear();
     void setMaxEntries(size_t n);
 
+    // Called with every entry once it is written, on the recording thread and
+    // outside the journal's lock (a listener may record). Returns an id.
+    using Listener = std::function<void(const Entry&)>;
+    int addListener(Listener fn);
+    void removeListener(int id);
+
     // Line formats (without the newline).
     static std::string toJson(const Entry& e);
     static std::string toText(const Entry& e);
@@ -84,6 +91,8 @@ private:
     std::unique_ptr<std::ofstream> jsonFile_;
     std::deque<Entry> entries_;
     size_t maxEntries_ = 10000;
+    std::vector<std::pair<int, std::shared_ptr<Listener>>> listeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace lm
