@@ -68,6 +68,18 @@ void GameData::addRoomInfo(const GameRoomInfo* record) {
     }
 }
 
+int GameData::addRoomRecords(const uint8_t* data, size_t length) {
+    if (!data) return 0;
+    int read = 0;
+    for (size_t at = 0; length - at >= GameRoomInfo::kRecordSize; at += GameRoomInfo::kRecordSize) {
+        GameRoomInfo record;
+        if (!GameRoomInfo::read(data + at, length - at, record)) break;
+        addRoomInfo(&record);
+        ++read;
+    }
+    return read;
+}
+
 void GameData::addNormalRoom(NormalRoomInfo* room) {
     if (!room) return;
     room->retain();

@@ -48,6 +48,9 @@ public:
 
     // Kind 1 adds a tournament room, kind 0 a normal room; other kinds are ignored.
     void addRoomInfo(const GameRoomInfo* record);
+    // Every whole 304-byte record of a reply-1104 body (a cut-off tail is dropped);
+    // returns the number of records read. The statistic is left to the caller.
+    int addRoomRecords(const uint8_t* data, size_t length);
     // Stores the room under its game id (retained), releasing one stored before.
     void addNormalRoom(NormalRoomInfo* room);
     // Rebuilds the per table type and level lists, sorted by "eg".

@@ -236,6 +236,22 @@ TEST_F(StateTest, RoomStatisticPlacesSortsAndBounds) {
     EXPECT_EQ(g->getMatchRoomInfoByJoinGold(1), nullptr);
 }
 
+TEST_F(StateTest, RoomListBodyDropsACutOffTail) {
+    std::vector<uint8_t> body = roomRecord(0, 1, 1, 3, "a", roomJson(6, 10));
+    const std::vector<uint8_t> second = roomRecord(1, 0, 30, 0, "m", "{\"apply\":5}");
+    body.insert(body.end(), second.begin(), second.end());
+    body.insert(body.end(), 100, 0xFF);  // part of a third record
+    GameData* g = GameData::getInstance();
+    EXPECT_EQ(g->addRoomRecords(body.data(), body.size()), 2);
+    EXPECT_NE(g->getNormalRoomInfoByGameId(1), nullptr);
+    EXPECT_NE(g->getMatchRoomInfoByJoinGold(5), nullptr);
+    EXPECT_EQ(g->addRoomRecords(body.data(), 303), 0);
+    EXPECT_EQ(g->addRoomRecords(nullptr, 304), 0);
+    EXPECT_EQ(g->addRoomRecords(body.data(), 0), 0);
+    g->normalRoomStatistic();  // no rooms of nine seats
+    EXPECT_TRUE(g->isPeopeTypeClose(1));
+}
+
 TEST_F(StateTest, NoNineSeatRoomClosesThatTableType) {
     addRoom(0, 1, 1, roomJson(6, 1));
     GameData* g = GameData::getInstance();
