@@ -37,12 +37,33 @@ inline int suitOf(uint8_t c) { return kTables.suit[c]; }
 
 // Descending by logic value, equal values by descending byte; any stable or
 // unstable sort gives the same order since equal keys are equal bytes.
+inline void order(uint16_t& a, uint16_t& b) {
+    const uint16_t hi = a > b ? a : b;
+    const uint16_t lo = a > b ? b : a;
+    a = hi;
+    b = lo;
+}
+
 void sortByLogic(uint8_t* list, int n) {
+    if (n <= kWorkCards) {
+        // Up to seven cards: a fixed sorting network, unused places padded
+        // with key 0 (which sorts last), free of data-dependent branches.
+        uint16_t k[kWorkCards] = {0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) k[i] = kTables.sortKey[list[i]];
+        order(k[0], k[6]), order(k[2], k[3]), order(k[4], k[5]);
+        order(k[0], k[2]), order(k[1], k[4]), order(k[3], k[6]);
+        order(k[0], k[1]), order(k[2], k[5]), order(k[3], k[4]);
+        order(k[1], k[2]), order(k[4], k[6]);
+        order(k[2], k[3]), order(k[4], k[5]);
+        order(k[1], k[2]), order(k[3], k[4]), order(k[5], k[6]);
+        for (int i = 0; i < n; ++i) list[i] = static_cast<uint8_t>(k[i] & 0xFF);
+        return;
+    }
     for (int i = 1; i < n; ++i) {
         const uint8_t c = list[i];
-        const uint16_t k = kTables.sortKey[c];
+        const uint16_t key = kTables.sortKey[c];
         int j = i - 1;
-        while (j >= 0 && kTables.sortKey[list[j]] < k) {
+        while (j >= 0 && kTables.sortKey[list[j]] < key) {
             list[j + 1] = list[j];
             --j;
         }
@@ -56,24 +77,35 @@ bool isOneOf(uint8_t c, const uint8_t* set, int n) {
     return false;
 }
 
-void fill(_CardTypeCombData& out, uint8_t type, const uint8_t* cards, int n, bool sort) {
+void fill(_CardTypeCombData& out, uint8_t type, const uint8_t* cards, int n) {
     _CardTypeCombData r;
     r.type = type;
     r.count = static_cast<uint8_t>(n);
     std::memcpy(r.cards, cards, static_cast<size_t>(n));
-    if (sort && n >= 2) sortByLogic(r.cards, n);
     out = r;
 }
 
-// The group cards plus the first cards of the list that are none of them.
+// Two runs already in sort order, merged: the same order a full sort gives.
+int mergeSorted(const uint8_t* a, int na, const uint8_t* b, int nb, uint8_t* out) {
+    int i = 0, j = 0, m = 0;
+    while (i < na && j < nb) out[m++] = kTables.sortKey[a[i]] >= kTables.sortKey[b[j]] ? a[i++] : b[j++];
+    while (i < na) out[m++] = a[i++];
+    while (j < nb) out[m++] = b[j++];
+    return m;
+}
+
+// The group cards plus the first cards of the list that are none of them,
+// sorted. Both come from the sorted list, so they only need merging.
 void withKickers(const uint8_t* list, int n, const uint8_t* group, int groupCount, int kickers, uint8_t type,
                  _CardTypeCombData& out) {
-    uint8_t cards[5];
-    std::memcpy(cards, group, static_cast<size_t>(groupCount));
-    int m = groupCount;
-    for (int i = 0; i < n && m < groupCount + kickers; ++i)
-        if (!isOneOf(list[i], group, groupCount)) cards[m++] = list[i];
-    fill(out, type, cards, m, true);
+    uint8_t extra[3];
+    int k = 0;
+    for (int i = 0; i < n && k < kickers; ++i)
+        if (!isOneOf(list[i], group, groupCount)) extra[k++] = list[i];
+    _CardTypeCombData r;
+    r.type = type;
+    r.count = static_cast<uint8_t>(mergeSorted(group, groupCount, extra, k, r.cards));
+    out = r;
 }
 
 bool usable(const uint8_t* list, int count, int least) { return list && count >= least; }
@@ -219,7 +251,7 @@ bool CGamePoker::IsTongHuaShun(const uint8_t* list, int count, _CardTypeCombData
             if (suitOf(list[j]) == s && logicOf(list[j]) == v - t) taken[t++] = list[j];
         if (t == 5) {
             const uint8_t type = (v == 14 && logicOf(taken[4]) == 10) ? CT_HUANG_JIA_TONG_HUA_SHUN : CT_TONG_HUA_SHUN;
-            fill(out, type, taken, 5, false);
+            fill(out, type, taken, 5);
             return true;
         }
         if (t == 4 && v == 5) {
@@ -229,7 +261,7 @@ bool CGamePoker::IsTongHuaShun(const uint8_t* list, int count, _CardTypeCombData
                 if (suitOf(list[k]) != s) continue;
                 if (logicOf(list[k]) == 14) {
                     const uint8_t wheel[5] = {list[k], taken[0], taken[1], taken[2], taken[3]};
-                    fill(out, CT_TONG_HUA_SHUN, wheel, 5, false);
+                    fill(out, CT_TONG_HUA_SHUN, wheel, 5);
                     return true;
                 }
                 break;
@@ -249,12 +281,12 @@ bool CGamePoker::IsShunZi(const uint8_t* list, int count, _CardTypeCombData& out
         for (int j = i + 1; j < count && t < 5; ++j)
             if (logicOf(list[j]) == v - t) taken[t++] = list[j];
         if (t == 5) {
-            fill(out, CT_SHUN_ZI, taken, 5, false);
+            fill(out, CT_SHUN_ZI, taken, 5);
             return true;
         }
         if (t == 4 && v == 5 && logicOf(list[0]) == 14) {
             const uint8_t wheel[5] = {list[0], taken[0], taken[1], taken[2], taken[3]};
-            fill(out, CT_SHUN_ZI, wheel, 5, false);
+            fill(out, CT_SHUN_ZI, wheel, 5);
             return true;
         }
     }
@@ -271,7 +303,7 @@ bool CGamePoker::IsTongHua(const uint8_t* list, int count, _CardTypeCombData& ou
         for (int j = i + 1; j < count && t < 5; ++j)
             if (suitOf(list[j]) == s) taken[t++] = list[j];
         if (t == 5) {
-            fill(out, CT_TONG_HUA, taken, 5, false);
+            fill(out, CT_TONG_HUA, taken, 5);
             return true;
         }
     }
@@ -292,13 +324,14 @@ bool CGamePoker::IsHuLu(const uint8_t* list, int count, const _SameCardComData& 
         // Two sets: the lower one gives its two first cards, order kept.
         cards[3] = same.group[2].cards[3];
         cards[4] = same.group[2].cards[4];
-        fill(out, CT_HU_LU, cards, 5, false);
+        fill(out, CT_HU_LU, cards, 5);
         return true;
     }
     if (same.group[1].count < 2) return false;
-    cards[3] = same.group[1].cards[0];
-    cards[4] = same.group[1].cards[1];
-    fill(out, CT_HU_LU, cards, 5, true);
+    _CardTypeCombData r;
+    r.type = CT_HU_LU;
+    r.count = static_cast<uint8_t>(mergeSorted(cards, 3, same.group[1].cards, 2, r.cards));
+    out = r;
     return true;
 }
 
@@ -352,7 +385,7 @@ void CGamePoker::CalcCardType(const uint8_t* list, int count, _CardTypeCombData&
     if (IsThree(work, n, same, out)) return;
     if (IsTwoDouble(work, n, same, out)) return;
     if (IsDouble(work, n, same, out)) return;
-    fill(out, CT_SINGLE, work, n < 5 ? n : 5, false);
+    fill(out, CT_SINGLE, work, n < 5 ? n : 5);
 }
 
 namespace {

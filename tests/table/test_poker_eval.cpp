@@ -158,6 +158,23 @@ TEST(Evaluator, SortOrdersByValueThenSuit) {
     CGamePoker::SortCardList(nullptr, 3, 0);  // no crash
 }
 
+TEST(Evaluator, SortMatchesAPlainSortAtEverySize) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 63);
+    for (int round = 0; round < 2000; ++round) {
+        const int n = round % 10;
+        std::vector<uint8_t> list(static_cast<size_t>(n));
+        for (auto& c : list) c = static_cast<uint8_t>(byte(rng));
+        std::vector<uint8_t> expect = list;
+        std::sort(expect.begin(), expect.end(), [](uint8_t a, uint8_t b) {
+            const int va = CardCode::logicValue(a), vb = CardCode::logicValue(b);
+            return va != vb ? va > vb : a > b;
+        });
+        CGamePoker::SortCardList(list.data(), n, 0);
+        ASSERT_EQ(list, expect) << n;
+    }
+}
+
 TEST(Evaluator, RankGroupsCountCards) {
     const auto list = cardsOf("As Ah Qs Qh 9d 6s 6h");
     _SameCardComData same;

@@ -1,0 +1,7 @@
+#include "table/CGamePlayChip.h"
+
+CGamePlayChip* CGamePlayChip::create() {
+    auto* chip = new CGamePlayChip();
+    chip->autorelease();
+    return chip;
+}

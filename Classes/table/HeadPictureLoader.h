@@ -1,0 +1,35 @@
+#ifndef DRAVO_TABLE_HEADPICTURELOADER_H
+#define DRAVO_TABLE_HEADPICTURELOADER_H
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// Placeholder until the picture downloader lands in net/: it keeps the head
+// picture requests of the table and hands a finished download (announced by
+// whoever fetched it) to the registered receivers.
+class HeadPictureLoader {
+public:
+    using Receiver = std::function<void(int userId)>;
+
+    static HeadPictureLoader* getInstance();
+    static void desInstance();
+
+    void regImageCallback(const void* target, Receiver receiver);
+    void clearImageCallback(const void* target);
+    bool hasImageCallback(const void* target) const { return m_receivers.count(target) != 0; }
+
+    // Asks for a user's picture. Ids 1..999 (built-in accounts) and negative
+    // ids are never fetched.
+    void httpUserImageReq(int userId, bool force = false);
+    const std::vector<int>& getRequested() const { return m_requested; }
+
+    // A picture of that user is now in the local cache.
+    void imageDownloaded(int userId);
+
+private:
+    std::map<const void*, Receiver> m_receivers;
+    std::vector<int> m_requested;
+};
+
+#endif
