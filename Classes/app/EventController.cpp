@@ -14,8 +14,9 @@
 #include "lm/Layer.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+#include "net/CCAutoMutex.h"
 
-std::recursive_mutex _gEventQueMutex;
+CCMutex _gEventQueMutex;
 
 namespace {
 EventController* s_controller = nullptr;
@@ -60,7 +61,7 @@ bool EventController::isEventTimerRunning() const {
 void EventController::eventCallback(float) { getInstance()->eventDispatcher(); }
 
 void EventController::eventDispatcher() {
-    std::lock_guard<std::recursive_mutex> lock(_gEventQueMutex);
+    CCAutoMutex lock(&_gEventQueMutex);
     if (m_queue.empty()) return;
     Notification* notice = m_queue.front();
     m_queue.pop_front();
@@ -85,18 +86,18 @@ void EventController::eventDispatcher() {
 void EventController::handleNotification(lm::Object* notice) {
     Notification* incoming = dynamic_cast<Notification*>(notice);
     if (!incoming) return;
-    std::lock_guard<std::recursive_mutex> lock(_gEventQueMutex);
+    CCAutoMutex lock(&_gEventQueMutex);
     // A copy: the sender frees its notice when the listeners return.
     m_queue.push_back(new Notification(incoming->getId(), new TValPkg(0), 0));
 }
 
 size_t EventController::queuedNotices() const {
-    std::lock_guard<std::recursive_mutex> lock(_gEventQueMutex);
+    CCAutoMutex lock(&_gEventQueMutex);
     return m_queue.size();
 }
 
 void EventController::dropQueue() {
-    std::lock_guard<std::recursive_mutex> lock(_gEventQueMutex);
+    CCAutoMutex lock(&_gEventQueMutex);
     for (Notification* n : m_queue) n->release();
     m_queue.clear();
 }

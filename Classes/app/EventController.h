@@ -1,11 +1,11 @@
 #pragma once
 
 #include <deque>
-#include <mutex>
 #include <string>
 
 #include "app/AppProperty.h"
 #include "lm/Node.h"
+#include "net/CCMutex.h"
 
 namespace lm { class Scene; }
 class GameScene;
@@ -13,7 +13,7 @@ class Notification;
 
 // Guards the controller's notice queue; held while the main thread runs the login or
 // the game login.
-extern std::recursive_mutex _gEventQueMutex;
+extern CCMutex _gEventQueMutex;
 
 // The scene flow (login, lobby, table, tournament room, hall) and the receiver of the
 // connection-ready notices, which it moves from the task thread to the main thread.
