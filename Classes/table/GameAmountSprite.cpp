@@ -47,7 +47,7 @@ const GameAmountSprite::Font& GameAmountSprite::font(Variant v) {
 
 std::string GameAmountSprite::fractionText(long long f) {
     if (f <= 0) return {};
-    char buf[8];
+    char buf[24];
     if (f % 10 != 0)
         std::snprintf(buf, sizeof buf, "%02lld", f);
     else
