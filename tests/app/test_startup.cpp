@@ -6,6 +6,9 @@
 #include "app/MainScene.h"
 #include "lm/FrameCache.h"
 #include "lm/Scheduler.h"
+#include "lm/TestKit.h"
+#include "lm/TouchListener.h"
+#include "lm/Scene.h"
 
 namespace {
 
@@ -196,6 +199,53 @@ TEST_F(StartupTest, BridgeCalls) {
     v->playRecoderData(clip);
     EXPECT_EQ(platform::JavaSide::instance().log().last("recorder.play").args,
               (std::vector<std::string>{VexoUtils::getAudioTimeStamp(clip)}));
+}
+
+}  // namespace
+
+namespace {
+
+// Quit paths run from a button press and from a timer callback inside a frame.
+struct QuitFromCallbacks : StartupTest {};
+
+TEST_F(QuitFromCallbacks, FromAButton) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    lm::Stage::instance().advance(1.0f / 60);
+    lm::Scene* scene = lm::Stage::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    lm::Node* area = lm::Node::create();
+    area->setContentSize(lm::Size(800, 480));
+    scene->addChild(area, 5);
+    lm::TouchListener* l = lm::TouchListener::create();
+    l->onBegan = [](const lm::Touch&) { return true; };
+    l->onEnded = [](const lm::Touch&) { VexoUtils::quitGame(); };
+    l->setSwallow(true);
+    area->addTouchListener(l);
+    lm::TestKit::tap(lm::Vec2(100, 100));
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
+    lm::Stage::instance().advance(1.0f / 60);
+    EXPECT_EQ(timers(), 0u);
+}
+
+TEST_F(QuitFromCallbacks, FromATimerInsideAFrame) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    lm::Stage::instance().advance(1.0f / 60);
+    lm::Scene* scene = lm::Stage::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    scene->scheduleOnce([](float) { VexoUtils::quitGame(); }, 0.05f, "quit");
+    advance(0.1);
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
+    EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);
+}
+
+TEST_F(QuitFromCallbacks, FromTheJavaSidesExitOnALaterFrame) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    platform::JavaSide::instance().courier().send(0.05f, [] { platform::JavaSide::instance().entry().exit(); });
+    advance(0.2);
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
 }
 
 }  // namespace
