@@ -15,6 +15,7 @@
 #include "LocalPeer.h"
 #include "MainLoop.h"
 #include "ServersFile.h"
+#include "SnapshotRecorder.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/Prefs.h"
@@ -108,6 +109,14 @@ int Host::run(const HostOptions& options) {
   const int observer = stage.addSceneObserver(
       [](lm::Scene* scene) { lm::Journal::instance().record("scene", {{"name", sceneName(scene)}}); });
 
+  SnapshotRecorder snapshots;
+  if (!options.snapshotsDir.empty() && !snapshots.start(options.snapshotsDir, error)) {
+    std::cerr << "dravo: " << error << "\n";
+    stage.removeSceneObserver(observer);
+    journal.closeSinks();
+    return 1;
+  }
+
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
 
@@ -124,6 +133,7 @@ int Host::run(const HostOptions& options) {
   }
 
   // Shutdown: the stage lets go of its scenes before the application and the peer go.
+  snapshots.finish();
   if (!stage.hasEnded()) stage.end();
   stage.removeSceneObserver(observer);
   platform::JavaSide::instance().courier().cancelAll();

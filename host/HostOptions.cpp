@@ -18,13 +18,16 @@ bool parseSeconds(const std::string& text, double& out) {
 
 const char* HostOptions::usage() {
   return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
+         "             [--snapshots DIR]\n"
          "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
          "                  test peer is started on free loopback ports\n"
          "  --seconds N     clock seconds to run at most (default 30)\n"
          "  --fast          run the clock as fast as it goes instead of in real time\n"
          "  --log FILE      readable event log (default: standard output)\n"
          "  --events FILE   the same events as JSON lines\n"
-         "  --data DIR      writable folder (default: a new temporary folder)\n";
+         "  --data DIR      writable folder (default: a new temporary folder)\n"
+         "  --snapshots DIR a picture of the screen at every scene change, dialog and toast,\n"
+         "                  and at the end\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -57,6 +60,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
       if (!value(eventsPath)) return false;
     } else if (arg == "--data") {
       if (!value(dataDir)) return false;
+    } else if (arg == "--snapshots") {
+      if (!value(snapshotsDir)) return false;
     } else {
       error = "unknown option \"" + arg + "\"";
       return false;

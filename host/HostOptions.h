@@ -13,6 +13,7 @@ class HostOptions {
   std::string logPath;               // human log; empty: standard output
   std::string eventsPath;            // JSON lines; empty: none
   std::string dataDir;               // writable folder; empty: a fresh temporary one
+  std::string snapshotsDir;          // schematic pictures of the screens; empty: none
   bool help = false;
 
   // False with a message for a bad command line.

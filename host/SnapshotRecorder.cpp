@@ -1,0 +1,97 @@
+#include "SnapshotRecorder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "lm/Files.h"
+#include "lm/Journal.h"
+#include "lm/MainQueue.h"
+#include "lm/Snapshot.h"
+#include "lm/Stage.h"
+
+namespace {
+bool wantsPicture(const std::string& kind) { return kind == "scene" || kind == "dialog" || kind == "toast"; }
+}  // namespace
+
+struct SnapshotRecorder::State {
+  struct Pending {
+    double t;
+    std::string event;
+  };
+
+  std::string dir;  // ends with '/'
+  std::mutex mutex;
+  std::vector<Pending> pending;
+  bool posted = false;
+  std::set<std::string> used;  // main thread only
+
+  // Main thread: one picture of the running scene, logged.
+  void shoot(double t, const std::string& event) {
+    std::string name = fileName(t, event);
+    for (int n = 2; used.count(name); ++n) name = fileName(t, event + "-" + std::to_string(n));
+    used.insert(name);
+    const std::string path = dir + name;
+    if (lm::Snapshot::writePng(nullptr, path))
+      lm::Journal::instance().record("snapshot", {{"event", event}, {"file", path}});
+    else
+      lm::Journal::instance().record("snapshot", {{"event", event}, {"error", "cannot write " + path}});
+  }
+
+  // Main thread: the pictures asked for since the last call.
+  void flush() {
+    std::vector<Pending> todo;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      todo.swap(pending);
+      posted = false;
+    }
+    for (const Pending& p : todo) shoot(p.t, p.event);
+  }
+};
+
+std::string SnapshotRecorder::fileName(double seconds, const std::string& event) {
+  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%07.2f", seconds > 1e9 ? 1e9 : seconds);
+  return std::string(stamp) + "-" + event + ".png";
+}
+
+SnapshotRecorder::~SnapshotRecorder() {
+  if (listener_) lm::Journal::instance().removeListener(listener_);
+}
+
+bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
+  lm::Files& files = lm::Files::instance();
+  if (dir.empty() || (!files.isDirectoryExist(dir) && !files.createDirectory(dir, 0755))) {
+    error = "cannot create the snapshots folder " + dir;
+    return false;
+  }
+  state_ = std::make_shared<State>();
+  state_->dir = dir.back() == '/' ? dir : dir + "/";
+  std::weak_ptr<State> weak = state_;
+  listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
+    if (!wantsPicture(e.kind)) return;
+    std::shared_ptr<State> state = weak.lock();
+    if (!state) return;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->pending.push_back({e.t, e.kind});
+    if (state->posted) return;
+    state->posted = true;
+    lm::MainQueue::instance().post([weak] {
+      if (std::shared_ptr<State> s = weak.lock()) s->flush();
+    });
+  });
+  return true;
+}
+
+void SnapshotRecorder::finish() {
+  if (!state_) return;
+  lm::Journal::instance().removeListener(listener_);
+  listener_ = 0;
+  state_->flush();
+  state_->shoot(lm::Stage::instance().getClock().now(), "end");
+  state_.reset();
+}
