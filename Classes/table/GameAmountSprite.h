@@ -3,49 +3,52 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lm {
 class Node;
 }
 
-// Amounts of the table drawn as a row: glyph digits from one char map and
-// unit sprites for thousands, millions and billions, with a dot and a
-// two-digit fraction (1,050 reads 1.05K, 1,500 reads 1.5K).
+// The table's amount row: digits from a glyph font and unit pictures for
+// thousands, millions and billions, e.g. 1,500 as "1", K, dot, "5".
 class GameAmountSprite {
 public:
-    enum Variant {
-        kFollow = 0,      // call labels of the action menu
-        kJiaZhu = 1,      // raise panel presets and slider plate
-        kPlayerGold = 2,  // seat bets, pots, win amounts
-        kMatchBlinds = 3, // tournament blinds
-    };
+    // One look of the row: the glyph font (digits from "0") and its units.
     struct Font {
-        const char* charMap;
-        float glyphW, glyphH;
+        const char* glyphs;
+        float glyphWidth, glyphHeight;
         const char* thousands;
         const char* dot;
         const char* millions;
         const char* billions;
     };
-    // An amount cut into its whole part, the fraction shown after the dot
-    // (empty for none) and the unit ('\0', 'K', 'M' or 'B').
-    struct Parts {
-        long long whole = 0;
-        std::string fraction;
-        char unit = '\0';
+    // Seat stacks, seat bet chips and pots.
+    static const Font kPlayerGold;
+    // Call labels of the action menu.
+    static const Font kFollow;
+    // Raise panel presets and slider plate.
+    static const Font kJiaZhu;
+    // Tournament blinds.
+    static const Font kMatchBlinds;
+
+    // One part of the row: digits (text) or a unit picture (frame).
+    struct Part {
+        bool digits;
+        std::string value;
+        bool operator==(const Part& o) const { return digits == o.digits && value == o.value; }
     };
+    // The parts of an amount, left to right.
+    static std::vector<Part> parts(int32_t amount, const Font& font);
 
-    GameAmountSprite() = delete;
-    static const Font& font(Variant v);
-    static Parts split(long long amount);
-    // "999", "1K", "1.05K", "2M", "2.14B".
+    // The row as a node whose content size is the sum of its parts' widths;
+    // parts anchored middle-left at half its height. Below 1,000 the row
+    // holds the digits alone, anchored bottom-left at its origin.
+    static lm::Node* create(int32_t amount, const Font& font);
+    // The same cut as one text, for totals that may pass 32 bits:
+    // "999", "1K", "1.05K", "1.5K", "2M", "1.05B".
     static std::string text(long long amount);
-    // The row node (autoreleased): every part anchored middle left at half the
-    // row's height, the row as wide as its parts together.
-    static lm::Node* create(long long amount, Variant v);
-
-private:
-    static std::string fractionText(long long f);
+    // The digits of a glyph font as one label, anchored bottom-left.
+    static lm::Node* createDigits(const std::string& text, const Font& font);
 };
 
 #endif
