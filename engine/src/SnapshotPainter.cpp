@@ -16,6 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxLinear = 1e4;
 constexpr double kMaxOffset = 1e6;
 constexpr float kMaxExtent = 1e5f;
+// Its glyphs average about half the font size wide, as the labels' own measure assumes.
+constexpr const char* kFamily = "DejaVu Sans Condensed";
 
 bool usable(const Size& s) {
     return std::isfinite(s.width) && std::isfinite(s.height) && s.width > 0 && s.height > 0 &&
@@ -112,7 +114,7 @@ void SnapshotPainter::picture(const Size& size, const Color3& color, double alph
     clipRect(box, false);
     const float type = std::min(10.f, size.height - 2);
     // Left aligned and never squeezed: a long name is cut at the frame's edge.
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, type);
     cairo_save(cr_);
     cairo_translate(cr_, 2, size.height - 1.5 - type * 0.8);
@@ -129,7 +131,7 @@ void SnapshotPainter::text(const std::vector<std::string>& lines, float fontSize
     if (lines.empty() || ink.a <= 0 || !std::isfinite(fontSize) || fontSize < 1 || fontSize > 1000 ||
         !std::isfinite(lineHeight) || lineHeight <= 0 || !std::isfinite(box.width) || !std::isfinite(box.height))
         return;
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontSize);
     cairo_font_extents_t fe;
     cairo_font_extents(cr_, &fe);

@@ -12,7 +12,10 @@
 
 #include "support/SnapshotOnFailure.h"
 #include "WidgetFixture.h"
+#include "lm/AtlasLabel.h"
+#include "lm/BitmapLabel.h"
 #include "lm/ClipNode.h"
+#include "lm/EditBox.h"
 #include "lm/ColorLayer.h"
 #include "lm/Journal.h"
 #include "lm/Label.h"
@@ -248,6 +251,44 @@ TEST_F(SnapshotTest, ProgressBarShowsItsPercentage) {
 
     bar->setPercentage(100);
     EXPECT_TRUE(near(shoot().at(right), fill));
+}
+
+// Every kind of text shows inside its node's box, in its colour.
+TEST_F(SnapshotTest, EveryTextNodeShowsItsText) {
+    Scene* scene = runScene();
+    SnapshotOnFailure guard(scene);
+    BitmapLabel* bitmap = BitmapLabel::create("Bitmap 42", "fonts/no_such_font.fnt");
+    bitmap->setColor({255, 0, 255});
+    AtlasLabel* atlas = AtlasLabel::create("12345", "fonts/game_number_playergold.png", 14, 20, '0');
+    atlas->setColor({0, 255, 255});
+    EditBox* field = EditBox::create({200, 40});
+    field->setPlaceHolder("Name");
+    field->setPlaceholderFontColor({255, 128, 0, 255});
+    struct Case {
+        Node* node;
+        Vec2 at;
+        Pixel colour;
+    };
+    const std::vector<Case> cases = {
+        {bitmap, {150, 400}, {255, 0, 255}}, {atlas, {400, 400}, {0, 255, 255}}, {field, {650, 400}, {255, 128, 0}}};
+    for (const Case& c : cases) {
+        c.node->setPosition(c.at);
+        scene->addChild(c.node);
+    }
+    auto countIn = [](const Picture& pic, const Node* n, const Pixel& colour) {
+        return pic.count(TestKit::worldBox(n), [&](const Pixel& p) { return near(p, colour, 40); });
+    };
+    Picture pic = shoot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node->typeName());
+        EXPECT_GT(countIn(pic, c.node, c.colour), 10);
+    }
+    // Typed text replaces the placeholder.
+    field->setFontColor({0, 255, 0, 255});
+    field->setText("Bob");
+    Picture typed = shoot();
+    EXPECT_EQ(countIn(typed, field, {255, 128, 0}), 0);
+    EXPECT_GT(countIn(typed, field, {0, 255, 0}), 10);
 }
 
 TEST_F(SnapshotTest, OddNodesDoNotStopThePicture) {
