@@ -9,7 +9,7 @@ constexpr int kGzipWindow = 15 + 16;  // 31: zlib window with the gzip wrapper
 constexpr size_t kChunk = 16384;
 }  // namespace
 
-MsgCompress::MsgCompress() : m_chunk(kChunk) {
+MsgCompress::MsgCompress() : m_deflateChunk(kChunk), m_inflateChunk(kChunk) {
     m_deflateOk = deflateInit2(&m_deflate, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8,
                                Z_DEFAULT_STRATEGY) == Z_OK;
     m_inflateOk = inflateInit2(&m_inflate, kGzipWindow) == Z_OK;
@@ -27,16 +27,16 @@ bool MsgCompress::gzcompress(const char* in, size_t n, std::vector<uint8_t>& out
     m_deflate.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in));
     m_deflate.avail_in = static_cast<uInt>(n);
     for (;;) {
-        m_deflate.next_out = m_chunk.data();
-        m_deflate.avail_out = static_cast<uInt>(m_chunk.size());
+        m_deflate.next_out = m_deflateChunk.data();
+        m_deflate.avail_out = static_cast<uInt>(m_deflateChunk.size());
         int r = deflate(&m_deflate, Z_FINISH);
         if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) return false;
-        size_t made = m_chunk.size() - m_deflate.avail_out;
+        size_t made = m_deflateChunk.size() - m_deflate.avail_out;
         if (out.size() + made > kBufferSize) {
             out.clear();
             return false;
         }
-        out.insert(out.end(), m_chunk.data(), m_chunk.data() + made);
+        out.insert(out.end(), m_deflateChunk.data(), m_deflateChunk.data() + made);
         if (r == Z_STREAM_END) return true;
         if (r == Z_BUF_ERROR && made == 0) return false;
     }
@@ -49,13 +49,13 @@ bool MsgCompress::gzdecompress(const uint8_t* in, size_t n, std::string& out, si
     m_inflate.next_in = const_cast<Bytef*>(in);
     m_inflate.avail_in = static_cast<uInt>(n);
     for (;;) {
-        m_inflate.next_out = m_chunk.data();
-        m_inflate.avail_out = static_cast<uInt>(m_chunk.size());
+        m_inflate.next_out = m_inflateChunk.data();
+        m_inflate.avail_out = static_cast<uInt>(m_inflateChunk.size());
         int r = inflate(&m_inflate, Z_NO_FLUSH);
         if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) break;
-        size_t made = m_chunk.size() - m_inflate.avail_out;
+        size_t made = m_inflateChunk.size() - m_inflate.avail_out;
         if (made > limit - out.size()) break;  // more than the buffer can ever hold
-        out.append(reinterpret_cast<const char*>(m_chunk.data()), made);
+        out.append(reinterpret_cast<const char*>(m_inflateChunk.data()), made);
         if (r == Z_STREAM_END) {
             // The declared length is the member: bytes after it are damage.
             if (m_inflate.avail_in != 0) break;

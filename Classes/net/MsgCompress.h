@@ -53,7 +53,9 @@ private:
     z_stream m_inflate{};
     bool m_deflateOk = false;
     bool m_inflateOk = false;
-    std::vector<uint8_t> m_chunk;
+    // One work buffer per side: the two sides run on different threads.
+    std::vector<uint8_t> m_deflateChunk;
+    std::vector<uint8_t> m_inflateChunk;
 };
 
 #endif

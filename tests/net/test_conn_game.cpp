@@ -197,3 +197,15 @@ TEST_F(Game, NewGameConnectionStartsWithTheBuiltInKeyAgain) {
     ASSERT_TRUE(sw->gameSendMsg(1, 5002, "x", 1));
     EXPECT_TRUE(again->ExpectCommand(5002)) << again->LastError();
 }
+
+TEST_F(Game, NamesAreLookedUpOnlyInProduction) {
+    DravoConfig* config = DravoConfig::getInstance();
+    config->setLoginServerIP("localhost");
+    sw->logConnect();  // test setting: the text is taken as an address, and "localhost" is none
+    EXPECT_EQ(server.Accept(300), nullptr);
+    EXPECT_FALSE(sw->isLogConnected());
+    config->setReleaseMode(DravoConfig::kReleaseProduction);
+    std::unique_ptr<peer::PeerConnection> conn = OpenLogin();
+    ASSERT_NE(conn, nullptr);
+    EXPECT_TRUE(sw->isLogConnected());
+}
