@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "lm/AtlasLabel.h"
 #include "lm/BitmapLabel.h"
@@ -82,10 +83,14 @@ private:
         if (auto layer = dynamic_cast<const ColorLayer*>(n)) {
             p_.fillRect(Rect(Vec2(), size), SnapshotPainter::ink(layer->getDisplayedColor(), alpha));
         } else if (auto sprite = dynamic_cast<const Sprite*>(n)) {
+            // A stand-in for a missing picture is named by the node's own name.
             const bool missing = !sprite->getSpriteFrame();
-            p_.picture(size, sprite->getDisplayedColor(), alpha, sprite->getDisplayedFrameName(), missing);
+            std::string name = sprite->getDisplayedFrameName();
+            if (name.empty()) name = sprite->getName();
+            p_.picture(size, sprite->getDisplayedColor(), alpha, name, missing);
         } else if (auto slice = dynamic_cast<const NineSlice*>(n)) {
-            p_.picture(size, slice->getDisplayedColor(), alpha, slice->getFrameName(), !slice->getSpriteFrame());
+            const std::string name = slice->getFrameName().empty() ? slice->getName() : slice->getFrameName();
+            p_.picture(size, slice->getDisplayedColor(), alpha, name, !slice->getSpriteFrame());
         } else if (auto label = dynamic_cast<const Label*>(n)) {
             const Color4& c = label->getTextColor();
             const Ink ink = SnapshotPainter::ink(times(c.rgb(), label->getDisplayedColor()), alpha * c.a / 255.0);

@@ -164,6 +164,28 @@ TEST_F(SnapshotTest, SmallSceneLandsWhereItsNodesAre) {
     EXPECT_TRUE(near(pic.at(p.getMidX(), p.getMidY()), {0, 180, 0}, 1));
 }
 
+TEST_F(SnapshotTest, MissingPictureIsADashedEmptyBox) {
+    Scene* scene = runScene();
+    SnapshotOnFailure guard(scene);
+    Sprite* ghost = Sprite::create();  // what a screen puts where a frame is missing
+    ghost->setContentSize({100, 50});
+    ghost->setName("ghost.png");
+    ghost->setPosition(400, 240);
+    scene->addChild(ghost);
+
+    Picture pic = shoot();
+    EXPECT_TRUE(near(pic.at(400, 240), kBg, 0)) << "unfilled";
+    // The bottom edge: dashes of red with gaps between them.
+    int red = 0, gaps = 0;
+    for (int x = 352; x < 448; ++x) {
+        const Pixel p = pic.at(x + 0.5f, 215.5f);
+        if (p.r > 150 && p.g < 120) ++red;
+        if (near(p, kBg, 10)) ++gaps;
+    }
+    EXPECT_GT(red, 30);
+    EXPECT_GT(gaps, 15);
+}
+
 TEST_F(SnapshotTest, InvisibleNodeLeavesItsAreaUntouched) {
     Scene* scene = runScene();
     SnapshotOnFailure guard(scene);
