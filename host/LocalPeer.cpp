@@ -2,13 +2,14 @@
 
 #include <random>
 
-#include "peer/FramePeer.h"
+#include "peer/LoginPeer.h"
 
 // The peer library (peer/, dravo_peer) is wired here and only here. So far it serves the game
-// server's side (login and game connections); the lobby and web servers keep their fixed ports
-// on the same loopback host until the peer serves them too.
+// server's side: the login connection and the game connection share its endpoint, and its login
+// side signs any user in. The lobby and web servers keep their fixed ports on the same loopback
+// host until the peer serves them too.
 struct LocalPeer::Impl {
-  std::unique_ptr<peer::FramePeer> game;
+  std::unique_ptr<peer::LoginPeer> game;
 };
 
 namespace {
@@ -32,7 +33,7 @@ LocalPeer::~LocalPeer() { stop(); }
 bool LocalPeer::start(platform::Deployment& out, std::string& error) {
   stop();
   const std::string key = makeKey();
-  auto game = std::make_unique<peer::FramePeer>(key);
+  auto game = std::make_unique<peer::LoginPeer>(key);
   if (!game->Start()) {
     error = "the local test peer cannot listen on loopback";
     return false;

@@ -26,8 +26,11 @@ MainLoop::End MainLoop::run(const std::function<bool()>& exitRequested, const st
     if (exitRequested && exitRequested()) return End::ExitRequested;
     double dt = stage.getAnimationInterval();
     if (!(dt > 0) || dt > 1) dt = 1.0 / 60;
-    if (!fast_) {
-      due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+    {
+      // Fast mode paces frames at kFastFactor times real time rather than flat out, so
+      // that loopback replies (which take real time) still beat the clock's time-outs.
+      const double real = fast_ ? dt / kFastFactor : dt;
+      due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(real));
       const Clock::time_point now = Clock::now();
       if (due > now)
         std::this_thread::sleep_until(due);

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the engine frame by frame: in real time (one frame per animation interval) or, fast,
-// as quickly as the frames run. It counts clock time itself, so a paused stage still ends.
+// at kFastFactor times real time (a 30 s run takes 3 s). It counts clock time itself, so a
+// paused stage still ends.
 
 #include <atomic>
 #include <functional>
@@ -8,6 +9,7 @@
 class MainLoop {
  public:
   enum class End { ClockDone, StageEnded, ExitRequested, Interrupted };
+  static constexpr double kFastFactor = 10.0;
 
   MainLoop(double seconds, bool fast) : seconds_(seconds), fast_(fast) {}
 

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "peer/FramePeer.h"
+#include "peer/LoginPeer.h"
 
 namespace {
 
@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     sigdelset(&waiting, SIGINT);
     sigdelset(&waiting, SIGTERM);
 
-    peer::FramePeer game(key);
-    game.OnOther([](peer::PeerConnection&, const peer::Frame& frame) {
+    // The login and game connections share this endpoint; its login side signs any user in.
+    peer::LoginPeer game(key);
+    game.frames().OnOther([](peer::PeerConnection&, const peer::Frame& frame) {
         std::fprintf(stderr, "dravo-peer: game command %u (%zu bytes)\n", frame.command, frame.data.size());
     });
     if (!game.Start()) {
