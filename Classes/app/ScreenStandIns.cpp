@@ -1,6 +1,7 @@
 #include "app/ScreenStandIns.h"
 
 #include "lm/Layer.h"
+#include "lobby/LobbyLayer.h"
 
 namespace {
 lm::Layer* named(const char* name) {
@@ -10,7 +11,7 @@ lm::Layer* named(const char* name) {
 }
 }  // namespace
 
-lm::Layer* ScreenStandIns::createLobbyLayer() { return named("LobbyLayer"); }
+lm::Layer* ScreenStandIns::createLobbyLayer() { return LobbyLayer::create(); }
 lm::Layer* ScreenStandIns::createDravoGameLayer() { return named("DravoGameLayer"); }
 lm::Layer* ScreenStandIns::createMatchRoomLayer() { return named("MatchRoomLayer"); }
 lm::Layer* ScreenStandIns::createWrcGameLayer() { return named("WrcGameLayer"); }

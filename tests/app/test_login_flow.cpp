@@ -1,0 +1,214 @@
+#include <string>
+#include <vector>
+
+#include "lm/FrameCache.h"
+#include "test_login_fixture.h"
+#include "utils/AnimatePacker.h"
+
+namespace {
+
+using peer::LoginPeer;
+
+std::vector<LoginPeer::Reply> withMatch(const LoginPeer::Request& r) {
+    std::vector<LoginPeer::Reply> replies = LoginPeer::DefaultReplies(r);
+    replies.insert(replies.begin(), {1109, LoginPeer::MatchReply(30)});
+    return replies;
+}
+
+TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
+    launch();
+    const platform::CallLog& java = platform::JavaSide::instance().log();
+    ASSERT_TRUE(runUntil([&] { return java.count("native.loginResult") == 1; }, 2));
+    EXPECT_EQ(java.count("loginView"), 1u);
+    ASSERT_TRUE(runUntil([&] { return server.RequestCount() == 1; }));
+    // Notice 100 came before the record went out.
+    EXPECT_EQ(journalCount("connect", "conn", "login"), 1u);
+    EXPECT_EQ(journalCount("send", "cmd", "1000"), 1u);
+
+    const LoginPeer::Request req = server.Requests().front();
+    EXPECT_TRUE(req.wellFormed);
+    EXPECT_EQ(req.word0, 0);
+    EXPECT_EQ(req.word1, 1);
+    const platform::SdkLoginResult sdk = platform::SdkHelper::Script::defaultLogin();
+    EXPECT_EQ(req.sdkUserId, sdk.userId);
+    EXPECT_EQ(req.sdkUserName, sdk.userName);
+    EXPECT_EQ(req.timestamp, sdk.timestamp);
+    EXPECT_EQ(req.sign, sdk.sign);
+    const platform::Activity::Script& device = platform::JavaSide::instance().activity().script();
+    EXPECT_EQ(req.deviceId, device.deviceId);
+    EXPECT_EQ(req.displayName, device.deviceName);
+    EXPECT_EQ(req.displayName2, device.deviceName);
+    EXPECT_EQ(req.version, device.versionName);
+    EXPECT_EQ(req.platformId, device.platformId);
+    EXPECT_EQ(req.loginType, 0);
+
+    ASSERT_TRUE(runUntil(inLobby, 6));
+    for (const char* cmd : {"1102", "1104", "1105"}) EXPECT_EQ(journalCount("recv", "cmd", cmd), 1u) << cmd;
+    UserData* u = UserData::getInstance();
+    EXPECT_EQ(u->getSession().size(), 32u);
+    EXPECT_EQ(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), u->getSession());
+    EXPECT_EQ(Settings::getInstance()->getUserId(), sdk.userId);
+    EXPECT_EQ(u->getNickname(), device.deviceName);
+    EXPECT_EQ(u->getGold(), 50000);
+    EXPECT_FALSE(u->getFirstLobby());
+    EXPECT_EQ(lm::TestKit::textOf(find("lobbyName")), device.deviceName);
+    EXPECT_EQ(lm::TestKit::textOf(find("lobbyGold")), "50,000");
+    EXPECT_EQ(GameData::getInstance()->getNormalRoomNum(0, 0), 1);
+    // The table's resources are in.
+    EXPECT_NE(lm::FrameCache::instance().getFrame("fanpai_1.png"), nullptr);
+    EXPECT_TRUE(AnimatePacker::getInstance()->hasAnimation("fanpai"));
+    EXPECT_TRUE(lm::FrameCache::instance().hasFramesFrom("game_dj.plist"));
+    EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
+
+    // Nothing secret reached the journal.
+    const std::string sessionKey = u->getSession();
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
+        const std::string line = lm::Journal::toText(e);
+        EXPECT_EQ(line.find(sessionKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(sdk.sign), std::string::npos) << line;
+        EXPECT_EQ(line.find(device.deviceId), std::string::npos) << line;
+        EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+    }
+}
+
+TEST_F(LoginFlowTest, SocialNetworkUserLogsInWithTypeOne) {
+    platform::JavaSide::instance().sdk().script().login.userName = "FACEBOOK53FEFED8_998877";
+    launch();
+    ASSERT_TRUE(runUntil([&] { return server.RequestCount() == 1; }));
+    EXPECT_EQ(server.Requests().front().loginType, 1);
+    EXPECT_EQ(UserData::getInstance()->getLoginType(), 1);
+}
+
+TEST_F(LoginFlowTest, ARunningTournamentIsRejoined) {
+    server.SetScript(withMatch);
+    launch();
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<GameScene*>(running()) != nullptr; }, 8));
+    GameData* g = GameData::getInstance();
+    EXPECT_EQ(g->getEnterGameType(), 1);
+    EXPECT_EQ(g->getEnterGameID(), 30);
+    EXPECT_TRUE(g->getBreakReturnMatch());
+    EXPECT_NE(running()->getChildByTag(5), nullptr);
+    EXPECT_EQ(journalCount("lobby", "event", "entered"), 0u);
+}
+
+TEST_F(LoginFlowTest, ATournamentIdWithoutTournamentRoomsGoesToTheLobby) {
+    server.SetScript([](const LoginPeer::Request&) {
+        return std::vector<LoginPeer::Reply>{{1109, LoginPeer::MatchReply(30)},
+                                              {1105, LoginPeer::SessionReply(5, LoginPeer::NewSessionKey())}};
+    });
+    launch();
+    ASSERT_TRUE(runUntil(inLobby, 8));
+}
+
+TEST_F(LoginFlowTest, NoAnswerFor20SecondsGivesTheNoticeAndItsRetryWorks) {
+    server.SetScript([](const LoginPeer::Request&) { return std::vector<LoginPeer::Reply>{}; });
+    launch();
+    ASSERT_TRUE(runUntil([&] { return server.RequestCount() == 1; }));
+    EXPECT_FALSE(ComDialog::getInstance()->isShown());
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 21));
+    EXPECT_GE(lm::Stage::instance().getClock().now(), 20.0);
+    EXPECT_LT(lm::Stage::instance().getClock().now(), 20.2);
+    EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
+    // Once only.
+    wait(1);
+    EXPECT_EQ(journalCount("login", "event", "no answer"), 1u);
+
+    server.SetScript(nullptr);  // the server answers again
+    ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnTimeout));
+    EXPECT_FALSE(ComDialog::getInstance()->isShown());
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    EXPECT_EQ(server.RequestCount(), 2u);
+    // The retry reconnected without a second SDK login.
+    EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 1u);
+}
+
+// The server's answers that stop the login, each in the shared dialog with its button.
+TEST_F(LoginFlowTest, StoppingAnswersShowTheirDialog) {
+    struct Case {
+        uint32_t cmd;
+        peer::Bytes data;
+        std::string text;
+        int button;
+    };
+    const std::vector<Case> cases = {
+        {1100, LoginPeer::TextReply("Back at noon"), "Back at noon", LoginLoadingLayer::kBtnStopped},
+        {1106, LoginPeer::TextReply("Barred for cheating"), "Barred for cheating", LoginLoadingLayer::kBtnBarred},
+        {1103, peer::Bytes(4, 0), "", LoginLoadingLayer::kBtnReply1103},
+        {1101, LoginPeer::VersionReply(2, "9.0", "Please update", "http://example.invalid/n.apk"), "Please update",
+         LoginLoadingLayer::kBtnUpdate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        TearDown();
+        SetUp();
+        const uint32_t cmd = c.cmd;
+        const peer::Bytes data = c.data;
+        server.SetScript([cmd, data](const LoginPeer::Request&) {
+            return std::vector<LoginPeer::Reply>{{cmd, data}};
+        });
+        launch();
+        ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 6));
+        const std::string want =
+            c.text.empty() ? ResourceLoader::getInstance()->getStringByKey("login_load_tips2") : c.text;
+        EXPECT_EQ(dialogText(), want);
+        EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), c.button), nullptr);
+        EXPECT_FALSE(inLobby());
+        // No second dialog and no notice: the status was answered.
+        wait(21);
+        EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
+        EXPECT_EQ(journalCount("login", "event", "dialog"), 1u);
+    }
+}
+
+TEST_F(LoginFlowTest, BarredUserQuitsThroughTheButton) {
+    server.SetScript([](const LoginPeer::Request&) {
+        return std::vector<LoginPeer::Reply>{{1106, LoginPeer::TextReply("Barred")}};
+    });
+    launch();
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 6));
+    ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnBarred));
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
+    EXPECT_TRUE(platform::JavaSide::instance().activity().exitRequested());
+}
+
+TEST_F(LoginFlowTest, ForcedUpdateDownloadsThroughTheJavaSide) {
+    server.SetScript([](const LoginPeer::Request&) {
+        return std::vector<LoginPeer::Reply>{
+            {1101, LoginPeer::VersionReply(2, "9.0", "Please update", "http://example.invalid/n.apk")}};
+    });
+    platform::JavaSide::instance().updater().script().states = {40, 100};
+    launch();
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 6));
+    ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnUpdate));
+    const platform::CallLog& java = platform::JavaSide::instance().log();
+    ASSERT_EQ(java.count("startUpdate"), 1u);
+    EXPECT_EQ(java.last("startUpdate").args, std::vector<std::string>{"http://example.invalid/n.apk"});
+    ASSERT_NE(find("updateView"), nullptr);
+    ASSERT_TRUE(runUntil([] { return lm::TestKit::textOf(find("updatePercent")) == "100.00%"; }, 3));
+    EXPECT_FALSE(inLobby());
+}
+
+TEST_F(LoginFlowTest, ReLoginConnectsWithoutTheSdk) {
+    launch();
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    EventController::getInstance()->reEnterMainScene();
+    lm::TestKit::frame();
+    ASSERT_NE(loginLayer(), nullptr);
+    EXPECT_TRUE(loginLayer()->isReLogin());
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 1u);
+}
+
+TEST_F(LoginFlowTest, AFailedSdkLoginOffersToRunItAgain) {
+    platform::JavaSide::instance().sdk().failLogin(3);
+    launch();
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 2));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    platform::JavaSide::instance().sdk().reset();
+    ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnSdkFailed));
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 2u);
+}
+
+}  // namespace
