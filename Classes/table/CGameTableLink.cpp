@@ -1,8 +1,11 @@
 #include "table/CGameTableLink.h"
 
+#include <deque>
+#include <random>
 #include <string>
 
 #include "app/GameData.h"
+#include "features/GameNewHandTeach.h"
 #include "table/DravoGameLogic.h"
 #include "table/DravoGameMsg.h"
 #include "table/TableConst.h"
@@ -15,6 +18,11 @@ struct LinkState {
     CGameProcessManager process;
     CGameChip chip;
     MSG_MyGameInfo myInfo;
+    std::vector<CGameTableLink::Call> calls;
+    std::string dialogText;
+    std::function<void()> dialogConfirm;
+    bool slotReady = false;
+    GameNewHandTeach* teach = nullptr;
 };
 
 LinkState& state() {
@@ -71,8 +79,53 @@ bool CGameTableLink::sendSitDownMsg() {
     return true;
 }
 
+void CGameTableLink::callLayer(LayerCall call, int arg) { state().calls.push_back(Call{call, arg}); }
+
+const std::vector<CGameTableLink::Call>& CGameTableLink::getLayerCalls() { return state().calls; }
+
+int CGameTableLink::countLayerCalls(LayerCall call) {
+    int n = 0;
+    for (const Call& c : state().calls) n += c.call == call;
+    return n;
+}
+
+void CGameTableLink::showDialog(const std::string& text, std::function<void()> confirm) {
+    state().dialogText = text;
+    state().dialogConfirm = std::move(confirm);
+    callLayer(kDialog);
+}
+
+const std::string& CGameTableLink::getDialogText() { return state().dialogText; }
+
+bool CGameTableLink::confirmDialog() {
+    std::function<void()> fn = std::move(state().dialogConfirm);
+    state().dialogConfirm = nullptr;
+    state().dialogText.clear();
+    if (!fn) return false;
+    fn();
+    return true;
+}
+
+bool CGameTableLink::isSlotDataReady() { return state().slotReady; }
+void CGameTableLink::setSlotDataReady(bool ready) { state().slotReady = ready; }
+
+GameNewHandTeach* CGameTableLink::getNewHandTeach() {
+    LinkState& s = state();
+    if (!s.teach) {
+        s.teach = GameNewHandTeach::create();
+        s.teach->retain();
+    }
+    return s.teach;
+}
+
 void CGameTableLink::reset() {
     LinkState& s = state();
+    s.calls.clear();
+    s.dialogText.clear();
+    s.dialogConfirm = nullptr;
+    s.slotReady = false;
+    if (s.teach) s.teach->release();
+    s.teach = nullptr;
     s.queued.clear();
     s.rng.seed(1);
     s.process.reset();

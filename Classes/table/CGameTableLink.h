@@ -2,8 +2,8 @@
 #define DRAVO_TABLE_CGAMETABLELINK_H
 
 #include <cstdint>
-#include <deque>
-#include <random>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "table/CGameChip.h"
@@ -14,8 +14,34 @@
 // offer yet: the random draws of the chip jitter, the phase queue, the chip
 // denominations, the stored 3003 record and the player's requests. Each is one
 // call to forward once the logic carries it. Main thread only.
+class GameNewHandTeach;
+
 class CGameTableLink {
 public:
+    // The table layer's openers the desk menu, the prop buttons and the board call.
+    enum LayerCall {
+        kDJHPLayer,          // change-card pop-up
+        kDJTSMode,           // see-through overlay
+        kDJZBLayer,          // divination pop-up
+        kDJZBLayerDismiss,   // close the divination pop-up
+        kQuickBuyGold,       // in-table shop (arg: mode)
+        kRoomList,           // room list of the current game id, from the table (arg: game id)
+        kCupList,
+        kBuyIn,
+        kSlot,               // the slot machine
+        kSlotInitReq,        // the slot machine's initialisation request
+        kLottery,
+        kTalkChat,
+        kMatchHelp,
+        kMatchRank,
+        kBackConfirm,        // back-to-lobby confirmation
+        kPokerTypeHelp,      // hand-ranking help
+        kDialog,             // the table's dialog (see showDialog)
+    };
+    struct Call {
+        LayerCall call;
+        int arg;
+    };
     CGameTableLink() = delete;
 
     // Uniform 0..n-1; 0 when n <= 0. Values queued by pushRandValues come
@@ -35,6 +61,19 @@ public:
     static bool sendGameAllInMsg();
     static bool sendGameAddMsg(int32_t amount);
     static bool sendSitDownMsg();
+
+    static void callLayer(LayerCall call, int arg = 0);
+    static const std::vector<Call>& getLayerCalls();
+    static int countLayerCalls(LayerCall call);
+    // The table's one dialog: text and the confirming action.
+    static void showDialog(const std::string& text, std::function<void()> confirm);
+    static const std::string& getDialogText();
+    // Runs the confirming action of the dialog shown (false when none is).
+    static bool confirmDialog();
+    static bool isSlotDataReady();
+    static void setSlotDataReady(bool ready);
+    // The layer's tutorial node (made on first use).
+    static GameNewHandTeach* getNewHandTeach();
 
     // Back to the state of a new table (tests).
     static void reset();
