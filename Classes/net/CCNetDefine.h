@@ -88,8 +88,11 @@ struct NetConnectInfo {
     uint32_t connectId = 0;
     uint32_t port = 0;
     char host[128] = {};
+    // The handle's transfer mode, set before the handle is registered, so no
+    // early byte of a raw stream is ever cut as a frame.
+    uint32_t tranModel = 1;  // TRAN_FRAME
 };
-static_assert(sizeof(NetConnectInfo) == 140, "NetConnectInfo is 140 bytes");
+static_assert(sizeof(NetConnectInfo) == 144, "NetConnectInfo is 144 bytes");
 
 // Transfer mode of a connection.
 enum TranModel { TRAN_RAW = 0, TRAN_FRAME = 1 };

@@ -44,10 +44,11 @@ void CCTaskThread::AppleExit() { StopAndJoin(); }
 
 void CCTaskThread::InsertMesblock(CCMesBlock* block) { m_inputQueue.PushBack(block); }
 
-int CCTaskThread::CreateNetSocket(unsigned lookup, const char* host, int port) {
+int CCTaskThread::CreateNetSocket(unsigned lookup, const char* host, int port, TranModel mode) {
     if (host == nullptr || port <= 1024 || port > 65535) return -1;
     NetConnectInfo info;
     info.lookup = lookup;
+    info.tranModel = static_cast<uint32_t>(mode);
     info.port = static_cast<uint32_t>(port);
     std::strncpy(info.host, host, sizeof(info.host) - 1);
     info.host[sizeof(info.host) - 1] = '\0';
@@ -116,6 +117,7 @@ void CCTaskThread::CreateSocketAction() {
         // A failed lookup is not reported; the caller's own time-out covers it.
         if (addresses.empty()) continue;
         const std::string& address = addresses[static_cast<size_t>(lrand48()) % addresses.size()];
+        handle->SetTranModle(info.tranModel == TRAN_RAW ? TRAN_RAW : TRAN_FRAME);
         bool ok = handle->Connect(address.c_str(), static_cast<unsigned short>(info.port));
         callback->OnNetSockCreateBack(info.connectId, ok ? handle : nullptr);
     }

@@ -23,7 +23,7 @@ public:
     void InsertMesblock(CCMesBlock* block) override;
 
     // -1 for a null host or a port of 1024 or lower (or above 65535).
-    int CreateNetSocket(unsigned lookup, const char* host, int port);
+    int CreateNetSocket(unsigned lookup, const char* host, int port, TranModel mode = TRAN_FRAME);
     void SetNetMsgBack(CNetMsgBack* callback);
 
 private:

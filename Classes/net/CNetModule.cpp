@@ -81,14 +81,14 @@ void CNetModule::FreeObjects() {
     m_bInit = false;
 }
 
-int CNetModule::CreateNetSocket(const char* host, int port) {
+int CNetModule::CreateNetSocket(const char* host, int port, TranModel mode) {
     if (m_pTaskThread == nullptr) return -1;
-    return m_pTaskThread->CreateNetSocket(0, host, port);
+    return m_pTaskThread->CreateNetSocket(0, host, port, mode);
 }
 
-int CNetModule::CreateNetSocketDomain(const char* host, int port) {
+int CNetModule::CreateNetSocketDomain(const char* host, int port, TranModel mode) {
     if (m_pTaskThread == nullptr) return -1;
-    return m_pTaskThread->CreateNetSocket(1, host, port);
+    return m_pTaskThread->CreateNetSocket(1, host, port, mode);
 }
 
 void CNetModule::SetNetMsgBack(CNetMsgBack* callback) {

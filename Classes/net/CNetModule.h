@@ -34,8 +34,8 @@ public:
 
     // Connect requests; the connect id, or -1 for a null host, a port of 1024
     // or lower, or no task thread.
-    int CreateNetSocket(const char* host, int port);
-    int CreateNetSocketDomain(const char* host, int port);
+    int CreateNetSocket(const char* host, int port, TranModel mode = TRAN_FRAME);
+    int CreateNetSocketDomain(const char* host, int port, TranModel mode = TRAN_FRAME);
     void SetNetMsgBack(CNetMsgBack* callback);
     void InsertTaskMesblock(CCMesBlock* block);
 

@@ -61,6 +61,9 @@ public:
     MsgCompress& lobbyCompress() { return m_lobCompress; }
     // Lobby messages dropped (bad flag, inflate or JSON, no "type").
     unsigned droppedLobbyMessages() const { return m_droppedLobby.load(); }
+    // Held while a connect is requested and its id stored, so a connect that
+    // completes at once on the task thread still finds its id.
+    CCMutex* indexMutex() { return &m_mutex; }
 
 private:
     void unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigned length);

@@ -12,6 +12,7 @@
 #include "lm/Journal.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+#include "net/CCAutoMutex.h"
 #include "net/CCNetHandle.h"
 #include "net/CCNetInterface.h"
 #include "net/CNetModule.h"
@@ -130,13 +131,13 @@ void SocketWrapper::sendHeartBeat() {
     std::fill(text.begin(), text.end(), '\0');
 }
 
-int SocketWrapper::requestConnect(const std::string& host, int port) {
+int SocketWrapper::requestConnect(const std::string& host, int port, TranModel mode) {
     CNetModule& module = CNetModule::getSingleton();
     // Only production names its servers; the other settings give addresses.
     if (DravoConfig::getInstance()->getReleaseMode() == DravoConfig::kReleaseProduction) {
-        return module.CreateNetSocketDomain(host.c_str(), port);
+        return module.CreateNetSocketDomain(host.c_str(), port, mode);
     }
-    return module.CreateNetSocket(host.c_str(), port);
+    return module.CreateNetSocket(host.c_str(), port, mode);
 }
 
 // ---- login connection -----------------------------------------------------
@@ -150,7 +151,8 @@ void SocketWrapper::logConnect() {
         old->Close();
     }
     setLogConnected(false);
-    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort());
+    CCAutoMutex lock(m_pCallBackManager->indexMutex());
+    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_FRAME);
     m_pCallBackManager->setLoginIndex(static_cast<unsigned>(id));
 }
 
@@ -176,7 +178,9 @@ void SocketWrapper::logClose() {
 void SocketWrapper::gameConnect(GAME_CONNECT_TYPE type) {
     if (isGameConnected() || m_pCallBackManager == nullptr) return;
     DravoConfig* config = DravoConfig::getInstance();
-    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort());
+    // Raw from the start: the game stream is cut on the task thread (key switch).
+    CCAutoMutex lock(m_pCallBackManager->indexMutex());
+    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_RAW);
     m_pCallBackManager->setGameIndex(static_cast<unsigned>(id));
     setGameConnectType(type);
 }
@@ -229,9 +233,12 @@ void SocketWrapper::lobSendMessage(const std::string& text) {
 void SocketWrapper::lobConnect() {
     if (m_pCallBackManager == nullptr || getLobConnect() != kLobNone) return;
     DravoConfig* config = DravoConfig::getInstance();
-    int id = requestConnect(config->getMdServerIP(), config->getMdServerPort());
-    m_pCallBackManager->setLobIndex(static_cast<unsigned>(id));
-    setLobConnect(kLobPending);
+    {
+        CCAutoMutex lock(m_pCallBackManager->indexMutex());
+        setLobConnect(kLobPending);
+        int id = requestConnect(config->getMdServerIP(), config->getMdServerPort(), TRAN_RAW);
+        m_pCallBackManager->setLobIndex(static_cast<unsigned>(id));
+    }
     scheduler().scheduleOnce([this](float dt) { connectOutTime(dt); }, this, kLobConnectTimeout, kOutTimeKey);
 }
 

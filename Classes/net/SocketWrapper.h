@@ -79,7 +79,7 @@ public:
 private:
     SocketWrapper() = default;
     // A connect request to host:port; the name lookup only in production.
-    static int requestConnect(const std::string& host, int port);
+    static int requestConnect(const std::string& host, int port, TranModel mode);
     void sendHeartBeat();
 
     CallBackManager* m_pCallBackManager = nullptr;

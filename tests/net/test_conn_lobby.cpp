@@ -230,3 +230,15 @@ TEST(LobbyReassembly, BombAndOversizeGiveCleanOutcomes) {
     MsgControl::desInstance();
     SocketWrapper::desInstance();
 }
+
+TEST_F(Lobby, BytesSentAsSoonAsTheServerAcceptsAreReadAsLobbyFrames) {
+    MsgControl::getInstance()->regMsgCallback("early", &recorder, onMessage);
+    sw->lobSendMessage("{\"type\":\"a\"}");
+    std::unique_ptr<peer::PeerConnection> conn = server.Accept();
+    ASSERT_NE(conn, nullptr);
+    // Before the client has even heard that it is connected.
+    ASSERT_TRUE(conn->SendBytes(peer::LobbyCodec::Frame("{\"type\":\"early\"}", 1)));
+    ASSERT_TRUE(TickUntil(1));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"early"}));
+    EXPECT_EQ(sw->getCallBackManager()->droppedLobbyMessages(), 0u);
+}
