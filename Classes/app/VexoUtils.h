@@ -14,7 +14,7 @@ public:
     void dravoAppInit();
     // Takes every process service down, in its fixed order. Safe to repeat.
     void dravoAppRelease();
-    // Asks the Java side to close the activity and ends the director; only the first
+    // Asks the Java side to close the activity and stops the engine; only the first
     // call after a start does anything.
     static void exitGame();
     // The whole quit path: release, delete this helper, exit. Safe to repeat.

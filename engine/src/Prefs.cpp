@@ -124,7 +124,7 @@ void Prefs::setPath(const std::string& path) {
 }
 
 const std::string& Prefs::getPath() {
-    if (path_.empty()) path_ = Files::instance().getWritablePath() + "UserDefault.txt";
+    if (path_.empty()) path_ = Files::instance().getWritablePath() + "prefs.txt";
     return path_;
 }
 

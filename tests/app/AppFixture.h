@@ -44,7 +44,7 @@ protected:
         files.setResourceRoot(assets ? assets : "assets");
         files.setSearchPaths({});
         files.setWritablePath(dir_ + "/");
-        lm::Prefs::instance().setPath(dir_ + "/UserDefault.txt");
+        lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
         platform::JavaSide::instance().reset();
         lm::SoundEngine::instance().reset();
         lm::SoundEngine::instance().clearHistory();

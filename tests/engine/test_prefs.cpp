@@ -19,7 +19,7 @@ struct PrefsTest : ::testing::Test {
         char tmpl[] = "/tmp/lm_prefs_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
-        path = dir + "/UserDefault.txt";
+        path = dir + "/prefs.txt";
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 

@@ -41,7 +41,7 @@ protected:
         char pattern[] = "/tmp/dravo_protocol_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        lm::Prefs::instance().setPath(dir_ + "/UserDefault.txt");
+        lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
         Settings::cleanup();
         Settings::getInstance()->init();
         UserData::desInstance();

@@ -12,7 +12,7 @@ namespace lm {
 // Main thread only.
 class Prefs {
 public:
-    // The process store; its file is <writable path>UserDefault.txt unless setPath() was called.
+    // The process store; its file is <writable path>prefs.txt unless setPath() was called.
     static Prefs& instance();
 
     Prefs() = default;
