@@ -208,6 +208,11 @@ void LoginLoadingLayer::beginLoginSdk() {
     UserData* user = UserData::getInstance();
     user->setSdkLoginFinish(0);
     user->setSdkViewFinish(0);
+    // A failed SDK login sets no user: what an earlier one left must not pass for it.
+    user->setSdkUserId(0);
+    user->setSdkUserName("");
+    user->setSdkTimestamp("");
+    user->setSdkSign("");
     m_sdkInHand = false;
     journal("sdk login");
     VexoUtils::getInstance()->loginSdkView();
@@ -221,6 +226,7 @@ void LoginLoadingLayer::startLogin(float) {
     // A failed or cancelled SDK login leaves no user: there is nothing to sign in with.
     if (user->getSdkUserName().empty()) {
         journal("sdk login failed");
+        unschedule(kOutKey);
         showDialog(text("login_load_tips2"), kBtnSdkFailed);
         return;
     }

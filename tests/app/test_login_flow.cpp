@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
     ASSERT_TRUE(runUntil([&] { return java.count("native.loginResult") == 1; }, 2));
     EXPECT_EQ(java.count("loginView"), 1u);
     ASSERT_TRUE(runUntil([&] { return server.RequestCount() == 1; }));
-    // Notice 100 came before the record went out.
+    // Notice 100 came, and the controller started the login on it.
     EXPECT_EQ(journalCount("connect", "conn", "login"), 1u);
+    const std::vector<std::string> calls = CoreServices::calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LoginLogic::beginLogin"), calls.end());
     EXPECT_EQ(journalCount("send", "cmd", "1000"), 1u);
 
     const LoginPeer::Request req = server.Requests().front();
@@ -205,6 +208,9 @@ TEST_F(LoginFlowTest, AFailedSdkLoginOffersToRunItAgain) {
     launch();
     ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 2));
     EXPECT_EQ(server.RequestCount(), 0u);
+    // The dialog stays until answered: no notice replaces it.
+    wait(21);
+    EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
     platform::JavaSide::instance().sdk().reset();
     ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnSdkFailed));
     ASSERT_TRUE(runUntil(inLobby, 8));
