@@ -1,5 +1,5 @@
 # Runs the dravo program and checks what it leaves behind.
-#   cmake -DDRAVO=<program> -DMODE=runs|events|secrets|bad_servers -DWORK=<folder> -P run_dravo.cmake
+#   cmake -DDRAVO=<program> -DMODE=runs|login|events|secrets|bad_servers -DWORK=<folder> -P run_dravo.cmake
 cmake_minimum_required(VERSION 3.20)
 
 
@@ -54,6 +54,20 @@ if(MODE STREQUAL "runs")
     message(FATAL_ERROR "no readable log on standard output:\n${out}")
   endif()
   message(STATUS "${out}")
+
+elseif(MODE STREQUAL "login")
+  # With no servers file the host starts the local peer, and the app signs in against it.
+  run_dravo(rc out err --seconds 10 --fast)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
+  endif()
+  foreach(line "login +event=\"sdk login done\"" "connect +conn=\"login\"" "send +conn=\"login\" cmd=1000"
+               "recv +conn=\"login\" cmd=1102" "recv +conn=\"login\" cmd=1104" "recv +conn=\"login\" cmd=1105"
+               "lobby +event=\"entered\"")
+    if(NOT out MATCHES "${line}")
+      message(FATAL_ERROR "the log lacks ${line}:\n${out}")
+    endif()
+  endforeach()
 
 elseif(MODE STREQUAL "events")
   run_dravo(rc out err --seconds 2 --fast --events ${WORK}/events.jsonl --log ${WORK}/log.txt)
