@@ -16,6 +16,7 @@ struct LinkState {
     std::mt19937 rng{std::random_device{}()};
     std::deque<int> queued;
     CGameProcessManager process;
+    CGameProcessManager* queue = nullptr;
     CGameChip chip;
     MSG_MyGameInfo myInfo;
     std::vector<CGameTableLink::Call> calls;
@@ -54,7 +55,11 @@ void CGameTableLink::pushRandValues(const std::vector<int>& values) {
     state().queued.insert(state().queued.end(), values.begin(), values.end());
 }
 
-CGameProcessManager* CGameTableLink::getProcessManager() { return &state().process; }
+CGameProcessManager* CGameTableLink::getProcessManager() {
+    return state().queue ? state().queue : &state().process;
+}
+
+void CGameTableLink::setProcessManager(CGameProcessManager* queue) { state().queue = queue; }
 CGameChip* CGameTableLink::getGameChip() { return &state().chip; }
 MSG_MyGameInfo& CGameTableLink::getMyGameInfo() { return state().myInfo; }
 
@@ -129,6 +134,7 @@ void CGameTableLink::reset() {
     s.queued.clear();
     s.rng.seed(1);
     s.process.reset();
+    s.queue = nullptr;
     s.chip = CGameChip();
     s.myInfo = MSG_MyGameInfo();
 }

@@ -51,6 +51,8 @@ public:
     static void pushRandValues(const std::vector<int>& values);
 
     static CGameProcessManager* getProcessManager();
+    // Another queue to drive (a test's recorder, the logic's own); null for the built-in one.
+    static void setProcessManager(CGameProcessManager* queue);
     static CGameChip* getGameChip();
     static MSG_MyGameInfo& getMyGameInfo();
 
