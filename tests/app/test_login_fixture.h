@@ -52,7 +52,7 @@ struct LoginFlowTest : AppTest {
         for (double t = 0; t < clockSeconds; t += 1.0 / 60) {
             if (pred()) return true;
             lm::TestKit::frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (std::chrono::steady_clock::now() > deadline) break;
         }
         return pred();
