@@ -22,7 +22,7 @@ const char* HostOptions::usage() {
          "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
          "                  test peer is started on free loopback ports\n"
          "  --seconds N     clock seconds to run at most (default 30)\n"
-         "  --fast          run the clock as fast as it goes instead of in real time\n"
+         "  --fast          run the clock at ten times real time (the network stays real)\n"
          "  --log FILE      readable event log (default: standard output)\n"
          "  --events FILE   the same events as JSON lines\n"
          "  --data DIR      writable folder (default: a new temporary folder)\n"
