@@ -1,0 +1,125 @@
+#ifndef DRAVO_PEER_TABLEPEER_H
+#define DRAVO_PEER_TABLEPEER_H
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "peer/FramePeer.h"
+#include "peer/TableRecords.h"
+#include "peer/TableRequests.h"
+#include "peer/TableScript.h"
+
+namespace peer {
+
+// The game server's poker-table side, on a FramePeer shared with the login
+// side. Each client's table login (3001/3002) starts a visit played from a
+// TableScript: the login records, 3005 (after which the connection is under
+// the session key the login carried), the desk, then the hands, frame after
+// frame, stopping only where the client must act. Every request is checked
+// against its layout and kept; 100 is answered with an empty body.
+//
+// Handlers run on the connection's thread of the FramePeer; the readers below
+// may be called from any thread.
+class TablePeer {
+public:
+    static constexpr int kChairs = TableScript::kChairs;
+    using Chips = std::array<int32_t, kChairs>;
+
+    // One frame the peer sent.
+    struct Sent {
+        uint32_t command = 0;
+        int32_t sub = 0;  // for 4003
+        Bytes data;
+        bool sessionKey = false;  // sent under the session key
+    };
+    // How a hand went, as the server counted it.
+    struct HandRecord {
+        size_t index = 0;
+        bool finished = false;
+        bool aborted = false;  // the client left before the end
+        uint8_t endKind = 0;   // 1: won without showdown
+        std::vector<int32_t> pots;
+        std::vector<std::vector<int>> winners;
+        Chips contributed{};
+        Chips win{};
+        Chips stacks{};  // after the hand
+        int open = 0;    // board cards open at the end
+        std::array<uint8_t, 5> board{};
+    };
+    using Script = std::function<TableScript(const TableRequests::Request& login)>;
+
+    // Registers every table command on frames (before frames.Start()).
+    explicit TablePeer(FramePeer& frames);
+    ~TablePeer();
+    TablePeer(const TablePeer&) = delete;
+    TablePeer& operator=(const TablePeer&) = delete;
+
+    // The visit of each next login (default: Endless(0)).
+    void SetScript(Script script);
+    void SetScript(const TableScript& script);
+    // A table login is refused with 3004 and this code (0: accepted).
+    void SetLoginFailure(int32_t code);
+    // Ends pauses and the play of every visit; call before the FramePeer stops.
+    void Stop();
+
+    std::vector<TableRequests::Request> Requests() const;
+    std::vector<TableRequests::Request> Requests(uint32_t command) const;
+    // Malformed requests, requests out of turn and script faults, in order.
+    std::vector<std::string> Problems() const;
+    std::vector<Sent> SentFrames() const;
+    std::vector<HandRecord> Hands() const;
+    size_t HandsFinished() const;
+    // True while a visit waits for the client's action.
+    bool WaitingForClient() const;
+
+    // Waits (at most timeoutMs) until the condition holds.
+    bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
+    bool WaitClientTurn(int timeoutMs = 3000) const;
+    bool WaitHandsFinished(size_t count, int timeoutMs = 3000) const;
+    bool WaitSent(size_t count, int timeoutMs = 3000) const;
+
+private:
+    struct Visit;
+    void OnRequest(PeerConnection& connection, const Frame& frame);
+    void OnLogin(PeerConnection& connection, Visit& v, const TableRequests::Request& login);
+    void OnAction(Visit& v, const TableRequests::Request& request);
+    bool Send(Visit& v, uint32_t command, const Bytes& data);
+    void Problem(const std::string& what);
+    void Pause(std::unique_lock<std::mutex>& lock, int ms);
+
+    void Play(std::unique_lock<std::mutex>& lock, Visit& v);
+    bool StartHand(Visit& v);
+    void RunStep(std::unique_lock<std::mutex>& lock, Visit& v, const TableScript::Step& step);
+    void TurnStart(Visit& v, int chair);
+    void Apply(Visit& v, int chair, uint8_t op, int32_t amount, bool fromClient);
+    uint8_t BotChoice(Visit& v, int chair);
+    int NextToAct(const Visit& v) const;
+    int LiveCount(const Visit& v) const;
+    void EndStreet(Visit& v);
+    void EndHand(Visit& v);
+    void SendSnapshot(Visit& v);
+    std::vector<std::pair<int32_t, std::vector<int>>> Pots(const Visit& v, bool collectedOnly) const;
+
+    FramePeer& m_frames;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    bool m_bStop = false;
+    Script m_script;
+    int32_t m_loginFailure = 0;
+    std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
+    std::vector<TableRequests::Request> m_requests;
+    std::vector<std::string> m_problems;
+    std::vector<Sent> m_sent;
+    std::vector<HandRecord> m_hands;
+};
+
+}  // namespace peer
+
+#endif

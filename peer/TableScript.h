@@ -1,0 +1,113 @@
+#ifndef DRAVO_PEER_TABLESCRIPT_H
+#define DRAVO_PEER_TABLESCRIPT_H
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace peer {
+
+// What the table server plays for one client's visit: the table, the seats
+// and a list of hands. Each street of a hand is a list of steps (a bot's
+// action, the client's turn, a player leaving); when a street's steps are done
+// and the betting is still open, the peer goes on by itself: bots check or
+// call, and the client gets its turn. Amounts are chips; a raise amount is
+// what the action adds, the call included (as the client sends it).
+class TableScript {
+public:
+    static constexpr int kChairs = 9;
+
+    struct Seat {
+        int chair = 0;
+        int32_t userId = 0;
+        std::string name;
+        uint8_t gender = 0;
+        int32_t faceId = 1;
+        int32_t stack = 0;                   // before the blinds; negative: what the last hand left
+        bool playing = true;                 // false: seated, not in this hand
+        std::array<uint8_t, 2> cards{};      // hole cards
+        // At a showdown the highest strength wins (ties split); with handType 0
+        // the peer evaluates the cards itself.
+        int32_t strength = 0;
+        uint8_t handType = 0;                // 1 high card .. 10 royal flush
+        std::array<uint8_t, 5> best{};       // best five cards
+    };
+    struct Step {
+        enum Kind { BOT, CLIENT, LEAVE };
+        Kind kind = BOT;
+        int chair = 0;
+        uint8_t op = 0;      // one operation bit; 0: check when it can, else call
+        int32_t amount = 0;  // the raise's chips (OP_ADD)
+    };
+    struct Hand {
+        int dealer = 0;
+        int32_t smallBlind = 50;
+        int32_t bigBlind = 100;
+        std::vector<Seat> seats;
+        std::array<uint8_t, 5> board{};
+        std::array<std::vector<Step>, 4> streets;  // pre-flop, flop, turn, river
+        // The client enters while this hand runs, before step joinStep of
+        // street joinStreet (-1: it is there from the start).
+        int joinStreet = -1;
+        size_t joinStep = 0;
+    };
+
+    // The table of the visit.
+    int32_t seatCount = 6;
+    int32_t roomGameId = 101;  // the default login's "Beginners 6" room
+    int myChair = 0;
+    int32_t myUserId = 1;
+    std::string myName = "player";
+    int32_t myGems = 10;
+    int64_t myGold = 50000;
+    int32_t handCount = 0;   // hands played in the room (3005)
+    uint8_t keySwitch = 1;   // byte 16 of 3005 at the first login
+    int32_t funStatuses = 0; // int32 at 0 of 3008
+    // Hands in order; then `more` makes each next one from the stacks the last
+    // left (false: no more hands).
+    std::vector<Hand> hands;
+    std::function<bool(size_t index, const std::array<int32_t, kChairs>& stacks, Hand& next)> more;
+    // Real-time pauses (ms) after each bot action and between hands, for a
+    // person watching; tests leave them 0.
+    int actionPauseMs = 0;
+    int handPauseMs = 0;
+    // Bots beyond the scripted steps: false checks or calls; true folds, calls
+    // or raises by a fixed pattern.
+    bool livelyBots = false;
+
+    static Step Bot(int chair, uint8_t op, int32_t amount = 0);
+    static Step Client(int chair);
+    static Step Leave(int chair);
+    static Seat MakeSeat(int chair, int32_t userId, const std::string& name, int32_t stack,
+                         std::array<uint8_t, 2> cards);
+    static uint8_t Card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
+    // The best five of the two hole cards and the board: a strength that
+    // orders hands (higher wins), the hand type and the five cards. The peer's
+    // own evaluator, so that the client's is checked, not echoed.
+    static void Evaluate(const std::array<uint8_t, 2>& hole, const std::array<uint8_t, 5>& board, int32_t& strength,
+                         uint8_t& handType, std::array<uint8_t, 5>& best);
+
+    // Ready-made visits (the client sits at chair 0 with user id 1):
+    // Three players to the showdown; the client is expected to call or check.
+    static TableScript Showdown3();
+    // The client raises pre-flop and both others fold.
+    static TableScript EveryoneFolds();
+    // Five players, three of them all-in pre-flop for 300, 600 and 1000:
+    // a main pot and two side pots; the client is expected to call.
+    static TableScript AllInSidePots();
+    // The client enters on the flop of a running hand (sub 21), looks on, and
+    // plays the next hand.
+    static TableScript LateJoin();
+    // A bot folds and leaves on the flop; then the client's turn, where the
+    // test may leave (4007).
+    static TableScript LeaveMidHand();
+    // Hands against bots for ever (hands 0) or for that many hands; the bots
+    // fold, call or raise by a fixed pattern, busted stacks are refilled.
+    static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);
+};
+
+}  // namespace peer
+
+#endif
