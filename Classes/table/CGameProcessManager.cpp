@@ -1,14 +1,110 @@
 #include "table/CGameProcessManager.h"
 
-void CGameProcessManager::nextProcess() { ++m_nextCount; }
+#include "lm/Scheduler.h"
+#include "lm/Stage.h"
+
+namespace {
+const char* const kTimerKey = "process_step";
+lm::Scheduler* scheduler() { return lm::Stage::instance().getScheduler(); }
+}  // namespace
+
+CGameProcessManager::~CGameProcessManager() { scheduler()->unscheduleAllForTarget(this); }
+
+void CGameProcessManager::addProcess(GameProcessStep step, int arg) {
+    Process p;
+    p.step = step;
+    p.arg = arg;
+    addProcess(p);
+}
+
+void CGameProcessManager::addProcess(const Process& process) {
+    if (process.step == PROCESS_NONE) return;
+    m_queue.push_back(process);
+    if (!m_running && !m_starting) startNext();
+}
+
+void CGameProcessManager::addProcessFront(const Process& process) {
+    if (process.step == PROCESS_NONE) return;
+    m_queue.push_front(process);
+    if (!m_running && !m_starting) startNext();
+}
+
+void CGameProcessManager::startNext() {
+    // Instant steps end inside the loop; no recursion however long the queue.
+    m_starting = true;
+    while (!m_running && !m_queue.empty()) {
+        m_current = m_queue.front();
+        m_queue.pop_front();
+        m_running = true;
+        m_history.push_back(m_current.step);
+        const unsigned serial = ++m_serial;
+        const float limit = m_runner ? m_runner(m_current) : 0.f;
+        if (!m_running || serial != m_serial) continue;  // ended (or cleared) from inside the runner
+        if (limit > 0.f) {
+            scheduler()->scheduleOnce([this](float) { onTimeout(); }, this, limit, kTimerKey);
+        } else {
+            m_running = false;
+        }
+    }
+    m_starting = false;
+}
+
+void CGameProcessManager::finishCurrent() {
+    scheduler()->unschedule(kTimerKey, this);
+    m_running = false;
+    m_current = Process();
+    if (!m_starting) startNext();
+}
+
+void CGameProcessManager::onTimeout() {
+    if (!m_running) return;
+    ++m_timeouts;
+    finishCurrent();
+}
+
+void CGameProcessManager::nextProcess() {
+    ++m_nextCount;
+    if (!m_running) return;
+    finishCurrent();
+}
 
 bool CGameProcessManager::isLastXZPlayer(int view) {
     m_lastXZQueries.push_back(view);
-    return view >= 0 && view == m_lastXZView;
+    if (view < 0 || view != m_lastXZView) return false;
+    if (!m_running || m_current.step != PROCESS_COLLECT || m_current.arg != 0) return false;
+    m_lastXZView = -1;
+    return true;
+}
+
+void CGameProcessManager::clear() {
+    scheduler()->unschedule(kTimerKey, this);
+    m_queue.clear();
+    m_running = false;
+    m_current = Process();
+    ++m_serial;
+    m_lastXZView = -1;
 }
 
 void CGameProcessManager::reset() {
+    clear();
     m_nextCount = 0;
-    m_lastXZView = -1;
+    m_timeouts = 0;
     m_lastXZQueries.clear();
+    m_history.clear();
+}
+
+const char* CGameProcessManager::stepName(GameProcessStep step) {
+    switch (step) {
+    case PROCESS_PRESET_BOARD: return "preset_board";
+    case PROCESS_DEAL: return "deal";
+    case PROCESS_COLLECT: return "collect";
+    case PROCESS_NEW_TURN: return "new_turn";
+    case PROCESS_END_DATA: return "end_data";
+    case PROCESS_SHOW_CARDS: return "show_cards";
+    case PROCESS_END_NO_SHOWDOWN: return "end_no_showdown";
+    case PROCESS_END_SHOWDOWN: return "end_showdown";
+    case PROCESS_PAYOUT: return "payout";
+    case PROCESS_NEXT_WAIT: return "next_wait";
+    default: return "none";
+    }
 }

@@ -1,6 +1,10 @@
 #ifndef DRAVO_TABLE_CGAMEPROCESSMANAGER_H
 #define DRAVO_TABLE_CGAMEPROCESSMANAGER_H
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 // The steps the phase queue paces a hand through. Components that end a step
@@ -19,27 +23,75 @@ enum GameProcessStep : int {
     PROCESS_NEXT_WAIT = 10,        // wait for the next hand
 };
 
-// Phase queue. For now only what the table components call: it counts and
-// records the calls so a driver (or a test) can see the pacing.
+// The phase queue. Replies that start an animation queue a step; steps run one
+// at a time in arrival order. A running step ends when its component asks for
+// the next one, or at the latest when its time runs out, so a missing or late
+// animation never holds the hand up. Main thread only.
 class CGameProcessManager {
 public:
+    struct Process {
+        GameProcessStep step = PROCESS_NONE;
+        int arg = 0;
+        std::vector<int32_t> values;
+        std::vector<uint8_t> bytes;
+    };
+    // Starts a step and returns the most seconds it may take; 0 or less ends
+    // it at once.
+    typedef std::function<float(const Process&)> Runner;
+
     CGameProcessManager() = default;
-    virtual ~CGameProcessManager() = default;
+    ~CGameProcessManager();
+    CGameProcessManager(const CGameProcessManager&) = delete;
+    CGameProcessManager& operator=(const CGameProcessManager&) = delete;
 
+    void setRunner(Runner runner) { m_runner = std::move(runner); }
+    void addProcess(const Process& process);
+    void addProcess(GameProcessStep step, int arg = 0);
+    // Queues a step to run right after the running one (a step in two parts).
+    void addProcessFront(const Process& process);
+
+    // The running step's component is done: the next step starts. Ignored
+    // while nothing runs.
     virtual void nextProcess();
-    // True when the view is the last bettor of the round: its chips' arrival
-    // ends the step.
+    // True once when the view is the round's last bettor and the collect step
+    // waits for its chips to land.
     virtual bool isLastXZPlayer(int view);
-
-    int getNextProcessCount() const { return m_nextCount; }
-    const std::vector<int>& getLastXZQueries() const { return m_lastXZQueries; }
     void setLastXZView(int view) { m_lastXZView = view; }
+    int getLastXZView() const { return m_lastXZView; }
+
+    bool isIdle() const { return !m_running && m_queue.empty(); }
+    bool isRunning() const { return m_running; }
+    GameProcessStep getCurrentStep() const { return m_running ? m_current.step : PROCESS_NONE; }
+    size_t queuedCount() const { return m_queue.size(); }
+    // Drops the queue and the running step (hand reset, leaving the table).
+    void clear();
+    // clear() and the counters.
     void reset();
 
+    // For tests and the journal.
+    int getNextProcessCount() const { return m_nextCount; }
+    int getTimeoutCount() const { return m_timeouts; }
+    const std::vector<int>& getLastXZQueries() const { return m_lastXZQueries; }
+    const std::vector<GameProcessStep>& getHistory() const { return m_history; }
+
+    static const char* stepName(GameProcessStep step);
+
 private:
+    void startNext();
+    void finishCurrent();
+    void onTimeout();
+
+    Runner m_runner;
+    std::deque<Process> m_queue;
+    Process m_current;
+    bool m_running = false;
+    bool m_starting = false;
+    unsigned m_serial = 0;
     int m_nextCount = 0;
+    int m_timeouts = 0;
     int m_lastXZView = -1;
     std::vector<int> m_lastXZQueries;
+    std::vector<GameProcessStep> m_history;
 };
 
 #endif

@@ -1,6 +1,16 @@
 #include "table/DravoGameMsg.h"
 
+#include <memory>
+
+#include "app/EventController.h"
+#include "app/GameData.h"
+#include "app/Settings.h"
 #include "net/ByteWriter.h"
+#include "net/CCCallBack.h"
+#include "net/CCProtocol.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
+#include "table/DravoGameLogic.h"
 #include "table/GameBankruptData.h"
 #include "table/GameCupData.h"
 #include "table/GameGiftConfig.h"
@@ -9,7 +19,9 @@
 #include "table/GameRoomOtherConfig.h"
 #include "table/MSG_ChangeRoomResult.h"
 #include "table/MSG_ConnectError.h"
+#include "table/MSG_DJConfigData.h"
 #include "table/MSG_DJFail.h"
+#include "table/MSG_DJList.h"
 #include "table/MSG_DJResult.h"
 #include "table/MSG_DeskInfo.h"
 #include "table/MSG_GC_RoomSysInfo.h"
@@ -345,4 +357,223 @@ DravoGameMsg::ReplyVerdict DravoGameMsg::checkReply(int32_t id, const uint8_t* d
         if (len < need) return REPLY_DROP;
     }
     return REPLY_HANDLE;
+}
+
+// ---- receive side -------------------------------------------------------------
+
+namespace {
+
+// Reads a record with its one checked reader and hands it to the handler;
+// false when the reader refuses the bytes.
+template <typename R, typename F>
+bool readThen(const uint8_t* data, size_t len, F&& handler) {
+    R record;
+    if (!R::read(data, len, record)) return false;
+    handler(record);
+    return true;
+}
+
+}  // namespace
+
+DravoGameMsg* DravoGameMsg::create() {
+    DravoGameMsg* m = new DravoGameMsg();
+    if (!m->init()) {
+        m->release();
+        return nullptr;
+    }
+    m->autorelease();
+    return m;
+}
+
+DravoGameMsg::~DravoGameMsg() { unregMsgCallBack(); }
+
+bool DravoGameMsg::sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey,
+                                    std::atomic<bool>& armed, std::string& key) {
+    if (message.getKind() != CCProtocol::kBinary || message.getCommand() != RSP_LOGIN_FINISHED) return false;
+    const char* data = message.getData();
+    if (!data || message.getDataLength() < MSG_LoginFinished::kSize) return false;
+    // Only the first 3005 of a connection decides, whatever it says.
+    if (!armed.exchange(false)) return false;
+    if (static_cast<uint8_t>(data[16]) == 0 || sessionKey.empty()) return false;
+    key = sessionKey;
+    return true;
+}
+
+void DravoGameMsg::connect() {
+    m_leftSent = false;
+    m_loginSuccess = false;
+    regMsgCallBack();
+    const std::string sessionKey = GameData::getInstance()->getLoginReplyBlock().getSessionKey();
+    auto armed = std::make_shared<std::atomic<bool>>(true);
+    SocketWrapper::getInstance()->setGameKeySwitch(
+        [sessionKey, armed](const CCProtocol& message, std::string& key) {
+            return sessionKeySwitch(message, sessionKey, *armed, key);
+        });
+    EventController::getInstance()->dravoGameConnect();
+}
+
+void DravoGameMsg::regMsgCallBack() {
+    if (m_registered) return;
+    MsgControl* mc = MsgControl::getInstance();
+    for (int32_t id : CommonGameMsg) mc->regMsgCallback(id, this, protocol_selector(DravoGameMsg::msgReceiver));
+    m_registered = true;
+}
+
+void DravoGameMsg::unregMsgCallBack() {
+    if (!m_registered) return;
+    m_registered = false;
+    MsgControl* mc = MsgControl::peekInstance();
+    if (!mc) return;
+    for (int32_t id : CommonGameMsg) mc->unregMsgCallback(id, this, protocol_selector(DravoGameMsg::msgReceiver));
+}
+
+void DravoGameMsg::freeConnect() {
+    unregMsgCallBack();
+    if (SocketWrapper* sw = SocketWrapper::peekInstance()) {
+        sw->setGameKeySwitch(nullptr);
+        sw->gameClose();
+    }
+}
+
+bool DravoGameMsg::sendRequest(const TableRequest& request) {
+    if (!request.valid() || request.data.size() > kMaxRequestData) return false;
+    SocketWrapper* sw = SocketWrapper::peekInstance();
+    if (!sw) return false;
+    return sw->gameSendMsg(request.type, request.command, reinterpret_cast<const char*>(request.data.data()),
+                           static_cast<unsigned>(request.data.size()));
+}
+
+bool DravoGameMsg::sendLoginGame() {
+    GameData* gd = GameData::getInstance();
+    TableLoginEntry entry;
+    entry.followFriend = gd->getFollowFriend();
+    entry.enterGameType = gd->getEnterGameType();
+    entry.entryGameRoom = gd->getEntryGameRoom();
+    entry.enterGameId = gd->getEnterGameID();
+    entry.followUserId = gd->getFollowUserID();
+    entry.enteredPlayerNum = Settings::getInstance()->getEnteredPlayerNum();
+    const TableRequest login = sendLoginMsg(gd->getLoginReplyBlock().getSessionKey(), entry);
+    if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) {
+        logic->sendRequest(login);
+        return SocketWrapper::peekInstance() && SocketWrapper::peekInstance()->isGameConnected();
+    }
+    return sendRequest(login);
+}
+
+bool DravoGameMsg::sendLeftMsg() {
+    if (m_leftSent || !m_loginSuccess) return false;
+    m_leftSent = true;
+    const TableRequest leave = sendLeftMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey());
+    if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) logic->sendRequest(leave);
+    else sendRequest(leave);
+    return true;
+}
+
+void DravoGameMsg::msgReceiver(lm::Object* message) {
+    CCProtocol* p = dynamic_cast<CCProtocol*>(message);
+    if (!p || p->getKind() != CCProtocol::kBinary) return;
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (m_leftSent || !logic || !logic->getParentLayer()) {
+        ++m_dropped;
+        return;
+    }
+    const int32_t id = static_cast<int32_t>(p->getCommand());
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(p->getData());
+    const size_t len = data ? p->getDataLength() : 0;
+    if (checkReply(id, data, len) != REPLY_HANDLE) {
+        ++m_dropped;
+        return;
+    }
+    dispatchReply(id, data, len);
+}
+
+void DravoGameMsg::dispatchReply(int32_t id, const uint8_t* d, size_t n) {
+    DravoGameLogic* L = DravoGameLogic::getInstance();
+    bool ok = true;
+    switch (id) {
+    case RSP_HEART: L->receiveHeart(); break;
+    case RSP_CONNECT_ERROR: ok = readThen<MSG_ConnectError>(d, n, [L](const MSG_ConnectError& r) { L->connectError(r); }); break;
+    case RSP_ROOM_INFO_START: L->gameRoomInfoStart(); break;
+    case RSP_ROOM_INFO: L->gameRoomInfo(); break;
+    case RSP_ROOM_INFO_END: L->gameRoomInfoEnd(); break;
+    case RSP_ROOM_ONLINE: ok = readThen<MSG_RoomOnlineList>(d, n, [L](const MSG_RoomOnlineList& r) { L->gameRoomOnlineUpdate(r); }); break;
+    case RSP_CHANGE_ROOM: ok = readThen<MSG_ChangeRoomResult>(d, n, [L](const MSG_ChangeRoomResult& r) { L->changeRoomResult(r); }); break;
+    case RSP_LOGIN_OTHER_PLACE: ok = readThen<MSG_LoginOtherPlace>(d, n, [L](const MSG_LoginOtherPlace& r) { L->loginOtherPlace(r); }); break;
+    case RSP_USER_IN_OTHER_GAME: ok = readThen<UserInOtherGameInfo>(d, n, [L](const UserInOtherGameInfo& r) { L->userInOtherGame(r); }); break;
+    case RSP_LOGIN_SUCCESS:
+        ok = readThen<MSG_MyGameInfo>(d, n, [L](const MSG_MyGameInfo& r) { L->loginSuccess(r); });
+        if (ok) m_loginSuccess = true;
+        break;
+    case RSP_LOGIN_FAILED: ok = readThen<MSG_LoginFail>(d, n, [L](const MSG_LoginFail& r) { L->loginFaild(r); }); break;
+    case RSP_LOGIN_FINISHED: ok = readThen<MSG_LoginFinished>(d, n, [L](const MSG_LoginFinished& r) { L->loginFinished(r); }); break;
+    case RSP_ROOM_CONFIG: ok = readThen<GameRoomOtherConfig>(d, n, [L](const GameRoomOtherConfig& r) { L->roomConfig(r); }); break;
+    case RSP_PROCESS_CONFIG: ok = readThen<GameProcessConfig>(d, n, [L](const GameProcessConfig& r) { L->gameProcessConfig(r); }); break;
+    case RSP_GIFT_CONFIG: ok = readThen<GameGiftConfig>(d, n, [L](const GameGiftConfig& r) { L->gameGiftConfig(r); }); break;
+    case RSP_DJ_CONFIG_START: L->gameDJConfigStart(); break;
+    case RSP_DJ_CONFIG_DATA: ok = readThen<MSG_DJConfigData>(d, n, [L](const MSG_DJConfigData& r) { L->gameDJConfigData(r); }); break;
+    case RSP_DJ_CONFIG_END: L->gameDJConfigEnd(); break;
+    case RSP_SIT_FAILED: ok = readThen<MSG_SitFail>(d, n, [L](const MSG_SitFail& r) { L->userSitFaild(r); }); break;
+    case RSP_USER_ENTER_DESK: ok = readThen<MSG_GC_UserBaseInfo>(d, n, [L](const MSG_GC_UserBaseInfo& r) { L->userEnterDesk(r); }); break;
+    case RSP_USER_STATUS: ok = readThen<MSG_UserStatusChange>(d, n, [L](const MSG_UserStatusChange& r) { L->userStatusChange(r); }); break;
+    case RSP_USER_GOLD: ok = readThen<MSG_UserGoldChange>(d, n, [L](const MSG_UserGoldChange& r) { L->userGoldChange(r); }); break;
+    case RSP_GOLD_NOT_ENOUGH: L->userGoldNotEnough(); break;
+    case RSP_GOLD_PRESENT: ok = readThen<MSG_UserGoldPresent>(d, n, [L](const MSG_UserGoldPresent& r) { L->userGoldPresent(r); }); break;
+    case RSP_DESK_INFO: ok = readThen<MSG_DeskInfo>(d, n, [L](const MSG_DeskInfo& r) { L->gameDeskInfoMsg(r); }); break;
+    case RSP_PLAYING: dispatchPlaying(d, n); return;
+    case RSP_TRUST: ok = readThen<MSG_GameTrust>(d, n, [L](const MSG_GameTrust& r) { L->gameTrustMsg(r); }); break;
+    case RSP_CHAT_INDEX: ok = readThen<MSG_GC_UserChat>(d, n, [L](const MSG_GC_UserChat& r) { L->userCommonChatMsg(r); }); break;
+    case RSP_DJ_LIST: ok = readThen<MSG_DJList>(d, n, [L](const MSG_DJList& r) { L->gameDJList(r); }); break;
+    case RSP_DJ_FAIL: ok = readThen<MSG_DJFail>(d, n, [L](const MSG_DJFail& r) { L->gameDJFail(r); }); break;
+    case RSP_DJ_RESULT: ok = readThen<MSG_DJResult>(d, n, [L](const MSG_DJResult& r) { L->gameDJResult(r); }); break;
+    case RSP_INPUT_CHAT: ok = readThen<MSG_GC_RoomSysInfo>(d, n, [L](const MSG_GC_RoomSysInfo& r) { L->userInputChatMsg(r); }); break;
+    case RSP_VOICE: ok = readThen<MSG_GameVoice>(d, n, [L](const MSG_GameVoice& r) { L->gameVoiceMsg(r); }); break;
+    case RSP_TASK: ok = readThen<MSG_GameTask>(d, n, [L](const MSG_GameTask& r) { L->gameTaskMsg(r); }); break;
+    case RSP_TASK_FINISH: ok = readThen<MSG_GameTaskFinish>(d, n, [L](const MSG_GameTaskFinish& r) { L->gameTaskFinishMsg(r); }); break;
+    case RSP_QUICK_BUY_SUC: ok = readThen<MSG_QuickBuyGoldSuc>(d, n, [L](const MSG_QuickBuyGoldSuc& r) { L->quickBuyGoldSuc(r); }); break;
+    case RSP_QUICK_BUY_FAIL: ok = readThen<MSG_QuickBuyGoldFail>(d, n, [L](const MSG_QuickBuyGoldFail& r) { L->quickBuyGoldFail(r); }); break;
+    case RSP_CHANGE_DESK_SUCCESS: L->changeDeskSucess(); break;
+    case RSP_CHANGE_DESK_FINISH: L->changeDeskFinish(); break;
+    case RSP_CHANGE_DESK_FAILED: L->changeDeskFaild(); break;
+    case RSP_LOOK_ON: ok = readThen<MSG_UserLookOn>(d, n, [L](const MSG_UserLookOn& r) { L->userLookOnMsg(r); }); break;
+    case RSP_SIT_WAITING: L->userSitWaiting(); break;
+    case RSP_PRESENT: ok = readThen<MSG_UserPresent>(d, n, [L](const MSG_UserPresent& r) { L->userPresent(r); }); break;
+    case RSP_CUP: ok = readThen<GameCupData>(d, n, [L](const GameCupData& r) { L->userCupMsg(r); }); break;
+    case RSP_LOTTERY: ok = readThen<MSG_UserCKBXData>(d, n, [L](const MSG_UserCKBXData& r) { L->gameLotteryMsg(r); }); break;
+    case RSP_LOTTERY_RECEIVE: ok = readThen<MSG_GF_RtnUserGetBXData>(d, n, [L](const MSG_GF_RtnUserGetBXData& r) { L->gameLotteryReceiveMsg(r); }); break;
+    case RSP_GOLD_TOO_MUCH: L->goldTooMuchTip(); break;
+    case RSP_BANKRUPT: ok = readThen<GameBankruptData>(d, n, [L](const GameBankruptData& r) { L->bankruptMsg(r); }); break;
+    case RSP_INVITE_LIST_START: L->inviteFriendListStart(); break;
+    case RSP_INVITE_LIST_DATA: ok = readThen<MSG_InviteFriendList>(d, n, [L](const MSG_InviteFriendList& r) { L->inviteFriendListData(r); }); break;
+    case RSP_INVITE_LIST_END: L->inviteFriendListEnd(); break;
+    case RSP_INVITE_RESULT: ok = readThen<MSG_InviteFriendResult>(d, n, [L](const MSG_InviteFriendResult& r) { L->inviteFriendResult(r); }); break;
+    case RSP_INVITE_ME: ok = readThen<GameInviteMeData>(d, n, [L](const GameInviteMeData& r) { L->inviteMEMsg(r); }); break;
+    default: break;  // registered without a handler
+    }
+    if (!ok) ++m_dropped;
+}
+
+void DravoGameMsg::dispatchPlaying(const uint8_t* d, size_t n) {
+    DravoGameLogic* L = DravoGameLogic::getInstance();
+    MSG_GamePlayingHead head;
+    if (!MSG_GamePlayingHead::read(d, n, head)) {
+        ++m_dropped;
+        return;
+    }
+    bool ok = true;
+    switch (head.subId) {
+    case SUB_USER_CHIP: ok = readThen<MSG_GameJetton>(d, n, [L](const MSG_GameJetton& r) { L->gamePlayUserChip(r); }); break;
+    case SUB_ALL_USER_CHIP: ok = readThen<MSG_GameAllUserJetton>(d, n, [L](const MSG_GameAllUserJetton& r) { L->gamePlayAllUserChip(r); }); break;
+    case SUB_GAME_START: ok = readThen<MSG_GameStart>(d, n, [L](const MSG_GameStart& r) { L->gamePlayStart(r); }); break;
+    case SUB_USER_START_OP: ok = readThen<MSG_UserStartOP>(d, n, [L](const MSG_UserStartOP& r) { L->gamePlayUserStartOp(r); }); break;
+    case SUB_USER_OP_RESULT: ok = readThen<MSG_UserOPResult>(d, n, [L](const MSG_UserOPResult& r) { L->gamePlayUserOpResult(r); }); break;
+    case SUB_TURN_END: ok = readThen<MSG_GameTurnEnd>(d, n, [L](const MSG_GameTurnEnd& r) { L->gamePlayTurnEnd(r); }); break;
+    case SUB_NEW_TURN: ok = readThen<MSG_NewTurnStart>(d, n, [L](const MSG_NewTurnStart& r) { L->gamePlayNewTurn(r); }); break;
+    case SUB_GAME_END: ok = readThen<MSG_GameEnd>(d, n, [L](const MSG_GameEnd& r) { L->gamePlayEnd(r); }); break;
+    case SUB_MATCH_SORT: ok = readThen<MSG_MatchSort>(d, n, [L](const MSG_MatchSort& r) { L->gamePlayMatchSort(r); }); break;
+    case SUB_USE_DJ: ok = readThen<MSG_UserUseDJAction>(d, n, [L](const MSG_UserUseDJAction& r) { L->gamePlayDJMsg(r); }); break;
+    case SUB_SCENE_FREE: ok = readThen<MSG_GS_FREE>(d, n, [L](const MSG_GS_FREE& r) { L->gamePlaySceneFree(r); }); break;
+    case SUB_SCENE_GAME: ok = readThen<MSG_GS_GAME>(d, n, [L](const MSG_GS_GAME& r) { L->gamePlaySceneGame(r); }); break;
+    default: break;  // other sub ids change nothing
+    }
+    if (!ok) ++m_dropped;
 }

@@ -1,19 +1,28 @@
 #ifndef DRAVO_TABLE_DRAVOGAMEMSG_H
 #define DRAVO_TABLE_DRAVOGAMEMSG_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "lm/Node.h"
 #include "table/TableLoginEntry.h"
 #include "table/TableRequest.h"
+
+class CCProtocol;
 
 // The table messenger: the request builders, the reply ids and in-hand sub
 // ids, and the size checks every reply passes before a handler sees it. Each
 // builder returns the finished request; sending it (only while the game
 // connection is up) is the connection's job. Requests other than the login
 // start with the 45-byte request head carrying the session key.
-class DravoGameMsg {
+//
+// An instance is the receive side: it opens the game connection, registers
+// the reply ids with the dispatcher, sends the table login when the
+// connection is ready and hands every reply that passes the guards and the
+// size checks to one handler of the table logic.
+class DravoGameMsg : public lm::Node {
 public:
     enum RequestId : uint32_t {
         REQ_LOGIN = 3001,
@@ -203,6 +212,54 @@ public:
     // The least data of 4003 with that sub id, head included (0 when unknown).
     static size_t minPlayingSize(int32_t sub);
     static ReplyVerdict checkReply(int32_t id, const uint8_t* data, size_t len);
+
+    // ---- receive side -------------------------------------------------------
+    static DravoGameMsg* create();
+    ~DravoGameMsg() override;
+
+    // Opens the game connection for the table (type 0) and arms the session-key
+    // switch of the first login's reply 3005.
+    void connect();
+    void regMsgCallBack();
+    void unregMsgCallBack();
+    // Closes the game connection and unregisters the reply ids.
+    void freeConnect();
+    // The dispatcher's callback for every registered reply id.
+    void msgReceiver(lm::Object* message);
+
+    // The table login (3001 or 3002) built from the way the table was entered.
+    bool sendLoginGame();
+    // Leave request 4007, only after a successful login and only once; later
+    // replies are then ignored.
+    bool sendLeftMsg();
+    // Sends a built request on the game connection; false when it was not
+    // valid or the connection is down.
+    bool sendRequest(const TableRequest& request);
+
+    bool getLoginSuccess() const { return m_loginSuccess; }
+    void setLoginSuccess(bool v) { m_loginSuccess = v; }
+    bool isLeftSent() const { return m_leftSent; }
+    bool isRegistered() const { return m_registered; }
+    // Replies dropped by the guards or the size checks (for tests).
+    int getDroppedCount() const { return m_dropped; }
+    // A frame check for the network side: true (with the key) when the
+    // message is the first reply 3005 of the connection and asks for the
+    // session key. Each armed check answers true at most once.
+    static bool sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey,
+                                 std::atomic<bool>& armed, std::string& key);
+    const char* typeName() const override { return "DravoGameMsg"; }
+
+protected:
+    DravoGameMsg() = default;
+
+private:
+    void dispatchReply(int32_t id, const uint8_t* data, size_t len);
+    void dispatchPlaying(const uint8_t* data, size_t len);
+
+    bool m_loginSuccess = false;
+    bool m_leftSent = false;
+    bool m_registered = false;
+    int m_dropped = 0;
 };
 
 #endif
