@@ -14,6 +14,7 @@ void MainQueue::post(std::function<void()> fn) {
 }
 
 size_t MainQueue::drain() {
+    if (draining_) return 0;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -21,7 +22,9 @@ size_t MainQueue::drain() {
         batch.swap(queue_);
     }
     // Run outside the lock: a function may post again (it runs next drain).
+    draining_ = true;
     for (auto& fn : batch) fn();
+    draining_ = false;
     return batch.size();
 }
 

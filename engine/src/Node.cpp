@@ -217,7 +217,11 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
 }
 
 bool Node::hitTest(const Vec2& world) const {
-    Vec2 p = convertToNodeSpace(world);
+    // A node squashed to nothing (scale 0, e.g. before a pop-in) covers no point;
+    // its inverse would fall back to identity and hit as if unscaled.
+    AffineTransform t = getNodeToWorldTransform();
+    if (t.a * t.d - t.b * t.c == 0) return false;
+    Vec2 p = t.inverse().apply(world);
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(p);
 }
 

@@ -142,6 +142,8 @@ void Stage::endDispatch() {
 }
 
 void Stage::advance(float dt) {
+    if (advancing_) return;
+    advancing_ = true;
     beginDispatch();
     if (!ended_) {
         MainQueue::instance().drain();
@@ -155,6 +157,7 @@ void Stage::advance(float dt) {
     }
     endDispatch();
     ReleasePool::instance().drain();
+    advancing_ = false;
 }
 
 int Stage::addSceneObserver(std::function<void(Scene*)> fn) {
@@ -175,6 +178,7 @@ void Stage::removeSceneObserver(int id) {
 
 void Stage::reset() {
     dispatchDepth_ = 0;
+    advancing_ = false;
     end();
     ReleasePool::instance().drain();
     scheduler_->unscheduleAll();

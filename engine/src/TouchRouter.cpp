@@ -81,7 +81,9 @@ bool TouchRouter::touchBegan(int id, const Vec2& p) {
     for (size_t i = order.size(); i-- > 0;) {
         TouchListener* l = order[i];
         if (!live(l) || !l->onBegan) continue;
-        if (!l->onBegan(active.touch)) continue;
+        // Called through a copy: a callback may replace itself.
+        auto began = l->onBegan;
+        if (!began(active.touch)) continue;
         l->retain();
         active.claimed.push_back(l);
         if (l->isSwallow()) break;
@@ -100,8 +102,11 @@ void TouchRouter::touchMoved(int id, const Vec2& p) {
     Touch touch = touches_[i].touch;
     std::vector<TouchListener*> claimed = touches_[i].claimed;
     for (TouchListener* l : claimed) l->retain();
-    for (TouchListener* l : claimed)
-        if (live(l) && l->onMoved) l->onMoved(touch);
+    for (TouchListener* l : claimed) {
+        if (!live(l) || !l->onMoved) continue;
+        auto moved = l->onMoved;
+        moved(touch);
+    }
     releaseAll(claimed);
 }
 
@@ -118,7 +123,7 @@ void TouchRouter::finish(int id, const Vec2& p, bool cancelled) {
     active.touch.moveTo(p);
     for (TouchListener* l : active.claimed) {
         if (!live(l)) continue;
-        auto& fn = cancelled ? l->onCancelled : l->onEnded;
+        auto fn = cancelled ? l->onCancelled : l->onEnded;
         if (fn) fn(active.touch);
     }
     releaseAll(active.claimed);
@@ -141,7 +146,8 @@ bool TouchRouter::pressBack() {
     for (size_t i = order.size(); i-- > 0;) {
         KeyListener* l = order[i];
         if (!live(l) || !l->onBack) continue;
-        l->onBack();
+        auto back = l->onBack;
+        back();
         delivered = true;
         if (l->isSwallow()) break;
     }

@@ -148,6 +148,8 @@ struct SpaceCase {
     Vec2 childPos;
     Vec2 local;
     Vec2 world;
+    float childScale = 1;
+    float childRotation = 0;
 };
 
 class NodeSpaceTest : public EngineTest, public ::testing::WithParamInterface<SpaceCase> {};
@@ -162,6 +164,8 @@ TEST_P(NodeSpaceTest, ConvertsBothWays) {
     child->setContentSize(Size(20, 10));
     child->setAnchorPoint(c.anchor);
     child->setPosition(c.childPos);
+    child->setScale(c.childScale);
+    child->setRotation(c.childRotation);
     parent->addChild(child);
     Vec2 w = child->convertToWorldSpace(c.local);
     EXPECT_NEAR(w.x, c.world.x, 1e-3);
@@ -177,8 +181,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SpaceCase{"anchored", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0}, {90, 95}},
                       SpaceCase{"scaledParent", {10, 10}, 2, 0, {0, 0}, {5, 0}, {1, 1}, {22, 12}},
                       // Clockwise: the parent's +x axis points down the screen.
-                      SpaceCase{"rotatedParent", {0, 0}, 1, 90, {0, 0}, {10, 0}, {0, 0}, {0, -10}}),
+                      SpaceCase{"rotatedParent", {0, 0}, 1, 90, {0, 0}, {10, 0}, {0, 0}, {0, -10}},
+                      // Anchor, scale and rotation of the child together: the anchor (10, 5)
+                      // sits at the position; (20, 10) is 2 x (10, 5) away, turned clockwise.
+                      SpaceCase{"anchoredScaledRotatedChild", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0},
+                                {90, 120}, 2, 90},
+                      SpaceCase{"anchoredScaledRotatedFarCorner", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100},
+                                {20, 10}, {110, 80}, 2, 90},
+                      SpaceCase{"bothTransformed", {10, 10}, 2, 90, {0.5f, 0.5f}, {5, 0}, {0, 0}, {40, -60}, 3,
+                                180}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NodeTest, ANodeScaledToNothingIsNeverHit) {
+    Node* parent = Node::create();
+    Node* box = Node::create();
+    box->setContentSize(Size(100, 100));
+    box->setPosition(200, 200);
+    parent->addChild(box);
+    EXPECT_TRUE(box->hitTest(Vec2(250, 250)));
+    EXPECT_FALSE(box->hitTest(Vec2(50, 50)));
+    for (Node* squashed : {box, parent}) {
+        squashed->setScale(0);
+        EXPECT_FALSE(box->hitTest(Vec2(50, 50)));
+        EXPECT_FALSE(box->hitTest(Vec2(200, 200)));
+        squashed->setScale(1);
+    }
+    box->setScale(1, 0);
+    EXPECT_FALSE(box->hitTest(Vec2(250, 200)));
+}
 
 TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
     Node* n = Node::create();

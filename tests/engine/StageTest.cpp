@@ -252,3 +252,48 @@ TEST_F(MainQueueTest, PostingWhileDrainingRunsNextFrame) {
     TestKit::frame();
     EXPECT_EQ(ran, 2);
 }
+
+TEST_F(MainQueueTest, DrainFromInsideAPostedFunctionKeepsTheOrder) {
+    std::vector<int> order;
+    MainQueue& q = MainQueue::instance();
+    q.post([&] {
+        order.push_back(1);
+        q.post([&] { order.push_back(3); });
+        EXPECT_EQ(q.drain(), 0u);  // the rest of this batch comes first
+    });
+    q.post([&] { order.push_back(2); });
+    TestKit::frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    TestKit::frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(StageTest, AdvanceFromInsideAFrameIsIgnored) {
+    Scene* scene = runScene();
+    Stage& st = Stage::instance();
+    int ticks = 0, nested = 0;
+    Node* n = Node::create();
+    scene->addChild(n);
+    // Killing and making timers from inside forces the scheduler to compact
+    // if the nested frame ran; the pool must not drain under the caller either.
+    n->schedule(
+        [&](float) {
+            ++ticks;
+            Node* fresh = Node::create();
+            for (int i = 0; i < 8; ++i) n->scheduleOnce([](float) {}, 0, "once" + std::to_string(i));
+            n->unschedule("once0");
+            st.advance(1.0f / 60);
+            MainQueue::instance().post([&] { ++nested; });
+            st.advance(1.0f / 60);
+            fresh->setTag(7);  // still alive: autoreleased objects live to the end of the outer frame
+        },
+        0, "tick");
+    uint64_t f0 = st.getClock().frames();
+    TestKit::frame();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(st.getClock().frames() - f0, 1u);
+    TestKit::frame();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(nested, 1);
+}

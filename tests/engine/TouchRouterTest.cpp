@@ -220,3 +220,35 @@ TEST_F(TouchRouterTest, BackKeyGoesTopMostFirstUntilSwallowed) {
     TestKit::pressBack();
     EXPECT_EQ(log, (Log{"dialog"}));
 }
+
+TEST_F(TouchRouterTest, CallbacksMayReplaceThemselves) {
+    Scene* scene = runScene();
+    Node* box = Node::create();
+    box->setContentSize(Size(100, 100));
+    TouchListener* l = TouchListener::create();
+    KeyListener* k = KeyListener::create();
+    // Each callback owns a string it reads after dropping itself.
+    std::string tag = "box";
+    l->onBegan = [this, l, tag](const Touch&) {
+        l->onBegan = [](const Touch&) { return false; };
+        log.push_back(tag + " began");
+        return true;
+    };
+    l->onEnded = [this, l, tag](const Touch&) {
+        l->onEnded = nullptr;
+        log.push_back(tag + " ended");
+    };
+    k->onBack = [this, k, tag] {
+        k->onBack = nullptr;
+        log.push_back(tag + " back");
+    };
+    box->addTouchListener(l);
+    box->addKeyListener(k);
+    scene->addChild(box);
+    TestKit::frame();
+    EXPECT_TRUE(TestKit::tap(Vec2(10, 10)));
+    EXPECT_FALSE(TestKit::tap(Vec2(10, 10)));
+    EXPECT_TRUE(TestKit::pressBack());
+    EXPECT_FALSE(TestKit::pressBack());
+    EXPECT_EQ(log, (Log{"box began", "box ended", "box back"}));
+}

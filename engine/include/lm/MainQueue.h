@@ -12,7 +12,8 @@ public:
     static MainQueue& instance();
 
     void post(std::function<void()> fn);
-    // Returns how many functions ran.
+    // Returns how many functions ran. A drain from inside a drained function
+    // runs nothing (0): later posts must not overtake the rest of the batch.
     size_t drain();
     size_t pending() const;
     void clear();
@@ -21,6 +22,7 @@ private:
     MainQueue() = default;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
+    bool draining_ = false;  // main thread only
 };
 
 }  // namespace lm

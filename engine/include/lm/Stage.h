@@ -68,6 +68,8 @@ public:
 
     // One frame: main queue, clock, scheduler, actions, pending scene change,
     // release pool.
+    // A call from inside a frame (a timer, an action, a posted function) is
+    // ignored: the running frame is walking the timers and the release pool.
     void advance(float dt);
 
     Scheduler* getScheduler() { return scheduler_.get(); }
@@ -111,6 +113,7 @@ private:
     bool ended_ = false;
     bool purgePending_ = false;
     int dispatchDepth_ = 0;
+    bool advancing_ = false;
     struct Observer {
         int id;
         std::function<void(Scene*)> fn;
