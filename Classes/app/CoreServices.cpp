@@ -6,6 +6,7 @@
 #include "lm/Stage.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "table/DravoGameLogic.h"
 
 namespace {
 
@@ -104,5 +105,8 @@ const void* CoreServices::getFeePushOwner() { return s_feePushOwner; }
 void CoreServices::statisticsInit() { note("DataStatistics::init"); }
 void CoreServices::statisticsCleanup() { note("DataStatistics::cleanup"); }
 
-void CoreServices::tableLoginGame() { note("DravoGameLogic::loginGame"); }
+void CoreServices::tableLoginGame() {
+    note("DravoGameLogic::loginGame");
+    DravoGameLogic::getInstance()->loginGame();
+}
 void CoreServices::hallLoginGame() { note("WrcGameLogic::loginGame"); }

@@ -4,6 +4,7 @@
 #include "app/EventController.h"
 #include "app/ScreenStandIns.h"
 #include "lm/Layer.h"
+#include "table/DravoGameLayer.h"
 
 GameScene* GameScene::create(int type) {
     GameScene* scene = new GameScene();
@@ -40,7 +41,7 @@ void GameScene::removeContent() {
 
 void GameScene::enterGame() {
     removeContent();
-    if (lm::Layer* layer = ScreenStandIns::createDravoGameLayer()) addChild(layer, 0, kTableTag);
+    if (lm::Layer* layer = DravoGameLayer::createTable()) addChild(layer, 0, kTableTag);
 }
 
 void GameScene::enterMatchRoom() {

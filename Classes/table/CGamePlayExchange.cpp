@@ -1,7 +1,6 @@
 #include "table/CGamePlayExchange.h"
 
 #include "app/GameData.h"
-#include "app/ResourceLoader.h"
 #include "app/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/Control.h"
@@ -115,9 +114,7 @@ void CGamePlayExchange::sliderChanged() {
 
 void CGamePlayExchange::showAmount() {
     if (m_amount) m_amount->setString(std::to_string(m_data->getChosen()));
-    if (m_auto)
-        m_auto->setString(ResourceLoader::getInstance()->getStringByKey(m_data->getAutoTopUp() ? "game_exchange_auto_on"
-                                                                                                : "game_exchange_auto_off"));
+    if (m_auto) m_auto->setString(m_data->getAutoTopUp() ? "x" : "");
 }
 
 void CGamePlayExchange::toggleAutoTopUp() {

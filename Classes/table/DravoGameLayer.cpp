@@ -4,6 +4,7 @@
 
 #include "app/EventController.h"
 #include "app/GameData.h"
+#include "app/ResourceLoader.h"
 #include "app/UserData.h"
 #include "features/TableFeatureStandIn.h"
 #include "lm/KeyListener.h"
@@ -324,6 +325,10 @@ void DravoGameLayer::setDeskInfo(int players, int small, int big) {
 
 void DravoGameLayer::setBuyInRange(int32_t minChips, int32_t maxChips) { m_exchangeData.setRange(minChips, maxChips); }
 
+void DravoGameLayer::displayWaitingSit() {
+    if (GameDeskSitDown* sit = getGameDeskSitDown()) sit->displayWaitingSit();
+}
+
 void DravoGameLayer::displayWaitNextHand(bool on) {
     CGameDeskInfo* info = getGameDeskInfo();
     if (!info) return;
@@ -487,7 +492,8 @@ void DravoGameLayer::keyBackClicked() {
 }
 
 void DravoGameLayer::displayBackConfirm() {
-    displayDialog("game_back_lobby_tip", [this] { dialogDismiss(); }, [this] { exitGame(); }, true);
+    displayDialog(ResourceLoader::getInstance()->getStringByKey("game_quit_tips"), [this] { dialogDismiss(); },
+                  [this] { exitGame(); }, true);
 }
 
 void DravoGameLayer::addPopup(lm::Node* node, int z, int tag, bool push) {

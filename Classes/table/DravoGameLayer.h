@@ -85,6 +85,7 @@ public:
     void setDeskInfo(int players, int small, int big);
     void setBuyInRange(int32_t minChips, int32_t maxChips);
     void displayWaitNextHand(bool on);
+    void displayWaitingSit();
     void setCupNew(bool on);
     void startHeart();
     void stopHeart();

@@ -928,7 +928,9 @@ void DravoGameLogic::quickBuyGoldFail(const MSG_QuickBuyGoldFail& r) {
     if (m_parentLayer) m_parentLayer->displayDialog(m_lastPrompt, nullptr, true);
 }
 
-void DravoGameLogic::userSitWaiting() { toast(text("game_sit_waiting_tip"), 20); }
+void DravoGameLogic::userSitWaiting() {
+    if (m_parentLayer) m_parentLayer->displayWaitingSit();
+}
 
 void DravoGameLogic::changeDeskSucess() {
     clearDeskData();
@@ -959,7 +961,8 @@ void DravoGameLogic::userCupMsg(const GameCupData& r) {
 void DravoGameLogic::gameLotteryMsg(const MSG_UserCKBXData&) {}
 void DravoGameLogic::gameLotteryReceiveMsg(const MSG_GF_RtnUserGetBXData&) {}
 
-void DravoGameLogic::goldTooMuchTip() { toast(text("game_gold_too_much_tip"), 20); }
+// No text of its own: the room stays as it is.
+void DravoGameLogic::goldTooMuchTip() {}
 
 void DravoGameLogic::bankruptMsg(const GameBankruptData& r) {
     if (r.userId != getMyUserId()) return;

@@ -30,7 +30,7 @@ bool GameLoadingLayer::init() {
     spinner->setPosition(vs.width / 2, vs.height / 2 + 20);
     addChild(spinner, 1, kTagSpinner);
     spinner->runAction(lm::act::forever(lm::act::rotateBy(1.0f, 360)));
-    const std::string text = ResourceLoader::getInstance()->getStringByKey("game_loading_tip");
+    const std::string text = ResourceLoader::getInstance()->getStringByKey("loading_tips_0");
     if (lm::Label* label = lm::Label::create(text, MyGuiUtils::kDefaultFont, 20)) {
         label->setPosition(vs.width / 2, vs.height / 2 - 30);
         addChild(label, 1, kTagText);
