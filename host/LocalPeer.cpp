@@ -3,6 +3,7 @@
 #include <random>
 
 #include "peer/LoginPeer.h"
+#include "peer/TablePeer.h"
 
 // The peer library (peer/, dravo_peer) is wired here and only here. So far it serves the game
 // server's side: the login connection and the game connection share its endpoint, and its login
@@ -10,6 +11,7 @@
 // host until the peer serves them too.
 struct LocalPeer::Impl {
   std::unique_ptr<peer::LoginPeer> game;
+  std::unique_ptr<peer::TablePeer> table;  // the poker table, on the game endpoint too
 };
 
 namespace {
@@ -34,6 +36,15 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error) {
   stop();
   const std::string key = makeKey();
   auto game = std::make_unique<peer::LoginPeer>(key);
+  auto table = std::make_unique<peer::TablePeer>(game->frames());
+  peer::LoginPeer* login = game.get();
+  table->SetScript(peer::TablePeer::LocalPlay([login](int32_t& userId, std::string& name) {
+    const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
+    if (signedIn.empty()) return false;
+    userId = signedIn.back().sdkUserId > 0 ? signedIn.back().sdkUserId : 1;  // as the login side signs in
+    name = signedIn.back().displayName;
+    return true;
+  }));
   if (!game->Start()) {
     error = "the local test peer cannot listen on loopback";
     return false;
@@ -44,15 +55,18 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error) {
   d.setWeb(kLoopback);
   d.setKey(key);
   impl_->game = std::move(game);
+  impl_->table = std::move(table);
   out = d;
   return true;
 }
 
 void LocalPeer::stop() {
+  if (impl_->table) impl_->table->Stop();  // ends its pauses, so the serving threads can join
   if (impl_->game) {
     impl_->game->Stop();
     impl_->game.reset();
   }
+  impl_->table.reset();
 }
 
 bool LocalPeer::isRunning() const { return impl_->game != nullptr; }

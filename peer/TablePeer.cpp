@@ -92,6 +92,19 @@ void TablePeer::SetScript(const TableScript& script) {
     SetScript([script](const TableRequests::Request&) { return script; });
 }
 
+TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf) {
+    return [userOf](const TableRequests::Request&) {
+        TableScript t = TableScript::Endless(0, 300, 1500);
+        int32_t id = 0;
+        std::string name;
+        if (userOf && userOf(id, name)) {
+            if (id > 0) t.myUserId = id;
+            if (!name.empty()) t.myName = name;
+        }
+        return t;
+    };
+}
+
 void TablePeer::SetLoginFailure(int32_t code) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loginFailure = code;
@@ -321,6 +334,10 @@ bool TablePeer::StartHand(Visit& v) {
         if (s.chair < 0 || s.chair >= v.script.seatCount || s.chair >= kChairs || v.seatOf[s.chair] >= 0) {
             Problem("script: seat at chair " + std::to_string(s.chair) + " outside the table or taken twice");
             continue;
+        }
+        if (s.chair == v.script.myChair) {  // the client's seat carries the client's identity
+            v.hand.seats[i].userId = v.script.myUserId;
+            v.hand.seats[i].name = v.script.myName;
         }
         v.seatOf[s.chair] = static_cast<int>(i);
         v.stack[s.chair] = s.stack >= 0 ? s.stack : (carried[s.chair] >= 0 ? carried[s.chair] : 5000);

@@ -64,6 +64,10 @@ public:
     // The visit of each next login (default: Endless(0)).
     void SetScript(Script script);
     void SetScript(const TableScript& script);
+    // The visit a local run plays: endless hands against bots at a pace a
+    // person can follow, the client named as the login server signed it in
+    // (userOf gives its user id and name; null keeps the defaults).
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // Ends pauses and the play of every visit; call before the FramePeer stops.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "peer/LoginPeer.h"
+#include "peer/TablePeer.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ int main(int argc, char** argv) {
     game.frames().OnOther([](peer::PeerConnection&, const peer::Frame& frame) {
         std::fprintf(stderr, "dravo-peer: game command %u (%zu bytes)\n", frame.command, frame.data.size());
     });
+    // Table commands on the same endpoint: endless hands against bots.
+    peer::TablePeer table(game.frames());
+    table.SetScript(peer::TablePeer::LocalPlay([&game](int32_t& userId, std::string& name) {
+        const std::vector<peer::LoginPeer::Request> signedIn = game.Requests();
+        if (signedIn.empty()) return false;
+        userId = signedIn.back().sdkUserId > 0 ? signedIn.back().sdkUserId : 1;
+        name = signedIn.back().displayName;
+        return true;
+    }));
     if (!game.Start()) {
         std::fprintf(stderr, "dravo-peer: cannot listen on loopback\n");
         return 1;
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     std::printf("{\"game\":%u}\n", static_cast<unsigned>(game.port()));
     std::fflush(stdout);
     while (!g_stop) sigsuspend(&waiting);
+    table.Stop();
     game.Stop();
     return 0;
 }
