@@ -221,6 +221,8 @@ void TablePeer::OnRequest(PeerConnection& connection, const Frame& frame) {
     m_requests.push_back(request);
     if (!request.ok()) Problem("request " + std::to_string(frame.command) + ": " + request.problem);
     m_changed.notify_all();
+    const bool login = frame.command == 3001 || frame.command == 3002;
+    if (v.left && login) v.left = false;  // a new visit on the same connection
     if (v.left) {
         Problem("request " + std::to_string(frame.command) + " after the leave request");
         return;

@@ -26,7 +26,14 @@ namespace peer {
 // against its layout and kept; 100 is answered with an empty body.
 //
 // Handlers run on the connection's thread of the FramePeer; the readers below
-// may be called from any thread.
+// may be called from any thread. A test typically:
+//   peer::FramePeer frames(key); peer::TablePeer table(frames);
+//   table.SetScript(peer::TableScript::Showdown3()); frames.Start();
+//   ... the client logs in and plays; table.WaitClientTurn() before it acts ...
+//   table.WaitHandsFinished(1); table.Hands()[0].pots; table.Requests(4003);
+//   table.Problems() empty; then table.Stop(); frames.Stop() (in this order).
+// The first login on a connection gets 3005 with the key-switch byte set
+// (TableScript::keySwitch); the frames after it go out under the session key.
 class TablePeer {
 public:
     static constexpr int kChairs = TableScript::kChairs;

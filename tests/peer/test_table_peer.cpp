@@ -297,6 +297,26 @@ TEST_F(TablePeerTest, EndlessHandsKeepGoing) {
     EXPECT_FALSE(all.empty());
 }
 
+TEST_F(TablePeerTest, OnlyTheFirstLoginSwitchesTheKey) {
+    table.SetScript(TableScript::Showdown3());
+    client.Login(101);
+    const auto first = client.Until([](const Frame& f) { return f.command == 3005; });
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().data[16], 1);
+    client.SendTable(4007);
+    ASSERT_TRUE(table.WaitRequests(4007, 1));
+    client.Login(101, 0, 77, 3002);  // back in, following a friend
+    const auto second = client.Until([](const Frame& f) { return f.command == 3005; });
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.back().command, 3005u);
+    EXPECT_EQ(second.back().data[16], 0);
+    const auto follow = table.Requests(3002);
+    ASSERT_EQ(follow.size(), 1u);
+    EXPECT_TRUE(follow[0].ok()) << follow[0].problem;
+    EXPECT_EQ(follow[0].followId, 77);
+    EXPECT_TRUE(table.Problems().empty()) << table.Problems()[0];
+}
+
 TEST_F(TablePeerTest, LoginFailureCode) {
     table.SetLoginFailure(103);
     client.Login(101);
