@@ -5,6 +5,7 @@
 #include "app/CppCallJava.h"
 #include "app/EventController.h"
 #include "app/GameData.h"
+#include "app/GameResources.h"
 #include "app/LoginLogic.h"
 #include "app/ResourceLoader.h"
 #include "app/UserData.h"
@@ -20,19 +21,6 @@
 #include "utils/AnimatePacker.h"
 #include "utils/ComDialog.h"
 #include "utils/MyGuiUtils.h"
-
-const char* const LoginLoadingLayer::kGameSheets[20] = {
-    "allLobRes.plist",    "shop_layer.plist",       "comRes.plist",      "shopItemImages.plist",
-    "lobby_head.plist",   "everydayReward.plist",   "shop_sale.plist",   "WrcHistory.plist",
-    "game_chat.plist",    "game_cup.plist",         "game_cup_icon.plist", "game_match.plist",
-    "game_play.plist",    "game_play_1.plist",      "game_poker.plist",  "game_room.plist",
-    "chatEmojiRes.plist", "game_girl_action.plist", "slot_poker.plist",  "game_dj.plist",
-};
-
-const char* const LoginLoadingLayer::kGameAnimations[5] = {
-    "action/lobIconAnim/lob_icon_anim.xml", "action/choumaLight/choumaLight.xml", "beautyActions.xml",
-    "action/bigwheelAction/bigwheelAction.xml", "action/gameAnimations/fanpai.xml",
-};
 
 namespace {
 
@@ -347,9 +335,9 @@ void LoginLoadingLayer::runUpdateTimer(float) {
 
 void LoginLoadingLayer::loadGameRes() {
     int sheets = 0, animations = 0;
-    for (const char* sheet : kGameSheets)
+    for (const char* sheet : GameResources::kSheets)
         if (lm::FrameCache::instance().addFramesFromFile(sheet)) ++sheets;
-    for (const char* file : kGameAnimations)
+    for (const char* file : GameResources::kAnimations)
         if (AnimatePacker::getInstance()->loadAnimations(file)) ++animations;
     journal("resources", {{"sheets", sheets}, {"animation files", animations}});
 }

@@ -66,10 +66,6 @@ public:
     void loginMenuYes(int buttonId);
     void onBackKey();
 
-    // Files loaded by loadGameRes (the lists freed at shutdown).
-    static const char* const kGameSheets[20];
-    static const char* const kGameAnimations[5];
-
 private:
     void connect();
     void showNextTip();

@@ -6,6 +6,7 @@
 #include "app/DravoConfig.h"
 #include "app/EventController.h"
 #include "app/GameData.h"
+#include "app/GameResources.h"
 #include "app/NativeCallbacks.h"
 #include "app/NotificationWrapper.h"
 #include "app/ResourceLoader.h"
@@ -22,23 +23,6 @@ namespace {
 VexoUtils* s_vexo = nullptr;
 bool s_exited = false;
 std::function<void(const std::string&)> s_stepObserver;
-
-const char* const kAnimationFiles[] = {
-    "action/lobIconAnim/lob_icon_anim.xml",
-    "action/choumaLight/choumaLight.xml",
-    "beautyActions.xml",
-    "action/bigwheelAction/bigwheelAction.xml",
-};
-
-const char* const kSheets[] = {
-    "allLobRes.plist",    "shop_layer.plist",    "comRes.plist",      "shopItemImages.plist",
-    "lobby_head.plist",   "everydayReward.plist", "shop_sale.plist",   "WrcHistory.plist",
-    "game_chat.plist",    "game_cup.plist",      "game_cup_icon.plist", "game_match.plist",
-    "game_play.plist",    "game_play_1.plist",   "game_poker.plist",  "game_room.plist",
-    "chatEmojiRes.plist", "game_girl_action.plist", "slot_poker.plist", "game_dj.plist",
-};
-
-const char* const kDealAnimationFile = "action/gameAnimations/fanpai.xml";
 
 }  // namespace
 
@@ -94,11 +78,12 @@ void VexoUtils::dravoAppInit() {
 
 void VexoUtils::dravoAppRelease() {
     step("AnimatePacker::freeAnimations");
-    for (const char* file : kAnimationFiles) AnimatePacker::getInstance()->freeAnimations(file);
+    for (size_t i = 0; i < GameResources::kDealAnimation; ++i)
+        AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[i]);
     step("FrameCache::removeFramesFromFile");
-    for (const char* sheet : kSheets) lm::FrameCache::instance().removeFramesFromFile(sheet);
+    for (const char* sheet : GameResources::kSheets) lm::FrameCache::instance().removeFramesFromFile(sheet);
     step("AnimatePacker::freeAnimations(fanpai)");
-    AnimatePacker::getInstance()->freeAnimations(kDealAnimationFile);
+    AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[GameResources::kDealAnimation]);
     step("ComMsgReceiver::uninitMsgReceiver");
     CoreServices::uninitMsgReceiver();
     CoreServices::msgReceiverDesInstance();

@@ -3,11 +3,13 @@
 
 #include "AppFixture.h"
 #include "app/AppDelegate.h"
+#include "app/GameResources.h"
 #include "app/MainScene.h"
 #include "lm/FrameCache.h"
 #include "lm/Scheduler.h"
 #include "lm/TestKit.h"
 #include "lm/TouchListener.h"
+#include "utils/AnimatePacker.h"
 #include "lm/Scene.h"
 
 namespace {
@@ -146,6 +148,22 @@ TEST_F(StartupTest, ReleaseIsSafeToRepeat) {
     VexoUtils::getInstance()->dravoAppRelease();
     EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
     EXPECT_EQ(timers(), 0u);
+}
+
+TEST_F(StartupTest, ReleaseFreesTheSheetsAndAnimationsTheLoginLoads) {
+    VexoUtils::getInstance()->dravoAppInit();
+    lm::FrameCache& frames = lm::FrameCache::instance();
+    AnimatePacker* packer = AnimatePacker::getInstance();
+    std::vector<std::string> animations;
+    for (const char* sheet : GameResources::kSheets) ASSERT_TRUE(frames.addFramesFromFile(sheet)) << sheet;
+    for (const char* file : GameResources::kAnimations) {
+        ASSERT_TRUE(packer->loadAnimations(file)) << file;
+        for (const std::string& name : packer->namesFrom(file)) animations.push_back(name);
+    }
+    ASSERT_FALSE(animations.empty());
+    VexoUtils::getInstance()->dravoAppRelease();
+    for (const char* sheet : GameResources::kSheets) EXPECT_FALSE(frames.hasFramesFrom(sheet)) << sheet;
+    for (const std::string& name : animations) EXPECT_FALSE(packer->hasAnimation(name)) << name;
 }
 
 TEST_F(StartupTest, PauseAndResume) {
