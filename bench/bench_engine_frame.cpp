@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "lm/ActionManager.h"
+#include "lm/ActionRunner.h"
 #include "lm/Actions.h"
 #include "lm/Layer.h"
 #include "lm/Node.h"
@@ -78,7 +78,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (auto _ : state) st.advance(1.0f / 60);
     state.counters["allocs_per_frame"] =
         static_cast<double>(g_allocs.load() - before) / static_cast<double>(state.iterations());
-    state.counters["actions"] = static_cast<double>(st.getActionManager()->actionCount());
+    state.counters["actions"] = static_cast<double>(st.getActionRunner()->actionCount());
     state.counters["timers"] = static_cast<double>(st.getScheduler()->timerCount());
     st.reset();
 }

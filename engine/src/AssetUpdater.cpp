@@ -1,9 +1,9 @@
 #include "lm/AssetUpdater.h"
 
 #include "lm/Files.h"
-#include "lm/HttpClient.h"
-#include "lm/HttpRequest.h"
-#include "lm/HttpResponse.h"
+#include "lm/WebClient.h"
+#include "lm/WebRequest.h"
+#include "lm/WebReply.h"
 
 namespace lm {
 
@@ -34,7 +34,7 @@ std::string packageName(const std::string& url) {
 }  // namespace
 
 AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& versionUrl,
-                           const std::string& storagePath, HttpClient* client)
+                           const std::string& storagePath, WebClient* client)
     : packageUrl_(packageUrl), versionUrl_(versionUrl), client_(client),
       alive_(std::make_shared<bool>(true)) {
     storage_ = storagePath;
@@ -43,7 +43,7 @@ AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& ver
 
 AssetUpdater::~AssetUpdater() = default;
 
-HttpClient& AssetUpdater::client() { return client_ ? *client_ : HttpClient::instance(); }
+WebClient& AssetUpdater::client() { return client_ ? *client_ : WebClient::instance(); }
 
 std::string AssetUpdater::getVersion() const {
     std::string v;
@@ -57,14 +57,14 @@ void AssetUpdater::deleteVersion() { Files::instance().removeFile(storage_ + ".v
 std::string AssetUpdater::getPackagePath() const { return storage_ + packageName(packageUrl_); }
 
 void AssetUpdater::fetchVersion(std::function<void(int, const std::string&)> done) {
-    HttpRequest* req = new HttpRequest();
+    WebRequest* req = new WebRequest();
     req->setUrl(versionUrl_);
     std::weak_ptr<bool> alive = alive_;
-    req->setResponseCallback([alive, done](HttpResponse* r) {
+    req->setOnReply([alive, done](WebReply* r) {
         if (alive.expired()) return;
         std::string version;
-        if (!r->isSucceed()) return done(kNetwork, version);
-        done(cleanVersion(r->getResponseDataString(), version) ? 0 : kBadVersion, version);
+        if (!r->succeeded()) return done(kNetwork, version);
+        done(cleanVersion(r->getBodyText(), version) ? 0 : kBadVersion, version);
     });
     client().send(req);
     req->release();
@@ -93,13 +93,13 @@ bool AssetUpdater::update() {
 
 void AssetUpdater::download(const std::string& version) {
     if (delegate_) delegate_->onProgress(0);
-    HttpRequest* req = new HttpRequest();
+    WebRequest* req = new WebRequest();
     req->setUrl(packageUrl_);
     std::weak_ptr<bool> alive = alive_;
-    req->setResponseCallback([this, alive, version](HttpResponse* r) {
+    req->setOnReply([this, alive, version](WebReply* r) {
         if (alive.expired()) return;
-        if (!r->isSucceed()) return fail(kNetwork);
-        const auto& body = r->getResponseData();
+        if (!r->succeeded()) return fail(kNetwork);
+        const auto& body = r->getBody();
         Files& files = Files::instance();
         // The version is stored only after the package is safely in place.
         if (!files.createDirectory(storage_, 0700) ||

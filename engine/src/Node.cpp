@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "lm/Action.h"
-#include "lm/ActionManager.h"
+#include "lm/ActionRunner.h"
 #include "lm/KeyListener.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
@@ -16,7 +16,7 @@ namespace {
 unsigned g_arrival = 0;
 
 Scheduler& scheduler() { return *Stage::instance().getScheduler(); }
-ActionManager& actions() { return *Stage::instance().getActionManager(); }
+ActionRunner& actions() { return *Stage::instance().getActionRunner(); }
 }  // namespace
 
 Node* Node::create() {

@@ -1,6 +1,6 @@
 #include "lm/Stage.h"
 
-#include "lm/ActionManager.h"
+#include "lm/ActionRunner.h"
 #include "lm/MainQueue.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
@@ -17,7 +17,7 @@ Stage& Stage::instance() {
 
 Stage::Stage()
     : scheduler_(std::make_unique<Scheduler>()),
-      actions_(std::make_unique<ActionManager>()),
+      actions_(std::make_unique<ActionRunner>()),
       router_(std::make_unique<TouchRouter>()) {}
 
 Stage::~Stage() = default;

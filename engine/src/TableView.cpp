@@ -7,7 +7,7 @@
 
 namespace lm {
 
-TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize) {
+TableView* TableView::create(TableSource* dataSource, const Size& viewSize) {
     auto* t = new TableView();
     if (!t->initTable(dataSource, viewSize)) {
         delete t;
@@ -17,7 +17,7 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
     return t;
 }
 
-bool TableView::initTable(TableViewDataSource* dataSource, const Size& viewSize) {
+bool TableView::initTable(TableSource* dataSource, const Size& viewSize) {
     if (!initScrollView(viewSize, nullptr)) return false;
     dataSource_ = dataSource;
     setDirection(Direction::Vertical);
@@ -26,10 +26,10 @@ bool TableView::initTable(TableViewDataSource* dataSource, const Size& viewSize)
 
 TableView::~TableView() {
     for (auto& kv : used_) kv.second->release();
-    for (TableViewCell* c : free_) c->release();
+    for (TableCell* c : free_) c->release();
 }
 
-void TableView::setDelegate(TableViewDelegate* d) {
+void TableView::setDelegate(TableWatcher* d) {
     tableDelegate_ = d;
     ScrollView::setDelegate(d);
 }
@@ -77,7 +77,7 @@ int TableView::indexFromOffset(const Vec2& p) const {
     return idx >= 0 && idx < count_ ? idx : -1;
 }
 
-TableViewCell* TableView::cellAtIndex(int idx) const {
+TableCell* TableView::cellAtIndex(int idx) const {
     auto it = used_.find(idx);
     return it == used_.end() ? nullptr : it->second;
 }
@@ -88,16 +88,16 @@ std::vector<int> TableView::usedIndices() const {
     return out;
 }
 
-TableViewCell* TableView::dequeueCell() {
+TableCell* TableView::dequeueCell() {
     if (free_.empty()) return nullptr;
-    TableViewCell* c = free_.front();
+    TableCell* c = free_.front();
     free_.pop_front();
     c->autorelease();  // hands our reference to the caller
     return c;
 }
 
-void TableView::recycle(std::map<int, TableViewCell*>::iterator it) {
-    TableViewCell* cell = it->second;
+void TableView::recycle(std::map<int, TableCell*>::iterator it) {
+    TableCell* cell = it->second;
     used_.erase(it);
     if (tableDelegate_) tableDelegate_->tableCellWillRecycle(this, cell);
     cell->reset();
@@ -106,7 +106,7 @@ void TableView::recycle(std::map<int, TableViewCell*>::iterator it) {
 }
 
 void TableView::placeCell(int idx) {
-    TableViewCell* cell = dataSource_->tableCellAtIndex(this, idx);
+    TableCell* cell = dataSource_->tableCellAtIndex(this, idx);
     if (!cell) return;
     cell->retain();
     // A data source that hands back a cell still in use or queued: take it from there.
@@ -201,7 +201,7 @@ void TableView::onTouchEnded(const Touch& touch) {
     const bool tap = isTracking() && !isTouchMoved();
     ScrollView::onTouchEnded(touch);
     if (!tap || !tableDelegate_ || !getViewRect().containsPoint(touch.getLocation())) return;
-    TableViewCell* cell = cellAtIndex(indexFromOffset(getContainer()->convertToNodeSpace(touch.getLocation())));
+    TableCell* cell = cellAtIndex(indexFromOffset(getContainer()->convertToNodeSpace(touch.getLocation())));
     if (!cell) return;
     retain();
     cell->retain();

@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 #include "lm/Action.h"
-#include "lm/ActionManager.h"
+#include "lm/ActionRunner.h"
 #include "lm/Actions.h"
 #include "lm/EaseAction.h"
 #include "lm/Node.h"
@@ -181,7 +181,7 @@ TEST_F(ActionTest, NodeRemovedMidActionStopsSafely) {
     n->removeFromParent();
     EXPECT_EQ(deaths, 1);
     TestKit::advance(1.0);  // under ASan: the manager must not touch the freed node
-    EXPECT_EQ(Stage::instance().getActionManager()->actionCount(), 0u);
+    EXPECT_EQ(Stage::instance().getActionRunner()->actionCount(), 0u);
 }
 
 TEST_F(ActionTest, NodeDestroyedWithoutCleanupForgetsItsActions) {
@@ -194,7 +194,7 @@ TEST_F(ActionTest, NodeDestroyedWithoutCleanupForgetsItsActions) {
     n->removeFromParentAndCleanup(false);  // no cleanup: the action is still held
     EXPECT_EQ(deaths, 1);
     TestKit::advance(1.0);
-    EXPECT_EQ(Stage::instance().getActionManager()->actionCount(), 0u);
+    EXPECT_EQ(Stage::instance().getActionRunner()->actionCount(), 0u);
 }
 
 TEST_F(ActionTest, NodeDestroyedByItsOwnCallKeepsTheFrameSafe) {
@@ -213,7 +213,7 @@ TEST_F(ActionTest, NodeDestroyedByItsOwnCallKeepsTheFrameSafe) {
     n->runAction(act::moveBy(1.0f, Vec2(1, 0)));
     TestKit::advance(0.5);
     EXPECT_EQ(deaths, 2);
-    EXPECT_EQ(Stage::instance().getActionManager()->actionCount(), 0u);
+    EXPECT_EQ(Stage::instance().getActionRunner()->actionCount(), 0u);
 }
 
 TEST_F(ActionTest, RemoveSelfEndsTheNode) {

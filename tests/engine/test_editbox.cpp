@@ -13,7 +13,7 @@ using namespace lm;
 
 namespace {
 
-struct Recorder : EditBoxDelegate {
+struct Recorder : EditBoxWatcher {
     std::vector<std::string> events;
     bool removeOnReturn = false;
     void editBoxEditingDidBegin(EditBox*) override { events.push_back("began"); }

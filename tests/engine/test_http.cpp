@@ -1,8 +1,8 @@
 #include "lm/AssetUpdater.h"
 #include "lm/Files.h"
-#include "lm/HttpClient.h"
-#include "lm/HttpRequest.h"
-#include "lm/HttpResponse.h"
+#include "lm/WebClient.h"
+#include "lm/WebRequest.h"
+#include "lm/WebReply.h"
 #include "lm/MainQueue.h"
 
 #include <gtest/gtest.h>
@@ -153,20 +153,20 @@ struct Seen {
     std::string body, header, error, tag;
 };
 
-lm::HttpRequest* makeRequest(const std::string& url, Seen& seen,
-                             lm::HttpRequest::Type type = lm::HttpRequest::Type::GET) {
-    auto* req = new lm::HttpRequest();
+lm::WebRequest* makeRequest(const std::string& url, Seen& seen,
+                             lm::WebRequest::Type type = lm::WebRequest::Type::GET) {
+    auto* req = new lm::WebRequest();
     req->setUrl(url);
-    req->setRequestType(type);
-    req->setResponseCallback([&seen](lm::HttpResponse* r) {
+    req->setMethod(type);
+    req->setOnReply([&seen](lm::WebReply* r) {
         ++seen.calls;
         seen.thread = std::this_thread::get_id();
-        seen.succeeded = r->isSucceed();
-        seen.code = r->getResponseCode();
-        seen.body = r->getResponseDataString();
-        seen.header.assign(r->getResponseHeader().begin(), r->getResponseHeader().end());
-        seen.error = r->getErrorBuffer();
-        seen.tag = r->getHttpRequest()->getTag();
+        seen.succeeded = r->succeeded();
+        seen.code = r->getStatus();
+        seen.body = r->getBodyText();
+        seen.header.assign(r->getHeaderBytes().begin(), r->getHeaderBytes().end());
+        seen.error = r->getError();
+        seen.tag = r->getRequest()->getTag();
     });
     return req;
 }
@@ -181,9 +181,9 @@ TEST_F(HttpTest, GetCallbackRunsOnTheMainThreadOnlyWhenTheQueueDrains) {
                    ? LoopbackServer::reply(200, "picture", "Last-Modified: Tue, 01 Dec 2026 10:00:00 GMT\r\n")
                    : LoopbackServer::reply(404, "");
     });
-    lm::HttpClient client;
+    lm::WebClient client;
     Seen seen;
-    lm::HttpRequest* req = makeRequest(server.url("/static/avatar/0/5.jpg"), seen);
+    lm::WebRequest* req = makeRequest(server.url("/static/avatar/0/5.jpg"), seen);
     req->setTag("5");
     req->setHeaders({"If-Modified-Since: Mon, 30 Nov 2026 10:00:00 GMT"});
     client.send(req);
@@ -215,12 +215,12 @@ TEST_F(HttpTest, PostSendsHeadersAndBinaryBody) {
     LoopbackServer server([](const LoopbackServer::Request& r) {
         return LoopbackServer::reply(200, "ok:" + std::to_string(r.body.size()));
     });
-    lm::HttpClient client;
+    lm::WebClient client;
     Seen seen;
     const std::string body("\x1f\x8b\x08\0gz\0data\xff", 12);
-    lm::HttpRequest* req = makeRequest(server.url("/kestrum-server/ttrace"), seen, lm::HttpRequest::Type::POST);
+    lm::WebRequest* req = makeRequest(server.url("/kestrum-server/ttrace"), seen, lm::WebRequest::Type::POST);
     req->setHeaders({"Content-Type: application/octet-stream", "User-Agent: Dravo/2.0", "x-fl: 12"});
-    req->setRequestData(body.data(), body.size());
+    req->setBody(body.data(), body.size());
     client.send(req);
     req->release();
     ASSERT_TRUE(pumpUntil([&] { return seen.calls == 1; }));
@@ -254,11 +254,11 @@ TEST_F(HttpTest, FailuresAreReportedAsFailed) {
     };
     for (const auto& c : cases) {
         LoopbackServer server([&c](const LoopbackServer::Request&) { return c.reply; });
-        lm::HttpClient client;
+        lm::WebClient client;
         client.setMaxResponseSize(c.maxBody);
         client.setTimeoutForRead(1);
         Seen seen;
-        lm::HttpRequest* req = makeRequest(server.url("/x"), seen);
+        lm::WebRequest* req = makeRequest(server.url("/x"), seen);
         client.send(req);
         req->release();
         ASSERT_TRUE(pumpUntil([&] { return seen.calls == 1; })) << c.name;
@@ -275,9 +275,9 @@ TEST_F(HttpTest, RefusedPortGivesAFailedResponse) {
         LoopbackServer gone([](const LoopbackServer::Request&) { return std::string(); });
         port = gone.port();
     }  // closed: nothing listens there now
-    lm::HttpClient client;
+    lm::WebClient client;
     Seen seen;
-    lm::HttpRequest* req = makeRequest("http://127.0.0.1:" + std::to_string(port) + "/", seen);
+    lm::WebRequest* req = makeRequest("http://127.0.0.1:" + std::to_string(port) + "/", seen);
     client.send(req);
     req->release();
     ASSERT_TRUE(pumpUntil([&] { return seen.calls == 1; }));
@@ -287,9 +287,9 @@ TEST_F(HttpTest, RefusedPortGivesAFailedResponse) {
 }
 
 TEST_F(HttpTest, OnlyHttpSchemesAreFetched) {
-    lm::HttpClient client;
+    lm::WebClient client;
     Seen seen;
-    lm::HttpRequest* req = makeRequest("file:///etc/passwd", seen);
+    lm::WebRequest* req = makeRequest("file:///etc/passwd", seen);
     client.send(req);
     req->release();
     ASSERT_TRUE(pumpUntil([&] { return seen.calls == 1; }));
@@ -300,9 +300,9 @@ TEST_F(HttpTest, OnlyHttpSchemesAreFetched) {
 TEST_F(HttpTest, ShutdownJoinsAndReleasesPendingRequests) {
     LoopbackServer server([](const LoopbackServer::Request&) { return std::string(); });
     Seen seen[3];
-    lm::HttpRequest* reqs[3];
+    lm::WebRequest* reqs[3];
     {
-        lm::HttpClient client;
+        lm::WebClient client;
         for (int k = 0; k < 3; ++k) {
             reqs[k] = makeRequest(server.url("/hold"), seen[k]);
             reqs[k]->retain();  // keep them to look at the counts afterwards
@@ -344,7 +344,7 @@ TEST_F(HttpTest, AssetUpdaterDownloadsANewPackageOnce) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     std::string storage = std::string(tmpl) + "/dravoRes";
 
-    lm::HttpClient client;
+    lm::WebClient client;
     lm::AssetUpdater updater(server.url("/static/dravo_res/dravoRes.zip"),
                              server.url("/static/dravo_res/version"), storage, &client);
     UpdateLog log;
@@ -384,7 +384,7 @@ TEST_F(HttpTest, AssetUpdaterDownloadsANewPackageOnce) {
 
 TEST_F(HttpTest, AssetUpdaterReportsAMissingVersionFile) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::reply(404, ""); });
-    lm::HttpClient client;
+    lm::WebClient client;
     lm::AssetUpdater updater(server.url("/p.zip"), server.url("/v"), "/tmp/lm_unused_store", &client);
     UpdateLog log;
     updater.setDelegate(&log);
@@ -397,7 +397,7 @@ TEST_F(HttpTest, AssetUpdaterReportsAMissingVersionFile) {
 
 TEST_F(HttpTest, AssetUpdaterGoneBeforeTheReplyIsNotCalled) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::reply(200, "3"); });
-    lm::HttpClient client;
+    lm::WebClient client;
     UpdateLog log;
     {
         lm::AssetUpdater updater(server.url("/p.zip"), server.url("/v"), "/tmp/lm_unused_store", &client);

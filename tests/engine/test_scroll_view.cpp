@@ -13,7 +13,7 @@ using namespace lm;
 
 namespace {
 
-struct CountingDelegate : ScrollViewDelegate {
+struct CountingDelegate : ScrollWatcher {
     int scrolls = 0;
     void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
 };

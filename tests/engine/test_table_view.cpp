@@ -15,7 +15,7 @@ using namespace lm;
 namespace {
 
 // Rows of 300 x 50, each holding a label with its index.
-struct Rows : TableViewDataSource, TableViewDelegate {
+struct Rows : TableSource, TableWatcher {
     int count = 10;
     int created = 0;
     int reused = 0;
@@ -25,25 +25,25 @@ struct Rows : TableViewDataSource, TableViewDelegate {
 
     Size cellSizeForTable(TableView*) override { return Size{300, 50}; }
     int numberOfCellsInTableView(TableView*) override { return count; }
-    TableViewCell* tableCellAtIndex(TableView* table, int idx) override {
-        TableViewCell* cell = table->dequeueCell();
+    TableCell* tableCellAtIndex(TableView* table, int idx) override {
+        TableCell* cell = table->dequeueCell();
         if (cell) {
             ++reused;
             cell->removeAllChildren();
         } else {
-            cell = TableViewCell::create();
+            cell = TableCell::create();
             ++created;
         }
         cell->addChild(Label::create("row " + std::to_string(idx), "Arial", 20));
         asked.push_back(idx);
         return cell;
     }
-    void tableCellTouched(TableView*, TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
-    void tableCellWillRecycle(TableView*, TableViewCell*) override { ++recycled; }
+    void tableCellTouched(TableView*, TableCell* cell) override { touched.push_back(cell->getIdx()); }
+    void tableCellWillRecycle(TableView*, TableCell*) override { ++recycled; }
 };
 
 std::string rowText(TableView* t, int idx) {
-    TableViewCell* c = t->cellAtIndex(idx);
+    TableCell* c = t->cellAtIndex(idx);
     return c && c->getChildrenCount() ? TestKit::textOf(c->getChildren()[0]) : std::string();
 }
 
@@ -171,7 +171,7 @@ TEST_F(TableViewTest, TapWithoutDragTouchesTheCell) {
 TEST_F(TableViewTest, DelegateMayReloadInsideTheTap) {
     struct Reloader : Rows {
         TableView* table = nullptr;
-        void tableCellTouched(TableView* t, TableViewCell* cell) override {
+        void tableCellTouched(TableView* t, TableCell* cell) override {
             Rows::tableCellTouched(t, cell);
             count = 1;
             t->reloadData();

@@ -6,7 +6,7 @@ namespace lm {
 class Node;
 
 // Something that changes a node over time. Composite actions drive their
-// parts with startWithTarget / update(t) / stop; the ActionManager drives the
+// parts with startWithTarget / update(t) / stop; the ActionRunner drives the
 // outer action with step(dt). An action runs on one node at a time.
 class Action : public Object {
 public:
@@ -29,7 +29,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
-    friend class ActionManager;
+    friend class ActionRunner;
     Node* target_ = nullptr;
     int tag_ = -1;
 };

@@ -6,7 +6,7 @@
 
 namespace lm {
 
-class HttpClient;
+class WebClient;
 
 // Receives the outcome of AssetUpdater::update(), on the main thread.
 class AssetUpdaterDelegate {
@@ -20,13 +20,13 @@ public:
 // Minimal resource update: a small version file names the current version; when it
 // differs from the one stored, the package is downloaded as a file into the storage
 // folder and the new version is stored. The package is kept as downloaded (not
-// unpacked). Main thread; results come through HttpClient callbacks.
+// unpacked). Main thread; results come through WebClient callbacks.
 class AssetUpdater {
 public:
     enum ErrorCode { kNetwork = 1, kNoNewVersion = 2, kBadVersion = 3, kCreateFile = 4 };
 
     AssetUpdater(const std::string& packageUrl, const std::string& versionUrl,
-                 const std::string& storagePath, HttpClient* client = nullptr);
+                 const std::string& storagePath, WebClient* client = nullptr);
     ~AssetUpdater();  // pending results are then ignored
     AssetUpdater(const AssetUpdater&) = delete;
     AssetUpdater& operator=(const AssetUpdater&) = delete;
@@ -50,12 +50,12 @@ private:
     void fetchVersion(std::function<void(int error, const std::string& version)> done);
     void download(const std::string& version);
     void fail(int code);
-    HttpClient& client();
+    WebClient& client();
 
     std::string packageUrl_;
     std::string versionUrl_;
     std::string storage_;
-    HttpClient* client_;
+    WebClient* client_;
     AssetUpdaterDelegate* delegate_ = nullptr;
     bool busy_ = false;
     std::shared_ptr<bool> alive_;

@@ -5,7 +5,7 @@
 // text (or '*' per character for passwords), or the placeholder when empty.
 #include <string>
 
-#include "lm/EditBoxDelegate.h"
+#include "lm/EditBoxWatcher.h"
 #include "lm/Label.h"
 
 namespace lm {
@@ -47,8 +47,8 @@ public:
     InputFlag getInputFlag() const { return inputFlag_; }
     void setReturnType(ReturnType r) { returnType_ = r; }
     ReturnType getReturnType() const { return returnType_; }
-    void setDelegate(EditBoxDelegate* d) { delegate_ = d; }
-    EditBoxDelegate* getDelegate() const { return delegate_; }
+    void setDelegate(EditBoxWatcher* d) { delegate_ = d; }
+    EditBoxWatcher* getDelegate() const { return delegate_; }
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
 
@@ -100,7 +100,7 @@ private:
     InputMode inputMode_ = InputMode::SingleLine;
     InputFlag inputFlag_ = InputFlag::Sensitive;
     ReturnType returnType_ = ReturnType::Default;
-    EditBoxDelegate* delegate_ = nullptr;
+    EditBoxWatcher* delegate_ = nullptr;
     bool enabled_ = true;
     bool editing_ = false;
     bool pressed_ = false;

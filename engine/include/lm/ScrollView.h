@@ -6,7 +6,7 @@
 // the view sits at the view's left and top edges. Without bounce, drags stop at
 // the edges; with bounce, the content springs back when the touch ends.
 #include "lm/Layer.h"
-#include "lm/ScrollViewDelegate.h"
+#include "lm/ScrollWatcher.h"
 
 namespace lm {
 
@@ -37,8 +37,8 @@ public:
     bool isTouchEnabled() const { return touchEnabled_; }
     void setClippingToBounds(bool on) { clipping_ = on; }
     bool isClippingToBounds() const { return clipping_; }
-    void setDelegate(ScrollViewDelegate* d) { delegate_ = d; }
-    ScrollViewDelegate* getDelegate() const { return delegate_; }
+    void setDelegate(ScrollWatcher* d) { delegate_ = d; }
+    ScrollWatcher* getDelegate() const { return delegate_; }
 
     // Without bounce the offset is clamped to the edges. Animated moves take
     // kAnimationSeconds on the clock (instant while off stage).
@@ -82,7 +82,7 @@ private:
 
     Node* container_ = nullptr;
     TouchListener* listener_ = nullptr;
-    ScrollViewDelegate* delegate_ = nullptr;
+    ScrollWatcher* delegate_ = nullptr;
     Direction direction_ = Direction::Both;
     bool bounceable_ = true;
     bool touchEnabled_ = true;

@@ -8,7 +8,7 @@
 
 namespace lm {
 
-class ActionManager;
+class ActionRunner;
 class Scene;
 class Scheduler;
 class TouchRouter;
@@ -73,7 +73,7 @@ public:
     void advance(float dt);
 
     Scheduler* getScheduler() { return scheduler_.get(); }
-    ActionManager* getActionManager() { return actions_.get(); }
+    ActionRunner* getActionRunner() { return actions_.get(); }
     TouchRouter* getTouchRouter() { return router_.get(); }
     Clock& getClock() { return clock_; }
 
@@ -98,7 +98,7 @@ private:
     void purge();
 
     std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<ActionManager> actions_;
+    std::unique_ptr<ActionRunner> actions_;
     std::unique_ptr<TouchRouter> router_;
     Clock clock_;
     Size frame_{800, 480};

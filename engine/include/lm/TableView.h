@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "lm/ScrollView.h"
-#include "lm/TableViewCell.h"
-#include "lm/TableViewDataSource.h"
-#include "lm/TableViewDelegate.h"
+#include "lm/TableCell.h"
+#include "lm/TableSource.h"
+#include "lm/TableWatcher.h"
 
 namespace lm {
 
@@ -18,13 +18,13 @@ public:
     enum class FillOrder { TopDown, BottomUp };
 
     // Vertical, top-down. Call reloadData() once the data source is ready.
-    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+    static TableView* create(TableSource* dataSource, const Size& viewSize);
 
-    void setDataSource(TableViewDataSource* ds) { dataSource_ = ds; }
-    TableViewDataSource* getDataSource() const { return dataSource_; }
+    void setDataSource(TableSource* ds) { dataSource_ = ds; }
+    TableSource* getDataSource() const { return dataSource_; }
     // Also the scroll delegate.
-    void setDelegate(TableViewDelegate* d);
-    TableViewDelegate* getDelegate() const { return tableDelegate_; }
+    void setDelegate(TableWatcher* d);
+    TableWatcher* getDelegate() const { return tableDelegate_; }
     void setVerticalFillOrder(FillOrder order);
     FillOrder getVerticalFillOrder() const { return fillOrder_; }
 
@@ -33,9 +33,9 @@ public:
     void reloadData();
     // A recycled cell for the data source to reuse, or null. The caller owns it
     // from now on (autoreleased).
-    TableViewCell* dequeueCell();
+    TableCell* dequeueCell();
     // The cell showing idx, or null when idx is out of sight or out of range.
-    TableViewCell* cellAtIndex(int idx) const;
+    TableCell* cellAtIndex(int idx) const;
     // Asks the data source again for the cell at idx (when in sight).
     void updateCellAtIndex(int idx);
 
@@ -53,7 +53,7 @@ public:
 protected:
     TableView() = default;
     ~TableView() override;
-    bool initTable(TableViewDataSource* dataSource, const Size& viewSize);
+    bool initTable(TableSource* dataSource, const Size& viewSize);
 
     void onScrolled() override;
     void onTouchEnded(const Touch& touch) override;
@@ -62,19 +62,19 @@ private:
     bool vertical() const { return getDirection() != Direction::Horizontal; }
     void computeLayout();
     void updateCells();
-    void recycle(std::map<int, TableViewCell*>::iterator it);
+    void recycle(std::map<int, TableCell*>::iterator it);
     void placeCell(int idx);
     // Slot index along the axis for a distance from the start (top or left).
     int slotAt(float along) const;
 
-    TableViewDataSource* dataSource_ = nullptr;
-    TableViewDelegate* tableDelegate_ = nullptr;
+    TableSource* dataSource_ = nullptr;
+    TableWatcher* tableDelegate_ = nullptr;
     FillOrder fillOrder_ = FillOrder::TopDown;
     int count_ = 0;
     std::vector<float> offsets_{0.f};  // start of each slot along the axis; count_+1 entries
     std::vector<Size> sizes_;
-    std::map<int, TableViewCell*> used_;  // retained
-    std::deque<TableViewCell*> free_;     // retained
+    std::map<int, TableCell*> used_;  // retained
+    std::deque<TableCell*> free_;     // retained
     bool updating_ = false;
 };
 

@@ -5,9 +5,9 @@ namespace lm {
 class ScrollView;
 
 // Told when a ScrollView's content moves. Not owned by the view.
-class ScrollViewDelegate {
+class ScrollWatcher {
 public:
-    virtual ~ScrollViewDelegate() = default;
+    virtual ~ScrollWatcher() = default;
     virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
     virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
 };

@@ -1,4 +1,4 @@
-#include "lm/ActionManager.h"
+#include "lm/ActionRunner.h"
 
 #include <algorithm>
 
@@ -9,22 +9,22 @@ namespace lm {
 
 // Removed actions leave a null slot while a frame may be walking the list;
 // compact() closes the gaps between frames.
-struct ActionManager::Entry {
+struct ActionRunner::Entry {
     Node* target = nullptr;  // null once the node has died
     std::vector<Action*> actions;
     bool paused = false;
 };
 
-ActionManager::ActionManager() { entries_.reserve(256); }
+ActionRunner::ActionRunner() { entries_.reserve(256); }
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionRunner::~ActionRunner() { removeAllActions(); }
 
-ActionManager::Entry* ActionManager::entryFor(const Node* target) const {
+ActionRunner::Entry* ActionRunner::entryFor(const Node* target) const {
     auto it = index_.find(target);
     return it == index_.end() ? nullptr : it->second;
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     // An action runs on one node at a time; a finished one may run again.
     if (!action || !target || action->getTarget()) return;
     Entry* e = entryFor(target);
@@ -40,7 +40,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::dropSlot(Entry* e, size_t i, bool stop) {
+void ActionRunner::dropSlot(Entry* e, size_t i, bool stop) {
     Action* a = e->actions[i];
     if (!a) return;
     e->actions[i] = nullptr;
@@ -49,7 +49,7 @@ void ActionManager::dropSlot(Entry* e, size_t i, bool stop) {
     a->release();
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionRunner::removeAction(Action* action) {
     if (!action) return;
     Entry* e = entryFor(action->getTarget());
     if (!e) return;
@@ -57,20 +57,20 @@ void ActionManager::removeAction(Action* action) {
         if (e->actions[i] == action) return dropSlot(e, i, true);
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
+void ActionRunner::removeActionByTag(int tag, Node* target) {
     Entry* e = entryFor(target);
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i)
         if (e->actions[i] && e->actions[i]->getTag() == tag) return dropSlot(e, i, true);
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionRunner::removeAllActionsFromTarget(Node* target) {
     Entry* e = entryFor(target);
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i) dropSlot(e, i, true);
 }
 
-void ActionManager::forgetTarget(Node* target) {
+void ActionRunner::forgetTarget(Node* target) {
     auto it = index_.find(target);
     if (it == index_.end()) return;
     Entry* e = it->second;
@@ -82,12 +82,12 @@ void ActionManager::forgetTarget(Node* target) {
     }
 }
 
-void ActionManager::removeAllActions() {
+void ActionRunner::removeAllActions() {
     for (auto& e : entries_)
         for (size_t i = 0; i < e->actions.size(); ++i) dropSlot(e.get(), i, e->target != nullptr);
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+Action* ActionRunner::getActionByTag(int tag, const Node* target) const {
     Entry* e = entryFor(target);
     if (!e) return nullptr;
     for (Action* a : e->actions)
@@ -95,7 +95,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     return nullptr;
 }
 
-size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+size_t ActionRunner::getNumberOfRunningActionsInTarget(const Node* target) const {
     Entry* e = entryFor(target);
     if (!e) return 0;
     size_t n = 0;
@@ -103,15 +103,15 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return n;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionRunner::pauseTarget(Node* target) {
     if (Entry* e = entryFor(target)) e->paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionRunner::resumeTarget(Node* target) {
     if (Entry* e = entryFor(target)) e->paused = false;
 }
 
-void ActionManager::update(float dt) {
+void ActionRunner::update(float dt) {
     if (dirty_) compact();
     // Entries and actions added during this frame start with the next one.
     size_t ne = entries_.size();
@@ -135,7 +135,7 @@ void ActionManager::update(float dt) {
     if (dirty_) compact();
 }
 
-void ActionManager::compact() {
+void ActionRunner::compact() {
     for (auto& e : entries_)
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     auto gone = [this](const std::unique_ptr<Entry>& e) {
@@ -147,7 +147,7 @@ void ActionManager::compact() {
     dirty_ = false;
 }
 
-size_t ActionManager::actionCount() const {
+size_t ActionRunner::actionCount() const {
     size_t n = 0;
     for (auto& e : entries_)
         for (Action* a : e->actions) n += a ? 1 : 0;

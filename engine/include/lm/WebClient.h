@@ -11,24 +11,24 @@
 
 namespace lm {
 
-class HttpRequest;
-class HttpResponse;
+class WebRequest;
+class WebReply;
 
 // HTTP over libcurl on one worker thread, one transfer at a time in the order sent.
 // Completions are posted to MainQueue, so callbacks run on the main thread when it
 // drains (Stage::advance does each frame).
-class HttpClient {
+class WebClient {
 public:
-    static HttpClient& instance();
+    static WebClient& instance();
 
-    HttpClient();
-    ~HttpClient();  // shutdown()
-    HttpClient(const HttpClient&) = delete;
-    HttpClient& operator=(const HttpClient&) = delete;
+    WebClient();
+    ~WebClient();  // shutdown()
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
 
     // Main thread. The request is retained until its callback has run; the worker
     // starts on the first send (again after a shutdown).
-    void send(HttpRequest* request);
+    void send(WebRequest* request);
 
     // Main thread. Aborts the running transfer, joins the worker and drops the
     // requests not started yet (their callbacks never run). Completions already
@@ -46,7 +46,7 @@ public:
 
 private:
     struct Job {
-        HttpRequest* request = nullptr;  // touched on the main thread only
+        WebRequest* request = nullptr;  // touched on the main thread only
         std::string url;
         bool post = false;
         std::vector<std::string> headers;
@@ -55,7 +55,7 @@ private:
     struct Transfer;
 
     void run();
-    void perform(const Job& job, HttpResponse& response);
+    void perform(const Job& job, WebReply& response);
 
     std::mutex mutex_;
     std::condition_variable wake_;

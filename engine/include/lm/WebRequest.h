@@ -8,32 +8,32 @@
 
 namespace lm {
 
-class HttpResponse;
+class WebReply;
 
-// One HTTP request. Filled on the main thread and given to HttpClient::send, which
+// One HTTP request. Filled on the main thread and given to WebClient::send, which
 // copies what the transfer needs, so changing the request afterwards is harmless.
-class HttpRequest : public Object {
+class WebRequest : public Object {
 public:
     enum class Type { GET, POST };
-    using Callback = std::function<void(HttpResponse*)>;
+    using Callback = std::function<void(WebReply*)>;
 
-    static HttpRequest* create();  // autoreleased
+    static WebRequest* create();  // autoreleased
 
     void setUrl(const std::string& url) { url_ = url; }
     const std::string& getUrl() const { return url_; }
-    void setRequestType(Type t) { type_ = t; }
-    Type getRequestType() const { return type_; }
+    void setMethod(Type t) { type_ = t; }
+    Type getMethod() const { return type_; }
     // Whole header lines, e.g. "Content-Type: application/octet-stream".
     void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
     const std::vector<std::string>& getHeaders() const { return headers_; }
-    void setRequestData(const char* data, size_t size) { body_.assign(data, size); }
-    void setRequestData(const std::string& body) { body_ = body; }
-    const std::string& getRequestData() const { return body_; }
+    void setBody(const char* data, size_t size) { body_.assign(data, size); }
+    void setBody(const std::string& body) { body_ = body; }
+    const std::string& getBody() const { return body_; }
     void setTag(const std::string& tag) { tag_ = tag; }
     const std::string& getTag() const { return tag_; }
     // Runs on the main thread when the transfer is over, whatever its outcome.
-    void setResponseCallback(Callback cb) { callback_ = std::move(cb); }
-    const Callback& getResponseCallback() const { return callback_; }
+    void setOnReply(Callback cb) { callback_ = std::move(cb); }
+    const Callback& getOnReply() const { return callback_; }
 
 private:
     std::string url_;

@@ -4,12 +4,12 @@
 namespace lm {
 
 class TableView;
-class TableViewCell;
+class TableCell;
 
 // Supplies a TableView's cells. Not owned by the table.
-class TableViewDataSource {
+class TableSource {
 public:
-    virtual ~TableViewDataSource() = default;
+    virtual ~TableSource() = default;
     // Size of the cell at idx; by default the same for all (cellSizeForTable).
     virtual Size tableCellSizeForIndex(TableView* table, int idx) {
         (void)idx;
@@ -20,7 +20,7 @@ public:
         return Size{};
     }
     // A cell for idx: table->dequeueCell() when it gives one, else a new cell.
-    virtual TableViewCell* tableCellAtIndex(TableView* table, int idx) = 0;
+    virtual TableCell* tableCellAtIndex(TableView* table, int idx) = 0;
     virtual int numberOfCellsInTableView(TableView* table) = 0;
 };
 

@@ -7,9 +7,9 @@ class EditBox;
 
 // Told about an EditBox's keyboard session. Not owned by the box; the box stays
 // alive during each call even if the delegate removes it.
-class EditBoxDelegate {
+class EditBoxWatcher {
 public:
-    virtual ~EditBoxDelegate() = default;
+    virtual ~EditBoxWatcher() = default;
     virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
     virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
     virtual void editBoxTextChanged(EditBox* box, const std::string& text) {

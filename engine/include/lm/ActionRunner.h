@@ -12,12 +12,12 @@ class Node;
 // Runs the actions of every node; one per Stage. Nodes use it through
 // runAction/stopAction; the manager retains actions, never the node (a node
 // forgets its actions when it dies).
-class ActionManager {
+class ActionRunner {
 public:
-    ActionManager();
-    ~ActionManager();
-    ActionManager(const ActionManager&) = delete;
-    ActionManager& operator=(const ActionManager&) = delete;
+    ActionRunner();
+    ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);

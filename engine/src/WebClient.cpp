@@ -1,7 +1,7 @@
-#include "lm/HttpClient.h"
+#include "lm/WebClient.h"
 
-#include "lm/HttpRequest.h"
-#include "lm/HttpResponse.h"
+#include "lm/WebRequest.h"
+#include "lm/WebReply.h"
 #include "lm/MainQueue.h"
 
 #include <curl/curl.h>
@@ -17,17 +17,17 @@ const size_t kMaxHeaderBytes = 64 * 1024;
 // Hands the response to the request's callback on the main thread and gives back the
 // reference taken by send(). Dropped unrun (queue destroyed at exit), it still releases.
 struct Completion {
-    HttpRequest* request;
-    HttpResponse response;
+    WebRequest* request;
+    WebReply response;
 
-    explicit Completion(HttpRequest* r) : request(r), response(r) {}
+    explicit Completion(WebRequest* r) : request(r), response(r) {}
     ~Completion() {
         if (request) request->release();
     }
     void run() {
-        HttpRequest* r = request;
+        WebRequest* r = request;
         request = nullptr;
-        if (r->getResponseCallback()) r->getResponseCallback()(&response);
+        if (r->getOnReply()) r->getOnReply()(&response);
         r->release();
     }
 };
@@ -35,8 +35,8 @@ struct Completion {
 }  // namespace
 
 // What the curl callbacks see of one transfer.
-struct HttpClient::Transfer {
-    HttpResponse* response;
+struct WebClient::Transfer {
+    WebReply* response;
     size_t maxBody;
     bool tooLarge = false;
     const std::atomic<bool>* stop;
@@ -65,28 +65,28 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient& HttpClient::instance() {
+WebClient& WebClient::instance() {
     // MainQueue first, so it outlives the client at exit.
     MainQueue::instance();
-    static HttpClient client;
+    static WebClient client;
     return client;
 }
 
-HttpClient::HttpClient() {
+WebClient::WebClient() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpClient::~HttpClient() { shutdown(); }
+WebClient::~WebClient() { shutdown(); }
 
-void HttpClient::send(HttpRequest* request) {
+void WebClient::send(WebRequest* request) {
     if (!request) return;
     Job job;
     job.request = request;
     job.url = request->getUrl();
-    job.post = request->getRequestType() == HttpRequest::Type::POST;
+    job.post = request->getMethod() == WebRequest::Type::POST;
     job.headers = request->getHeaders();
-    job.body = request->getRequestData();
+    job.body = request->getBody();
     request->retain();
     std::lock_guard<std::mutex> lock(mutex_);
     if (!worker_.joinable()) {
@@ -97,7 +97,7 @@ void HttpClient::send(HttpRequest* request) {
     wake_.notify_one();
 }
 
-void HttpClient::shutdown() {
+void WebClient::shutdown() {
     std::deque<Job> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -109,7 +109,7 @@ void HttpClient::shutdown() {
     for (auto& job : dropped) job.request->release();
 }
 
-void HttpClient::run() {
+void WebClient::run() {
     while (true) {
         Job job;
         {
@@ -125,10 +125,10 @@ void HttpClient::run() {
     }
 }
 
-void HttpClient::perform(const Job& job, HttpResponse& response) {
+void WebClient::perform(const Job& job, WebReply& response) {
     CURL* curl = curl_easy_init();
     if (!curl) {
-        response.setErrorBuffer("cannot start a transfer");
+        response.setError("cannot start a transfer");
         return;
     }
     Transfer t{&response, maxBody_.load(), false, &stop_};
@@ -165,16 +165,16 @@ void HttpClient::perform(const Job& job, HttpResponse& response) {
     CURLcode rc = curl_easy_perform(curl);
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    response.setResponseCode(code);
+    response.setStatus(code);
     if (rc != CURLE_OK) {
         if (t.tooLarge)
-            response.setErrorBuffer("response body larger than " + std::to_string(t.maxBody) + " bytes");
+            response.setError("response body larger than " + std::to_string(t.maxBody) + " bytes");
         else
-            response.setErrorBuffer(error[0] ? error : curl_easy_strerror(rc));
+            response.setError(error[0] ? error : curl_easy_strerror(rc));
     } else if (code < 200 || code > 299) {
-        response.setErrorBuffer("HTTP status " + std::to_string(code));
+        response.setError("HTTP status " + std::to_string(code));
     } else {
-        response.setSucceed(true);
+        response.setSucceeded(true);
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

@@ -1,9 +1,9 @@
-#include "lm/TableViewCell.h"
+#include "lm/TableCell.h"
 
 namespace lm {
 
-TableViewCell* TableViewCell::create() {
-    auto* c = new TableViewCell();
+TableCell* TableCell::create() {
+    auto* c = new TableCell();
     if (!c->init()) {
         delete c;
         return nullptr;

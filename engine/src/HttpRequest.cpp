@@ -1,7 +1,0 @@
-#include "lm/HttpRequest.h"
-
-namespace lm {
-
-HttpRequest* HttpRequest::create() { return make<HttpRequest>(); }
-
-}  // namespace lm
