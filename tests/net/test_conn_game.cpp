@@ -133,7 +133,8 @@ TEST_F(Game, CrcMismatchClosesTheGameConnection) {
     ASSERT_TRUE(conn->SendBytes(bad));
     EXPECT_TRUE(conn->WaitClosed());
     EXPECT_TRUE(WaitFor([&] { return !sw->isGameConnected(); }));
-    EXPECT_EQ(JournalCount("close", "game"), 1u);
+    // The flag drops before the task thread writes the close to the journal.
+    EXPECT_TRUE(WaitFor([&] { return JournalCount("close", "game") == 1u; }));
 }
 
 TEST_F(Game, SetGameKeySwitchesTheCipherBothWays) {

@@ -126,7 +126,8 @@ TEST_F(Lobby, OversizeLengthClosesTheConnectionAndTheNextRequestReconnects) {
     ASSERT_TRUE(conn->SendBytes(peer::LobbyCodec::RawFrame(1, Data("abc"), 0x7FFFFFFFu)));
     EXPECT_TRUE(conn->WaitClosed());
     EXPECT_TRUE(WaitFor([&] { return sw->getLobConnect() == SocketWrapper::kLobNone; }));
-    EXPECT_EQ(JournalCount("close", "lobby"), 1u);
+    // The state goes back before the task thread writes the close to the journal.
+    EXPECT_TRUE(WaitFor([&] { return JournalCount("close", "lobby") == 1u; }));
     std::unique_ptr<peer::PeerConnection> again = Open("{\"type\":\"b\"}");
     Tick();
     EXPECT_EQ(Next(*again), "{\"type\":\"b\"}");
