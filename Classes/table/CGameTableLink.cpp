@@ -6,6 +6,7 @@
 
 #include "app/GameData.h"
 #include "features/GameNewHandTeach.h"
+#include "table/DravoGameLayer.h"
 #include "table/DravoGameLogic.h"
 #include "table/DravoGameMsg.h"
 #include "table/TableConst.h"
@@ -32,6 +33,30 @@ LinkState& state() {
 }
 
 std::string sessionKey() { return GameData::getInstance()->getLoginReplyBlock().getSessionKey(); }
+
+DravoGameLayer* tableLayer() {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    return logic ? logic->getParentLayer() : nullptr;
+}
+
+// The layer's own opener, where it has one; the rest are only recorded until
+// their screens exist.
+void openOnLayer(CGameTableLink::LayerCall call, int arg) {
+    DravoGameLayer* l = tableLayer();
+    if (!l) return;
+    switch (call) {
+        case CGameTableLink::kQuickBuyGold: l->displayQuickBuyGold(arg); break;
+        case CGameTableLink::kCupList: l->displayGameCupList(); break;
+        case CGameTableLink::kBuyIn: l->displayPlayExchange(); break;
+        case CGameTableLink::kSlot: l->displaySlot(); break;
+        case CGameTableLink::kLottery: l->displayLotteryView(); break;
+        case CGameTableLink::kTalkChat: l->displayTalkChatView(); break;
+        case CGameTableLink::kMatchHelp: l->displayMatchHelp(); break;
+        case CGameTableLink::kMatchRank: l->displayMatchRank(); break;
+        case CGameTableLink::kBackConfirm: l->displayBackConfirm(); break;
+        default: break;
+    }
+}
 
 }  // namespace
 
@@ -84,7 +109,10 @@ bool CGameTableLink::sendSitDownMsg() {
     return true;
 }
 
-void CGameTableLink::callLayer(LayerCall call, int arg) { state().calls.push_back(Call{call, arg}); }
+void CGameTableLink::callLayer(LayerCall call, int arg) {
+    state().calls.push_back(Call{call, arg});
+    openOnLayer(call, arg);
+}
 
 const std::vector<CGameTableLink::Call>& CGameTableLink::getLayerCalls() { return state().calls; }
 
@@ -96,8 +124,13 @@ int CGameTableLink::countLayerCalls(LayerCall call) {
 
 void CGameTableLink::showDialog(const std::string& text, std::function<void()> confirm) {
     state().dialogText = text;
-    state().dialogConfirm = std::move(confirm);
-    callLayer(kDialog);
+    state().dialogConfirm = confirm;
+    state().calls.push_back(Call{kDialog, 0});
+    if (DravoGameLayer* l = tableLayer()) l->displayDialog(text, nullptr, std::move(confirm), true);
+}
+
+void CGameTableLink::dismissDialog() {
+    if (DravoGameLayer* l = tableLayer()) l->dialogDismiss();
 }
 
 const std::string& CGameTableLink::getDialogText() { return state().dialogText; }

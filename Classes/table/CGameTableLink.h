@@ -10,10 +10,10 @@
 #include "table/CGameProcessManager.h"
 #include "table/MSG_MyGameInfo.h"
 
-// What the table components ask of the table logic that the logic does not
-// offer yet: the random draws of the chip jitter, the phase queue, the chip
-// denominations, the stored 3003 record and the player's requests. Each is one
-// call to forward once the logic carries it. Main thread only.
+// What the table components ask of the table around them: the random draws of
+// the chip jitter, the phase queue, the chip denominations, the stored 3003
+// record, the player's requests and the table layer's openers (forwarded to
+// the layer where it has them, and recorded). Main thread only.
 class GameNewHandTeach;
 
 class CGameTableLink {
@@ -67,8 +67,10 @@ public:
     static void callLayer(LayerCall call, int arg = 0);
     static const std::vector<Call>& getLayerCalls();
     static int countLayerCalls(LayerCall call);
-    // The table's one dialog: text and the confirming action.
+    // The table's one dialog: text and the confirming action (two buttons, the
+    // first only closes it).
     static void showDialog(const std::string& text, std::function<void()> confirm);
+    static void dismissDialog();
     static const std::string& getDialogText();
     // Runs the confirming action of the dialog shown (false when none is).
     static bool confirmDialog();

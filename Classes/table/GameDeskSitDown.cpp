@@ -75,7 +75,10 @@ void GameDeskSitDown::menuSitDown() {
                                [this] { menuSitDownCharge(); });
 }
 
-void GameDeskSitDown::menuSitDownCharge() { CGameTableLink::callLayer(CGameTableLink::kQuickBuyGold, 0); }
+void GameDeskSitDown::menuSitDownCharge() {
+    CGameTableLink::dismissDialog();
+    CGameTableLink::callLayer(CGameTableLink::kQuickBuyGold, 0);
+}
 
 void GameDeskSitDown::setWaitPlayer(int n) {
     n = std::min(n, 99);
