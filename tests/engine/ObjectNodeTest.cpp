@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "lm/ColorLayer.h"
 #include "lm/Node.h"
 #include "lm/ReleasePool.h"
 #include "lm/TestKit.h"
@@ -299,4 +300,25 @@ TEST_F(NodeTest, WorldPositionAndTapNode) {
     button->addTouchListener(l);
     EXPECT_TRUE(TestKit::tapNode(button));
     EXPECT_EQ(seen, Vec2(110, 60));
+}
+
+TEST_F(NodeTest, UserDataIsKeptAsGiven) {
+    Node* n = Node::create();
+    EXPECT_EQ(n->getUserData(), nullptr);
+    int seat = 4;
+    n->setUserData(&seat);
+    EXPECT_EQ(n->getUserData(), &seat);
+    n->setUserData(nullptr);
+    EXPECT_EQ(n->getUserData(), nullptr);
+}
+
+TEST_F(NodeTest, ColourLayerFillsTheVisibleAreaWithItsColour) {
+    Stage::instance().setDesignResolution(800, 480, ResolutionPolicy::ExactFit);
+    ColorLayer* dimmer = ColorLayer::create(Color4(0, 0, 0, 154));
+    EXPECT_EQ(dimmer->getContentSize(), Size(800, 480));
+    EXPECT_EQ(dimmer->getColor(), Color3(0, 0, 0));
+    EXPECT_EQ(dimmer->getOpacity(), 154);
+    EXPECT_EQ(dimmer->getColor4(), Color4(0, 0, 0, 154));
+    ColorLayer* strip = ColorLayer::create(Color4(10, 20, 30, 255), 120, 40);
+    EXPECT_EQ(strip->getContentSize(), Size(120, 40));
 }

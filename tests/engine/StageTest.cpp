@@ -297,3 +297,13 @@ TEST_F(StageTest, AdvanceFromInsideAFrameIsIgnored) {
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(nested, 1);
 }
+
+TEST_F(StageTest, FrameIntervalTakesOnlyPositiveValues) {
+    Stage& st = Stage::instance();
+    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 60);
+    st.setAnimationInterval(1.0 / 30);
+    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 30);
+    st.setAnimationInterval(0);
+    st.setAnimationInterval(-1);
+    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 30);
+}
