@@ -58,6 +58,7 @@ struct TablePeer::Visit {
     int botRaises = 0;
     int64_t gold = 0;
     int32_t gems = 0;
+    std::vector<Frame> pending;  // read during a pause, handled after the play
 
     bool Live(int c) const { return inHand[c] && !folded[c]; }
     bool CanAct(int c) const { return Live(c) && !allin[c]; }
@@ -193,9 +194,25 @@ void TablePeer::Problem(const std::string& what) {
     m_changed.notify_all();
 }
 
-void TablePeer::Pause(std::unique_lock<std::mutex>& lock, int ms) {
+void TablePeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
     if (ms <= 0) return;
-    m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_bStop; });
+    // The client's requests are read meanwhile, so keep-alives get their
+    // answers and a leave ends the play at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!m_bStop && !v.left) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        lock.unlock();
+        std::optional<Frame> frame = v.connection->ExpectFrame(static_cast<int>(std::min<long long>(left, 20)));
+        const std::string error = frame ? std::string() : v.connection->LastError();
+        lock.lock();
+        if (frame) {
+            Handle(lock, v, *frame, true);
+        } else if (error != "time-out") {
+            v.left = true;  // closed or broken: the FramePeer reports it
+        }
+    }
 }
 
 bool TablePeer::Send(Visit& v, uint32_t command, const Bytes& data) {
@@ -216,12 +233,24 @@ void TablePeer::OnRequest(PeerConnection& connection, const Frame& frame) {
         slot->connection = &connection;
     }
     std::shared_ptr<Visit> visit = slot;
-    Visit& v = *visit;
+    Handle(lock, *visit, frame, false);
+    while (!visit->pending.empty()) {
+        const Frame next = visit->pending.front();
+        visit->pending.erase(visit->pending.begin());
+        Handle(lock, *visit, next, false);
+    }
+}
+
+void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested) {
+    const bool login = frame.command == 3001 || frame.command == 3002;
+    if (nested && login) {  // a new visit waits until the running play returns
+        v.pending.push_back(frame);
+        return;
+    }
     TableRequests::Request request = TableRequests::Check(frame.type, frame.command, frame.data, v.sessionKey);
     m_requests.push_back(request);
     if (!request.ok()) Problem("request " + std::to_string(frame.command) + ": " + request.problem);
     m_changed.notify_all();
-    const bool login = frame.command == 3001 || frame.command == 3002;
     if (v.left && login) v.left = false;  // a new visit on the same connection
     if (v.left) {
         Problem("request " + std::to_string(frame.command) + " after the leave request");
@@ -231,7 +260,7 @@ void TablePeer::OnRequest(PeerConnection& connection, const Frame& frame) {
     case 3001:
     case 3002:
         if (frame.data.size() == TableRequests::LengthOf(3001) && !request.sessionKey.empty()) {
-            OnLogin(connection, v, request);
+            OnLogin(*v.connection, v, request);
             Play(lock, v);
         }
         break;
@@ -242,8 +271,8 @@ void TablePeer::OnRequest(PeerConnection& connection, const Frame& frame) {
         Send(v, TableRecords::R_ROOM_ONLINE, TableRecords::RoomOnline({{101, 12}, {102, 5}, {201, 20}, {30, 8}}));
         break;
     case 4003:
-        OnAction(v, request);
-        Play(lock, v);
+        OnAction(v, request);  // during a pause it is not the client's turn: reported
+        if (!nested) Play(lock, v);
         break;
     case 4007:
         v.left = true;
@@ -416,7 +445,7 @@ void TablePeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         if (!v.running) {
             if (v.idle) break;
             ++v.handIndex;
-            Pause(lock, v.script.handPauseMs);
+            Pause(lock, v, v.script.handPauseMs);
             if (m_bStop || v.left) break;
             if (!StartHand(v)) {
                 v.idle = true;
@@ -463,7 +492,7 @@ void TablePeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         TurnStart(v, next);
         const uint8_t op = BotChoice(v, next);
         Apply(v, next, op, op == RAISE ? v.highest - v.bet[next] + 2 * v.bigBlind : 0, false);
-        Pause(lock, v.script.actionPauseMs);
+        Pause(lock, v, v.script.actionPauseMs);
     }
     m_changed.notify_all();
 }
@@ -482,7 +511,7 @@ void TablePeer::RunStep(std::unique_lock<std::mutex>& lock, Visit& v, const Tabl
         }
         TurnStart(v, c);
         Apply(v, c, step.op, step.amount, false);
-        Pause(lock, v.script.actionPauseMs);
+        Pause(lock, v, v.script.actionPauseMs);
         return;
     case TableScript::Step::CLIENT:
         if (c != v.script.myChair || !v.CanAct(c) || v.silent) {

@@ -103,7 +103,8 @@ private:
     void OnAction(Visit& v, const TableRequests::Request& request);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Problem(const std::string& what);
-    void Pause(std::unique_lock<std::mutex>& lock, int ms);
+    void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
+    void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
 
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     bool StartHand(Visit& v);

@@ -317,6 +317,19 @@ TEST_F(TablePeerTest, OnlyTheFirstLoginSwitchesTheKey) {
     EXPECT_TRUE(table.Problems().empty()) << table.Problems()[0];
 }
 
+TEST_F(TablePeerTest, KeepAliveAnsweredWhileTheBotsTakeTheirTime) {
+    TableScript script = TableScript::Showdown3();
+    script.actionPauseMs = 200;
+    table.SetScript(script);
+    client.Login(101);
+    client.Until([](const Frame& f) { return f.command == 3005; });
+    client.SendTable(100);
+    const auto frames1 = client.Until([](const Frame& f) { return TableTestClient::IsSub(f, 4) && f.data[9] == 0; });
+    // The answer comes in the pause after the first bot's action, before the client's turn.
+    EXPECT_EQ(Words(frames1), "4002 20 3 4:4 5:4 100 4:0");
+    EXPECT_TRUE(table.Problems().empty()) << table.Problems()[0];
+}
+
 TEST_F(TablePeerTest, LoginFailureCode) {
     table.SetLoginFailure(103);
     client.Login(101);
