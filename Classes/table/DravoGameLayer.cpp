@@ -13,10 +13,7 @@
 #include "table/CGameDeskInfo.h"
 #include "table/CGameDeskMenu.h"
 #include "table/CGameDeskPoker.h"
-#if __has_include("table/CGameHeart.h")
 #include "table/CGameHeart.h"
-#define DRAVO_HAS_HEART 1
-#endif
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayChiziManage.h"
 #include "table/CGamePlayEnd.h"
@@ -98,12 +95,10 @@ bool DravoGameLayer::init() {
     addChild(seats, CGamePlayerManage::kZOrder, kTagPlayerManage);
     addChild(deal, CGamePlaySendCard::kZOrder, kTagSendCard);
     addChild(menu, 35, kTagPlayMenu);
-#ifdef DRAVO_HAS_HEART
     if (CGameHeart* heart = CGameHeart::create()) {
         heart->setParentLayer(this);
         addChild(heart, 0, kTagHeart);
     }
-#endif
 
     lm::KeyListener* keys = lm::KeyListener::create();
     keys->onBack = [this] { keyBackClicked(); };
@@ -164,11 +159,7 @@ CGameDeskInfo* DravoGameLayer::getGameDeskInfo() const { return childAs<CGameDes
 CGamePlayEnd* DravoGameLayer::getGamePlayEnd() const { return childAs<CGamePlayEnd>(this, kTagPlayEnd); }
 CGamePlayChiziManage* DravoGameLayer::getGamePlayChizi() const { return childAs<CGamePlayChiziManage>(this, kTagChizi); }
 GameDeskSitDown* DravoGameLayer::getGameDeskSitDown() const { return childAs<GameDeskSitDown>(this, kTagSitDown); }
-#ifdef DRAVO_HAS_HEART
 CGameHeart* DravoGameLayer::getGameHeart() const { return childAs<CGameHeart>(this, kTagHeart); }
-#else
-CGameHeart* DravoGameLayer::getGameHeart() const { return nullptr; }
-#endif
 GameDialog* DravoGameLayer::getDialog() const { return childAs<GameDialog>(this, kTagDialog); }
 
 void DravoGameLayer::changeMaxPlayerNum(int count) {
@@ -340,7 +331,6 @@ void DravoGameLayer::setCupNew(bool on) {
     if (CGameDeskMenu* m = getGameDeskMenu()) m->setCupNew(on);
 }
 
-#ifdef DRAVO_HAS_HEART
 void DravoGameLayer::startHeart() {
     if (CGameHeart* heart = getGameHeart()) heart->start();
 }
@@ -352,11 +342,6 @@ void DravoGameLayer::stopHeart() {
 void DravoGameLayer::heartReceived() {
     if (CGameHeart* heart = getGameHeart()) heart->receiveHeart();
 }
-#else
-void DravoGameLayer::startHeart() {}
-void DravoGameLayer::stopHeart() {}
-void DravoGameLayer::heartReceived() {}
-#endif
 
 void DravoGameLayer::enterMatchGame(int matchId) {
     freeConnect();

@@ -112,15 +112,14 @@ void DravoGameLogic::desInstance() {
     g_logic = nullptr;
 }
 
-DravoGameLogic::DravoGameLogic() {
-    getProcessManager()->setRunner([this](const CGameProcessManager::Process& p) {
-        return m_parentLayer ? m_parentLayer->runProcess(p) : 0.f;
-    });
-}
+DravoGameLogic::DravoGameLogic() = default;
 
 DravoGameLogic::~DravoGameLogic() {
-    getProcessManager()->setRunner(nullptr);
-    getProcessManager()->clear();
+    CGameProcessManager* q = CGameTableLink::getProcessManager();
+    if (q == m_runnerOn) {
+        q->setRunner(nullptr);
+        q->clear();
+    }
     if (m_gameMsg) {
         m_gameMsg->unregMsgCallBack();
         m_gameMsg->release();
@@ -136,7 +135,17 @@ DravoGameMsg* DravoGameLogic::getGameMsg() {
     return m_gameMsg;
 }
 
-CGameProcessManager* DravoGameLogic::getProcessManager() const { return CGameTableLink::getProcessManager(); }
+CGameProcessManager* DravoGameLogic::getProcessManager() {
+    // The queue may be replaced (tests): the steps always run on this table.
+    CGameProcessManager* q = CGameTableLink::getProcessManager();
+    if (q != m_runnerOn) {
+        q->setRunner([this](const CGameProcessManager::Process& p) {
+            return m_parentLayer ? m_parentLayer->runProcess(p) : 0.f;
+        });
+        m_runnerOn = q;
+    }
+    return q;
+}
 
 MSG_MyGameInfo& DravoGameLogic::getMyGameInfo() { return CGameTableLink::getMyGameInfo(); }
 

@@ -117,7 +117,7 @@ public:
     DravoGameLayer* getParentLayer() const { return m_parentLayer; }
     void setParentLayer(DravoGameLayer* layer) { m_parentLayer = layer; }
     DravoGameMsg* getGameMsg();
-    CGameProcessManager* getProcessManager() const;
+    CGameProcessManager* getProcessManager();
 
     int getGameStatus() const { return m_gameStatus; }
     void setGameStatus(int status) { m_gameStatus = status; }
@@ -263,6 +263,7 @@ private:
 
     DravoGameLayer* m_parentLayer = nullptr;
     DravoGameMsg* m_gameMsg = nullptr;
+    CGameProcessManager* m_runnerOn = nullptr;
     int m_gameStatus = kStatusFree;
     bool m_meInGame = false;
     bool m_firstLogin = true;

@@ -1,0 +1,116 @@
+#ifndef DRAVO_TESTS_TABLE_TABLELOGICFIXTURE_H
+#define DRAVO_TESTS_TABLE_TABLELOGICFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/GameData.h"
+#include "lm/Files.h"
+#include "lm/FrameCache.h"
+#include "lm/ReleasePool.h"
+#include "lm/Scene.h"
+#include "lm/SpriteFrame.h"
+#include "lm/Stage.h"
+#include "lm/TestKit.h"
+#include "net/CCProtocol.h"
+#include "net/DataStatistics.h"
+#include "peer/TableRecords.h"
+#include "table/CGamePlayChip.h"
+#include "table/CGamePlayChiziManage.h"
+#include "table/CGamePlayer.h"
+#include "table/CGamePlayerManage.h"
+#include "table/CGameProcessManager.h"
+#include "table/CGameTableLink.h"
+#include "table/DravoGameLayer.h"
+#include "table/DravoGameLogic.h"
+#include "table/DravoGameMsg.h"
+#include "table/GameDialog.h"
+
+// A running scene with the whole table layer in a session (no connection:
+// replies are handed to the receiver directly), on the manual clock.
+class TableLogicFixture : public ::testing::Test {
+protected:
+    using Bytes = peer::Bytes;
+    using R = peer::TableRecords;
+
+    void SetUp() override {
+        lm::Stage::instance().reset();
+        DravoGameLogic::desInstance();
+        GameData::desInstance();
+        DataStatistics::desInstance();
+        CGameTableLink::reset();
+        CGameTableLink::setRandSeed(3);
+        const char* assets = std::getenv("DRAVO_ASSETS");
+        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::FrameCache::instance().removeAllFrames();
+        lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
+        lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
+        m_scene = lm::Scene::create();
+        lm::Stage::instance().runWithScene(m_scene);
+        m_layer = DravoGameLayer::create();
+        ASSERT_NE(m_layer, nullptr);
+        m_scene->addChild(m_layer, 0, 5);
+        m_layer->enterTable();
+        lm::TestKit::advance(0.05f);
+    }
+    void TearDown() override {
+        lm::Stage::instance().reset();
+        lm::ReleasePool::instance().drain();
+        DravoGameLogic::desInstance();
+        CGameTableLink::reset();
+        GameData::desInstance();
+        DataStatistics::desInstance();
+        lm::FrameCache::instance().removeAllFrames();
+    }
+
+    static DravoGameLogic* logic() { return DravoGameLogic::getInstance(); }
+    static DravoGameMsg* msg() { return DravoGameLogic::getInstance()->getGameMsg(); }
+    static CGameProcessManager* queue() { return DravoGameLogic::getInstance()->getProcessManager(); }
+
+    // One reply as the dispatcher hands it out.
+    static void feed(uint32_t command, const Bytes& data) {
+        CCProtocol* p = new CCProtocol(CCProtocol::kBinary, 1, command, reinterpret_cast<const char*>(data.data()),
+                                       static_cast<unsigned>(data.size()));
+        msg()->msgReceiver(p);
+        p->release();
+    }
+    static void play(const Bytes& data) { feed(R::R_PLAYING, data); }
+    static Bytes cut(Bytes b, size_t less) {
+        b.resize(b.size() >= less ? b.size() - less : 0);
+        return b;
+    }
+
+    // Logs in as user 1 at a table of `seats` and seats the users at their
+    // chairs (user id 1 is the local player).
+    void login(int seats, const std::vector<std::pair<int, int32_t>>& chairUsers) {
+        feed(R::R_LOGIN_SUCCESS, R::MyGameInfo(1, "me", 0, seats, 10, 50000));
+        for (const auto& cu : chairUsers)
+            feed(R::R_USER_ENTER, R::UserBaseInfo(cu.second, "u" + std::to_string(cu.second), 0, 1, cu.first,
+                                                  R::STATUS_SIT));
+        feed(R::R_LOGIN_FINISHED, R::LoginFinished(101, 3, 1));
+    }
+
+    // Advances the clock until the phase queue is idle (at most `seconds`).
+    bool settle(float seconds = 20.f) {
+        for (float t = 0; t < seconds; t += 0.1f) {
+            if (queue()->isIdle()) return true;
+            lm::TestKit::advance(0.1f);
+        }
+        return queue()->isIdle();
+    }
+
+    GameDialog* dialog() const { return m_layer->getDialog(); }
+    size_t sent(uint32_t command) const {
+        size_t n = 0;
+        for (const TableRequest& r : logic()->getSentRequests()) n += r.command == command;
+        return n;
+    }
+
+    lm::Scene* m_scene = nullptr;
+    DravoGameLayer* m_layer = nullptr;
+};
+
+#endif
