@@ -201,7 +201,8 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
             Settings* settings = Settings::getInstance();
             if (settings->getUserId() == 0) settings->setUserId(r.userId);
             CppCallJava::getInstance()->registerLocalNotify(r.userId);
-            setStatusFrom(command, kSignedIn);
+            // A forced update came first: the session does not let the old version in.
+            if (getLoginStatus() != kForcedUpdate) setStatusFrom(command, kSignedIn);
             break;
         }
         case 1106: {

@@ -174,6 +174,23 @@ TEST_F(LoginFlowTest, BarredUserQuitsThroughTheButton) {
     EXPECT_TRUE(platform::JavaSide::instance().activity().exitRequested());
 }
 
+// A server that offers a forced update and signs the user in all the same: the update
+// stands, the old version does not reach the lobby.
+TEST_F(LoginFlowTest, AForcedUpdateStandsWhenTheSessionFollows) {
+    server.SetScript([](const LoginPeer::Request& request) {
+        std::vector<LoginPeer::Reply> replies{
+            {1101, LoginPeer::VersionReply(2, "9.0", "Please update", "http://example.invalid/n.apk")}};
+        for (const LoginPeer::Reply& r : LoginPeer::DefaultReplies(request)) replies.push_back(r);
+        return replies;
+    });
+    launch();
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 6));
+    EXPECT_EQ(dialogText(), "Please update");
+    EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), LoginLoadingLayer::kBtnUpdate), nullptr);
+    wait(3);
+    EXPECT_FALSE(inLobby());
+}
+
 TEST_F(LoginFlowTest, ForcedUpdateDownloadsThroughTheJavaSide) {
     server.SetScript([](const LoginPeer::Request&) {
         return std::vector<LoginPeer::Reply>{

@@ -182,6 +182,17 @@ TEST_F(LoginReplyTest, OptionalUpdateLeavesTheLoginGoing) {
     EXPECT_EQ(log.count("openWebView"), 0u);
 }
 
+TEST_F(LoginReplyTest, ASessionAfterAForcedUpdateDoesNotSignIn) {
+    apply(1101, Rec(531).u8(0, 2).text(1, "9.0").text(17, "Please update").b, 531);
+    ASSERT_EQ(logic()->getLoginStatus(), 1);
+    apply(1102, userRecord(), 75);
+    apply(1104, room(0, 1, 101, "{\"people\":6}"), 304);
+    apply(1105, Rec(37).i32(0, 4242).text(4, kKey).b, 37);
+    EXPECT_EQ(logic()->getLoginStatus(), 1);
+    EXPECT_EQ(user()->getGameUpdateFlag(), 2);
+    EXPECT_EQ(user()->getSession(), kKey);
+}
+
 TEST_F(LoginReplyTest, SessionReplyKeepsAStoredUserId) {
     Settings::getInstance()->setUserId(777);
     apply(1105, Rec(37).i32(0, 4242).text(4, kKey).b, 37);
