@@ -117,4 +117,13 @@ CupItem* GetUserInfoRsp::getCupItem(int place) const
     return place >= 0 && place < kCupPlaces ? cupItems_[place].get() : nullptr;
 }
 
+std::vector<CupItem*> GetUserInfoRsp::getCupItems() const
+{
+    std::vector<CupItem*> out;
+    out.reserve(kCupPlaces);
+    for (const auto& cup : cupItems_)
+        out.push_back(cup.get());
+    return out;
+}
+
 TitleInfo* GetUserInfoRsp::getTitleInfo() const { return titleInfo_.get(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "protocol/CupItem.h"
 #include "protocol/StatusRspMsg.h"
@@ -69,6 +70,8 @@ public:
     virtual void setGiftCount(int kind, int value);
     // Always three places; an empty place has cup id -1. Null out of range.
     virtual CupItem* getCupItem(int place) const;
+    // The three places in order, a copy of the pointers; the reply keeps owning them.
+    virtual std::vector<CupItem*> getCupItems() const;
     // Never null.
     virtual TitleInfo* getTitleInfo() const;
 

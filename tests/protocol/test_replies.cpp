@@ -517,6 +517,12 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getCupItem(1)->getName(), text(full, "B"));
              EXPECT_EQ(r->getCupItem(2)->getCupId(), -1);
              EXPECT_EQ(r->getCupItem(3), nullptr);
+             const std::vector<CupItem*> cups = r->getCupItems();
+             ASSERT_EQ(cups.size(), 3u);
+             EXPECT_EQ(cups[0]->getCupId(), number(full, 11, -1));
+             EXPECT_EQ(cups[1]->getCupId(), number(full, 12, -1));
+             EXPECT_EQ(cups[2]->getCupId(), -1);
+             EXPECT_EQ(cups[1], r->getCupItem(1));
              EXPECT_EQ(r->getTitleInfo()->getTitleID(), number(full, 2, -1));
              EXPECT_EQ(r->getTitleInfo()->getTitleColor(), full ? lm::Color3(9, 8, 7) : TitleInfo::kDefaultColor);
          }},
