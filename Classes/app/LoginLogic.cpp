@@ -41,6 +41,10 @@ const std::vector<int>& LoginLogic::replyCommands() {
     return commands;
 }
 
+bool LoginLogic::stopsTheLogin(int status) {
+    return status == kForcedUpdate || status == kBarred || status == kStopped;
+}
+
 int LoginLogic::loginTypeOf(const std::string& sdkUserName) {
     return sdkUserName.find(kSocialMarker) != std::string::npos ? 1 : 0;
 }
@@ -201,8 +205,9 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
             Settings* settings = Settings::getInstance();
             if (settings->getUserId() == 0) settings->setUserId(r.userId);
             CppCallJava::getInstance()->registerLocalNotify(r.userId);
-            // A forced update came first: the session does not let the old version in.
-            if (getLoginStatus() != kForcedUpdate) setStatusFrom(command, kSignedIn);
+            // A forced update, a bar or a stop that came first stands: the session does
+            // not take the user into the lobby past it.
+            if (!stopsTheLogin(getLoginStatus())) setStatusFrom(command, kSignedIn);
             break;
         }
         case 1106: {

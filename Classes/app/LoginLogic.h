@@ -20,6 +20,8 @@ public:
     static constexpr const char* kSocialMarker = "FACEBOOK53FEFED8_";
     // 1 (social-network login) when the name carries the marker, else 0.
     static int loginTypeOf(const std::string& sdkUserName);
+    // A forced update, a bar or a stop: no later reply signs the user in past it.
+    static bool stopsTheLogin(int status);
     // The login replies this class registers for (1107 and 1108 are not handled).
     static const std::vector<int>& replyCommands();
 

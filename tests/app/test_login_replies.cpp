@@ -182,15 +182,29 @@ TEST_F(LoginReplyTest, OptionalUpdateLeavesTheLoginGoing) {
     EXPECT_EQ(log.count("openWebView"), 0u);
 }
 
-TEST_F(LoginReplyTest, ASessionAfterAForcedUpdateDoesNotSignIn) {
-    apply(1101, Rec(531).u8(0, 2).text(1, "9.0").text(17, "Please update").b, 531);
-    ASSERT_EQ(logic()->getLoginStatus(), 1);
-    apply(1102, userRecord(), 75);
-    apply(1104, room(0, 1, 101, "{\"people\":6}"), 304);
-    apply(1105, Rec(37).i32(0, 4242).text(4, kKey).b, 37);
-    EXPECT_EQ(logic()->getLoginStatus(), 1);
-    EXPECT_EQ(user()->getGameUpdateFlag(), 2);
-    EXPECT_EQ(user()->getSession(), kKey);
+// A forced update, a bar or a stop stands when the server signs the user in after it.
+TEST_F(LoginReplyTest, ASessionAfterAStoppingReplyDoesNotSignIn) {
+    struct Case {
+        unsigned cmd;
+        Bytes data;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {1101, Rec(531).u8(0, 2).text(1, "9.0").text(17, "Please update").b, 1},
+        {1106, Rec(128).text(0, "Barred").b, 3},
+        {1100, Rec(128).text(0, "Back at noon").b, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        LoginLogic::desInstance();
+        apply(c.cmd, c.data, c.data.size());
+        ASSERT_EQ(logic()->getLoginStatus(), c.status);
+        apply(1102, userRecord(), 75);
+        apply(1104, room(0, 1, 101, "{\"people\":6}"), 304);
+        apply(1105, Rec(37).i32(0, 4242).text(4, kKey).b, 37);
+        EXPECT_EQ(logic()->getLoginStatus(), c.status);
+        EXPECT_EQ(user()->getSession(), kKey);
+    }
 }
 
 TEST_F(LoginReplyTest, SessionReplyKeepsAStoredUserId) {
