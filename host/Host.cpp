@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "AutoPlayer.h"
 #include "CreateApplication.h"
 #include "DataFolder.h"
 #include "LocalPeer.h"
@@ -126,9 +128,17 @@ int Host::run(const HostOptions& options) {
     note("launch failed");
     code = 1;
   } else {
-    MainLoop loop(options.seconds, options.fast);
-    const MainLoop::End end =
-        loop.run([] { return platform::JavaSide::instance().activity().exitRequested(); }, gInterrupted);
+    // The auto-player needs time for the login and its hands unless the run length was given.
+    const double seconds = options.secondsGiven ? options.seconds
+                                                : std::max(options.seconds, 30.0 + (options.fast ? 150.0 : 30.0) * options.hands);
+    MainLoop loop(seconds, options.fast);
+    AutoPlayer player(options.hands);
+    const MainLoop::End end = loop.run(
+        [&] {
+          player.update(loop.elapsed());
+          return player.done() || platform::JavaSide::instance().activity().exitRequested();
+        },
+        gInterrupted);
     note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});
   }
 

@@ -14,6 +14,9 @@ class HostOptions {
   std::string eventsPath;            // JSON lines; empty: none
   std::string dataDir;               // writable folder; empty: a fresh temporary one
   std::string snapshotsDir;          // schematic pictures of the screens; empty: none
+  static constexpr int kDefaultHands = 3;
+  int hands = kDefaultHands;         // hands the auto-player plays at the table before leaving
+  bool secondsGiven = false;         // --seconds was on the command line
   bool help = false;
 
   // False with a message for a bad command line.
