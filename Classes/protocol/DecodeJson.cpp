@@ -5,8 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include <cjson/cJSON.h>
+
+#include "app/DravoConfig.h"
+#include "lm/Geometry.h"
+#include "lm/ImageFile.h"
+#include "lm/Sprite.h"
 
 namespace DecodeJson {
 namespace {
@@ -33,6 +40,19 @@ int clampToInt(double value)
     if (value <= static_cast<double>(INT_MIN))
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+lm::Sprite* fitTo(lm::Sprite* sprite, float width, float height)
+{
+    if (sprite == nullptr)
+        return nullptr;
+    const lm::Size size = sprite->getContentSize();
+    if (!(size.width > 0.0f) || !(size.height > 0.0f))
+        return nullptr;
+    sprite->setAnchorPoint(lm::Vec2{0.0f, 0.0f});
+    sprite->setIgnoreAnchorPointForPosition(false);
+    sprite->setScale(width / size.width, height / size.height);
+    return sprite;
 }
 
 std::tm localTime(std::time_t when)
@@ -192,6 +212,58 @@ std::string nowClock()
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return buffer;
+}
+
+lm::Sprite* getScaleSprite(float width, float height, const std::string& file)
+{
+    return fitTo(lm::Sprite::create(file), width, height);
+}
+
+lm::Sprite* getScaleSpriteFromPath(float width, float height, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    lm::Size size;
+    if (!lm::ImageFile::sizeFromBytes(bytes, size))
+        return nullptr;
+    return fitTo(lm::Sprite::create(path), width, height);
+}
+
+lm::Sprite* getScaleUserImage(float width, float height, int userId, int gender)
+{
+    if (userId != 0) {
+        if (lm::Sprite* own = getScaleSpriteFromPath(width, height, DravoConfig::getLocalUserImagePath(userId)))
+            return own;
+    }
+    return getScaleSprite(width, height, gender == 1 ? "profile/default_female.png" : "profile/default_male.png");
+}
+
+lm::Sprite* getScaleFanImage(float width, float height, int userId, int kind)
+{
+    if (lm::Sprite* own = getScaleSpriteFromPath(width, height, DravoConfig::getLocalUserImagePath(userId)))
+        return own;
+    const char* fallback = kind == 0 ? "share/default_head_0.png"
+                         : kind == 1 ? "share/default_head_1.png"
+                                     : "share/default_head.png";
+    return getScaleSprite(width, height, fallback);
+}
+
+lm::Sprite* getScaleActImage(float width, float height, int activityId)
+{
+    if (lm::Sprite* own = getScaleSpriteFromPath(width, height, DravoConfig::getLocalActImagePath(activityId)))
+        return own;
+    return getScaleSprite(width, height, "activity/default_image.jpg");
+}
+
+lm::Sprite* getScaleTaskImage(float width, float height, int n)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "task/icon_task_%d.png", n);
+    if (lm::Sprite* icon = getScaleSprite(width, height, name))
+        return icon;
+    return getScaleSprite(width, height, "share/default_image.jpg");
 }
 
 }  // namespace DecodeJson

@@ -6,6 +6,10 @@
 
 struct cJSON;
 
+namespace lm {
+class Sprite;
+}
+
 // Field readers of the lobby records. A missing object, a missing key, or a key
 // holding another JSON type than the reader expects gives the reader's default.
 namespace DecodeJson {
@@ -41,5 +45,23 @@ std::string timetodate();
 std::string timeToStr(double milliseconds);
 // The current local time, "hh:mm:ss".
 std::string nowClock();
+
+// Scaled pictures: a new sprite (reference counted by the engine) with its
+// anchor at (0, 0), also used for positioning, scaled to cover exactly
+// width x height; null when the picture cannot be loaded.
+// A picture found through the asset search paths.
+lm::Sprite* getScaleSprite(float width, float height, const std::string& file);
+// A picture file at an absolute path, read whole; null when it cannot be opened
+// or is no readable picture.
+lm::Sprite* getScaleSpriteFromPath(float width, float height, const std::string& path);
+// The user's downloaded picture; the packaged default head (female for gender
+// 1) when there is none or userId is 0.
+lm::Sprite* getScaleUserImage(float width, float height, int userId, int gender);
+// The user's downloaded picture; else the default head of kind 0, 1 or another.
+lm::Sprite* getScaleFanImage(float width, float height, int userId, int kind);
+// The activity's downloaded picture; else the default activity picture.
+lm::Sprite* getScaleActImage(float width, float height, int activityId);
+// The packaged task icon n; else the default picture.
+lm::Sprite* getScaleTaskImage(float width, float height, int n);
 
 }  // namespace DecodeJson
