@@ -1,6 +1,7 @@
 // Schematic pictures: what lands where in the 800 x 480 PNG, read back pixel by pixel.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -105,7 +106,10 @@ protected:
         return l;
     }
 
-    std::string path_ = ::testing::TempDir() + "lm_snapshot_test.png";
+    // One file per test process: CTest runs the cases side by side.
+    std::string path_ = ::testing::TempDir() + "lm_snapshot_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                        std::to_string(::getpid()) + ".png";
 };
 
 TEST_F(SnapshotTest, SmallSceneLandsWhereItsNodesAre) {

@@ -80,7 +80,7 @@ TEST(DataFolder, ATemporaryFolderGoesWithItsContent) {
 }
 
 TEST(DataFolder, AGivenFolderIsMadeAndKept) {
-  const std::string base = ::testing::TempDir() + "dravo-data-test";
+  const std::string base = ::testing::TempDir() + "dravo-data-test-" + std::to_string(::getpid());
   {
     DataFolder data;
     std::string error;
