@@ -307,3 +307,39 @@ TEST_F(StageTest, FrameIntervalTakesOnlyPositiveValues) {
     st.setAnimationInterval(-1);
     EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 30);
 }
+
+struct PixelCase {
+    const char* name;
+    Size frame;
+    ResolutionPolicy policy;
+    Vec2 pixel;   // from the top-left of the screen
+    Vec2 design;  // from the bottom-left of the visible area
+    float scaleX, scaleY;
+};
+
+class FrameToDesignTest : public EngineTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(FrameToDesignTest, PixelsMapIntoTheDesignSpace) {
+    const PixelCase& c = GetParam();
+    Stage& st = Stage::instance();
+    st.setFrameSize(c.frame.width, c.frame.height);
+    st.setDesignResolution(800, 480, c.policy);
+    EXPECT_FLOAT_EQ(st.getScaleX(), c.scaleX);
+    EXPECT_FLOAT_EQ(st.getScaleY(), c.scaleY);
+    Vec2 d = st.frameToDesign(c.pixel);
+    EXPECT_NEAR(d.x, c.design.x, 1e-3);
+    EXPECT_NEAR(d.y, c.design.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, FrameToDesignTest,
+    ::testing::Values(
+        // Exact fit stretches each axis on its own.
+        PixelCase{"exactFitCentre", {1000, 600}, ResolutionPolicy::ExactFit, {500, 300}, {400, 240}, 1.25f, 1.25f},
+        PixelCase{"exactFitStretched", {1600, 480}, ResolutionPolicy::ExactFit, {400, 120}, {200, 360}, 2, 1},
+        PixelCase{"exactFitBottomRight", {1600, 480}, ResolutionPolicy::ExactFit, {1600, 480}, {800, 0}, 2, 1},
+        // Fixed width keeps one scale; the height is what the screen gives.
+        PixelCase{"fixedWidthCentre", {1280, 720}, ResolutionPolicy::FixedWidth, {640, 360}, {400, 225}, 1.6f, 1.6f},
+        PixelCase{"fixedWidthTall", {960, 720}, ResolutionPolicy::FixedWidth, {480, 0}, {400, 600}, 1.2f, 1.2f},
+        PixelCase{"fixedWidthBottomLeft", {960, 720}, ResolutionPolicy::FixedWidth, {0, 720}, {0, 0}, 1.2f, 1.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
