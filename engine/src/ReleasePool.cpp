@@ -13,6 +13,12 @@ ReleasePool& ReleasePool::instance() {
     return *pool;
 }
 
+namespace {
+// Binds the pool to the thread that runs static initialisation, the process's
+// main thread, before a worker that happens to create an object first can.
+[[maybe_unused]] const bool g_boundAtStart = (ReleasePool::instance(), true);
+}  // namespace
+
 ReleasePool::ReleasePool() : main_(std::this_thread::get_id()) {
     objects_.reserve(256);
     draining_.reserve(256);

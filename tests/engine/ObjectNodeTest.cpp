@@ -57,6 +57,14 @@ TEST_F(ObjectTest, PoolRefusesOtherThreads) {
     n->release();
 }
 
+// Run on its own (as CTest does), the worker is the first to reach the pool.
+TEST(ReleasePoolStart, BelongsToTheMainThreadEvenIfAWorkerComesFirst) {
+    bool workerIsMain = true;
+    std::thread([&] { workerIsMain = ReleasePool::instance().isMainThread(); }).join();
+    EXPECT_FALSE(workerIsMain);
+    EXPECT_TRUE(ReleasePool::instance().isMainThread());
+}
+
 TEST_F(ObjectTest, UserObjectIsRetainedUntilReplaced) {
     int deaths = 0;
     Node* holder = Node::create();
