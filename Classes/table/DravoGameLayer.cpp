@@ -131,6 +131,8 @@ void DravoGameLayer::enterTable() {
     logic->setParentLayer(this);
     logic->setFirstLogin(true);
     logic->clearDeskData();
+    // The tutorial plays its own hands without a connection.
+    if (GameData::getInstance()->getNewHandTeach()) return;
     displayLoading();
     // The table login follows when the game connection is ready (notice 101).
     logic->getGameMsg()->connect();

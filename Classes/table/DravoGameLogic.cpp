@@ -244,6 +244,8 @@ void DravoGameLogic::journalHand(const char* event, const std::string& detail) {
 
 void DravoGameLogic::sendRequest(const TableRequest& request) {
     if (!request.valid()) return;
+    // Acted: the turn is answered even before the server's result comes back.
+    if (request.command == DravoGameMsg::REQ_OPERATE) m_myTurn = false;
     m_sent.push_back(request);
     if (m_gameMsg) m_gameMsg->sendRequest(request);
 }

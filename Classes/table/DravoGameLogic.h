@@ -158,7 +158,7 @@ public:
     const HandState& getHand() const { return m_hand; }
     const MSG_UserStartOP& getLastTurn() const { return m_lastTurn; }
     // The local player is to act now (a turn started for the local chair and
-    // no action result came yet).
+    // no action went out yet).
     bool isMyTurn() const { return m_myTurn; }
     const int* getFunStatuses() const { return m_funStatus; }
 
