@@ -1,37 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "protocol/StatusRspMsg.h"
+#include "protocol/AwardClaimRsp.h"
 
 // Reply "getVIPAwardRsp": totals after the claim and the amounts won.
-class GetVIPAwardRsp : public StatusRspMsg {
+class GetVIPAwardRsp : public AwardClaimRsp {
 public:
     static constexpr const char* kType = "getVIPAwardRsp";
 
     GetVIPAwardRsp();
     ~GetVIPAwardRsp() override;
-    GetVIPAwardRsp(const GetVIPAwardRsp&) = delete;
-    GetVIPAwardRsp& operator=(const GetVIPAwardRsp&) = delete;
-
-    void decode(const cJSON* root);
-
-    virtual std::string getGoldString() const;
-    virtual void setGoldString(std::string value);
-    virtual int64_t getGold() const;
-    virtual void setGold(int64_t value);
-    virtual int getGem() const;
-    virtual void setGem(int value);
-    virtual int getAddGold() const;
-    virtual void setAddGold(int value);
-    virtual int getAddGem() const;
-    virtual void setAddGem(int value);
-
-private:
-    std::string goldString_;
-    int64_t gold_ = 0;
-    int gem_ = 0;
-    int addGold_ = 0;
-    int addGem_ = 0;
 };

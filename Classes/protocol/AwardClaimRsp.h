@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/GoldRsp.h"
+
+// Base of the award-claim replies: the totals after the claim ("gold", "gem")
+// and the amounts won ("addGold", "addGem"). Each reply only names its type.
+class AwardClaimRsp : public GoldRsp {
+public:
+    AwardClaimRsp();
+    ~AwardClaimRsp() override;
+
+    void decode(const cJSON* root);
+
+    virtual int getGem() const;
+    virtual void setGem(int value);
+    virtual int getAddGold() const;
+    virtual void setAddGold(int value);
+    virtual int getAddGem() const;
+    virtual void setAddGem(int value);
+
+private:
+    int gem_ = 0;
+    int addGold_ = 0;
+    int addGem_ = 0;
+};
