@@ -120,6 +120,17 @@ void ask(MsgControl* control, const char* reply, lm::Node* target, SEL_ProtocolH
     queue(request);
 }
 
+// A request with one argument, given through its setter. The request is
+// named, not deduced from the setter, which may belong to a base.
+template <class Request, class Setter, class Arg>
+void ask(MsgControl* control, const char* reply, lm::Node* target, SEL_ProtocolHandler handler, Setter set,
+         const Arg& value) {
+    replace(control, reply, target, handler);
+    Request request;
+    (request.*set)(value);
+    queue(request);
+}
+
 std::string filtered(const std::string& text) { return CppCallJava::getInstance()->filterWord(text); }
 
 }  // namespace
@@ -139,10 +150,7 @@ void MsgControl::unregOperateMsg(const std::string& key, lm::Node* target, SEL_P
 // ---- profile and friends --------------------------------------------------
 
 void MsgControl::getUserInfo(int userId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, GetUserInfoRsp::kType, target, handler);
-    GetUserInfoReq request;
-    request.setFriendUserID(userId);
-    queue(request);
+    ask<GetUserInfoReq>(this, GetUserInfoRsp::kType, target, handler, &GetUserInfoReq::setFriendUserID, userId);
 }
 void MsgControl::cancelGetUserInfo(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(GetUserInfoRsp::kType, target, handler);
@@ -214,40 +222,28 @@ void MsgControl::cancelGetGiftGivingList(lm::Node* target, SEL_ProtocolHandler h
 }
 
 void MsgControl::getSendOrAccept(int friendId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, SendOrAcceptRsp::kType, target, handler);
-    SendOrAcceptReq request;
-    request.setFriendId(friendId);
-    queue(request);
+    ask<SendOrAcceptReq>(this, SendOrAcceptRsp::kType, target, handler, &SendOrAcceptReq::setFriendId, friendId);
 }
 void MsgControl::cancelSendOrAccept(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(SendOrAcceptRsp::kType, target, handler);
 }
 
 void MsgControl::addFriend(int userId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, kAddFriendRsp, target, handler);
-    AddFriendReq request;
-    request.setFriendUserId(userId);
-    queue(request);
+    ask<AddFriendReq>(this, kAddFriendRsp, target, handler, &AddFriendReq::setFriendUserId, userId);
 }
 void MsgControl::cancelAddFriend(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(kAddFriendRsp, target, handler);
 }
 
 void MsgControl::removeFriend(int userId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, kRemoveFriendRsp, target, handler);
-    RemoveFriendReq request;
-    request.setFriendUserId(userId);
-    queue(request);
+    ask<RemoveFriendReq>(this, kRemoveFriendRsp, target, handler, &RemoveFriendReq::setFriendUserId, userId);
 }
 void MsgControl::cancelRemoveFriend(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(kRemoveFriendRsp, target, handler);
 }
 
 void MsgControl::reportUserReq(int targetId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, kReportUserRsp, target, handler);
-    ReportUserReq request;
-    request.setTargetId(targetId);
-    queue(request);
+    ask<ReportUserReq>(this, kReportUserRsp, target, handler, &ReportUserReq::setTargetId, targetId);
 }
 void MsgControl::cancelReportUser(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(kReportUserRsp, target, handler);
@@ -365,10 +361,8 @@ void MsgControl::cancelGetTaskInfo(lm::Node* target, SEL_ProtocolHandler handler
 }
 
 void MsgControl::receiveTaskAward(int taskId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, ReceiveTaskAwardRsp::kType, target, handler);
-    ReceiveTaskAwardReq request;
-    request.setTaskId(taskId);
-    queue(request);
+    ask<ReceiveTaskAwardReq>(this, ReceiveTaskAwardRsp::kType, target, handler,
+                             &ReceiveTaskAwardReq::setTaskId, taskId);
 }
 void MsgControl::cancelReceiveTaskAward(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(ReceiveTaskAwardRsp::kType, target, handler);
@@ -382,20 +376,16 @@ void MsgControl::cancelGetActivityInfo(lm::Node* target, SEL_ProtocolHandler han
 }
 
 void MsgControl::getActivityDetail(int activityId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, GetActivityDetailRsp::kType, target, handler);
-    GetActivityDetailReq request;
-    request.setActivityId(activityId);
-    queue(request);
+    ask<GetActivityDetailReq>(this, GetActivityDetailRsp::kType, target, handler,
+                              &GetActivityDetailReq::setActivityId, activityId);
 }
 void MsgControl::cancelGetActivityDetail(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(GetActivityDetailRsp::kType, target, handler);
 }
 
 void MsgControl::receiveActivityAward1(int activityId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, ReceiveActivityAwardRsp::kType, target, handler);
-    ReceiveActivityAwardReq request;
-    request.setActivityId(activityId);
-    queue(request);
+    ask<ReceiveActivityAwardReq>(this, ReceiveActivityAwardRsp::kType, target, handler,
+                                 &ReceiveActivityAwardReq::setActivityId, activityId);
 }
 
 void MsgControl::receiveActivityAward2(int activityId, const std::string& chargeNo, const std::string& chargeNoAgain,
@@ -437,10 +427,7 @@ void MsgControl::cancelReceiveCupAward(lm::Node* target, SEL_ProtocolHandler han
 }
 
 void MsgControl::getTopList(int topId, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, GetTopListRsp::kType, target, handler);
-    GetTopListReq request;
-    request.setTopId(topId);
-    queue(request);
+    ask<GetTopListReq>(this, GetTopListRsp::kType, target, handler, &GetTopListReq::setTopId, topId);
 }
 void MsgControl::cancelGetTopList(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(GetTopListRsp::kType, target, handler);
@@ -509,20 +496,14 @@ void MsgControl::cancelSlotsInit(lm::Node* target, SEL_ProtocolHandler handler) 
 }
 
 void MsgControl::slotsStartReq(int wager, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, kSlotsStartRsp, target, handler);
-    SlotsStartReq request;
-    request.setWager(wager);
-    queue(request);
+    ask<SlotsStartReq>(this, kSlotsStartRsp, target, handler, &SlotsStartReq::setWager, wager);
 }
 void MsgControl::cancelSlotsStart(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(kSlotsStartRsp, target, handler);
 }
 
 void MsgControl::slotsChangeReq(int index, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, kSlotsChangeRsp, target, handler);
-    SlotsChangeReq request;
-    request.setIndex(index);
-    queue(request);
+    ask<SlotsChangeReq>(this, kSlotsChangeRsp, target, handler, &SlotsChangeReq::setIndex, index);
 }
 void MsgControl::cancelSlotsChange(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(kSlotsChangeRsp, target, handler);
@@ -559,10 +540,7 @@ void MsgControl::cancelLeaveOnlineGold(lm::Node* target, SEL_ProtocolHandler han
 // ---- online reward and wheel ----------------------------------------------
 
 void MsgControl::hasOnlineReward(int what, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, HasOnlineRewardRsp::kType, target, handler);
-    HasOnlineRewardReq request;
-    request.setWhat(what);
-    queue(request);
+    ask<HasOnlineRewardReq>(this, HasOnlineRewardRsp::kType, target, handler, &HasOnlineRewardReq::setWhat, what);
 }
 void MsgControl::cancelHasOnlineReward(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(HasOnlineRewardRsp::kType, target, handler);
@@ -587,10 +565,7 @@ void MsgControl::cancelGetWheelList(lm::Node* target, SEL_ProtocolHandler handle
 }
 
 void MsgControl::getWheelRun(int level, lm::Node* target, SEL_ProtocolHandler handler) {
-    replace(this, GetWheelRunRsp::kType, target, handler);
-    GetWheelRunReq request;
-    request.setLevel(level);
-    queue(request);
+    ask<GetWheelRunReq>(this, GetWheelRunRsp::kType, target, handler, &GetWheelRunReq::setLevel, level);
 }
 void MsgControl::cancelGetWheelRun(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(GetWheelRunRsp::kType, target, handler);
