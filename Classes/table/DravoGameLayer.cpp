@@ -23,6 +23,7 @@
 #include "table/CGamePlayer.h"
 #include "table/CGamePlayerManage.h"
 #include "table/CGamePokerTypeHelp.h"
+#include "table/CGameTableLink.h"
 #include "table/DravoGameLogic.h"
 #include "table/DravoGameMsg.h"
 #include "table/GameDeskGirlChat.h"
@@ -138,11 +139,48 @@ void DravoGameLayer::enterTable() {
     logic->getGameMsg()->connect();
 }
 
-void DravoGameLayer::onEnter() { lm::Layer::onEnter(); }
+void DravoGameLayer::onEnter() {
+    lm::Layer::onEnter();
+    // The components ask for pop-ups through the table link; answered each frame.
+    lm::Stage::instance().getScheduler()->scheduleUpdate(this, 0, [this](float) { serveLinkCalls(); });
+}
 
-void DravoGameLayer::onExit() { lm::Layer::onExit(); }
+void DravoGameLayer::serveLinkCalls() {
+    const std::vector<CGameTableLink::Call>& calls = CGameTableLink::getLayerCalls();
+    if (m_linkCallsServed > calls.size()) m_linkCallsServed = 0;  // the link was reset
+    while (m_linkCallsServed < calls.size()) {
+        const CGameTableLink::Call c = calls[m_linkCallsServed++];
+        switch (c.call) {
+        case CGameTableLink::kQuickBuyGold: displayQuickBuyGold(c.arg); break;
+        case CGameTableLink::kCupList: displayGameCupList(); break;
+        case CGameTableLink::kBuyIn: displayPlayExchange(); break;
+        case CGameTableLink::kSlot: displaySlot(); break;
+        case CGameTableLink::kLottery: displayLotteryView(); break;
+        case CGameTableLink::kTalkChat: displayTalkChatView(); break;
+        case CGameTableLink::kMatchHelp: displayMatchHelp(); break;
+        case CGameTableLink::kMatchRank: displayMatchRank(); break;
+        case CGameTableLink::kBackConfirm: displayBackConfirm(); break;
+        case CGameTableLink::kPokerTypeHelp: displayPokerTypeHelp(); break;
+        case CGameTableLink::kDialog:
+            displayDialog(CGameTableLink::getDialogText(), [] { CGameTableLink::confirmDialog(); }, true);
+            break;
+        default: break;  // the props and the room list come with their features
+        }
+    }
+}
+
+void DravoGameLayer::displayPokerTypeHelp() {
+    if (getChildByTag(CGamePokerTypeHelp::kTag)) return;
+    addPopup(CGamePokerTypeHelp::create(), CGamePokerTypeHelp::kZOrder, CGamePokerTypeHelp::kTag, true);
+}
+
+void DravoGameLayer::onExit() {
+    lm::Stage::instance().getScheduler()->unscheduleUpdate(this);
+    lm::Layer::onExit();
+}
 
 DravoGameLayer::~DravoGameLayer() {
+    lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
         if (logic->getParentLayer() == this) {
             logic->getProcessManager()->clear();

@@ -126,6 +126,10 @@ public:
     // back-to-lobby question.
     void keyBackClicked();
     void displayBackConfirm();
+    // The hand-ranking help (from the desk menu).
+    void displayPokerTypeHelp();
+    // Answers the pop-up requests the components left with the table link.
+    void serveLinkCalls();
 
     // ---- features (openers of pop-ups that later work fills) -----------------
     void displayQuickBuyGold(int mode);
@@ -165,6 +169,7 @@ private:
     float runCollect(const CGameProcessManager::Process& process);
 
     std::vector<int> m_layerStack;
+    size_t m_linkCallsServed = 0;
     CGamePlayExchangeData m_exchangeData;
     int m_chargeType = 0;
     int m_inviteOpened = 0;

@@ -7,6 +7,8 @@
 
 #include "TableLogicFixture.h"
 #include "table/CGameHeart.h"
+#include "lm/MenuItem.h"
+#include "table/CGameDeskMenu.h"
 #include "table/CGameDeskPoker.h"
 #include "table/CGamePlayExchange.h"
 #include "table/CGamePlayMenu.h"
@@ -378,4 +380,32 @@ TEST_F(TableLogicFixture, BuyInStaysInsideTheRoomRangeAndSendsTopUp) {
     EXPECT_EQ(r.data[45], 1);
     EXPECT_TRUE(m_layer->getLayerStack().empty());
     EXPECT_EQ(m_layer->getChildByTag(CGamePlayExchange::kTag), nullptr);
+}
+
+TEST_F(TableLogicFixture, DeskMenuBackButtonAsksThenLeavesOnce) {
+    login(6, {{0, 1}});
+    CGameDeskMenu* deskMenu = m_layer->getGameDeskMenu();
+    ASSERT_NE(deskMenu, nullptr);
+    ASSERT_TRUE(lm::TestKit::tapNode(deskMenu->getButton(CGameDeskMenu::kBack)));
+    lm::TestKit::advance(0.05f);
+    ASSERT_NE(dialog(), nullptr);
+    ASSERT_EQ(dialog()->getButtonCount(), 2);
+    ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
+    m_layer->keyBackClicked();  // the back key while leaving
+    EXPECT_TRUE(m_layer->isExiting());
+    EXPECT_EQ(sent(4007), 1u);
+}
+
+TEST_F(TableLogicFixture, KeepAliveWithoutAnswersClosesTheTableAt61s) {
+    login(6, {{0, 1}});
+    CGameHeart* heart = m_layer->getGameHeart();
+    ASSERT_TRUE(heart && heart->isTicking());
+    lm::TestKit::advance(59.9f);
+    EXPECT_EQ(dialog(), nullptr) << "no dialog at 60 s";
+    lm::TestKit::advance(1.2f);
+    ASSERT_NE(dialog(), nullptr) << "the closing dialog at 61 s";
+    EXPECT_EQ(dialog()->getText(), "game_network_fail_tip");
+    EXPECT_FALSE(heart->isTicking());
+    ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
+    EXPECT_TRUE(m_layer->isExiting());
 }
