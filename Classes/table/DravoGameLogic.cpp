@@ -610,13 +610,13 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     deal.arg = getViewIdByChairId(r.dealerChair);
     getProcessManager()->addProcess(deal);
     if (r.presetBoard[0] != 0) {
+        // The count, then the cards.
         CGameProcessManager::Process board;
         board.step = PROCESS_PRESET_BOARD;
-        int n = 0;
-        while (n < kTableBoardCards && r.presetBoard[n] != 0) ++n;
-        board.bytes.assign(r.presetBoard, r.presetBoard + n);
+        const int n = r.presetBoard[0] > kTableBoardCards ? kTableBoardCards : r.presetBoard[0];
+        board.bytes.assign(r.presetBoard + 1, r.presetBoard + 1 + n);
         board.arg = n;
-        for (int i = 0; i < n; ++i) m_hand.board[i] = r.presetBoard[i];
+        for (int i = 0; i < n; ++i) m_hand.board[i] = r.presetBoard[1 + i];
         m_hand.boardCount = n;
         getProcessManager()->addProcess(board);
     }

@@ -409,3 +409,20 @@ TEST_F(TableLogicFixture, KeepAliveWithoutAnswersClosesTheTableAt61s) {
     ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
     EXPECT_TRUE(m_layer->isExiting());
 }
+
+TEST_F(TableLogicFixture, BoardCardsGivenWithTheStartReachTheBoard) {
+    login(6, {{0, 1}, {1, 7}});
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    stacks[0] = stacks[1] = 1000;
+    Bytes start = R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50);
+    ASSERT_GE(start.size(), 122u);
+    const uint8_t preset[4] = {3, card(0, 2), card(1, 3), card(2, 4)};  // the count, then the cards
+    std::copy(preset, preset + 4, start.begin() + 116);
+    play(start);
+    EXPECT_EQ(logic()->getHand().boardCount, 3);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_layer->getGameDeskPoker()->getOpenedPokerNum(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m_layer->getGameDeskPoker()->getPokerData(i), preset[1 + i]);
+}
