@@ -6,13 +6,8 @@
 
 FriendInfoItem::FriendInfoItem() = default;
 
-FriendInfoItem::FriendInfoItem(const cJSON* element)
+FriendInfoItem::FriendInfoItem(const cJSON* element) : FriendIdentityItem(element)
 {
-    userId_ = DecodeJson::jsonGetInt(element, "userId");
-    nickname_ = DecodeJson::jsonGetString(element, "nickname");
-    gender_ = DecodeJson::jsonGetInt(element, "gender");
-    loginType_ = DecodeJson::jsonGetInt(element, "utype");
-    faceid_ = DecodeJson::jsonGetInt(element, "faceid");
     vip_ = DecodeJson::jsonGetInt(element, "vip");
     online_ = DecodeJson::jsonGetInt(element, "online");
     goldString_ = DecodeJson::jsonGetGoldText(element, "gold");
@@ -20,21 +15,6 @@ FriendInfoItem::FriendInfoItem(const cJSON* element)
 }
 
 FriendInfoItem::~FriendInfoItem() = default;
-
-int FriendInfoItem::getUserId() const { return userId_; }
-void FriendInfoItem::setUserId(int value) { userId_ = value; }
-
-std::string FriendInfoItem::getNickname() const { return nickname_; }
-void FriendInfoItem::setNickname(std::string value) { nickname_ = std::move(value); }
-
-int FriendInfoItem::getGender() const { return gender_; }
-void FriendInfoItem::setGender(int value) { gender_ = value; }
-
-int FriendInfoItem::getLoginType() const { return loginType_; }
-void FriendInfoItem::setLoginType(int value) { loginType_ = value; }
-
-int FriendInfoItem::getFaceid() const { return faceid_; }
-void FriendInfoItem::setFaceid(int value) { faceid_ = value; }
 
 int FriendInfoItem::getVip() const { return vip_; }
 void FriendInfoItem::setVip(int value) { vip_ = value; }

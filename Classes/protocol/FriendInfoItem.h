@@ -3,26 +3,16 @@
 #include <cstdint>
 #include <string>
 
-struct cJSON;
+#include "protocol/FriendIdentityItem.h"
 
 // One friend of the friend list.
-class FriendInfoItem {
+class FriendInfoItem : public FriendIdentityItem {
 public:
     FriendInfoItem();
     // Reads the keys of one list element; a null or non-object element gives the defaults.
     explicit FriendInfoItem(const cJSON* element);
-    virtual ~FriendInfoItem();
+    ~FriendInfoItem() override;
 
-    virtual int getUserId() const;
-    virtual void setUserId(int value);
-    virtual std::string getNickname() const;
-    virtual void setNickname(std::string value);
-    virtual int getGender() const;
-    virtual void setGender(int value);
-    virtual int getLoginType() const;
-    virtual void setLoginType(int value);
-    virtual int getFaceid() const;
-    virtual void setFaceid(int value);
     virtual int getVip() const;
     virtual void setVip(int value);
     // 1 = signed in
@@ -34,11 +24,6 @@ public:
     virtual void setGold(int64_t value);
 
 private:
-    int userId_ = 0;
-    std::string nickname_;
-    int gender_ = 0;
-    int loginType_ = 0;
-    int faceid_ = 0;
     int vip_ = 0;
     int online_ = 0;
     std::string goldString_;
