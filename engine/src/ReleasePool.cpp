@@ -40,6 +40,10 @@ bool ReleasePool::add(Object* obj) {
 
 void ReleasePool::drain() {
     if (drainingNow_) return;  // a destructor asked again: the outer loop finishes the job
+    if (!isMainThread()) {
+        std::fprintf(stderr, "lm: release pool drain off the main thread refused\n");
+        return;
+    }
     drainingNow_ = true;
     // Releasing may destroy objects whose destructors autorelease more.
     while (!objects_.empty()) {

@@ -65,6 +65,15 @@ TEST(ReleasePoolStart, BelongsToTheMainThreadEvenIfAWorkerComesFirst) {
     EXPECT_TRUE(ReleasePool::instance().isMainThread());
 }
 
+TEST_F(ObjectTest, PoolIsNotDrainedFromOtherThreads) {
+    int deaths = 0;
+    Probe::create(&deaths);
+    std::thread([] { ReleasePool::instance().drain(); }).join();
+    EXPECT_EQ(deaths, 0);
+    ReleasePool::instance().drain();
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(ObjectTest, UserObjectIsRetainedUntilReplaced) {
     int deaths = 0;
     Node* holder = Node::create();

@@ -17,6 +17,7 @@ public:
     // Returns false (and does nothing) off the main thread.
     bool add(Object* obj);
     // Releases everything added so far, including objects added while draining.
+    // Does nothing off the main thread.
     void drain();
     size_t size() const { return objects_.size(); }
     bool contains(const Object* obj) const;
