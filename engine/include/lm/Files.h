@@ -44,7 +44,8 @@ public:
     bool readFile(const std::string& name, std::string& out) const;
 
     // Replaces the file as a whole: written to a temporary beside it, synced, then
-    // renamed over it, so a crash leaves either the old or the new content.
+    // renamed over it and the folder synced, so a crash leaves either the old or
+    // the new content, and a flushed file stays flushed.
     bool writeStringToFile(const std::string& data, const std::string& path) const;
     bool removeFile(const std::string& path) const;
 
