@@ -607,6 +607,109 @@ void DravoGameLayer::displayPlayerInfo() {
     addPopup(standIn(this, "CGamePlayerInfo", kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
 }
 
+void DravoGameLayer::displayGameCup(int cupId, int, int) {
+    if (getChildByTag(kTagCupAward) || cupId < 1 || cupId > 27) return;
+    addPopup(standIn(this, "CGameCupAward", kTagCupAward), 32, kTagCupAward, false);
+}
+
+void DravoGameLayer::displayGameCupAdd(int) {
+    constexpr int kTagCupAdd = 46;
+    if (getChildByTag(kTagCupAdd)) return;
+    addPopup(standIn(this, "CGameCupAdd", kTagCupAdd), 33, kTagCupAdd, false);
+}
+
+void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
+    constexpr int kTagRoom = 105;
+    if (getChildByTag(kTagRoom)) return;
+    addPopup(standIn(this, "CGameRoomLayer", kTagRoom), 120, kTagRoom, fromTable);
+}
+
+void DravoGameLayer::displayPresentSelect(int, bool) {
+    constexpr int kTagPresent = 60;
+    if (getChildByTag(kTagPresent)) return;
+    addPopup(standIn(this, "CGamePresentSelect", kTagPresent), 60, kTagPresent, true);
+}
+
+void DravoGameLayer::displayMatchEnd() {
+    constexpr int kTagMatchEnd = 135;
+    if (getChildByTag(kTagMatchEnd)) return;
+    addPopup(standIn(this, "MatchEndLayer", kTagMatchEnd), 140, kTagMatchEnd, true);
+}
+
+void DravoGameLayer::displayMatchKill(int, int) {
+    constexpr int kTagKill = 41;
+    if (getChildByTag(kTagKill)) return;
+    addPopup(standIn(this, "MatchGameKill", kTagKill), 31, kTagKill, false);
+}
+
+void DravoGameLayer::displayMatchStart() {
+    constexpr int kTagStart = 50;
+    if (getChildByTag(kTagStart)) return;
+    addPopup(standIn(this, "MatchStartTip", kTagStart), 35, kTagStart, false);
+}
+
+void DravoGameLayer::displayGameDJHPLayer() {
+    if (getChildByTag(80)) return;
+    addPopup(standIn(this, "GameDJHPLayer", 80), 80, 80, true);
+}
+
+void DravoGameLayer::displayGameDJTSMode() {
+    if (getChildByTag(82)) return;
+    addPopup(standIn(this, "GameDJTSMode", 82), 82, 82, true);
+}
+
+void DravoGameLayer::displayGameDJZBLayer() {
+    if (getChildByTag(83)) return;
+    addPopup(standIn(this, "GameDJZBLayer", 83), 83, 83, true);
+}
+
+void DravoGameLayer::displayGameDJTSLayer(int) {
+    if (getChildByTag(81)) return;
+    addPopup(standIn(this, "GameDJTSLayer", 81), 81, 81, true);
+}
+
+void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {
+    displayDialog(text, [this] { dialogDismiss(); },
+                  [this] {
+                      dialogDismiss();
+                      displayGameShopLayer(0);
+                  },
+                  true);
+}
+
+void DravoGameLayer::displayPaySelDialog(bool keyCanClose) {
+    dialogDismiss();
+    GameDialog* d = GameDialog::create();
+    if (!d) return;
+    d->setKeyCanClose(keyCanClose);
+    d->setDialogCloseBtn();
+    addChild(d, kZDialog, kTagDialog);
+}
+
+void DravoGameLayer::displayPayAddListMenu(std::function<void()> callback, const std::string& normal,
+                                           const std::string& pressed) {
+    if (GameDialog* d = getDialog()) d->setDialoglistMenu(std::move(callback), 0, normal, pressed);
+}
+
+lm::Node* DravoGameLayer::getSlotLayer() const { return getChildByTag(kTagSlot); }
+
+void DravoGameLayer::slotDismiss() {
+    if (auto* slot = dynamic_cast<TableFeatureStandIn*>(getChildByTag(kTagSlot))) slot->dismiss();
+}
+
+lm::Node* DravoGameLayer::getTalkChatLayer() const { return getChildByTag(kTagTalkChat); }
+
+void DravoGameLayer::refreashMyGold() {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (!logic) return;
+    MSG_MyGameInfo& mine = logic->getMyGameInfo();
+    const int64_t gold = UserData::getInstance()->getGold();
+    if (mine.gold == gold) return;
+    mine.gold = gold;
+    if (auto* e = dynamic_cast<CGamePlayExchange*>(getChildByTag(CGamePlayExchange::kTag))) e->refreshGold();
+    updateShopLayerInfo(gold, mine.gems);
+}
+
 void DravoGameLayer::gameCupClear() {
     if (getChildByTag(kTagCupAward)) removeChildByTag(kTagCupAward, true);
 }

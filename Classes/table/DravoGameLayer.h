@@ -145,6 +145,31 @@ public:
     void displayInviteFriend();
     void displayInviteMeTip();
     void displayPlayerInfo();
+    void displayGameCup(int cupId, int gold, int level);
+    void displayGameCupAdd(int cupId);
+    void displayGameRoomLayer(int gameId, bool fromTable);
+    void displayPresentSelect(int userId, bool addFriend);
+    void displayMatchEnd();
+    void displayMatchKill(int view, int bounty);
+    void displayMatchStart();
+    void displayGameDJHPLayer();
+    void displayGameDJTSMode();
+    void displayGameDJZBLayer();
+    void displayGameDJTSLayer(int userId);
+    void displayGemNotEnoghDialog_1(const std::string& text);
+    // The pay-channel choice: an empty list dialog with a close button.
+    void displayPaySelDialog(bool keyCanClose);
+    void displayPayAddListMenu(std::function<void()> callback, const std::string& normal, const std::string& pressed);
+    lm::Node* getSlotLayer() const;
+    void slotDismiss();
+    lm::Node* getTalkChatLayer() const;
+    void setInNormalRoom(bool on) { m_inNormalRoom = on; }
+    bool isInNormalRoom() const { return m_inNormalRoom; }
+    // The fee-push hook: the user's gold changed elsewhere.
+    void refreashMyGold();
+    // Hook after an "OtherMessagePush" while the table is up (the daily reward
+    // comes with the lobby hub).
+    void gameOtherMessagePush() {}
     void gameCupClear();
     void updateShopLayerInfo(int64_t gold, int gems);
     void setChargeType(int type) { m_chargeType = type; }
@@ -176,6 +201,7 @@ private:
     bool m_exiting = false;
     bool m_ended = false;
     bool m_heartStarted = false;
+    bool m_inNormalRoom = false;
 };
 
 #endif

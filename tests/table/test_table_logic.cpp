@@ -154,7 +154,9 @@ TEST_P(TableFailCodes, CodeGivesTextAndDialog) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getText(), c.text);
     EXPECT_EQ(d->getButtonCount(), c.shown == kCharge ? 2 : 1);
-    if (c.reply != 3501) EXPECT_FALSE(m_layer->isLoadingShown());
+    if (c.reply != 3501) {
+        EXPECT_FALSE(m_layer->isLoadingShown());
+    }
     ASSERT_TRUE(d->press(GameDialog::kTagConfirm));
     EXPECT_EQ(m_layer->isExiting(), c.shown == kClosing);
 }
