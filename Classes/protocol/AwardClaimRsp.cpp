@@ -8,16 +8,12 @@ AwardClaimRsp::~AwardClaimRsp() = default;
 
 void AwardClaimRsp::decode(const cJSON* root)
 {
-    GoldRsp::decode(root);
+    GoldGemRsp::decode(root);
     if (getSucc() != 0)
         return;
-    setGem(DecodeJson::jsonGetInt(root, "gem"));
     setAddGold(DecodeJson::jsonGetInt(root, "addGold"));
     setAddGem(DecodeJson::jsonGetInt(root, "addGem"));
 }
-
-int AwardClaimRsp::getGem() const { return gem_; }
-void AwardClaimRsp::setGem(int value) { gem_ = value; }
 
 int AwardClaimRsp::getAddGold() const { return addGold_; }
 void AwardClaimRsp::setAddGold(int value) { addGold_ = value; }

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "protocol/GoldRsp.h"
+#include "protocol/GoldGemRsp.h"
 
 // Base of the award-claim replies: the totals after the claim ("gold", "gem")
 // and the amounts won ("addGold", "addGem"). Each reply only names its type.
-class AwardClaimRsp : public GoldRsp {
+class AwardClaimRsp : public GoldGemRsp {
 public:
     AwardClaimRsp();
     ~AwardClaimRsp() override;
 
     void decode(const cJSON* root);
 
-    virtual int getGem() const;
-    virtual void setGem(int value);
     virtual int getAddGold() const;
     virtual void setAddGold(int value);
     virtual int getAddGem() const;
     virtual void setAddGem(int value);
 
 private:
-    int gem_ = 0;
     int addGold_ = 0;
     int addGem_ = 0;
 };
