@@ -8,7 +8,17 @@ const char* const kTimerKey = "process_step";
 lm::Scheduler* scheduler() { return lm::Stage::instance().getScheduler(); }
 }  // namespace
 
-CGameProcessManager::~CGameProcessManager() { scheduler()->unscheduleAllForTarget(this); }
+CGameProcessManager::~CGameProcessManager() {
+    // Only a step still timed holds a timer (the process's last queue may
+    // outlive the stage otherwise).
+    if (m_timed) scheduler()->unscheduleAllForTarget(this);
+}
+
+void CGameProcessManager::stopTimer() {
+    if (!m_timed) return;
+    scheduler()->unschedule(kTimerKey, this);
+    m_timed = false;
+}
 
 void CGameProcessManager::addProcess(GameProcessStep step, int arg) {
     Process p;
@@ -42,6 +52,7 @@ void CGameProcessManager::startNext() {
         if (!m_running || serial != m_serial) continue;  // ended (or cleared) from inside the runner
         if (limit > 0.f) {
             scheduler()->scheduleOnce([this](float) { onTimeout(); }, this, limit, kTimerKey);
+            m_timed = true;
         } else {
             m_running = false;
         }
@@ -50,13 +61,14 @@ void CGameProcessManager::startNext() {
 }
 
 void CGameProcessManager::finishCurrent() {
-    scheduler()->unschedule(kTimerKey, this);
+    stopTimer();
     m_running = false;
     m_current = Process();
     if (!m_starting) startNext();
 }
 
 void CGameProcessManager::onTimeout() {
+    m_timed = false;
     if (!m_running) return;
     ++m_timeouts;
     finishCurrent();
@@ -77,7 +89,7 @@ bool CGameProcessManager::isLastXZPlayer(int view) {
 }
 
 void CGameProcessManager::clear() {
-    scheduler()->unschedule(kTimerKey, this);
+    stopTimer();
     m_queue.clear();
     m_running = false;
     m_current = Process();

@@ -80,12 +80,14 @@ private:
     void startNext();
     void finishCurrent();
     void onTimeout();
+    void stopTimer();
 
     Runner m_runner;
     std::deque<Process> m_queue;
     Process m_current;
     bool m_running = false;
     bool m_starting = false;
+    bool m_timed = false;
     unsigned m_serial = 0;
     int m_nextCount = 0;
     int m_timeouts = 0;

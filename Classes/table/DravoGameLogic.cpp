@@ -620,10 +620,10 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
         m_hand.boardCount = n;
         getProcessManager()->addProcess(board);
     }
-    if (isMatch()) {
-        layer->setBlindsText(r.smallBlind, r.bigBlind);
-    } else {
-        layer->setBlindsText(r.smallBlind, r.bigBlind);
+    layer->setBlindsText(r.smallBlind, r.bigBlind);
+    if (isMatch() && m_hand.handNumber == 1) {
+        layer->displayMatchStart();
+        Audio::getInstance()->playEffect("game_myturn.ogg");
     }
     if (m_meInGame && m_djData.isDJEnable(DJ_SEE_THROUGH))
         if (CGamePlayMenu* menu = layer->getGamePlayMenu()) menu->displayMenuDJTS(false);
@@ -657,12 +657,10 @@ void DravoGameLogic::gamePlayUserStartOp(const MSG_UserStartOP& r) {
 void DravoGameLogic::gamePlayUserOpResult(const MSG_UserOPResult& r) {
     if (!validChair(r.chair)) return;
     const int chair = r.chair;
-    const int32_t before = m_hand.roundBet[chair];
     m_hand.roundBet[chair] = r.roundBet;
     m_hand.stack[chair] = r.stack;
     if (r.op == OP_GIVEUP) m_hand.folded[chair] = 1;
     if (r.op == OP_FOLLOW || r.op == OP_ADD || r.op == OP_ALLIN) m_hand.potTotal += r.added;
-    (void)before;
     if (chair == m_hand.actingChair) m_hand.actingChair = -1;
     const bool mine = isMeOnDesk() && chair == getMyChairID();
     if (mine) m_myTurn = false;

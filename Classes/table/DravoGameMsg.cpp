@@ -453,9 +453,10 @@ bool DravoGameMsg::sendLoginGame() {
     entry.followUserId = gd->getFollowUserID();
     entry.enteredPlayerNum = Settings::getInstance()->getEnteredPlayerNum();
     const TableRequest login = sendLoginMsg(gd->getLoginReplyBlock().getSessionKey(), entry);
+    // Through the logic, which keeps what it sent.
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) {
         logic->sendRequest(login);
-        return SocketWrapper::peekInstance() && SocketWrapper::peekInstance()->isGameConnected();
+        return login.valid();
     }
     return sendRequest(login);
 }

@@ -227,7 +227,8 @@ public:
     // The dispatcher's callback for every registered reply id.
     void msgReceiver(lm::Object* message);
 
-    // The table login (3001 or 3002) built from the way the table was entered.
+    // The table login (3001 or 3002) built from the way the table was entered;
+    // false when it could not be built (the connection drops it while down).
     bool sendLoginGame();
     // Leave request 4007, only after a successful login and only once; later
     // replies are then ignored.
