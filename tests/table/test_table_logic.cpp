@@ -428,3 +428,30 @@ TEST_F(TableLogicFixture, BoardCardsGivenWithTheStartReachTheBoard) {
     EXPECT_EQ(m_layer->getGameDeskPoker()->getOpenedPokerNum(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m_layer->getGameDeskPoker()->getPokerData(i), preset[1 + i]);
 }
+
+TEST_F(TableLogicFixture, ArbitraryBytesForEveryReplyNeverCrash) {
+    login(6, {{0, 1}, {1, 7}, {4, 9}});
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    const size_t sizes[] = {0, 1, 4, 8, 9, 13, 17, 27, 45, 57, 65, 122, 142, 197, 646, 700};
+    for (int round = 0; round < 3; ++round) {
+        for (int32_t id : DravoGameMsg::CommonGameMsg) {
+            for (size_t n : sizes) {
+                Bytes b(n);
+                for (uint8_t& x : b) x = static_cast<uint8_t>(next());
+                if (id == 4003 && n >= 8) {
+                    const int32_t subs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21};
+                    b[4] = static_cast<uint8_t>(subs[next() % 12]);
+                    b[5] = b[6] = b[7] = 0;
+                }
+                if (id == 109 || id == 110 || id == 5403) continue;  // these end or leave the table
+                feed(static_cast<uint32_t>(id), b);
+            }
+        }
+        lm::TestKit::advance(2.f);
+    }
+    EXPECT_TRUE(settle(60.f));
+}
