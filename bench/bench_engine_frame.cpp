@@ -30,7 +30,7 @@ void buildScene(int layers, int perLayer, int actions, int timers) {
     lm::Stage& st = lm::Stage::instance();
     st.reset();
     lm::Scene* scene = lm::Scene::create();
-    st.runWithScene(scene);
+    st.startWithScene(scene);
     std::vector<lm::Node*> all;
     for (int l = 0; l < layers; ++l) {
         lm::Layer* layer = lm::Layer::create();
@@ -47,20 +47,20 @@ void buildScene(int layers, int perLayer, int actions, int timers) {
         lm::Node* n = all[static_cast<size_t>(a * 3) % all.size()];
         switch (a % 5) {
         case 0:
-            n->runAction(lm::act::forever(lm::act::sequence(
+            n->startAction(lm::act::forever(lm::act::sequence(
                 {lm::act::moveBy(0.5f, lm::Vec2(10, 0)), lm::act::moveBy(0.5f, lm::Vec2(-10, 0))})));
             break;
-        case 1: n->runAction(lm::act::forever(lm::act::rotateBy(1.0f, 360))); break;
+        case 1: n->startAction(lm::act::forever(lm::act::rotateBy(1.0f, 360))); break;
         case 2:
-            n->runAction(lm::act::forever(
+            n->startAction(lm::act::forever(
                 lm::act::sequence({lm::act::fadeOut(0.3f), lm::act::fadeIn(0.3f), lm::act::call([] {})})));
             break;
         case 3:
-            n->runAction(lm::act::forever(lm::act::spawn(
+            n->startAction(lm::act::forever(lm::act::spawn(
                 {lm::act::easeInOut(lm::act::scaleBy(0.4f, 1.1f), 2), lm::act::tintTo(0.4f, 10, 20, 30)})));
             break;
         default:
-            n->runAction(lm::act::forever(lm::act::jumpBy(0.7f, lm::Vec2(0, 0), 20, 2)));
+            n->startAction(lm::act::forever(lm::act::jumpBy(0.7f, lm::Vec2(0, 0), 20, 2)));
             break;
         }
     }

@@ -41,7 +41,7 @@ void AutoPlayer::update(double elapsed) {
     case Stage::Lobby: atLobby(elapsed); break;
     case Stage::Table: atTable(elapsed); break;
     case Stage::Leaving:
-      if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getRunningScene(), "LobbyLayer")) {
+      if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
         stage_ = Stage::Done;
         done_ = true;
         lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
@@ -52,7 +52,7 @@ void AutoPlayer::update(double elapsed) {
 }
 
 void AutoPlayer::atLobby(double elapsed) {
-  lm::Scene* scene = lm::Stage::instance().getRunningScene();
+  lm::Scene* scene = lm::Stage::instance().getCurrentScene();
   if (!findType(scene, "LobbyLayer")) {
     lobbySince_ = -1;
     return;

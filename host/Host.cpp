@@ -124,7 +124,7 @@ int Host::run(const HostOptions& options) {
 
   int code = 0;
   std::unique_ptr<lm::Application> app = createApplication();
-  if (!app || !app->applicationDidFinishLaunching()) {
+  if (!app || !app->onLaunch()) {
     note("launch failed");
     code = 1;
   } else {

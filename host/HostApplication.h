@@ -6,7 +6,7 @@
 
 class HostApplication : public lm::Application {
  public:
-  bool applicationDidFinishLaunching() override;
-  void applicationDidEnterBackground() override;
-  void applicationWillEnterForeground() override;
+  bool onLaunch() override;
+  void onEnterBackground() override;
+  void onEnterForeground() override;
 };

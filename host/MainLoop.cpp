@@ -24,7 +24,7 @@ MainLoop::End MainLoop::run(const std::function<bool()>& exitRequested, const st
     if (interrupted) return End::Interrupted;
     if (stage.hasEnded()) return End::StageEnded;
     if (exitRequested && exitRequested()) return End::ExitRequested;
-    double dt = stage.getAnimationInterval();
+    double dt = stage.getFrameInterval();
     if (!(dt > 0) || dt > 1) dt = 1.0 / 60;
     {
       // Fast mode paces frames at kFastFactor times real time rather than flat out, so

@@ -15,14 +15,14 @@ bool AppDelegate::stretchesFor(float width, float height) {
     return width > 0 && height / width < kStretchRatio;
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+bool AppDelegate::onLaunch() {
     lm::Stage& stage = lm::Stage::instance();
     // Headless: the host owns the frame, so there is no view to make here.
     const lm::Size frame = stage.getFrameSize();
     stage.setDesignResolution(kDesignWidth, kDesignHeight,
                               stretchesFor(frame.width, frame.height) ? lm::ResolutionPolicy::ExactFit
                                                                       : lm::ResolutionPolicy::FixedWidth);
-    stage.setAnimationInterval(1.0 / 60);
+    stage.setFrameInterval(1.0 / 60);
 
     DravoConfig::setDefaultResourcePath();
     DravoConfig::setDownPicPaths();
@@ -32,12 +32,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() {
-    lm::Stage::instance().stopAnimation();
+void AppDelegate::onEnterBackground() {
+    lm::Stage::instance().stopClock();
     lm::SoundEngine::instance().pauseMusic();
 }
 
-void AppDelegate::applicationWillEnterForeground() {
-    lm::Stage::instance().startAnimation();
+void AppDelegate::onEnterForeground() {
+    lm::Stage::instance().startClock();
     lm::SoundEngine::instance().resumeMusic();
 }

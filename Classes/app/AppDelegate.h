@@ -13,9 +13,9 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
 
     // The design-resolution policy for a screen of that size.
     static bool stretchesFor(float width, float height);

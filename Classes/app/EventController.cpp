@@ -130,10 +130,10 @@ void EventController::wrcConnect() {
 void EventController::replaceWith(lm::Scene* scene) {
     if (!scene) return;
     lm::Stage& stage = lm::Stage::instance();
-    if (stage.getRunningScene() || stage.getNextScene())
+    if (stage.getCurrentScene() || stage.getNextScene())
         stage.replaceScene(scene);
     else
-        stage.runWithScene(scene);
+        stage.startWithScene(scene);
 }
 
 void EventController::enterMainScene() {

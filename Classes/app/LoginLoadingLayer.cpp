@@ -113,7 +113,7 @@ void LoginLoadingLayer::onEnter() {
 }
 
 void LoginLoadingLayer::initLoginView() {
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     const lm::Vec2 centre(visible.width / 2, visible.height / 2);
     picture(this, "lob_bg_1.jpg", centre, visible, 0, "background");
     m_beauty = picture(this, "lob_beauty.png", lm::Vec2(visible.width * 0.25f, visible.height * 0.5f),
@@ -131,7 +131,7 @@ void LoginLoadingLayer::initLoginView() {
 }
 
 void LoginLoadingLayer::initLoadingLabel() {
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_loadingLabel = MyGuiUtils::addLabel(this, lm::Vec2(visible.width / 2 + 20, 40), kLabelTexts[0], 22, kWhite,
                                           lm::Vec2(0, 0.5f), -1, 5);
     if (m_loadingLabel) m_loadingLabel->setName("loadingLabel");
@@ -145,7 +145,7 @@ void LoginLoadingLayer::initLoadingLabel() {
 }
 
 void LoginLoadingLayer::initLoadingAction() {
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_iconFrames = 0;
     while (m_iconFrames < kMaxIconFrames && lm::FrameCache::instance().getFrame(iconFrame(m_iconFrames + 1)))
         ++m_iconFrames;
@@ -162,7 +162,7 @@ void LoginLoadingLayer::initLoadingAction() {
 }
 
 void LoginLoadingLayer::initTips() {
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_tipBubble = picture(this, "lob_mm_talk_bg.png", lm::Vec2(visible.width * 0.55f, visible.height * 0.8f),
                           lm::Size(320, 90), 6, "tipBubble");
     if (m_tipBubble) {
@@ -188,7 +188,7 @@ void LoginLoadingLayer::showNextTip() {
     m_tipBubble->setVisible(true);
     if (m_mouth) {
         m_mouth->stopAllActions();
-        if (lm::FrameAnimate* talk = AnimatePacker::getInstance()->getAnimate("beautyMouth")) m_mouth->runAction(talk);
+        if (lm::FrameAnimate* talk = AnimatePacker::getInstance()->getAnimate("beautyMouth")) m_mouth->startAction(talk);
     }
 }
 
@@ -301,7 +301,7 @@ void LoginLoadingLayer::loginMenuYes(int buttonId) {
 
 void LoginLoadingLayer::startUpdateView() {
     if (m_updateView) return;
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_updateView = lm::Node::create();
     m_updateView->setName("updateView");
     addChild(m_updateView, 20);

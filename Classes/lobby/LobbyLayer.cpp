@@ -23,7 +23,7 @@ LobbyLayer::~LobbyLayer() {
 bool LobbyLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("LobbyLayer");
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_name = lm::Label::create("", "Arial", 26);
     m_gold = lm::Label::create("", "Arial", 26);
     if (!m_name || !m_gold) return false;

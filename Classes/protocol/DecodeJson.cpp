@@ -50,7 +50,7 @@ lm::Sprite* fitTo(lm::Sprite* sprite, float width, float height)
     if (!(size.width > 0.0f) || !(size.height > 0.0f))
         return nullptr;
     sprite->setAnchorPoint(lm::Vec2{0.0f, 0.0f});
-    sprite->setIgnoreAnchorPointForPosition(false);
+    sprite->setAnchorIgnored(false);
     sprite->setScale(width / size.width, height / size.height);
     return sprite;
 }

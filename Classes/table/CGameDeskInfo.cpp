@@ -51,7 +51,7 @@ CGameDeskInfo* CGameDeskInfo::create() {
 }
 
 bool CGameDeskInfo::init() {
-    m_visible = lm::Stage::instance().getVisibleSize();
+    m_visible = lm::Stage::instance().getDisplaySize();
     return true;
 }
 

@@ -31,7 +31,7 @@ CGameDeskMenu* CGameDeskMenu::create() {
 }
 
 bool CGameDeskMenu::init() {
-    m_visible = lm::Stage::instance().getVisibleSize();
+    m_visible = lm::Stage::instance().getDisplaySize();
     initMenuCommon();
     return true;
 }

@@ -48,7 +48,7 @@ bool CGameDeskPoker::init() {
 
 void CGameDeskPoker::initPokerPositon() {
     m_cardSize = MyGuiUtils::spriteOr(CGamePoker::kFaceFrame, lm::Size(66, 88))->getContentSize();
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     const float a = m_cardSize.width + 10;
     const float x0 = (v.width - 4 * a) / 2;
     for (int i = 0; i < kCards; ++i) m_pos[i] = lm::Vec2(x0 + i * a, v.height / 2);
@@ -138,7 +138,7 @@ void CGameDeskPoker::openPokerAnima() {
     std::vector<lm::Action*> steps = {lm::act::delay(kFlipDelay)};
     if (lm::FrameAnimate* a = AnimatePacker::getInstance()->getAnimate("zmfanpai")) steps.push_back(a);
     steps.push_back(lm::act::callN([this](lm::Node* n) { fanPaiEnd(n); }));
-    flip->runAction(lm::act::sequence(steps));
+    flip->startAction(lm::act::sequence(steps));
     Audio::getInstance()->playEffect("game_flipcard.ogg");
 }
 
@@ -150,7 +150,7 @@ void CGameDeskPoker::fanPaiEnd(lm::Node* flip) {
         lm::Action* a =
             lm::act::sequence({lm::act::delay(flipGap(m_next)), lm::act::call([this] { openPokerAnima(); })});
         a->setTag(kStepActionTag);
-        runAction(a);
+        startAction(a);
         return;
     }
     DravoGameLogic* logic = DravoGameLogic::getInstance();
@@ -166,7 +166,7 @@ void CGameDeskPoker::fanPaiEnd(lm::Node* flip) {
     if (m_count == kCards) {
         lm::Action* a = lm::act::sequence({lm::act::delay(kRiverWait), lm::act::call([this] { nextProgress(); })});
         a->setTag(kStepActionTag);
-        runAction(a);
+        startAction(a);
     } else {
         nextProgress();
     }
@@ -220,7 +220,7 @@ void CGameDeskPoker::displayDJZBMenu(int slot) {
     icon->setPosition(pulse->getContentSize().width / 2, pulse->getContentSize().height / 2);
     box->addChild(icon, 1);
     addChild(box, 0, kTagZBBadge);
-    pulse->runAction(lm::act::forever(lm::act::sequence({lm::act::fadeTo(0.6f, 255), lm::act::fadeTo(0.6f, 80)})));
+    pulse->startAction(lm::act::forever(lm::act::sequence({lm::act::fadeTo(0.6f, 255), lm::act::fadeTo(0.6f, 80)})));
 }
 
 void CGameDeskPoker::menuDJZB() { CGameTableLink::callLayer(CGameTableLink::kDJZBLayer); }
@@ -272,7 +272,7 @@ void CGameDeskPoker::useDJZBResult(int slot, const uint8_t* cards) {
             if (after > 0) s.push_back(lm::act::delay(after));
             cycle = lm::act::sequence(s);
         }
-        c->runAction(lm::act::forever(cycle));
+        c->startAction(lm::act::forever(cycle));
     }
 }
 

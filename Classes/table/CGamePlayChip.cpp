@@ -157,13 +157,13 @@ void CGamePlayChip::throwChip(int32_t amount) {
         m_throw[i] = s;
         const float t = throwDuration(i, n);
         last = t;
-        s->runAction(lm::act::spawn(
+        s->startAction(lm::act::spawn(
             {lm::act::fadeTo(t, 255),
              lm::act::easeIn(lm::act::moveTo(t, lm::Vec2(m_chipPos.x, m_chipPos.y + 4.f * i)), t)}));
     }
     lm::Action* arrive = lm::act::sequence({lm::act::delay(last + 0.1f), lm::act::call([this] { throwChipArrive(); })});
     arrive->setTag(kArriveActionTag);
-    runAction(arrive);
+    startAction(arrive);
     Audio::getInstance()->playEffect(n < 2 ? "game_xz_0.ogg" : "game_xz_1.ogg");
 }
 
@@ -175,11 +175,11 @@ void CGamePlayChip::throwChipArrive() {
 }
 
 void CGamePlayChip::collectToBianChi(const lm::Vec2& worldPoint) {
-    const lm::Vec2 target = convertToNodeSpace(worldPoint);
+    const lm::Vec2 target = toLocal(worldPoint);
     for (int i = 0; i < m_stackCount; ++i) {
         lm::Sprite* s = m_stack[i];
         if (!s) continue;
         const float d = collectDuration(i, m_stackCount);
-        s->runAction(lm::act::spawn({lm::act::fadeTo(d, 80), lm::act::easeIn(lm::act::moveTo(d, target), d)}));
+        s->startAction(lm::act::spawn({lm::act::fadeTo(d, 80), lm::act::easeIn(lm::act::moveTo(d, target), d)}));
     }
 }

@@ -115,7 +115,7 @@ void CGamePlayChizi::display(int32_t amount, const lm::Vec2& point) {
     stopActionByTag(kShowActionTag);
     lm::Action* a = lm::act::sequence({lm::act::delay(0.15f), lm::act::call([this] { displayEnd(); })});
     a->setTag(kShowActionTag);
-    runAction(a);
+    startAction(a);
 }
 
 void CGamePlayChizi::displayEnd() { setAllOpacity(255); }
@@ -125,7 +125,7 @@ void CGamePlayChizi::setAllOpacity(uint8_t v) {
     for (lm::Node* c : getChildren()) c->setOpacity(v);
 }
 
-void CGamePlayChizi::moveTo(const lm::Vec2& point, float seconds) { runAction(lm::act::moveTo(seconds, point)); }
+void CGamePlayChizi::moveTo(const lm::Vec2& point, float seconds) { startAction(lm::act::moveTo(seconds, point)); }
 
 void CGamePlayChizi::setPlayersCatchChip(int n) {
     m_winners = n;
@@ -140,7 +140,7 @@ void CGamePlayChizi::catchToPlayer(int view) {
     auto* end = layer ? dynamic_cast<CGamePlayEnd*>(layer->getChildByTag(40)) : nullptr;
     lm::Node* potParent = getParent();
     const lm::Vec2 seatWorld =
-        seats ? seats->convertToWorldSpace(seats->getPlayerPos(view)) : lm::Vec2();
+        seats ? seats->toWorld(seats->getPlayerPos(view)) : lm::Vec2();
     // Chips in proportion to the share; 64 bits, since chips times share can pass 32.
     long long cc = static_cast<long long>(m_chipCount) * m_share / m_gold;
     if (cc < 1) cc = 1;
@@ -158,9 +158,9 @@ void CGamePlayChizi::catchToPlayer(int view) {
         copy->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         lm::Vec2 p = getChipPoint(k);
         if (slot % 2 == 1) p.x += 10;
-        if (potParent) p = potParent->convertToWorldSpace(p);
+        if (potParent) p = potParent->toWorld(p);
         if (container) {
-            copy->setPosition(container->convertToNodeSpace(p));
+            copy->setPosition(container->toLocal(p));
             if (toEnd) end->addCatchChip(copy);
             else container->addChild(copy, 3);
         }
@@ -182,10 +182,10 @@ void CGamePlayChizi::catchToPlayer(int view) {
         if (!c) continue;
         const float d = 0.5f + 0.08f * i;
         last = d;
-        const lm::Vec2 target = c->getParent() ? c->getParent()->convertToNodeSpace(seatWorld) : seatWorld;
-        c->runAction(lm::act::spawn({lm::act::fadeTo(0.5f, 50), lm::act::easeIn(lm::act::moveTo(d, target), d)}));
+        const lm::Vec2 target = c->getParent() ? c->getParent()->toLocal(seatWorld) : seatWorld;
+        c->startAction(lm::act::spawn({lm::act::fadeTo(0.5f, 50), lm::act::easeIn(lm::act::moveTo(d, target), d)}));
     }
-    if (n > 0) runAction(lm::act::sequence({lm::act::delay(last), lm::act::call([this] { clearCatchChip(); })}));
+    if (n > 0) startAction(lm::act::sequence({lm::act::delay(last), lm::act::call([this] { clearCatchChip(); })}));
 }
 
 void CGamePlayChizi::clearCatchChip() {

@@ -27,7 +27,7 @@ CGamePlayChiziManage* CGamePlayChiziManage::create() {
 
 bool CGamePlayChiziManage::init() {
     m_plateSize = MyGuiUtils::spriteOr("game_bianchi_bg.png", lm::Size(90, 30))->getContentSize();
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     const bool match = GameData::getInstance()->getEnterGameType() != 0;
     lm::Sprite* title =
         MyGuiUtils::spriteOr(match ? "game_text_dichi_match.png" : "game_text_dichi.png", lm::Size(60, 20));
@@ -66,7 +66,7 @@ CGamePlayerManage* CGamePlayChiziManage::seats() const {
 }
 
 void CGamePlayChiziManage::setChiziPosition() {
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     const float W = v.width, w = m_plateSize.width, g = w + 18, left = (W - (3 * g + w)) / 2, y = v.height / 2 + 45;
     switch (m_shown) {
         case 0:
@@ -163,7 +163,7 @@ void CGamePlayChiziManage::startCollectChip() {
     // refreshes it, so the phase queue always goes on.
     const int k = m_shown > 0 ? m_shown - 1 : 0;
     const lm::Vec2 target(m_pos[k].x, m_pos[k].y + m_plateSize.height / 2);
-    const lm::Vec2 world = convertToWorldSpace(target);
+    const lm::Vec2 world = toWorld(target);
     if (CGamePlayerManage* s = seats()) {
         const int n = s->getMaxPlayerNum();
         for (int chair = 0; chair < n && chair < 9; ++chair) {
@@ -171,7 +171,7 @@ void CGamePlayChiziManage::startCollectChip() {
             if (c && c->getGold() > 0) c->collectToBianChi(world);
         }
     }
-    runAction(lm::act::sequence({lm::act::delay(kCollectSeconds), lm::act::call([this] { collectChipArrive(); })}));
+    startAction(lm::act::sequence({lm::act::delay(kCollectSeconds), lm::act::call([this] { collectChipArrive(); })}));
     Audio::getInstance()->playEffect("game_collectchip.ogg");
 }
 
@@ -190,7 +190,7 @@ void CGamePlayChiziManage::collectChipArrive() {
         m_shown = m;
         setChiziPosition();
         for (int i = 0; i < m_shown; ++i) getChizi(i)->moveTo(m_pos[i], kMoveSeconds);
-        runAction(lm::act::sequence({lm::act::delay(kMoveSeconds), lm::act::call([this] { bianchiMoveEnd(); })}));
+        startAction(lm::act::sequence({lm::act::delay(kMoveSeconds), lm::act::call([this] { bianchiMoveEnd(); })}));
         return;
     }
     CGameTableLink::getProcessManager()->nextProcess();

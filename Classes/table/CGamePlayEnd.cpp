@@ -40,7 +40,7 @@ void addStar(lm::Node* parent, const lm::Vec2& p, float scale, float delay, CGam
     std::vector<lm::Action*> steps = {lm::act::delay(delay)};
     if (lm::FrameAnimate* a = AnimatePacker::getInstance()->getAnimate("game_play_star")) steps.push_back(a);
     steps.push_back(lm::act::callN([owner](lm::Node* n) { owner->nodeClear(n); }));
-    star->runAction(lm::act::sequence(steps));
+    star->startAction(lm::act::sequence(steps));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ CGamePlayEnd* CGamePlayEnd::create() {
 }
 
 bool CGamePlayEnd::init() {
-    m_visible = lm::Stage::instance().getVisibleSize();
+    m_visible = lm::Stage::instance().getDisplaySize();
     setVisible(false);
     return true;
 }
@@ -189,8 +189,8 @@ void CGamePlayEnd::catchBCToPlayer() {
     lm::Action* again = lm::act::sequence({lm::act::delay(1.5f), lm::act::call([this] { catchBCToPlayer(); })});
     finish->setTag(kPayoutActionTag);
     again->setTag(kPayoutActionTag);
-    runAction(finish);
-    runAction(again);
+    startAction(finish);
+    startAction(again);
     Audio::getInstance()->playEffect("game_chip_get.ogg");
 }
 
@@ -242,7 +242,7 @@ void CGamePlayEnd::deskPokerUpMaxCom(const uint8_t* cards) {
         }
         if (member) {
             mask->setVisible(false);
-            big->runAction(lm::act::moveBy(0.3f, lm::Vec2(0, 15)));
+            big->startAction(lm::act::moveBy(0.3f, lm::Vec2(0, 15)));
             m_raised[i] = 1;
         }
     }
@@ -255,7 +255,7 @@ void CGamePlayEnd::deskPokerDown() {
         lm::Node* big = getChildByTag(kTagBigCard + i);
         if (!big) continue;
         big->removeChildByTag(6);
-        if (m_raised[i] && board) big->runAction(lm::act::moveTo(0.3f, board->getPokerPosition(i)));
+        if (m_raised[i] && board) big->startAction(lm::act::moveTo(0.3f, board->getPokerPosition(i)));
         m_raised[i] = 0;
     }
 }

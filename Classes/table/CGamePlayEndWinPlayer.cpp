@@ -68,12 +68,12 @@ void CGamePlayEndWinPlayer::setWinPlayer(int view, bool big) {
         lm::Action* flash =
             lm::act::forever(lm::act::sequence({lm::act::delay(0.3f), lm::act::call([this] { bigWinLightFlash(); })}));
         flash->setTag(kLightActionTag);
-        runAction(flash);
+        startAction(flash);
         lm::Sprite* glow = MyGuiUtils::spriteOr("game_play_jiesuan_guang.png", fs);
         glow->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         glow->setOpacity(0);
         addChild(glow, 5, kTagGlow);
-        glow->runAction(lm::act::forever(
+        glow->startAction(lm::act::forever(
             lm::act::sequence({lm::act::delay(0.2f), lm::act::fadeIn(0.5f), lm::act::fadeOut(0.5f)})));
     }
     const int chair = DravoGameLogic::getInstance()->getSeatViews().getChairIdByViewId(view);
@@ -97,7 +97,7 @@ void CGamePlayEndWinPlayer::setWinPlayer(int view, bool big) {
         std::vector<lm::Action*> steps = {lm::act::delay(delays[i])};
         if (lm::FrameAnimate* a = AnimatePacker::getInstance()->getAnimate("game_play_star")) steps.push_back(a);
         steps.push_back(lm::act::callN([this](lm::Node* n) { winStarClear(n); }));
-        star->runAction(lm::act::sequence(steps));
+        star->startAction(lm::act::sequence(steps));
     }
 }
 
@@ -129,7 +129,7 @@ void CGamePlayEndWinPlayer::winGoldDisplay() {
     gold->setOpacity(0);
     gold->setCascadeOpacityEnabled(true);
     addChild(gold, 10, kTagGold);
-    gold->runAction(
+    gold->startAction(
         lm::act::spawn({lm::act::fadeIn(0.6f), lm::act::moveTo(0.6f, lm::Vec2(0, m_big ? 62.f : 56.f))}));
 }
 
@@ -175,7 +175,7 @@ void CGamePlayEndWinPlayer::setProcessStatus(int status) {
     lm::Sprite* s = MyGuiUtils::spriteOr(name + "_01.png", lm::Size(0, 0));
     s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     addChild(s, 8, kTagStatus);
-    if (lm::FrameAnimate* a = AnimatePacker::getInstance()->getAnimate(name)) s->runAction(lm::act::forever(a));
+    if (lm::FrameAnimate* a = AnimatePacker::getInstance()->getAnimate(name)) s->startAction(lm::act::forever(a));
 }
 
 lm::Node* CGamePlayEndWinPlayer::getHandChipNumTxt(int32_t amount) {

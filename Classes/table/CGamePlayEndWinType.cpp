@@ -27,7 +27,7 @@ CGamePlayEndWinType* CGamePlayEndWinType::create(CGamePlayEnd* parent, int type)
 }
 
 bool CGamePlayEndWinType::init() {
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     m_centre = lm::Vec2(v.width / 2, v.height / 2 + 45);
     m_back = MyGuiUtils::spriteOr("game_play_jiesuan_bg.png", lm::Size(400, 120));
     m_back->setAnchorPoint(lm::Vec2(0.5f, 0));
@@ -59,7 +59,7 @@ void CGamePlayEndWinType::startDisplay() {
 void CGamePlayEndWinType::bgAnima() {
     m_back->setVisible(true);
     m_back->setOpacity(0);
-    m_back->runAction(lm::act::fadeTo(0.6f, 255));
+    m_back->startAction(lm::act::fadeTo(0.6f, 255));
 }
 
 void CGamePlayEndWinType::bannerAnima(const char* frame) {
@@ -75,12 +75,12 @@ void CGamePlayEndWinType::bannerAnima(const char* frame) {
     holder->setAnchorPoint(lm::Vec2(0.5f, 0));
     holder->setPosition(m_centre);
     addChild(holder, 2, kTagHolder);
-    holder->runAction(lm::act::moveBy(0.3f, lm::Vec2(0, 20)));
+    holder->startAction(lm::act::moveBy(0.3f, lm::Vec2(0, 20)));
     lm::Sprite* star = MyGuiUtils::spriteOr("game_play_jiesuan_type_star.png", lm::Size(30, 30));
     star->setAnchorPoint(lm::Vec2(0, 0.5f));
     star->setPosition(0, 10);
     banner->addChild(star, 1, kTagStar);
-    star->runAction(lm::act::easeIn(lm::act::moveTo(0.3f, lm::Vec2(-50, 10)), 0.3f));
+    star->startAction(lm::act::easeIn(lm::act::moveTo(0.3f, lm::Vec2(-50, 10)), 0.3f));
 }
 
 void CGamePlayEndWinType::singleAnima() { bannerAnima(kBanners[0]); }

@@ -41,7 +41,7 @@ bool CGamePlayExchange::initWithData(DravoGameLayer* layer, CGamePlayExchangeDat
     if (!data || !lm::Layer::init()) return false;
     m_layer = layer;
     m_data = data;
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
     setContentSize(vs);
     if (lm::ColorLayer* dim = SceneOverlay::dimmer()) addChild(dim, 0);
     SceneOverlay::swallowTouches(this);

@@ -54,7 +54,7 @@ bool CGamePlayMenu::init() {
 }
 
 lm::Vec2 CGamePlayMenu::buttonCentre(int i, const lm::Size& b) const {
-    const float W = lm::Stage::instance().getVisibleSize().width;
+    const float W = lm::Stage::instance().getDisplaySize().width;
     return lm::Vec2(W - 10 - 206 - 1.5f * b.width - 20 + i * (b.width + 10), b.height / 2 + 6);
 }
 
@@ -141,7 +141,7 @@ void CGamePlayMenu::initOptionMenu() {
 void CGamePlayMenu::initJiaZhuMenu() {
     m_jiaZhu = CGamePlayMenuJiaZhu::create();
     m_jiaZhu->setParentMenu(this);
-    const float W = lm::Stage::instance().getVisibleSize().width;
+    const float W = lm::Stage::instance().getDisplaySize().width;
     m_jiaZhu->setPosition(W - 10 - 206, 6);
     m_jiaZhu->dismiss();
     addChild(m_jiaZhu, 3, kTagJiaZhu);

@@ -216,7 +216,7 @@ void CGamePlayMenuJiaZhu::jiaZhuConfirm() {
 
 bool CGamePlayMenuJiaZhu::onTouchBegan(const lm::Touch& t) {
     if (!isVisible()) return false;
-    const lm::Vec2 p = convertToNodeSpace(t.getLocation());
+    const lm::Vec2 p = toLocal(t.getLocation());
     const lm::Size s = getContentSize();
     if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) dismiss();
     return false;

@@ -44,15 +44,15 @@ void CGamePlaySendCard::sendCardToPlayer(int view) {
     lm::Sprite* card = view != 0 ? CGamePoker::getSmallPokerBK() : CGamePoker::getMidPokerBK();
     if (!card) card = lm::Sprite::create();
     if (!card) return;
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
-    const lm::Vec2 target = convertToNodeSpace(hand->convertToWorldSpace(hand->getPosition(c)));
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
+    const lm::Vec2 target = toLocal(hand->toWorld(hand->getPosition(c)));
     card->setAnchorPoint(lm::Vec2(0.5f, 0));
-    card->setPosition(convertToNodeSpace(lm::Vec2(vs.width / 2, vs.height / 2)));
+    card->setPosition(toLocal(lm::Vec2(vs.width / 2, vs.height / 2)));
     if (view != 0) card->setRotation(c == 0 ? -5.0f : 8.0f);
     card->setOpacity(15);
     addChild(card, 0, kTagFlyBase + 2 * view + c);
     hand->setCardNum(c + 1);
-    card->runAction(lm::act::spawn({
+    card->startAction(lm::act::spawn({
         lm::act::fadeIn(kFlyTime),
         lm::act::easeIn(lm::act::moveTo(kFlyTime, target), 0.5f),
         lm::act::sequence({lm::act::delay(m_sendCardTimeSpace), lm::act::callN([this](lm::Node* n) { sendNextCard(n); })}),

@@ -9,7 +9,7 @@
 #include "lm/ClipNode.h"
 #include "lm/FrameAnimate.h"
 #include "lm/Label.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "table/CGamePlayerManage.h"
 #include "table/DravoGameLogic.h"
 #include "table/GameAmountSprite.h"
@@ -117,7 +117,7 @@ void CGamePlayer::playerHeadRefreash(bool fallback) {
         return;
     }
     const std::string path = DravoConfig::getLocalUserImagePath(m_userId);
-    lm::SpriteFrame* picture = MyGuiUtils::getTextureFromPath(path);
+    lm::ImageFrame* picture = MyGuiUtils::getTextureFromPath(path);
     if (picture) {
         setPlayerHeadBytexure(picture);
         return;
@@ -133,7 +133,7 @@ void CGamePlayer::setPlayerHeadByGender(bool gender, int faceId) {
     placeHead(frameSprite(buf));
 }
 
-void CGamePlayer::setPlayerHeadBytexure(lm::SpriteFrame* texture) {
+void CGamePlayer::setPlayerHeadBytexure(lm::ImageFrame* texture) {
     if (!texture) return;
     removeChildByTag(kTagHead);
     placeHead(lm::Sprite::createWithFrame(texture));
@@ -226,7 +226,7 @@ void CGamePlayer::setPlayStatus(PlayingStatus status) {
             if (!star) continue;
             star->setScale(0);
             add(badge, star, kMiddle, s.at, 0, -1);
-            star->runAction(lm::act::forever(lm::act::sequence(
+            star->startAction(lm::act::forever(lm::act::sequence(
                 {lm::act::delay(s.before), lm::act::scaleTo(0.4f, 1.0f), lm::act::scaleTo(0.4f, 0.0f),
                  lm::act::delay(s.after)})));
         }
@@ -277,7 +277,7 @@ void CGamePlayer::setProcessStatus(int status) {
     lm::Sprite* s = lm::Sprite::create();
     if (!s) return;
     add(this, s, kMiddle, centre(), 9, kTagProcess);
-    s->runAction(delayedAnimation(0.1f, name));
+    s->startAction(delayedAnimation(0.1f, name));
 }
 
 void CGamePlayer::winDisplay() {
@@ -292,7 +292,7 @@ void CGamePlayer::winDisplay() {
         if (!star) continue;
         star->setScale(s.scale);
         add(frame, star, kMiddle, s.at, 0, -1);
-        star->runAction(lm::act::sequence({delayedAnimation(s.delay, "game_play_star"), lm::act::removeSelf()}));
+        star->startAction(lm::act::sequence({delayedAnimation(s.delay, "game_play_star"), lm::act::removeSelf()}));
     }
 }
 
@@ -311,7 +311,7 @@ void CGamePlayer::catchGoldStar() {
         steps.push_back(lm::act::fadeTo(0.1f, s.peak));
         steps.push_back(lm::act::fadeTo(s.fade, 0));
         steps.push_back(lm::act::removeSelf());
-        star->runAction(lm::act::sequence(steps));
+        star->startAction(lm::act::sequence(steps));
     }
 }
 
@@ -324,7 +324,7 @@ void CGamePlayer::winGoldDisplay() {
     add(label, frameSprite("game_play_jiesuan_nb_01.png"), lm::Vec2(1, 0.5f), lm::Vec2(0, 10), 0, -1);
     add(this, label, lm::Vec2(0.5f, 0), centre(), 8, kTagWinGold);
     label->setOpacity(50);
-    label->runAction(lm::act::spawn({lm::act::fadeTo(0.6f, 255), lm::act::moveBy(0.6f, lm::Vec2(0, 55))}));
+    label->startAction(lm::act::spawn({lm::act::fadeTo(0.6f, 255), lm::act::moveBy(0.6f, lm::Vec2(0, 55))}));
 }
 
 void CGamePlayer::useDJHP() {
@@ -332,14 +332,14 @@ void CGamePlayer::useDJHP() {
     lm::Sprite* mark = frameSprite("game_dj_hp_3.png");
     if (!mark) return;
     add(this, mark, kMiddle, centre(), 10, kTagDJHP);
-    mark->runAction(lm::act::sequence({
+    mark->startAction(lm::act::sequence({
         lm::act::delay(0.4f),
         lm::act::callN([](lm::Node* m) {
             m->removeAllChildren();
             lm::Sprite* turn = frameSprite("game_dj_hp_4.png");
             if (!turn) return;
             add(m, turn, kMiddle, lm::Vec2(m->getContentSize().width / 2, m->getContentSize().height / 2), 0, -1);
-            turn->runAction(lm::act::rotateBy(0.8f, 180));
+            turn->startAction(lm::act::rotateBy(0.8f, 180));
         }),
         lm::act::delay(1.2f),
         lm::act::removeSelf(),
@@ -384,14 +384,14 @@ void CGamePlayer::moveInStart() {
     stopAllActions();
     setVisible(true);
     setPosition(m_outPos);
-    runAction(lm::act::sequence({lm::act::moveTo(kMoveTime, m_seatPos), lm::act::call([this] { moveInEnd(); })}));
+    startAction(lm::act::sequence({lm::act::moveTo(kMoveTime, m_seatPos), lm::act::call([this] { moveInEnd(); })}));
 }
 
 void CGamePlayer::moveOutStart() {
     stopAllActions();
     clearGameStatus();
     setPosition(m_seatPos);
-    runAction(lm::act::sequence({lm::act::moveTo(kMoveTime, m_outPos), lm::act::call([this] { moveOutEnd(); })}));
+    startAction(lm::act::sequence({lm::act::moveTo(kMoveTime, m_outPos), lm::act::call([this] { moveOutEnd(); })}));
 }
 
 void CGamePlayer::moveOutEnd() { setVisible(false); }

@@ -8,7 +8,7 @@
 #include "lm/Sprite.h"
 
 namespace lm {
-class SpriteFrame;
+class ImageFrame;
 }
 class CGamePlayerManage;
 struct MSG_GC_UserBaseInfo;
@@ -72,7 +72,7 @@ public:
     void setVipLevel(int level, int second);
     void playerHeadRefreash(bool fallback);
     void setPlayerHeadByGender(bool gender, int faceId);
-    void setPlayerHeadBytexure(lm::SpriteFrame* texture);
+    void setPlayerHeadBytexure(lm::ImageFrame* texture);
 
     void setHandChip(int32_t chips);
     int32_t getHandChip() const { return m_handChip; }

@@ -128,7 +128,7 @@ void CGamePlayerHandCard::sendCardFlip(int i) {
     back->setPosition(m_cardPos[i]);
     back->setRotation(cardRotation(i));
     addChild(back, 5 + i, kTagBack + i);
-    back->runAction(lm::act::sequence({animationOrNothing("zmfanpai"), lm::act::call([this, i] { sendCardOpen(i); })}));
+    back->startAction(lm::act::sequence({animationOrNothing("zmfanpai"), lm::act::call([this, i] { sendCardOpen(i); })}));
 }
 
 void CGamePlayerHandCard::sendCardOpen(int i) {
@@ -219,8 +219,8 @@ void CGamePlayerHandCard::displayMaxCom() {
 void CGamePlayerHandCard::giveUp() {
     m_giveUp = true;
     if (m_playerViewID <= 0 || m_cardNum == 0) return;
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
-    const lm::Vec2 centre = convertToNodeSpace(lm::Vec2(vs.width / 2, vs.height / 2));
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
+    const lm::Vec2 centre = toLocal(lm::Vec2(vs.width / 2, vs.height / 2));
     bool first = true;
     for (int i = 0; i < kCards; ++i) {
         lm::Node* card = getChildByTag(kTagCard + i);
@@ -232,7 +232,7 @@ void CGamePlayerHandCard::giveUp() {
             lm::act::spawn({lm::act::fadeOut(0.8f), lm::act::easeIn(lm::act::moveTo(0.8f, centre), 0.8f)})};
         if (first) steps.push_back(lm::act::call([this] { giveUpEnd(); }));
         first = false;
-        card->runAction(lm::act::sequence(steps));
+        card->startAction(lm::act::sequence(steps));
     }
 }
 
@@ -256,7 +256,7 @@ void CGamePlayerHandCard::displayStart() {
     }
     c0->setPosition(t);
     c1->setPosition(t.x + 12, t.y);
-    c1->runAction(lm::act::sequence({lm::act::moveTo(0.3f, t), lm::act::call([this] { displayMove_1(); })}));
+    c1->startAction(lm::act::sequence({lm::act::moveTo(0.3f, t), lm::act::call([this] { displayMove_1(); })}));
 }
 
 void CGamePlayerHandCard::displayMove_1() {
@@ -266,7 +266,7 @@ void CGamePlayerHandCard::displayMove_1() {
     const lm::Vec2 to(p.x + 30, p.y);
     if (m_playerViewID == 0) {
         if (lm::Node* c1 = getChildByTag(kTagCard + 1))
-            c1->runAction(lm::act::sequence({lm::act::moveTo(0.6f, to), lm::act::call([this] { displayMove_2(); })}));
+            c1->startAction(lm::act::sequence({lm::act::moveTo(0.6f, to), lm::act::call([this] { displayMove_2(); })}));
         return;
     }
     for (int i = 0; i < kCards; ++i) {
@@ -279,7 +279,7 @@ void CGamePlayerHandCard::displayMove_1() {
         addChild(face, 5 + i, kTagCard + i);
     }
     if (lm::Node* c1 = getChildByTag(kTagCard + 1))
-        c1->runAction(lm::act::sequence({lm::act::moveTo(0.6f, to), lm::act::call([this] { displayMove_2(); })}));
+        c1->startAction(lm::act::sequence({lm::act::moveTo(0.6f, to), lm::act::call([this] { displayMove_2(); })}));
     for (int j = 0; j < kCards; ++j) {
         removeChildByTag(kTagBack + j);
         lm::Sprite* back = CGamePoker::getMidPokerBK();
@@ -292,13 +292,13 @@ void CGamePlayerHandCard::displayMove_1() {
         addChild(back, 5 + j, kTagBack + j);
         std::vector<lm::Action*> steps = {lm::act::delay(0.06f), animationOrNothing("grfanpai")};
         if (j == 0) steps.push_back(lm::act::call([this] { fanPaiEnd(); }));
-        back->runAction(lm::act::sequence(steps));
+        back->startAction(lm::act::sequence(steps));
     }
 }
 
 void CGamePlayerHandCard::displayMove_2() {
     lm::Node* c1 = getChildByTag(kTagCard + 1);
-    if (c1) c1->runAction(lm::act::moveTo(0.2f, lm::Vec2(c1->getPositionX() - 3, c1->getPositionY())));
+    if (c1) c1->startAction(lm::act::moveTo(0.2f, lm::Vec2(c1->getPositionX() - 3, c1->getPositionY())));
 }
 
 void CGamePlayerHandCard::fanPaiEnd() {
@@ -315,7 +315,7 @@ void CGamePlayerHandCard::changeCard(int i, uint8_t card) {
     placeCard(i, face);
     if (face) {
         face->setOpacity(50);
-        face->runAction(lm::act::fadeTo(0.3f, 255));
+        face->startAction(lm::act::fadeTo(0.3f, 255));
     }
     Audio::getInstance()->playEffect(kSendCardSound);
     checkCardType();
@@ -328,7 +328,7 @@ void CGamePlayerHandCard::setTSCard(int i, uint8_t card) {
     if (face) {
         face->setScale(0.8f);
         face->setOpacity(100);
-        face->runAction(lm::act::sequence({lm::act::fadeTo(0.6f, 255), lm::act::scaleTo(0.25f, 0.42f)}));
+        face->startAction(lm::act::sequence({lm::act::fadeTo(0.6f, 255), lm::act::scaleTo(0.25f, 0.42f)}));
     }
     Audio::getInstance()->playEffect(kSendCardSound);
 }

@@ -8,7 +8,7 @@
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayer.h"
@@ -72,7 +72,7 @@ const SeatRow kNine[9] = {
 // clang-format on
 
 lm::Size frameSize(const char* name) {
-    lm::SpriteFrame* f = lm::FrameCache::instance().getFrame(name);
+    lm::ImageFrame* f = lm::FrameCache::instance().getFrame(name);
     return f ? f->getOriginalSize() : lm::Size(0, 0);
 }
 
@@ -90,7 +90,7 @@ CGamePlayerManage* CGamePlayerManage::create() {
 
 bool CGamePlayerManage::init() {
     HeadPictureLoader::getInstance()->regImageCallback(this, [this](int userId) { playerHeadDownLoadRsp(userId); });
-    m_visibleSize = lm::Stage::instance().getVisibleSize();
+    m_visibleSize = lm::Stage::instance().getDisplaySize();
     m_headSize = frameSize("game_player_headbg.png");
     m_chipNumSize = frameSize("chouman_num_bg.png");
     m_chipSize = frameSize("chouma1.png");
@@ -229,7 +229,7 @@ void CGamePlayerManage::setNewZJ(int view) {
     if (view == m_zjViewId) return;
     m_zjViewId = view;
     m_zjSprite->stopAllActions();
-    m_zjSprite->runAction(lm::act::easeIn(lm::act::moveTo(0.5f, m_zjPos[view]), 0.5f));
+    m_zjSprite->startAction(lm::act::easeIn(lm::act::moveTo(0.5f, m_zjPos[view]), 0.5f));
 }
 
 void CGamePlayerManage::playerOPStart(int chair) {
@@ -410,7 +410,7 @@ void CGamePlayerManage::setProcessStatus(int view, int status) {
     std::vector<lm::Action*> steps = {lm::act::scaleTo(0.3f, 1.0f), lm::act::delay(0.5f)};
     if (lm::FrameAnimate* anim = AnimatePacker::getInstance()->getAnimate(name)) steps.push_back(anim);
     steps.push_back(lm::act::fadeOut(0.1f));
-    s->runAction(lm::act::sequence(steps));
+    s->startAction(lm::act::sequence(steps));
 }
 
 void CGamePlayerManage::clearProcessStatus() {

@@ -2,8 +2,8 @@
 
 #include "app/Audio.h"
 #include "lm/Actions.h"
-#include "lm/ProgressTimer.h"
-#include "lm/ProgressTo.h"
+#include "lm/ProgressShape.h"
+#include "lm/ProgressTween.h"
 #include "lm/Sprite.h"
 #include "table/CGamePlayerManage.h"
 #include "table/DravoGameLogic.h"
@@ -25,9 +25,9 @@ CGamePlayerTimer* CGamePlayerTimer::create() {
 
 bool CGamePlayerTimer::init() {
     lm::Sprite* picture = MyGuiUtils::spriteOr("game_player_timerProgress.png", lm::Size(0, 0));
-    m_ring = picture ? lm::ProgressTimer::create(picture) : nullptr;
+    m_ring = picture ? lm::ProgressShape::create(picture) : nullptr;
     if (!m_ring) return false;
-    m_ring->setType(lm::ProgressTimer::Type::Radial);
+    m_ring->setType(lm::ProgressShape::Type::Radial);
     m_ring->setReverseDirection(true);
     m_ring->setMidpoint(lm::Vec2(0.5f, 0.5f));
     m_ring->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
@@ -58,9 +58,9 @@ void CGamePlayerTimer::start(int chair) {
     const float ringTime = own ? kOwnRingTime : kTurnTime;
     if (own) {
         m_remindNum = kReminders;
-        runAction(lm::act::sequence({lm::act::delay(kFirstRemind), lm::act::call([this] { timeRemind(); })}));
+        startAction(lm::act::sequence({lm::act::delay(kFirstRemind), lm::act::call([this] { timeRemind(); })}));
     } else {
-        runAction(lm::act::sequence({lm::act::delay(kTurnTime), lm::act::call([this] { timeOut(); })}));
+        startAction(lm::act::sequence({lm::act::delay(kTurnTime), lm::act::call([this] { timeOut(); })}));
     }
     lm::Action* tint = lm::act::sequence({
         lm::act::tintTo(0.1f, 50, 200, 55),
@@ -71,7 +71,7 @@ void CGamePlayerTimer::start(int chair) {
     });
     lm::Action* run = lm::act::spawn({lm::act::progressFromTo(ringTime, 100, 0), tint});
     run->setTag(kRingActionTag);
-    m_ring->runAction(run);
+    m_ring->startAction(run);
 }
 
 void CGamePlayerTimer::hide() {
@@ -85,7 +85,7 @@ void CGamePlayerTimer::hide() {
 void CGamePlayerTimer::changeViewIdStart() {
     if (!m_ring->isVisible()) return;
     m_ring->setVisible(false);
-    runAction(lm::act::sequence({lm::act::delay(kMoveDelay), lm::act::call([this] { changeViewIdEnd(); })}));
+    startAction(lm::act::sequence({lm::act::delay(kMoveDelay), lm::act::call([this] { changeViewIdEnd(); })}));
 }
 
 void CGamePlayerTimer::changeViewIdEnd() {
@@ -98,7 +98,7 @@ void CGamePlayerTimer::changeViewIdEnd() {
 void CGamePlayerTimer::timeOut() {
     m_point->stopAllActions();
     m_point->setVisible(true);
-    m_point->runAction(lm::act::blink(10.0f, 10));
+    m_point->startAction(lm::act::blink(10.0f, 10));
 }
 
 void CGamePlayerTimer::timeRemind() {
@@ -109,5 +109,5 @@ void CGamePlayerTimer::timeRemind() {
     --m_remindNum;
     ++m_remindsPlayed;
     Audio::getInstance()->playEffect("game_time_remind.ogg");
-    runAction(lm::act::sequence({lm::act::delay(1.0f), lm::act::call([this] { timeRemind(); })}));
+    startAction(lm::act::sequence({lm::act::delay(1.0f), lm::act::call([this] { timeRemind(); })}));
 }

@@ -5,7 +5,7 @@
 #include "lm/Sprite.h"
 
 namespace lm {
-class ProgressTimer;
+class ProgressShape;
 }
 class CGamePlayerManage;
 
@@ -39,7 +39,7 @@ public:
     int getRemindNum() const { return m_remindNum; }
     // Reminders sounded since the last start.
     int getRemindsPlayed() const { return m_remindsPlayed; }
-    lm::ProgressTimer* getRing() const { return m_ring; }
+    lm::ProgressShape* getRing() const { return m_ring; }
     lm::Node* getTimeoutPoint() const { return m_point; }
     const char* typeName() const override { return "CGamePlayerTimer"; }
 
@@ -51,7 +51,7 @@ private:
     int m_chairId = -1;
     int m_remindNum = 0;
     int m_remindsPlayed = 0;
-    lm::ProgressTimer* m_ring = nullptr;
+    lm::ProgressShape* m_ring = nullptr;
     lm::Sprite* m_point = nullptr;
 };
 

@@ -90,7 +90,7 @@ bool CGamePokerTypeHelp::init() {
     addTouchListener(listener);
 
     setContentSize(lm::Size(kWidth, kHeight));
-    setPosition(kX, backgroundY(lm::Stage::instance().getVisibleSize().height));
+    setPosition(kX, backgroundY(lm::Stage::instance().getDisplaySize().height));
     if (lm::NineSlice* bg = lm::NineSlice::create(kBackgroundFrame, lm::Rect(kInsetX, kInsetY, kInsetW, kInsetH))) {
         bg->setAnchorPoint(lm::Vec2(0, 0));
         bg->setPreferredSize(lm::Size(kWidth, kHeight));
@@ -130,7 +130,7 @@ void CGamePokerTypeHelp::onTouchMoved(const lm::Touch&) {}
 void CGamePokerTypeHelp::onTouchEnded(const lm::Touch& touch) {
     const lm::Node* parent = getParent();
     if (!parent) return;
-    const lm::Vec2 p = parent->convertToNodeSpace(touch.getLocation());
+    const lm::Vec2 p = parent->toLocal(touch.getLocation());
     if (!getBoundingBox().containsPoint(p)) close();
 }
 

@@ -72,7 +72,7 @@ DravoGameLayer* DravoGameLayer::create() {
 bool DravoGameLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("DravoGameLayer");
-    setContentSize(lm::Stage::instance().getVisibleSize());
+    setContentSize(lm::Stage::instance().getDisplaySize());
 
     CGameDeskInfo* info = CGameDeskInfo::create();
     CGameDeskMenu* deskMenu = CGameDeskMenu::create();
@@ -142,7 +142,7 @@ void DravoGameLayer::enterTable() {
 void DravoGameLayer::onEnter() {
     lm::Layer::onEnter();
     // The components ask for pop-ups through the table link; answered each frame.
-    lm::Stage::instance().getScheduler()->scheduleUpdate(this, 0, [this](float) { serveLinkCalls(); });
+    lm::Stage::instance().getScheduler()->scheduleEveryFrame(this, 0, [this](float) { serveLinkCalls(); });
 }
 
 void DravoGameLayer::serveLinkCalls() {
@@ -175,7 +175,7 @@ void DravoGameLayer::displayPokerTypeHelp() {
 }
 
 void DravoGameLayer::onExit() {
-    lm::Stage::instance().getScheduler()->unscheduleUpdate(this);
+    lm::Stage::instance().getScheduler()->unscheduleEveryFrame(this);
     lm::Layer::onExit();
 }
 

@@ -40,7 +40,7 @@ GameDeskSitDown* GameDeskSitDown::create() {
 }
 
 bool GameDeskSitDown::init() {
-    m_visible = lm::Stage::instance().getVisibleSize();
+    m_visible = lm::Stage::instance().getDisplaySize();
     return true;
 }
 
@@ -106,7 +106,7 @@ void GameDeskSitDown::setWaitPlayer(int n) {
 void GameDeskSitDown::displayWaitingSit() {
     if (getStatus() != SIT_WAITING || getChildByTag(kTagSpinner)) return;
     lm::Sprite* s = pic("game_loading_circle.png", kTagSpinner, lm::Vec2(m_visible.width - 38, 22), this);
-    s->runAction(lm::act::forever(lm::act::rotateBy(1.f, 360)));
+    s->startAction(lm::act::forever(lm::act::rotateBy(1.f, 360)));
 }
 
 void GameDeskSitDown::clear() { removeAllChildren(); }

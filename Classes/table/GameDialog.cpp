@@ -51,7 +51,7 @@ GameDialog* GameDialog::create() {
 bool GameDialog::initDialog(const std::string& text, int buttons) {
     if (!lm::Layer::init()) return false;
     m_text = text;
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
     setContentSize(vs);
     if (lm::ColorLayer* dim = SceneOverlay::dimmer()) addChild(dim, 0);
     SceneOverlay::swallowTouches(this);

@@ -21,7 +21,7 @@ GameLoadingLayer* GameLoadingLayer::create() {
 
 bool GameLoadingLayer::init() {
     if (!lm::Layer::init()) return false;
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
     setContentSize(vs);
     if (lm::ColorLayer* dim = SceneOverlay::dimmer()) addChild(dim, 0);
     SceneOverlay::swallowTouches(this);
@@ -29,7 +29,7 @@ bool GameLoadingLayer::init() {
     spinner->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     spinner->setPosition(vs.width / 2, vs.height / 2 + 20);
     addChild(spinner, 1, kTagSpinner);
-    spinner->runAction(lm::act::forever(lm::act::rotateBy(1.0f, 360)));
+    spinner->startAction(lm::act::forever(lm::act::rotateBy(1.0f, 360)));
     const std::string text = ResourceLoader::getInstance()->getStringByKey("loading_tips_0");
     if (lm::Label* label = lm::Label::create(text, MyGuiUtils::kDefaultFont, 20)) {
         label->setPosition(vs.width / 2, vs.height / 2 - 30);

@@ -36,11 +36,11 @@ bool GamePlayTrust::init() {
 }
 
 void GamePlayTrust::initBg() {
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
     setContentSize(vs);
     setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     // A full-screen layer stays at the origin whatever its anchor.
-    setIgnoreAnchorPointForPosition(true);
+    setAnchorIgnored(true);
     setPosition(0, 0);
     if (lm::NineSlice* bar = lm::NineSlice::create("game_play_loading_bg.png", lm::Rect(165, 0, 46, 82))) {
         bar->setPreferredSize(lm::Size(800, 82));
@@ -63,7 +63,7 @@ void GamePlayTrust::initBg() {
 }
 
 void GamePlayTrust::initMenu() {
-    const lm::Size vs = lm::Stage::instance().getVisibleSize();
+    const lm::Size vs = lm::Stage::instance().getDisplaySize();
     lm::Sprite* normal = MyGuiUtils::spriteOr("com_btn2_1.png", lm::Size(0, 0));
     lm::Sprite* pressed = lm::Sprite::createWithFrameName("com_btn2_2.png");
     lm::SpriteItem* item = lm::SpriteItem::create(normal, pressed, [this](lm::Object*) { menuComBack(); });

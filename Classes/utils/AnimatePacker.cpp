@@ -3,7 +3,7 @@
 #include <tinyxml2.h>
 
 #include "lm/Animation.h"
-#include "lm/AnimationCache.h"
+#include "lm/AnimationLibrary.h"
 #include "lm/Files.h"
 #include "lm/FrameAnimate.h"
 #include "lm/FrameCache.h"
@@ -47,7 +47,7 @@ bool AnimatePacker::loadAnimations(const std::string& xml) {
         anim->setDelayPerUnit(a->FloatAttribute("delay", 0.1f));
         anim->setLoops(a->UnsignedAttribute("loops", 1));
         anim->setRestoreOriginalFrame(a->BoolAttribute("restore", false));
-        lm::AnimationCache::instance().addAnimation(anim, name);
+        lm::AnimationLibrary::instance().addAnimation(anim, name);
         names.push_back(name);
     }
     return true;
@@ -56,17 +56,17 @@ bool AnimatePacker::loadAnimations(const std::string& xml) {
 void AnimatePacker::freeAnimations(const std::string& xml) {
     auto it = m_files.find(xml);
     if (it == m_files.end()) return;
-    for (const std::string& name : it->second) lm::AnimationCache::instance().removeAnimation(name);
+    for (const std::string& name : it->second) lm::AnimationLibrary::instance().removeAnimation(name);
     m_files.erase(it);
 }
 
 lm::FrameAnimate* AnimatePacker::getAnimate(const std::string& name) const {
-    lm::Animation* anim = lm::AnimationCache::instance().getAnimation(name);
+    lm::Animation* anim = lm::AnimationLibrary::instance().getAnimation(name);
     return anim ? lm::act::animate(anim) : nullptr;
 }
 
 bool AnimatePacker::hasAnimation(const std::string& name) const {
-    return lm::AnimationCache::instance().getAnimation(name) != nullptr;
+    return lm::AnimationLibrary::instance().getAnimation(name) != nullptr;
 }
 
 std::vector<std::string> AnimatePacker::namesFrom(const std::string& xml) const {

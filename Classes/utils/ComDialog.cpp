@@ -42,7 +42,7 @@ ComDialog* ComDialog::getInstance() {
 bool ComDialog::display(const std::string& text, int type) {
     lm::ColorLayer* dim = SceneOverlay::dimmer();
     if (!dim) return false;
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     const lm::Size size = type == 2 ? kEmptyFrame : kTextFrame;
 
     lm::Node* frame = lm::Node::create();

@@ -18,7 +18,7 @@ GoldFallLayer* GoldFallLayer::getInstance() {
 bool GoldFallLayer::display(int64_t gold) {
     lm::Layer* layer = lm::Layer::create();
     if (!layer) return false;
-    const lm::Size visible = lm::Stage::instance().getVisibleSize();
+    const lm::Size visible = lm::Stage::instance().getDisplaySize();
     // Coins fall from above the top edge, spread over the width.
     for (int i = 0; i < kCoins; ++i) {
         lm::Sprite* coin = lm::Sprite::createWithFrameName("gold_fall_coin.png");
@@ -26,7 +26,7 @@ bool GoldFallLayer::display(int64_t gold) {
         const float x = visible.width * (i + 0.5f) / kCoins;
         coin->setPosition(x, visible.height + 40 + (i % 3) * 60);
         layer->addChild(coin, 0);
-        coin->runAction(lm::act::moveBy(kShowTime, lm::Vec2(0, -(visible.height + 240))));
+        coin->startAction(lm::act::moveBy(kShowTime, lm::Vec2(0, -(visible.height + 240))));
     }
     lm::Label* amount = lm::Label::create("+" + StringFormat::intsert(gold, 3, ","), MyGuiUtils::kDefaultFont, 40);
     if (amount) {
@@ -40,14 +40,14 @@ bool GoldFallLayer::display(int64_t gold) {
         if (!layer->getActionByTag(kTag)) {
             lm::Action* a = lm::act::removeSelf();
             a->setTag(kTag);
-            layer->runAction(a);
+            layer->startAction(a);
         }
         return true;
     };
     l->setSwallow(true);
     layer->addTouchListener(l);
     if (!SceneOverlay::show(layer, kTag)) return false;
-    layer->runAction(lm::act::sequence({lm::act::delay(kShowTime), lm::act::removeSelf()}));
+    layer->startAction(lm::act::sequence({lm::act::delay(kShowTime), lm::act::removeSelf()}));
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "lm/Menu.h"
 #include "lm/NineSlice.h"
 #include "lm/Sprite.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/SpriteItem.h"
 #include "utils/MyMenu.h"
 
@@ -273,8 +273,8 @@ std::string MyGuiUtils::getStringByLength(const std::string& text, int n) {
     return text;
 }
 
-lm::SpriteFrame* MyGuiUtils::getTextureFromPath(const std::string& path) {
+lm::ImageFrame* MyGuiUtils::getTextureFromPath(const std::string& path) {
     lm::Size size;
     if (!lm::ImageFile::readSize(path, size)) return nullptr;
-    return lm::SpriteFrame::create(path, lm::Rect(lm::Vec2(0, 0), size));
+    return lm::ImageFrame::create(path, lm::Rect(lm::Vec2(0, 0), size));
 }

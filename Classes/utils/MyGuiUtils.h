@@ -15,7 +15,7 @@ class Menu;
 class NineSlice;
 class Node;
 class Sprite;
-class SpriteFrame;
+class ImageFrame;
 }  // namespace lm
 class MyMenu;
 
@@ -85,7 +85,7 @@ public:
     // The first n UTF-8 characters of text when it is longer, else the text itself.
     static std::string getStringByLength(const std::string& text, int n);
     // The whole picture of an image file as a frame; null when it cannot be read.
-    static lm::SpriteFrame* getTextureFromPath(const std::string& path);
+    static lm::ImageFrame* getTextureFromPath(const std::string& path);
 
     // A sprite of the frame, or an empty sprite of the fallback size when the frame is
     // missing (so a button without its art still has a place and can be pressed).

@@ -7,7 +7,7 @@
 
 lm::Scene* SceneOverlay::scene() {
     lm::Stage& stage = lm::Stage::instance();
-    return stage.getRunningScene() ? stage.getRunningScene() : stage.getNextScene();
+    return stage.getCurrentScene() ? stage.getCurrentScene() : stage.getNextScene();
 }
 
 lm::Node* SceneOverlay::find(int tag) {
@@ -31,7 +31,7 @@ bool SceneOverlay::show(lm::Node* node, int tag) {
 }
 
 lm::ColorLayer* SceneOverlay::dimmer() {
-    const lm::Size size = lm::Stage::instance().getVisibleSize();
+    const lm::Size size = lm::Stage::instance().getDisplaySize();
     lm::ColorLayer* layer = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), size.width, size.height);
     if (layer) swallowTouches(layer);
     return layer;

@@ -5,7 +5,7 @@
 namespace lm {
 
 Animation::~Animation() {
-    for (SpriteFrame* f : frames_) f->release();
+    for (ImageFrame* f : frames_) f->release();
 }
 
 Animation* Animation::create() {
@@ -14,22 +14,22 @@ Animation* Animation::create() {
     return a;
 }
 
-Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
+Animation* Animation::create(const std::vector<ImageFrame*>& frames, float delayPerUnit, unsigned loops) {
     Animation* a = create();
-    for (SpriteFrame* f : frames) a->addSpriteFrame(f);
+    for (ImageFrame* f : frames) a->addSpriteFrame(f);
     a->setDelayPerUnit(delayPerUnit);
     a->setLoops(loops);
     return a;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) {
+void Animation::addSpriteFrame(ImageFrame* frame) {
     if (!frame) return;
     frame->retain();
     frames_.push_back(frame);
 }
 
 bool Animation::addSpriteFrameWithName(const std::string& name) {
-    SpriteFrame* f = FrameCache::instance().getFrame(name);
+    ImageFrame* f = FrameCache::instance().getFrame(name);
     if (!f) return false;
     addSpriteFrame(f);
     return true;

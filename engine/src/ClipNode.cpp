@@ -51,7 +51,7 @@ Rect ClipNode::getClipRect() const {
 }
 
 bool ClipNode::isPointVisible(const Vec2& world) const {
-    const bool inside = getClipRect().containsPoint(convertToNodeSpace(world));
+    const bool inside = getClipRect().containsPoint(toLocal(world));
     return inverted_ ? !inside : inside;
 }
 

@@ -23,7 +23,7 @@ ColorLayer* ColorLayer::create(const Color4& color, float width, float height) {
 }
 
 bool ColorLayer::initWithColor(const Color4& color) {
-    Size s = Stage::instance().getVisibleSize();
+    Size s = Stage::instance().getDisplaySize();
     return initWithColor(color, s.width, s.height);
 }
 

@@ -63,7 +63,7 @@ Control::State Control::getState() const {
     return State::Normal;
 }
 
-Vec2 Control::getTouchLocation(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+Vec2 Control::getTouchLocation(const Touch& touch) const { return toLocal(touch.getLocation()); }
 
 bool Control::isTouchInside(const Touch& touch) const { return hitTest(touch.getLocation()); }
 

@@ -58,7 +58,7 @@ bool FrameCache::addFramesFromString(const std::string& xml, const std::string& 
         if (x < 0 || y < 0 || w < 0 || h < 0 || ow < 0 || oh < 0) continue;
         bool rotated = false;
         f->QueryBoolAttribute("rotated", &rotated);
-        SpriteFrame* frame = SpriteFrame::create(textureName, Rect{Vec2{x, y}, Size{w, h}}, rotated,
+        ImageFrame* frame = ImageFrame::create(textureName, Rect{Vec2{x, y}, Size{w, h}}, rotated,
                                                  Vec2{ox, oy}, Size{ow, oh});
         if (!frame) continue;
         put(name, frame, source);
@@ -82,7 +82,7 @@ void FrameCache::removeFramesFromFile(const std::string& file) {
     files_.erase(it);
 }
 
-void FrameCache::put(const std::string& name, SpriteFrame* frame, const std::string& source) {
+void FrameCache::put(const std::string& name, ImageFrame* frame, const std::string& source) {
     frame->retain();
     frame->setName(name);
     Entry& e = frames_[name];
@@ -91,12 +91,12 @@ void FrameCache::put(const std::string& name, SpriteFrame* frame, const std::str
     e.source = source;
 }
 
-void FrameCache::addFrame(const std::string& name, SpriteFrame* frame) {
+void FrameCache::addFrame(const std::string& name, ImageFrame* frame) {
     if (!frame || name.empty()) return;
     put(name, frame, "");
 }
 
-SpriteFrame* FrameCache::getFrame(const std::string& name) const {
+ImageFrame* FrameCache::getFrame(const std::string& name) const {
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second.frame;
 }

@@ -14,7 +14,7 @@ Layer* Layer::create() {
 }
 
 bool Layer::init() {
-    setContentSize(Stage::instance().getVisibleSize());
+    setContentSize(Stage::instance().getDisplaySize());
     return true;
 }
 

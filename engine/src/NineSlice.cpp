@@ -14,16 +14,16 @@ NineSlice::~NineSlice() {
 }
 
 NineSlice* NineSlice::create(const std::string& name, const Rect& capInsets) {
-    SpriteFrame* frame = FrameCache::instance().getFrame(name);
+    ImageFrame* frame = FrameCache::instance().getFrame(name);
     if (!frame) {
         Size size;
         if (!ImageFile::readSize(name, size)) return nullptr;
-        frame = SpriteFrame::create(name, Rect{Vec2{0, 0}, size});
+        frame = ImageFrame::create(name, Rect{Vec2{0, 0}, size});
     }
     return createWithFrame(frame, capInsets);
 }
 
-NineSlice* NineSlice::createWithFrame(SpriteFrame* frame, const Rect& capInsets) {
+NineSlice* NineSlice::createWithFrame(ImageFrame* frame, const Rect& capInsets) {
     if (!frame) return nullptr;
     auto* n = new NineSlice();
     if (!n->init()) {

@@ -204,16 +204,16 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::toLocal(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::toWorld(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
 
-Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
-    return convertToNodeSpace(world) - getAnchorPointInPoints();
+Vec2 Node::toLocalFromAnchor(const Vec2& world) const {
+    return toLocal(world) - getAnchorPointInPoints();
 }
 
-Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
-    return convertToWorldSpace(local + getAnchorPointInPoints());
+Vec2 Node::toWorldFromAnchor(const Vec2& local) const {
+    return toWorld(local + getAnchorPointInPoints());
 }
 
 bool Node::hitTest(const Vec2& world) const {
@@ -227,13 +227,13 @@ bool Node::hitTest(const Vec2& world) const {
 
 // --- appearance ---
 
-uint8_t Node::getDisplayedOpacity() const {
+uint8_t Node::getShownOpacity() const {
     unsigned o = opacity_;
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255;
     return static_cast<uint8_t>(o);
 }
 
-Color3 Node::getDisplayedColor() const {
+Color3 Node::getShownColor() const {
     unsigned r = color_.r, g = color_.g, b = color_.b;
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
         r = r * p->color_.r / 255;
@@ -304,7 +304,7 @@ void Node::resume() {
 
 // --- actions ---
 
-Action* Node::runAction(Action* action) {
+Action* Node::startAction(Action* action) {
     if (!action) return nullptr;
     actions().addAction(action, this, !running_);
     return action;
@@ -341,11 +341,11 @@ void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this
 
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
-void Node::scheduleUpdate(int priority) {
-    scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !running_);
+void Node::scheduleEveryFrame(int priority) {
+    scheduler().scheduleEveryFrame(this, priority, [this](float dt) { update(dt); }, !running_);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleEveryFrame() { scheduler().unscheduleEveryFrame(this); }
 
 void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
 

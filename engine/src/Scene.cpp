@@ -14,7 +14,7 @@ Scene* Scene::create() {
 }
 
 bool Scene::init() {
-    setContentSize(Stage::instance().getVisibleSize());
+    setContentSize(Stage::instance().getDisplaySize());
     return true;
 }
 

@@ -87,7 +87,7 @@ void Scheduler::scheduleOnce(Callback fn, const void* target, float delay, const
     schedule(std::move(fn), target, 0, 0, delay, false, key);
 }
 
-void Scheduler::scheduleUpdate(const void* target, int priority, Callback fn, bool paused) {
+void Scheduler::scheduleEveryFrame(const void* target, int priority, Callback fn, bool paused) {
     if (!fn) return;
     Target& entry = targetFor(target, paused);
     if (entry.update) {
@@ -115,7 +115,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, Callback fn, bo
     }
 }
 
-void Scheduler::unscheduleUpdate(const void* target) {
+void Scheduler::unscheduleEveryFrame(const void* target) {
     auto it = targets_.find(target);
     if (it == targets_.end() || !it->second.update) return;
     kill(it->second.update);

@@ -52,7 +52,7 @@ void ScrollView::setContainer(Node* container) {
     if (container->getParent()) container->removeFromParentAndCleanup(false);
     if (container_) removeChild(container_, true);
     container_ = container;
-    container_->setIgnoreAnchorPointForPosition(false);
+    container_->setAnchorIgnored(false);
     container_->setAnchorPoint(Vec2{0, 0});
     container_->setPosition(Vec2{0, 0});
     addChild(container_);
@@ -85,7 +85,7 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     const Vec2 target = bounceable_ ? offset : clampOffset(offset);
-    stopAnimation();
+    stopScrolling();
     if (!animated || !isRunning()) {
         applyOffset(target);
         return;
@@ -99,7 +99,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
             animElapsed_ += dt;
             const float t = std::min(1.f, animElapsed_ / kAnimationSeconds);
             const Vec2 to = animTo_;
-            if (t >= 1.f) stopAnimation();
+            if (t >= 1.f) stopScrolling();
             applyOffset(animFrom_ + (to - animFrom_) * t);
         },
         0.f, kAnimKey);
@@ -114,7 +114,7 @@ void ScrollView::applyOffset(const Vec2& offset) {
     release();
 }
 
-void ScrollView::stopAnimation() {
+void ScrollView::stopScrolling() {
     if (!animating_) return;
     animating_ = false;
     unschedule(kAnimKey);
@@ -134,7 +134,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     for (const Node* n = this; n; n = n->getParent())
         if (!n->isVisible()) return false;
     if (!getViewRect().containsPoint(touch.getLocation())) return false;
-    stopAnimation();
+    stopScrolling();
     tracking_ = true;
     touchMoved_ = false;
     touchId_ = touch.getId();
@@ -178,7 +178,7 @@ void ScrollView::onExit() {
     touchId_ = -1;
     if (animating_) {
         const Vec2 to = animTo_;
-        stopAnimation();
+        stopScrolling();
         if (container_) container_->setPosition(to);
     }
     Layer::onExit();

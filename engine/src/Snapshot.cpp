@@ -15,7 +15,7 @@
 #include "lm/MenuItem.h"
 #include "lm/NineSlice.h"
 #include "lm/Node.h"
-#include "lm/ProgressTimer.h"
+#include "lm/ProgressShape.h"
 #include "lm/Scene.h"
 #include "lm/ScrollView.h"
 #include "lm/SnapshotPainter.h"
@@ -31,7 +31,7 @@ constexpr int kMaxDepth = 200;
 
 using Ink = SnapshotPainter::Ink;
 
-double opacityOf(const Node* n) { return n->getDisplayedOpacity() / 255.0; }
+double opacityOf(const Node* n) { return n->getShownOpacity() / 255.0; }
 
 Color3 times(const Color3& a, const Color3& b) {
     return Color3(static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
@@ -81,46 +81,46 @@ private:
         const double alpha = opacityOf(n);
         const Size size = n->getContentSize();
         if (auto layer = dynamic_cast<const ColorLayer*>(n)) {
-            p_.fillRect(Rect(Vec2(), size), SnapshotPainter::ink(layer->getDisplayedColor(), alpha));
+            p_.fillRect(Rect(Vec2(), size), SnapshotPainter::ink(layer->getShownColor(), alpha));
         } else if (auto sprite = dynamic_cast<const Sprite*>(n)) {
             // A stand-in for a missing picture is named by the node's own name.
             const bool missing = !sprite->getSpriteFrame();
             std::string name = sprite->getDisplayedFrameName();
             if (name.empty()) name = sprite->getName();
-            p_.picture(size, sprite->getDisplayedColor(), alpha, name, missing);
+            p_.picture(size, sprite->getShownColor(), alpha, name, missing);
         } else if (auto slice = dynamic_cast<const NineSlice*>(n)) {
             const std::string name = slice->getFrameName().empty() ? slice->getName() : slice->getFrameName();
-            p_.picture(size, slice->getDisplayedColor(), alpha, name, !slice->getSpriteFrame());
+            p_.picture(size, slice->getShownColor(), alpha, name, !slice->getSpriteFrame());
         } else if (auto label = dynamic_cast<const Label*>(n)) {
             const Color4& c = label->getTextColor();
-            const Ink ink = SnapshotPainter::ink(times(c.rgb(), label->getDisplayedColor()), alpha * c.a / 255.0);
+            const Ink ink = SnapshotPainter::ink(times(c.rgb(), label->getShownColor()), alpha * c.a / 255.0);
             p_.text(label->getLines(), label->getFontSize(), label->getLineHeight(), size,
                     alignOf(label->getHorizontalAlignment()), alignOf(label->getVerticalAlignment()), ink);
         } else if (auto bitmap = dynamic_cast<const BitmapLabel*>(n)) {
             const auto lines = splitLines(bitmap->getString());
             const float lineHeight = size.height / static_cast<float>(lines.size());
             p_.text(lines, lineHeight / 1.2f, lineHeight, size, 0, 0,
-                    SnapshotPainter::ink(bitmap->getDisplayedColor(), alpha));
+                    SnapshotPainter::ink(bitmap->getShownColor(), alpha));
         } else if (auto atlas = dynamic_cast<const AtlasLabel*>(n)) {
             p_.text({atlas->getString()}, atlas->getItemHeight() / 1.2f, atlas->getItemHeight(), size, 0, 0,
-                    SnapshotPainter::ink(atlas->getDisplayedColor(), alpha));
+                    SnapshotPainter::ink(atlas->getShownColor(), alpha));
         } else if (dynamic_cast<const EditBox*>(n)) {
             // Its labels and background are children; the field's own edge shows where it takes touches.
             p_.strokeRect(Rect(Vec2(), size), SnapshotPainter::ink(Color3(200, 200, 200), alpha * 0.6), 1, false);
-        } else if (auto progress = dynamic_cast<const ProgressTimer*>(n)) {
+        } else if (auto progress = dynamic_cast<const ProgressShape*>(n)) {
             drawProgress(progress, size, alpha);
         }
     }
 
-    void drawProgress(const ProgressTimer* pt, const Size& size, double alpha) {
+    void drawProgress(const ProgressShape* pt, const Size& size, double alpha) {
         const Sprite* sprite = pt->getSprite();
-        const Color3 color = sprite ? times(sprite->getColor(), pt->getDisplayedColor()) : pt->getDisplayedColor();
+        const Color3 color = sprite ? times(sprite->getColor(), pt->getShownColor()) : pt->getShownColor();
         const float f = pt->getPercentage() / 100.f;
         // The whole track, faintly; then the shown part as the picture.
         p_.strokeRect(Rect(Vec2(), size), SnapshotPainter::ink(color, alpha * 0.35), 1, true);
         p_.save();
         const Vec2 mid = pt->getMidpoint();
-        if (pt->getType() == ProgressTimer::Type::Bar) {
+        if (pt->getType() == ProgressShape::Type::Bar) {
             const Vec2 rate = pt->getBarChangeRate();
             const float fx = 1 - rate.x * (1 - f), fy = 1 - rate.y * (1 - f);
             p_.clipRect(Rect(mid.x * (1 - fx) * size.width, mid.y * (1 - fy) * size.height, fx * size.width,
@@ -160,7 +160,7 @@ private:
 
 bool Snapshot::writePng(const Node* root, const std::string& path) {
     if (path.empty()) return false;
-    if (!root) root = Stage::instance().getRunningScene();
+    if (!root) root = Stage::instance().getCurrentScene();
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;

@@ -28,27 +28,27 @@ Sprite* Sprite::create() {
 Sprite* Sprite::create(const std::string& file) {
     Size size;
     if (!ImageFile::readSize(file, size)) return nullptr;
-    return createWithFrame(SpriteFrame::create(file, Rect{Vec2{0, 0}, size}));
+    return createWithFrame(ImageFrame::create(file, Rect{Vec2{0, 0}, size}));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     Size size;
     if (!ImageFile::readSize(file, size)) return nullptr;
-    return createWithFrame(SpriteFrame::create(file, rect));
+    return createWithFrame(ImageFrame::create(file, rect));
 }
 
 Sprite* Sprite::createWithFrameName(const std::string& frameName) {
     return createWithFrame(FrameCache::instance().getFrame(frameName));
 }
 
-Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
+Sprite* Sprite::createWithFrame(ImageFrame* frame) {
     if (!frame) return nullptr;
     Sprite* s = create();
     if (s) s->setSpriteFrame(frame);
     return s;
 }
 
-void Sprite::setSpriteFrame(SpriteFrame* frame) {
+void Sprite::setSpriteFrame(ImageFrame* frame) {
     if (frame == frame_) return;
     if (frame) frame->retain();
     if (frame_) frame_->release();
@@ -57,7 +57,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
-    SpriteFrame* f = FrameCache::instance().getFrame(frameName);
+    ImageFrame* f = FrameCache::instance().getFrame(frameName);
     if (!f) return false;
     setSpriteFrame(f);
     return true;
@@ -71,7 +71,7 @@ Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect{}
 
 void Sprite::setTextureRect(const Rect& rect) {
     const std::string texture = getTextureName();
-    SpriteFrame* f = SpriteFrame::create(texture, rect, frame_ ? frame_->isRotated() : false);
+    ImageFrame* f = ImageFrame::create(texture, rect, frame_ ? frame_->isRotated() : false);
     if (!f) return;
     f->setName(getFrameName());
     setSpriteFrame(f);

@@ -63,11 +63,11 @@ Vec2 Stage::frameToDesign(const Vec2& pixel) const {
     return Vec2(pixel.x / sx, (frame_.height - pixel.y) / sy);
 }
 
-void Stage::setAnimationInterval(double seconds) {
+void Stage::setFrameInterval(double seconds) {
     if (seconds > 0) interval_ = seconds;
 }
 
-void Stage::runWithScene(Scene* scene) {
+void Stage::startWithScene(Scene* scene) {
     if (!scene) return;
     if (running_) {
         replaceScene(scene);
@@ -84,7 +84,7 @@ void Stage::runWithScene(Scene* scene) {
 void Stage::replaceScene(Scene* scene) {
     if (!scene) return;
     if (!running_) {
-        runWithScene(scene);
+        startWithScene(scene);
         return;
     }
     if (scene == running_) {

@@ -201,7 +201,7 @@ void TableView::onTouchEnded(const Touch& touch) {
     const bool tap = isTracking() && !isTouchMoved();
     ScrollView::onTouchEnded(touch);
     if (!tap || !tableDelegate_ || !getViewRect().containsPoint(touch.getLocation())) return;
-    TableCell* cell = cellAtIndex(indexFromOffset(getContainer()->convertToNodeSpace(touch.getLocation())));
+    TableCell* cell = cellAtIndex(indexFromOffset(getContainer()->toLocal(touch.getLocation())));
     if (!cell) return;
     retain();
     cell->retain();

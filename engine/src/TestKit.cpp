@@ -12,7 +12,7 @@ namespace lm {
 
 namespace {
 
-Node* rootOr(Node* root) { return root ? root : Stage::instance().getRunningScene(); }
+Node* rootOr(Node* root) { return root ? root : Stage::instance().getCurrentScene(); }
 
 TouchRouter& router() { return *Stage::instance().getTouchRouter(); }
 
@@ -78,7 +78,7 @@ bool TestKit::isShown(const Node* node) {
 Vec2 TestKit::worldPosition(const Node* node) {
     if (!node) return Vec2();
     const Node* p = node->getParent();
-    return p ? p->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return p ? p->toWorld(node->getPosition()) : node->getPosition();
 }
 
 Rect TestKit::worldBox(const Node* node) {
@@ -121,7 +121,7 @@ void TestKit::advance(double seconds) {
 void TestKit::frame() { Stage::instance().advance(1.0f / 60); }
 
 std::string TestKit::dump(const Node* root) {
-    const Node* n = root ? root : Stage::instance().getRunningScene();
+    const Node* n = root ? root : Stage::instance().getCurrentScene();
     std::string out;
     if (n) dumpInto(n, 0, out);
     return out;

@@ -72,7 +72,7 @@ struct Dispatch {
 bool TouchRouter::touchBegan(int id, const Vec2& p) {
     Dispatch guard;
     if (indexOf(id) >= 0) finish(id, p, true);  // a lost end: cancel the old touch first
-    Scene* scene = Stage::instance().getRunningScene();
+    Scene* scene = Stage::instance().getCurrentScene();
     if (!scene) return false;
     // Callbacks may add, remove or destroy nodes: work on a retained snapshot.
     std::vector<TouchListener*> order;
@@ -138,7 +138,7 @@ void TouchRouter::cancelAll() {
 
 bool TouchRouter::pressBack() {
     Dispatch guard;
-    Scene* scene = Stage::instance().getRunningScene();
+    Scene* scene = Stage::instance().getCurrentScene();
     if (!scene) return false;
     std::vector<KeyListener*> order;
     collect(scene, nullptr, &order);

@@ -61,7 +61,7 @@ struct LoginFlowTest : AppTest {
     // Lets clock time pass with the network running.
     static void wait(double clockSeconds) { runUntil([] { return false; }, clockSeconds); }
 
-    static lm::Scene* running() { return lm::Stage::instance().getRunningScene(); }
+    static lm::Scene* running() { return lm::Stage::instance().getCurrentScene(); }
     static lm::Node* find(const char* name) { return lm::TestKit::findByName(running(), name); }
     static bool inLobby() { return find("LobbyLayer") != nullptr && find("LoginLoadingLayer") == nullptr; }
     static LoginLoadingLayer* loginLayer() { return dynamic_cast<LoginLoadingLayer*>(find("LoginLoadingLayer")); }

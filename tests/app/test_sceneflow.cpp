@@ -9,7 +9,7 @@
 namespace {
 
 struct SceneFlowTest : AppTest {
-    static lm::Scene* running() { return lm::Stage::instance().getRunningScene(); }
+    static lm::Scene* running() { return lm::Stage::instance().getCurrentScene(); }
     static EventController* ec() { return EventController::getInstance(); }
     // Lets a pending scene change happen.
     static void frame() { lm::Stage::instance().advance(1.0f / 60); }

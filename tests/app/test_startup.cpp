@@ -48,11 +48,11 @@ TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
         lm::Stage::instance().setFrameSize(c.w, c.h);
         {
             AppDelegate app;
-            ASSERT_TRUE(app.applicationDidFinishLaunching());
+            ASSERT_TRUE(app.onLaunch());
             EXPECT_EQ(lm::Stage::instance().getResolutionPolicy(), c.policy) << c.w << "x" << c.h;
             EXPECT_EQ(lm::Stage::instance().getDesignResolution().width, 800.f);
             EXPECT_EQ(lm::Stage::instance().getDesignResolution().height, 480.f);
-            EXPECT_DOUBLE_EQ(lm::Stage::instance().getAnimationInterval(), 1.0 / 60);
+            EXPECT_DOUBLE_EQ(lm::Stage::instance().getFrameInterval(), 1.0 / 60);
         }
         dropSingletons();
     }
@@ -60,7 +60,7 @@ TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
 
 TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     const std::vector<std::string> expected = {
         "ResourceLoader::loadStringResource", "DravoConfig::setDravoConfig",   "Settings::init",
         "Audio::initialization",              "SocketWrapper::initialization", "SocketWrapper::startSendTimer",
@@ -97,7 +97,7 @@ TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     EXPECT_NE(paths[3].find("480x800/"), std::string::npos);
 
     lm::Stage::instance().advance(1.0f / 60);
-    MainScene* main = dynamic_cast<MainScene*>(lm::Stage::instance().getRunningScene());
+    MainScene* main = dynamic_cast<MainScene*>(lm::Stage::instance().getCurrentScene());
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->getType(), 0);
 }
@@ -105,7 +105,7 @@ TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
 TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
     {
         AppDelegate app;
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        ASSERT_TRUE(app.onLaunch());
         lm::Stage::instance().advance(1.0f / 60);
         steps.clear();
         timersBefore.clear();
@@ -168,19 +168,19 @@ TEST_F(StartupTest, ReleaseFreesTheSheetsAndAnimationsTheLoginLoads) {
 
 TEST_F(StartupTest, PauseAndResume) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     Audio::getInstance()->playMusic("lobby_bg");
-    app.applicationDidEnterBackground();
-    EXPECT_TRUE(lm::Stage::instance().isAnimationStopped());
+    app.onEnterBackground();
+    EXPECT_TRUE(lm::Stage::instance().isClockStopped());
     EXPECT_FALSE(lm::SoundEngine::instance().isMusicPlaying());
-    app.applicationWillEnterForeground();
-    EXPECT_FALSE(lm::Stage::instance().isAnimationStopped());
+    app.onEnterForeground();
+    EXPECT_FALSE(lm::Stage::instance().isClockStopped());
     EXPECT_TRUE(lm::SoundEngine::instance().isMusicPlaying());
 }
 
 TEST_F(StartupTest, JavaSideEntryPointsFillTheUserData) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     VexoUtils::getInstance()->loginSdkView();
     advance(2.0);  // the SDK answers on a later frame
     UserData* u = UserData::getInstance();
@@ -228,9 +228,9 @@ struct QuitFromCallbacks : StartupTest {};
 
 TEST_F(QuitFromCallbacks, FromAButton) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     lm::Stage::instance().advance(1.0f / 60);
-    lm::Scene* scene = lm::Stage::instance().getRunningScene();
+    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     lm::Node* area = lm::Node::create();
     area->setContentSize(lm::Size(800, 480));
@@ -248,9 +248,9 @@ TEST_F(QuitFromCallbacks, FromAButton) {
 
 TEST_F(QuitFromCallbacks, FromATimerInsideAFrame) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     lm::Stage::instance().advance(1.0f / 60);
-    lm::Scene* scene = lm::Stage::instance().getRunningScene();
+    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     scene->scheduleOnce([](float) { VexoUtils::quitGame(); }, 0.05f, "quit");
     advance(0.1);
@@ -260,7 +260,7 @@ TEST_F(QuitFromCallbacks, FromATimerInsideAFrame) {
 
 TEST_F(QuitFromCallbacks, FromTheJavaSidesExitOnALaterFrame) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(app.onLaunch());
     platform::JavaSide::instance().courier().send(0.05f, [] { platform::JavaSide::instance().entry().exit(); });
     advance(0.2);
     EXPECT_TRUE(lm::Stage::instance().hasEnded());

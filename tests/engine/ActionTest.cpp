@@ -40,7 +40,7 @@ TEST_F(ActionTest, CallAfterOneSecondMoveFiresExactlyAtOneSecond) {
     scene->addChild(n);
     bool called = false;
     Vec2 whenCalled;
-    n->runAction(act::sequence({act::moveBy(1.0f, Vec2(60, 0)), act::call([&] {
+    n->startAction(act::sequence({act::moveBy(1.0f, Vec2(60, 0)), act::call([&] {
                                     called = true;
                                     whenCalled = n->getPosition();
                                 })}));
@@ -70,7 +70,7 @@ TEST_P(ActionEndTest, ReachesItsEndState) {
     n->setPosition(10, 10);
     n->setRotation(350);
     scene->addChild(n);
-    n->runAction(c.make());
+    n->startAction(c.make());
     TestKit::advance(c.seconds);
     c.check(n);
 }
@@ -161,8 +161,8 @@ TEST_F(ActionTest, CallsInsideRepeatsAndForeverFireOncePerCycle) {
     Node* n = Node::create();
     scene->addChild(n);
     int inRepeat = 0, inForever = 0;
-    n->runAction(act::repeat(act::sequence({act::delay(0.25f), act::call([&] { ++inRepeat; })}), 3));
-    n->runAction(act::forever(act::sequence({act::delay(0.5f), act::call([&] { ++inForever; })})));
+    n->startAction(act::repeat(act::sequence({act::delay(0.25f), act::call([&] { ++inRepeat; })}), 3));
+    n->startAction(act::forever(act::sequence({act::delay(0.5f), act::call([&] { ++inForever; })})));
     TestKit::advance(2.0);
     EXPECT_EQ(inRepeat, 3);
     EXPECT_EQ(inForever, 4);
@@ -176,7 +176,7 @@ TEST_F(ActionTest, NodeRemovedMidActionStopsSafely) {
     int deaths = 0;
     Probe* n = Probe::create(&deaths);
     scene->addChild(n);
-    n->runAction(act::moveBy(1.0f, Vec2(100, 0)));
+    n->startAction(act::moveBy(1.0f, Vec2(100, 0)));
     TestKit::advance(0.5);
     n->removeFromParent();
     EXPECT_EQ(deaths, 1);
@@ -189,7 +189,7 @@ TEST_F(ActionTest, NodeDestroyedWithoutCleanupForgetsItsActions) {
     int deaths = 0;
     Probe* n = Probe::create(&deaths);
     scene->addChild(n);
-    n->runAction(act::moveBy(1.0f, Vec2(100, 0)));
+    n->startAction(act::moveBy(1.0f, Vec2(100, 0)));
     TestKit::advance(0.5);
     n->removeFromParentAndCleanup(false);  // no cleanup: the action is still held
     EXPECT_EQ(deaths, 1);
@@ -204,13 +204,13 @@ TEST_F(ActionTest, NodeDestroyedByItsOwnCallKeepsTheFrameSafe) {
     Probe* other = Probe::create(&deaths);
     scene->addChild(n);
     scene->addChild(other);
-    other->runAction(act::moveBy(1.0f, Vec2(1, 0)));
-    n->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+    other->startAction(act::moveBy(1.0f, Vec2(1, 0)));
+    n->startAction(act::sequence({act::delay(0.1f), act::call([&] {
                                     other->removeFromParent();
                                     n->removeFromParent();
                                 }),
                                 act::moveBy(1.0f, Vec2(5, 5))}));
-    n->runAction(act::moveBy(1.0f, Vec2(1, 0)));
+    n->startAction(act::moveBy(1.0f, Vec2(1, 0)));
     TestKit::advance(0.5);
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(Stage::instance().getActionRunner()->actionCount(), 0u);
@@ -221,7 +221,7 @@ TEST_F(ActionTest, RemoveSelfEndsTheNode) {
     int deaths = 0;
     Probe* n = Probe::create(&deaths);
     scene->addChild(n);
-    n->runAction(act::sequence({act::fadeOut(0.2f), act::removeSelf()}));
+    n->startAction(act::sequence({act::fadeOut(0.2f), act::removeSelf()}));
     TestKit::advance(0.2);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
@@ -232,7 +232,7 @@ TEST_F(ActionTest, StopAllFromInsideACallStopsTheRest) {
     Node* n = Node::create();
     scene->addChild(n);
     bool after = false;
-    n->runAction(act::sequence({act::call([&] { n->stopAllActions(); }), act::call([&] { after = true; })}));
+    n->startAction(act::sequence({act::call([&] { n->stopAllActions(); }), act::call([&] { after = true; })}));
     TestKit::advance(0.1);
     EXPECT_FALSE(after);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
@@ -242,9 +242,9 @@ TEST_F(ActionTest, TagsFindAndStopActions) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    Action* a = n->runAction(act::moveBy(1.0f, Vec2(10, 0)));
+    Action* a = n->startAction(act::moveBy(1.0f, Vec2(10, 0)));
     a->setTag(3);
-    n->runAction(act::fadeOut(1.0f))->setTag(4);
+    n->startAction(act::fadeOut(1.0f))->setTag(4);
     EXPECT_EQ(n->getActionByTag(3), a);
     EXPECT_EQ(n->getNumberOfRunningActions(), 2u);
     n->stopActionByTag(3);
@@ -260,7 +260,7 @@ TEST_F(ActionTest, OffStageActionsWaitForEnter) {
     Scene* scene = runScene();
     Node* n = Node::create();
     n->retain();
-    n->runAction(act::moveBy(1.0f, Vec2(10, 0)));
+    n->startAction(act::moveBy(1.0f, Vec2(10, 0)));
     TestKit::advance(1.0);
     EXPECT_FLOAT_EQ(n->getPositionX(), 0);
     scene->addChild(n);
@@ -294,7 +294,7 @@ TEST_F(ActionTest, IntervalCanBeSubclassed) {
     Node* n = Node::create();
     scene->addChild(n);
     int updates = 0;
-    n->runAction(act::sequence({CountingAction::create(0.5f, &updates), act::delay(0.1f)}));
+    n->startAction(act::sequence({CountingAction::create(0.5f, &updates), act::delay(0.1f)}));
     TestKit::advance(1.0);
     EXPECT_EQ(updates, 30);
 }
@@ -307,14 +307,14 @@ TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
     scene->addChild(b);
     Action* move = act::moveBy(0.1f, Vec2(1, 0));
     move->retain();  // kept alive past its first run
-    a->runAction(move);
-    b->runAction(move);  // refused: already running on a
+    a->startAction(move);
+    b->startAction(move);  // refused: already running on a
     EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
     TestKit::advance(0.1);
     EXPECT_FLOAT_EQ(a->getPositionX(), 1);
     // A finished action may run again.
     TestKit::frame();
-    b->runAction(move);
+    b->startAction(move);
     TestKit::advance(0.1);
     EXPECT_FLOAT_EQ(b->getPositionX(), 1);
     move->release();
@@ -324,7 +324,7 @@ TEST_F(ActionTest, RunningActionsFromInsideAStep) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    n->runAction(act::sequence({act::delay(0.1f), act::call([n] { n->runAction(act::moveBy(0.5f, Vec2(10, 0))); })}));
+    n->startAction(act::sequence({act::delay(0.1f), act::call([n] { n->startAction(act::moveBy(0.5f, Vec2(10, 0))); })}));
     TestKit::advance(0.1);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
     TestKit::advance(0.5);

@@ -13,7 +13,7 @@ protected:
     // A fresh scene, running.
     lm::Scene* runScene() {
         lm::Scene* s = lm::Scene::create();
-        lm::Stage::instance().runWithScene(s);
+        lm::Stage::instance().startWithScene(s);
         return s;
     }
 };

@@ -185,10 +185,10 @@ TEST_P(NodeSpaceTest, ConvertsBothWays) {
     child->setScale(c.childScale);
     child->setRotation(c.childRotation);
     parent->addChild(child);
-    Vec2 w = child->convertToWorldSpace(c.local);
+    Vec2 w = child->toWorld(c.local);
     EXPECT_NEAR(w.x, c.world.x, 1e-3);
     EXPECT_NEAR(w.y, c.world.y, 1e-3);
-    Vec2 back = child->convertToNodeSpace(c.world);
+    Vec2 back = child->toLocal(c.world);
     EXPECT_NEAR(back.x, c.local.x, 1e-3);
     EXPECT_NEAR(back.y, c.local.y, 1e-3);
 }
@@ -239,7 +239,7 @@ TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
     EXPECT_FLOAT_EQ(r.origin.y, 50);
     EXPECT_FLOAT_EQ(r.size.width, 200);
     EXPECT_FLOAT_EQ(r.size.height, 100);
-    n->setIgnoreAnchorPointForPosition(true);
+    n->setAnchorIgnored(true);
     n->setScale(1);
     r = n->getBoundingBox();
     EXPECT_FLOAT_EQ(r.origin.x, 200);
@@ -252,12 +252,12 @@ TEST_F(NodeTest, OpacityAndColourCascadeWhenEnabled) {
     parent->addChild(child);
     parent->setOpacity(128);
     child->setOpacity(255);
-    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    EXPECT_EQ(child->getShownOpacity(), 255);
     parent->setCascadeOpacityEnabled(true);
-    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getShownOpacity(), 128);
     parent->setColor(Color3(255, 0, 255));
     parent->setCascadeColorEnabled(true);
-    EXPECT_EQ(child->getDisplayedColor(), Color3(255, 0, 255));
+    EXPECT_EQ(child->getShownColor(), Color3(255, 0, 255));
 }
 
 TEST_F(NodeTest, DumpShowsTheTree) {

@@ -173,12 +173,12 @@ TEST_F(SchedulerTest, RemovingNodesFromCallbacksIsSafe) {
 
 TEST_F(SchedulerTest, UpdateRunsEveryFrameByPriority) {
     std::vector<std::string> order;
-    sched().scheduleUpdate(&g_targetB, 5, [&](float) { order.push_back("b"); });
-    sched().scheduleUpdate(&g_targetA, -1, [&](float) { order.push_back("a"); });
+    sched().scheduleEveryFrame(&g_targetB, 5, [&](float) { order.push_back("b"); });
+    sched().scheduleEveryFrame(&g_targetA, -1, [&](float) { order.push_back("a"); });
     TestKit::frame();
     TestKit::frame();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a", "b"}));
-    sched().unscheduleUpdate(&g_targetA);
+    sched().unscheduleEveryFrame(&g_targetA);
     TestKit::frame();
     EXPECT_EQ(order.back(), "b");
     EXPECT_EQ(order.size(), 5u);
@@ -196,7 +196,7 @@ public:
 TEST_F(SchedulerTest, NodeUpdateFollowsTheStage) {
     Scene* scene = runScene();
     Ticker* t = Ticker::create();
-    t->scheduleUpdate();
+    t->scheduleEveryFrame();
     scene->addChild(t);
     TestKit::advance(0.5);
     EXPECT_NEAR(t->seconds, 0.5, 1e-4);

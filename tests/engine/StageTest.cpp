@@ -67,20 +67,20 @@ TEST_P(DesignResolutionTest, PolicyGivesTheVisibleSize) {
     const ResolutionCase& c = GetParam();
     Stage& st = Stage::instance();
     st.setFrameSize(c.frame.width, c.frame.height);
-    Size before = st.getVisibleSize();
+    Size before = st.getDisplaySize();
     EXPECT_EQ(before, c.frame);
     ResolutionPolicy p = policyFor(before);
     EXPECT_EQ(p, c.policy);
     st.setDesignResolution(800, 480, p);
-    EXPECT_NEAR(st.getVisibleSize().width, c.visible.width, 1e-3);
-    EXPECT_NEAR(st.getVisibleSize().height, c.visible.height, 1e-3);
-    EXPECT_EQ(st.getWinSize(), st.getVisibleSize());
-    EXPECT_EQ(st.getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_NEAR(st.getDisplaySize().width, c.visible.width, 1e-3);
+    EXPECT_NEAR(st.getDisplaySize().height, c.visible.height, 1e-3);
+    EXPECT_EQ(st.getStageSize(), st.getDisplaySize());
+    EXPECT_EQ(st.getDisplayOrigin(), Vec2(0, 0));
     // The top-left pixel is the top-left of the visible area.
     Vec2 corner = st.frameToDesign(Vec2(0, 0));
     EXPECT_NEAR(corner.y, c.visible.height, 1e-3);
     // A scene fills the visible area.
-    EXPECT_EQ(Scene::create()->getContentSize(), st.getVisibleSize());
+    EXPECT_EQ(Scene::create()->getContentSize(), st.getDisplaySize());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ protected:
 TEST_F(StageTest, ReplaceSceneOrderNewEntersOldExitsThenDies) {
     Stage& st = Stage::instance();
     st.addSceneObserver([&](Scene*) { log.push_back("observer"); });
-    st.runWithScene(LoggedScene::create("A", &log));
+    st.startWithScene(LoggedScene::create("A", &log));
     TestKit::frame();
     EXPECT_EQ(log, (Log{"A enter", "observer"}));
     log.clear();
@@ -109,15 +109,15 @@ TEST_F(StageTest, ReplaceSceneOrderNewEntersOldExitsThenDies) {
     LoggedScene* b = LoggedScene::create("B", &log);
     st.replaceScene(b);
     EXPECT_TRUE(log.empty());  // nothing happens inside the call
-    EXPECT_NE(st.getRunningScene(), b);
+    EXPECT_NE(st.getCurrentScene(), b);
     TestKit::frame();
     EXPECT_EQ(log, (Log{"B enter", "observer", "A exit", "A cleanup", "A destroyed"}));
-    EXPECT_EQ(st.getRunningScene(), b);
+    EXPECT_EQ(st.getCurrentScene(), b);
 }
 
 TEST_F(StageTest, TwoReplacementsInOneFrameLastWins) {
     Stage& st = Stage::instance();
-    st.runWithScene(LoggedScene::create("A", &log));
+    st.startWithScene(LoggedScene::create("A", &log));
     st.replaceScene(LoggedScene::create("B", &log));
     st.replaceScene(LoggedScene::create("C", &log));
     TestKit::frame();
@@ -128,10 +128,10 @@ TEST_F(StageTest, TwoReplacementsInOneFrameLastWins) {
 TEST_F(StageTest, ReplacingASceneByItselfKeepsIt) {
     Stage& st = Stage::instance();
     LoggedScene* a = LoggedScene::create("A", &log);
-    st.runWithScene(a);
+    st.startWithScene(a);
     st.replaceScene(a);
     TestKit::frame();
-    EXPECT_EQ(st.getRunningScene(), a);
+    EXPECT_EQ(st.getCurrentScene(), a);
     EXPECT_TRUE(a->isRunning());
     EXPECT_EQ(log, (Log{"A enter"}));
 }
@@ -139,10 +139,10 @@ TEST_F(StageTest, ReplacingASceneByItselfKeepsIt) {
 TEST_F(StageTest, ReplaceFromInsideTheOldScenesCallback) {
     Stage& st = Stage::instance();
     LoggedScene* a = LoggedScene::create("A", &log);
-    st.runWithScene(a);
+    st.startWithScene(a);
     Node* button = Node::create();
     a->addChild(button);
-    button->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+    button->startAction(act::sequence({act::delay(0.1f), act::call([&] {
                                          st.replaceScene(LoggedScene::create("B", &log));
                                          button->setTag(99);  // the old scene is still alive here
                                      })}));
@@ -154,19 +154,19 @@ TEST_F(StageTest, StopAnimationFreezesTimeAndStartResumes) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    n->runAction(act::moveBy(1.0f, Vec2(100, 0)));
+    n->startAction(act::moveBy(1.0f, Vec2(100, 0)));
     int fired = 0;
     n->schedule([&](float) { ++fired; }, 0.1f, "t");
     TestKit::advance(0.5);
     Stage& st = Stage::instance();
-    st.stopAnimation();
-    EXPECT_TRUE(st.isAnimationStopped());
+    st.stopClock();
+    EXPECT_TRUE(st.isClockStopped());
     double t0 = st.getClock().now();
     TestKit::advance(2.0);
     EXPECT_EQ(st.getClock().now(), t0);
     EXPECT_NEAR(n->getPositionX(), 50, 1e-3);
     EXPECT_EQ(fired, 5);
-    st.startAnimation();
+    st.startClock();
     TestKit::advance(0.5);
     EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
     EXPECT_EQ(fired, 10);
@@ -174,11 +174,11 @@ TEST_F(StageTest, StopAnimationFreezesTimeAndStartResumes) {
 
 TEST_F(StageTest, EndReleasesTheSceneAndStopsFrames) {
     Stage& st = Stage::instance();
-    st.runWithScene(LoggedScene::create("A", &log));
+    st.startWithScene(LoggedScene::create("A", &log));
     TestKit::frame();
     st.end();
     EXPECT_TRUE(st.hasEnded());
-    EXPECT_EQ(st.getRunningScene(), nullptr);
+    EXPECT_EQ(st.getCurrentScene(), nullptr);
     EXPECT_EQ(log, (Log{"A enter", "A exit", "A cleanup", "A destroyed"}));
     double t0 = st.getClock().now();
     TestKit::advance(1.0);
@@ -188,10 +188,10 @@ TEST_F(StageTest, EndReleasesTheSceneAndStopsFrames) {
 TEST_F(StageTest, EndFromInsideACallbackWaitsForItToReturn) {
     Stage& st = Stage::instance();
     LoggedScene* a = LoggedScene::create("A", &log);
-    st.runWithScene(a);
+    st.startWithScene(a);
     Node* quit = Node::create();
     a->addChild(quit);
-    quit->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+    quit->startAction(act::sequence({act::delay(0.1f), act::call([&] {
                                        st.end();
                                        log.push_back("after end");
                                        quit->setTag(1);  // still alive
@@ -300,12 +300,12 @@ TEST_F(StageTest, AdvanceFromInsideAFrameIsIgnored) {
 
 TEST_F(StageTest, FrameIntervalTakesOnlyPositiveValues) {
     Stage& st = Stage::instance();
-    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 60);
-    st.setAnimationInterval(1.0 / 30);
-    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 30);
-    st.setAnimationInterval(0);
-    st.setAnimationInterval(-1);
-    EXPECT_DOUBLE_EQ(st.getAnimationInterval(), 1.0 / 30);
+    EXPECT_DOUBLE_EQ(st.getFrameInterval(), 1.0 / 60);
+    st.setFrameInterval(1.0 / 30);
+    EXPECT_DOUBLE_EQ(st.getFrameInterval(), 1.0 / 30);
+    st.setFrameInterval(0);
+    st.setFrameInterval(-1);
+    EXPECT_DOUBLE_EQ(st.getFrameInterval(), 1.0 / 30);
 }
 
 struct PixelCase {

@@ -101,7 +101,7 @@ TEST_F(TouchRouterTest, DialogLayerBlocksTouchesBehindIt) {
     dimmer->addTouchListener(blocker);
     scene->addChild(dimmer, 1000);
     EXPECT_EQ(dimmer->getOpacity(), 154);
-    EXPECT_EQ(dimmer->getContentSize(), Stage::instance().getVisibleSize());
+    EXPECT_EQ(dimmer->getContentSize(), Stage::instance().getDisplaySize());
 
     EXPECT_TRUE(TestKit::tap(Vec2(150, 150)));
     EXPECT_TRUE(log.empty());
@@ -174,7 +174,7 @@ TEST_F(TouchRouterTest, EndingTheStageFromATouchIsSafe) {
     TestKit::frame();
     TestKit::tap(Vec2(10, 10));
     EXPECT_EQ(log, (Log{"quit"}));
-    EXPECT_EQ(Stage::instance().getRunningScene(), nullptr);
+    EXPECT_EQ(Stage::instance().getCurrentScene(), nullptr);
 }
 
 TEST_F(TouchRouterTest, TouchCarriesLocations) {

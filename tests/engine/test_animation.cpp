@@ -8,7 +8,7 @@
 
 #include "WidgetFixture.h"
 #include "lm/Animation.h"
-#include "lm/AnimationCache.h"
+#include "lm/AnimationLibrary.h"
 #include "lm/FrameAnimate.h"
 #include "lm/Sprite.h"
 #include "lm/TestKit.h"
@@ -63,7 +63,7 @@ TEST_F(AnimationTest, FramesAdvanceOverTheClock) {
     FrameAnimate* action = act::animate(a);
     ASSERT_NE(action, nullptr);
     EXPECT_FLOAT_EQ(action->getDuration(), 0.4f);
-    sprite->runAction(action);
+    sprite->startAction(action);
     expectSteps({{0.05, "anim_0.png"}, {0.15, "anim_1.png"}, {0.25, "anim_2.png"}, {0.35, "anim_3.png"},
                  {0.6, "anim_3.png"}});
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
@@ -71,20 +71,20 @@ TEST_F(AnimationTest, FramesAdvanceOverTheClock) {
 }
 
 TEST_F(AnimationTest, LoopsRepeatTheFrames) {
-    sprite->runAction(act::animate(fourFrames(2)));
+    sprite->startAction(act::animate(fourFrames(2)));
     expectSteps({{0.15, "anim_1.png"}, {0.45, "anim_0.png"}, {0.75, "anim_3.png"}, {1.0, "anim_3.png"}});
 }
 
 TEST_F(AnimationTest, RestoresTheOriginalFrame) {
     Animation* a = fourFrames();
     a->setRestoreOriginalFrame(true);
-    sprite->runAction(act::animate(a));
+    sprite->startAction(act::animate(a));
     expectSteps({{0.25, "anim_2.png"}, {0.5, "btn_normal.png"}});
     EXPECT_EQ(sprite->getContentSize(), Size(120, 40));
 }
 
 TEST_F(AnimationTest, TargetRemovedMidwayIsSafe) {
-    sprite->runAction(act::animate(fourFrames()));
+    sprite->startAction(act::animate(fourFrames()));
     TestKit::advance(0.15);
     sprite->removeFromParent();
     TestKit::advance(0.5);
@@ -93,7 +93,7 @@ TEST_F(AnimationTest, TargetRemovedMidwayIsSafe) {
 TEST_F(AnimationTest, OnANonSpriteOnlyTimePasses) {
     Node* n = Node::create();
     scene->addChild(n);
-    n->runAction(act::animate(fourFrames()));
+    n->startAction(act::animate(fourFrames()));
     TestKit::advance(0.2);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
     TestKit::advance(0.3);
@@ -115,13 +115,13 @@ TEST_F(AnimationTest, BuildingAnimations) {
     EXPECT_FLOAT_EQ(b->getDuration(), 0.4f);
     EXPECT_FLOAT_EQ(act::animate(b)->getDuration(), 1.2f);
     // An empty animation finishes at once without touching the sprite.
-    sprite->runAction(act::animate(Animation::create()));
+    sprite->startAction(act::animate(Animation::create()));
     TestKit::frame();
     EXPECT_EQ(TestKit::frameNameOf(sprite), "btn_normal.png");
 }
 
 TEST_F(AnimationTest, CacheByName) {
-    AnimationCache& cache = AnimationCache::instance();
+    AnimationLibrary& cache = AnimationLibrary::instance();
     cache.removeAllAnimations();
     Animation* a = fourFrames();
     cache.addAnimation(a, "game_play_star");
@@ -131,7 +131,7 @@ TEST_F(AnimationTest, CacheByName) {
     cache.addAnimation(b, "game_play_star");  // replaces
     EXPECT_EQ(cache.getAnimation("game_play_star"), b);
     Stage::instance().advance(0);  // only the cache holds them now
-    sprite->runAction(act::animate(cache.getAnimation("game_play_star")));
+    sprite->startAction(act::animate(cache.getAnimation("game_play_star")));
     cache.removeAnimation("game_play_star");
     EXPECT_EQ(cache.getAnimation("game_play_star"), nullptr);
     expectSteps({{0.15, "anim_1.png"}});  // the running action keeps its animation

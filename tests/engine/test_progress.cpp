@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "lm/ProgressTimer.h"
-#include "lm/ProgressTo.h"
+#include "lm/ProgressShape.h"
+#include "lm/ProgressTween.h"
 #include "lm/Sprite.h"
 #include "lm/TestKit.h"
 
@@ -20,21 +20,21 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         scene = runScene();
-        timer = ProgressTimer::create(Sprite::createWithFrameName("bar.png"));
+        timer = ProgressShape::create(Sprite::createWithFrameName("bar.png"));
         scene->addChild(timer);
     }
 
     Scene* scene = nullptr;
-    ProgressTimer* timer = nullptr;
+    ProgressShape* timer = nullptr;
 };
 
 } // namespace
 
 TEST_F(ProgressTest, SettingsAreClamped) {
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+    EXPECT_EQ(ProgressShape::create(nullptr), nullptr);
     EXPECT_EQ(timer->getContentSize(), Size(100, 16));
-    EXPECT_EQ(timer->getType(), ProgressTimer::Type::Radial);
+    EXPECT_EQ(timer->getType(), ProgressShape::Type::Radial);
     EXPECT_EQ(TestKit::frameNameOf(timer->getSprite()), "bar.png");
     struct Case {
         float set, got;
@@ -45,11 +45,11 @@ TEST_F(ProgressTest, SettingsAreClamped) {
         timer->setPercentage(c.set);
         EXPECT_FLOAT_EQ(timer->getPercentage(), c.got);
     }
-    timer->setType(ProgressTimer::Type::Bar);
+    timer->setType(ProgressShape::Type::Bar);
     timer->setMidpoint(Vec2{0, 2});
     timer->setBarChangeRate(Vec2{1, -1});
     timer->setReverseDirection(true);
-    EXPECT_EQ(timer->getType(), ProgressTimer::Type::Bar);
+    EXPECT_EQ(timer->getType(), ProgressShape::Type::Bar);
     EXPECT_EQ(timer->getMidpoint(), Vec2(0, 1));
     EXPECT_EQ(timer->getBarChangeRate(), Vec2(1, 0));
     EXPECT_TRUE(timer->isReverseDirection());
@@ -57,7 +57,7 @@ TEST_F(ProgressTest, SettingsAreClamped) {
 
 TEST_F(ProgressTest, ProgressToRunsFromTheCurrentValue) {
     timer->setPercentage(20);
-    timer->runAction(act::progressTo(1.0f, 100));
+    timer->startAction(act::progressTo(1.0f, 100));
     struct Step {
         double at;
         float pct;
@@ -75,7 +75,7 @@ TEST_F(ProgressTest, ProgressToRunsFromTheCurrentValue) {
 
 TEST_F(ProgressTest, ProgressFromToCountsDown) {
     timer->setPercentage(30);
-    timer->runAction(act::progressFromTo(2.0f, 100, 0));
+    timer->startAction(act::progressFromTo(2.0f, 100, 0));
     TestKit::frame();
     EXPECT_NEAR(timer->getPercentage(), 100 - 100 / 120.0, 0.01);  // one frame of 1/60 s in 2 s
     TestKit::advance(1.0 - 1 / 60.0);
@@ -87,11 +87,11 @@ TEST_F(ProgressTest, ProgressFromToCountsDown) {
 TEST_F(ProgressTest, OnOtherNodesOnlyTimePasses) {
     Node* n = Node::create();
     scene->addChild(n);
-    n->runAction(act::progressTo(0.5f, 100));
+    n->startAction(act::progressTo(0.5f, 100));
     TestKit::advance(1.0);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
     // Removed while running: stops without touching freed memory.
-    timer->runAction(act::progressTo(1.0f, 100));
+    timer->startAction(act::progressTo(1.0f, 100));
     TestKit::advance(0.2);
     timer->removeFromParent();
     TestKit::advance(1.0);

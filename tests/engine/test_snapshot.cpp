@@ -21,7 +21,7 @@
 #include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
-#include "lm/ProgressTimer.h"
+#include "lm/ProgressShape.h"
 #include "lm/Snapshot.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
@@ -226,8 +226,8 @@ TEST_F(SnapshotTest, RotatedSpriteCornersFollowTheTransform) {
             // Just inside and just outside each corner, in the sprite's own space.
             const Vec2 inward(cx == 0 ? 4.f : -4.f, cy == 0 ? 4.f : -4.f);
             const Vec2 corner(cx * s.width, cy * s.height);
-            const Vec2 inside = button->convertToWorldSpace(corner + inward);
-            const Vec2 outside = button->convertToWorldSpace(corner - inward);
+            const Vec2 inside = button->toWorld(corner + inward);
+            const Vec2 outside = button->toWorld(corner - inward);
             SCOPED_TRACE(testing::Message() << "corner " << cx << "," << cy);
             EXPECT_GT(pic.at(inside).b, kBg.b + 40) << pic.at(inside);
             EXPECT_TRUE(near(pic.at(outside), kBg, 0)) << pic.at(outside);
@@ -259,9 +259,9 @@ TEST_F(SnapshotTest, ClipNodeShowsItsChildrenOnlyInsideTheStencil) {
 TEST_F(SnapshotTest, ProgressBarShowsItsPercentage) {
     Scene* scene = runScene();
     SnapshotOnFailure guard(scene);
-    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithFrameName("panel.png"));  // 64 x 64
+    ProgressShape* bar = ProgressShape::create(Sprite::createWithFrameName("panel.png"));  // 64 x 64
     ASSERT_NE(bar, nullptr);
-    bar->setType(ProgressTimer::Type::Bar);
+    bar->setType(ProgressShape::Type::Bar);
     bar->setMidpoint({0, 0.5f});
     bar->setBarChangeRate({1, 0});
     bar->setPercentage(50);

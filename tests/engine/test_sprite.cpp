@@ -45,7 +45,7 @@ using SpriteTest = WidgetTest;
 TEST_F(SpriteTest, SheetDescriptionGivesFramesWithSizes) {
     for (const FrameCase& c : sheetFrames()) {
         SCOPED_TRACE(c.name);
-        SpriteFrame* f = cache().getFrame(c.name);
+        ImageFrame* f = cache().getFrame(c.name);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getName(), c.name);
         EXPECT_EQ(f->getTextureName(), "sheets/test_sheet.png");
@@ -224,7 +224,7 @@ TEST_F(SpriteTest, ClipNodeAreaFromRectOrStencil) {
     EXPECT_FLOAT_EQ(byStencil->getAlphaThreshold(), 0.f);
     EXPECT_EQ(byStencil->getClipRect(), Rect(-32, -32, 64, 64));
     EXPECT_TRUE(mask->isRunning());
-    mask->runAction(act::fadeOut(1));
+    mask->startAction(act::fadeOut(1));
     byStencil->retain();
     byStencil->removeFromParent();  // with clean-up: the stencil's actions stop too
     EXPECT_FALSE(mask->isRunning());

@@ -42,7 +42,7 @@ TEST_F(MainLoopTest, StopsWhenTheJavaSideAsksToExit) {
 
 TEST_F(MainLoopTest, StopsWhenTheStageEnds) {
   lm::Stage& stage = lm::Stage::instance();
-  stage.runWithScene(lm::Scene::create());
+  stage.startWithScene(lm::Scene::create());
   stage.getScheduler()->scheduleOnce([&](float) { stage.end(); }, this, 0.5f, "end");
   MainLoop loop(10.0, true);
   EXPECT_EQ(loop.run(nullptr, interrupted), MainLoop::End::StageEnded);
@@ -50,7 +50,7 @@ TEST_F(MainLoopTest, StopsWhenTheStageEnds) {
 }
 
 TEST_F(MainLoopTest, APausedStageStillEndsOnTime) {
-  lm::Stage::instance().stopAnimation();
+  lm::Stage::instance().stopClock();
   MainLoop loop(1.0, true);
   EXPECT_EQ(loop.run(nullptr, interrupted), MainLoop::End::ClockDone);
   EXPECT_EQ(loop.frames(), 60u);

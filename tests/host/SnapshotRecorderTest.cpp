@@ -67,7 +67,7 @@ TEST_F(SnapshotRecorderTest, PicturesFollowSceneDialogAndToastEntries) {
   std::string error;
   ASSERT_TRUE(recorder.start(dir, error)) << error;
   lm::Stage& stage = lm::Stage::instance();
-  stage.runWithScene(lm::Scene::create());
+  stage.startWithScene(lm::Scene::create());
   lm::Journal& journal = lm::Journal::instance();
   journal.record("scene", {{"name", "Login"}});
   journal.record("send", {{"conn", "lobby"}});  // no picture

@@ -71,7 +71,7 @@ void expectCovers(lm::Sprite* s, float width, float height, const std::string& s
     EXPECT_NE(s->getDisplayedFrameName().find(shown), std::string::npos) << s->getDisplayedFrameName();
     EXPECT_FLOAT_EQ(s->getAnchorPoint().x, 0.0f);
     EXPECT_FLOAT_EQ(s->getAnchorPoint().y, 0.0f);
-    EXPECT_FALSE(s->isIgnoreAnchorPointForPosition());
+    EXPECT_FALSE(s->isAnchorIgnored());
     EXPECT_FLOAT_EQ(s->getContentSize().width * s->getScaleX(), width);
     EXPECT_FLOAT_EQ(s->getContentSize().height * s->getScaleY(), height);
 }

@@ -13,7 +13,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Sprite.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/DataStatistics.h"
@@ -72,7 +72,7 @@ protected:
         for (const char* p : {"fkIcon", "mhIcon", "heartIcon", "htIcon"})
             for (int i : {1, 2, 5, 6, 7}) addFrame(std::string(p) + std::to_string(i) + ".png", 10, 10);
         m_scene = lm::Scene::create();
-        lm::Stage::instance().runWithScene(m_scene);
+        lm::Stage::instance().startWithScene(m_scene);
         m_layer = DravoGameLayer::create();
         ASSERT_NE(m_layer, nullptr);
         m_scene->addChild(m_layer, 0, 5);
@@ -100,7 +100,7 @@ protected:
     }
 
     static void addFrame(const std::string& name, float w, float h) {
-        lm::FrameCache::instance().addFrame(name, lm::SpriteFrame::create("cards.png", lm::Rect(0, 0, w, h)));
+        lm::FrameCache::instance().addFrame(name, lm::ImageFrame::create("cards.png", lm::Rect(0, 0, w, h)));
     }
     static DravoGameLogic* logic() { return DravoGameLogic::getInstance(); }
 

@@ -12,7 +12,7 @@
 #include "lm/FrameCache.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/CCProtocol.h"
@@ -49,7 +49,7 @@ protected:
         lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
         lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
         m_scene = lm::Scene::create();
-        lm::Stage::instance().runWithScene(m_scene);
+        lm::Stage::instance().startWithScene(m_scene);
         m_layer = DravoGameLayer::create();
         ASSERT_NE(m_layer, nullptr);
         m_scene->addChild(m_layer, 0, 5);

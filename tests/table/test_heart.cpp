@@ -26,7 +26,7 @@ protected:
         lm::Stage::instance().reset();
         lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         scene = lm::Scene::create();
-        lm::Stage::instance().runWithScene(scene);
+        lm::Stage::instance().startWithScene(scene);
         lm::TestKit::frame();
         heart = CGameHeart::create();
         heart->setSender([this] {

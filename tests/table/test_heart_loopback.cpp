@@ -65,7 +65,7 @@ protected:
         lm::Stage::instance().reset();
         lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         scene = lm::Scene::create();
-        lm::Stage::instance().runWithScene(scene);
+        lm::Stage::instance().startWithScene(scene);
         lm::TestKit::frame();
 
         table.SetScript(peer::TableScript());  // a table with nobody to play against

@@ -8,7 +8,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Sprite.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "table/CGamePoker.h"
@@ -46,7 +46,7 @@ protected:
         lm::FrameCache::instance().removeAllFrames();
     }
     static void add(const std::string& name, float w, float h) {
-        lm::FrameCache::instance().addFrame(name, lm::SpriteFrame::create("table.png", lm::Rect(0, 0, w, h)));
+        lm::FrameCache::instance().addFrame(name, lm::ImageFrame::create("table.png", lm::Rect(0, 0, w, h)));
     }
     static std::string frameOf(const lm::Node* n) { return static_cast<const lm::Sprite*>(n)->getFrameName(); }
 };
@@ -119,7 +119,7 @@ TEST_F(PokerSpriteTest, HelpCardWithDimming) {
 
 TEST_F(PokerSpriteTest, PopUpRowsAndCloseOnOutsideTouch) {
     lm::Scene* scene = lm::Scene::create();
-    lm::Stage::instance().runWithScene(scene);
+    lm::Stage::instance().startWithScene(scene);
     lm::Node* table = lm::Node::create();
     scene->addChild(table);
     CGamePokerTypeHelp* help = CGamePokerTypeHelp::create();
@@ -130,7 +130,7 @@ TEST_F(PokerSpriteTest, PopUpRowsAndCloseOnOutsideTouch) {
     table->addChild(help, CGamePokerTypeHelp::kZOrder, CGamePokerTypeHelp::kTag);
     lm::Stage::instance().advance(0.01f);
 
-    const float vh = lm::Stage::instance().getVisibleSize().height;
+    const float vh = lm::Stage::instance().getDisplaySize().height;
     EXPECT_EQ(help->getPosition().x, 5);
     EXPECT_FLOAT_EQ(help->getPosition().y, (vh - 440) / 2);
     EXPECT_EQ(help->getContentSize().width, 340);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SeatFixture.h"
-#include "lm/ProgressTimer.h"
+#include "lm/ProgressShape.h"
 #include "table/CGameDeskPoker.h"
 #include "table/CGamePlayMenu.h"
 #include "table/CGamePlaySendCard.h"

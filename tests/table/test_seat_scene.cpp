@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SeatFixture.h"
-#include "lm/ProgressTimer.h"
+#include "lm/ProgressShape.h"
 #include "lm/Sprite.h"
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayerTimer.h"

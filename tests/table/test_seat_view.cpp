@@ -256,7 +256,7 @@ TEST_F(SeatViewTest, AutoPlayOverlaySwallowsTouchesAndItsButtonAsksBack) {
     EXPECT_EQ(overlays, 1);
     auto* overlay = static_cast<GamePlayTrust*>(m_layer->getChildByTag(GamePlayTrust::kTag));
     EXPECT_EQ(overlay->getLocalZOrder(), GamePlayTrust::kZOrder);
-    EXPECT_EQ(overlay->getContentSize(), lm::Stage::instance().getVisibleSize());
+    EXPECT_EQ(overlay->getContentSize(), lm::Stage::instance().getDisplaySize());
     EXPECT_EQ(lm::TestKit::worldBox(overlay).origin, lm::Vec2(0, 0));
     // A touch anywhere else is claimed by the overlay and sends nothing.
     EXPECT_TRUE(lm::TestKit::tap(lm::Vec2(400, 300)));

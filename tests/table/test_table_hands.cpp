@@ -71,7 +71,7 @@ protected:
         lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
         lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
         scene = lm::Scene::create();
-        lm::Stage::instance().runWithScene(scene);
+        lm::Stage::instance().startWithScene(scene);
         lm::TestKit::frame();
 
         ASSERT_TRUE(frames.Start());

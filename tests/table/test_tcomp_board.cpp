@@ -126,7 +126,7 @@ TEST_F(BoardTest, SceneDataShowsTheBoardWithoutAStep) {
 }
 
 TEST_F(BoardTest, SlotsLieInARowAroundTheCentre) {
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     EXPECT_FLOAT_EQ(m_board->getPokerPosition(2).x, v.width / 2);
     EXPECT_FLOAT_EQ(m_board->getPokerPosition(2).y, v.height / 2);
     EXPECT_FLOAT_EQ(m_board->getPokerPosition(1).x - m_board->getPokerPosition(0).x,

@@ -144,7 +144,7 @@ TEST_F(ChipsTest, PlateSidesBySeatCount) {
 }
 
 TEST_F(ChipsTest, RowLayoutForOneToFourPots) {
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     const float w = m_pots->getChizi(0)->getPlateSize().width, g = w + 18, left = (v.width - (3 * g + w)) / 2;
     const float y = v.height / 2 + 45;
     m_pots->setChiziPosition();
@@ -294,7 +294,7 @@ TEST_F(ChipsTest, CatchChipsFlyToTheSeat) {
     ASSERT_EQ(pot->getCatchCount(), 4);
     const float last = 0.5f + 0.08f * 3;
     lm::TestKit::advance(last - 0.02);
-    const lm::Vec2 seat = m_seats->convertToWorldSpace(m_seats->getPlayerPos(2));
+    const lm::Vec2 seat = m_seats->toWorld(m_seats->getPlayerPos(2));
     EXPECT_NEAR(lm::TestKit::worldPosition(pot->getCatchChip(0)).x, seat.x, 0.5);
     lm::TestKit::advance(0.04);
     EXPECT_EQ(pot->getCatchCount(), 0);

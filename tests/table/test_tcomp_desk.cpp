@@ -51,7 +51,7 @@ protected:
 
 TEST_F(DeskTest, ThreeButtonSetsByMode) {
     using B = CGameDeskMenu;
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     CGameDeskMenu* normal = makeMenu();
     EXPECT_EQ(buttonTags(normal), std::vector<int>({B::kBack, B::kRoom, B::kCup, B::kExchange, B::kSlot, B::kRoomChat,
                                                    B::kLottery, B::kMarket}));

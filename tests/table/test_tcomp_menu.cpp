@@ -224,7 +224,7 @@ TEST_F(ActionMenuTest, TheTutorialOnlyAdvances) {
 }
 
 TEST_F(ActionMenuTest, LayoutOfTheRows) {
-    const float W = lm::Stage::instance().getVisibleSize().width;
+    const float W = lm::Stage::instance().getDisplaySize().width;
     lm::MenuItem* b0 = m_menu->getOperateButton(0);
     const float w = b0->getContentSize().width, h = b0->getContentSize().height;
     for (int i = 0; i < 3; ++i) {

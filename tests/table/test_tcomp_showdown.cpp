@@ -144,7 +144,7 @@ TEST_F(ShowdownTest, WithoutShowdownOnlyTheSeatsAndTheWonBanner) {
     lm::Node* won = m_end->getChildByTag(CGamePlayEnd::kTagWonBanner);
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(frameOf(won), "game_play_jiesuan_px_11.png");
-    const lm::Size v = lm::Stage::instance().getVisibleSize();
+    const lm::Size v = lm::Stage::instance().getDisplaySize();
     EXPECT_EQ(won->getPosition(), lm::Vec2(v.width / 2, v.height / 2 + 20));
     EXPECT_EQ(won->getChildrenCount(), 3u);  // the stars
     lm::TestKit::advance(0.6);

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "lm/AnimationCache.h"
+#include "lm/AnimationLibrary.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/Journal.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 
@@ -31,16 +31,16 @@ protected:
                                  "dravo_contry_7.png", "com_text_ok.png"})
             addFrame(name, 120, 40);
         scene_ = lm::Scene::create();
-        stage.runWithScene(scene_);
+        stage.startWithScene(scene_);
     }
     void TearDown() override {
         lm::Stage::instance().reset();
         lm::FrameCache::instance().removeAllFrames();
-        lm::AnimationCache::instance().removeAllAnimations();
+        lm::AnimationLibrary::instance().removeAllAnimations();
         lm::ReleasePool::instance().drain();
     }
     static void addFrame(const std::string& name, float w, float h) {
-        lm::FrameCache::instance().addFrame(name, lm::SpriteFrame::create("test.png", lm::Rect(0, 0, w, h)));
+        lm::FrameCache::instance().addFrame(name, lm::ImageFrame::create("test.png", lm::Rect(0, 0, w, h)));
     }
     static size_t journalCount(const std::string& kind, const std::string& text) {
         size_t n = 0;

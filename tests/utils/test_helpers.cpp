@@ -128,7 +128,7 @@ TEST_F(Helpers, AnimationsByName) {
 
     lm::Sprite* s = lm::Sprite::createWithFrameName("lob_mm_mouth_1.png");
     scene_->addChild(s);
-    s->runAction(a);
+    s->startAction(a);
     lm::TestKit::advance(0.2);
     EXPECT_EQ(lm::TestKit::frameNameOf(s), "lob_mm_mouth_2.png");
 
@@ -154,7 +154,7 @@ TEST_F(Helpers, BrokenAnimationFiles) {
 
 TEST_F(Helpers, TextureFromPath) {
     EXPECT_EQ(MyGuiUtils::getTextureFromPath("/tmp/no/such/picture.png"), nullptr);
-    lm::SpriteFrame* f = MyGuiUtils::getTextureFromPath("sheets/test_sheet.png");
+    lm::ImageFrame* f = MyGuiUtils::getTextureFromPath("sheets/test_sheet.png");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->getRect().size.width, 256.f);
     EXPECT_EQ(f->getRect().size.height, 160.f);

@@ -10,7 +10,7 @@ class Action;
 class Node;
 
 // Runs the actions of every node; one per Stage. Nodes use it through
-// runAction/stopAction; the manager retains actions, never the node (a node
+// startAction/stopAction; the manager retains actions, never the node (a node
 // forgets its actions when it dies).
 class ActionRunner {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lm/Object.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 
 namespace lm {
 
@@ -14,12 +14,12 @@ class Animation : public Object {
 public:
     static Animation* create();
     // Null entries are skipped.
-    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    static Animation* create(const std::vector<ImageFrame*>& frames, float delayPerUnit, unsigned loops = 1);
 
-    void addSpriteFrame(SpriteFrame* frame);
+    void addSpriteFrame(ImageFrame* frame);
     // False (nothing added) when the frame cache has no frame of that name.
     bool addSpriteFrameWithName(const std::string& name);
-    const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
+    const std::vector<ImageFrame*>& getFrames() const { return frames_; }
     size_t getFrameCount() const { return frames_.size(); }
 
     void setDelayPerUnit(float d) { delay_ = d > 0 ? d : 0; }
@@ -39,7 +39,7 @@ protected:
     ~Animation() override;
 
 private:
-    std::vector<SpriteFrame*> frames_;
+    std::vector<ImageFrame*> frames_;
     float delay_ = 0.f;
     unsigned loops_ = 1;
     bool restore_ = false;

@@ -14,9 +14,9 @@ public:
     // The one live instance, or null.
     static Application* getInstance();
 
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() = 0;
-    virtual void applicationWillEnterForeground() = 0;
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
 };
 
 }  // namespace lm

@@ -27,7 +27,7 @@ protected:
 private:
     Animation* animation_;
     Sprite* sprite_ = nullptr;
-    SpriteFrame* original_ = nullptr;
+    ImageFrame* original_ = nullptr;
     int current_ = -1;
 };
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 
 namespace lm {
 
@@ -30,8 +30,8 @@ public:
     void removeFramesFromFile(const std::string& file);
 
     // Replaces a frame of the same name. The cache retains the frame.
-    void addFrame(const std::string& name, SpriteFrame* frame);
-    SpriteFrame* getFrame(const std::string& name) const;  // null if unknown
+    void addFrame(const std::string& name, ImageFrame* frame);
+    ImageFrame* getFrame(const std::string& name) const;  // null if unknown
     void removeFrame(const std::string& name);
     // Frees frames nobody but the cache holds.
     void removeUnusedFrames();
@@ -46,10 +46,10 @@ private:
     ~FrameCache();
 
     struct Entry {
-        SpriteFrame* frame = nullptr;
+        ImageFrame* frame = nullptr;
         std::string source;  // sheet it came from; "" for addFrame
     };
-    void put(const std::string& name, SpriteFrame* frame, const std::string& source);
+    void put(const std::string& name, ImageFrame* frame, const std::string& source);
 
     std::map<std::string, Entry> frames_;
     std::map<std::string, std::vector<std::string>> files_;  // sheet -> frame names

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lm/Node.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 
 namespace lm {
 
@@ -13,7 +13,7 @@ class NineSlice : public Node {
 public:
     // `name` is a cached frame name, else a picture file; null when neither exists.
     static NineSlice* create(const std::string& name, const Rect& capInsets = Rect{});
-    static NineSlice* createWithFrame(SpriteFrame* frame, const Rect& capInsets = Rect{});
+    static NineSlice* createWithFrame(ImageFrame* frame, const Rect& capInsets = Rect{});
 
     void setPreferredSize(const Size& size);
     Size getPreferredSize() const { return getContentSize(); }
@@ -22,7 +22,7 @@ public:
     // The centre rectangle actually used (defaults resolved).
     Rect getCapInsets() const;
 
-    SpriteFrame* getSpriteFrame() const { return frame_; }
+    ImageFrame* getSpriteFrame() const { return frame_; }
     std::string getFrameName() const;
     const std::string& getTextureName() const;
 
@@ -35,7 +35,7 @@ protected:
     ~NineSlice() override;
 
 private:
-    SpriteFrame* frame_ = nullptr;
+    ImageFrame* frame_ = nullptr;
     Rect capInsets_{};
 };
 

@@ -71,8 +71,8 @@ public:
     virtual void setAnchorPoint(const Vec2& a) { anchor_ = a; }
     const Vec2& getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const;
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    void setAnchorIgnored(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isAnchorIgnored() const { return ignoreAnchor_; }
     virtual void setContentSize(const Size& s) { contentSize_ = s; }
     const Size& getContentSize() const { return contentSize_; }
     // In the parent's space.
@@ -94,12 +94,12 @@ public:
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t getOpacity() const { return opacity_; }
     // Own opacity times the displayed opacity of a cascading parent chain.
-    uint8_t getDisplayedOpacity() const;
+    uint8_t getShownOpacity() const;
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3& c) { color_ = c; }
     const Color3& getColor() const { return color_; }
-    Color3 getDisplayedColor() const;
+    Color3 getShownColor() const;
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
@@ -114,11 +114,11 @@ public:
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& world) const;
-    Vec2 convertToWorldSpace(const Vec2& local) const;
+    Vec2 toLocal(const Vec2& world) const;
+    Vec2 toWorld(const Vec2& local) const;
     // Relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
-    Vec2 convertToWorldSpaceAR(const Vec2& local) const;
+    Vec2 toLocalFromAnchor(const Vec2& world) const;
+    Vec2 toWorldFromAnchor(const Vec2& local) const;
     // True when the world point falls inside (0,0)-(content size) in node space.
     bool hitTest(const Vec2& world) const;
 
@@ -134,7 +134,7 @@ public:
     void resume();
 
     // --- actions ---
-    Action* runAction(Action* action);
+    Action* startAction(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
@@ -149,8 +149,8 @@ public:
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     // Calls update(dt) every frame.
-    void scheduleUpdate(int priority = 0);
-    void unscheduleUpdate();
+    void scheduleEveryFrame(int priority = 0);
+    void unscheduleEveryFrame();
     virtual void update(float dt) { (void)dt; }
     void unscheduleAllCallbacks();
 

@@ -35,8 +35,8 @@ public:
     void schedule(Callback fn, const void* target, float interval, bool paused, const std::string& key);
     void scheduleOnce(Callback fn, const void* target, float delay, const std::string& key);
     // Every frame, before interval timers; lower priority first.
-    void scheduleUpdate(const void* target, int priority, Callback fn, bool paused = false);
-    void unscheduleUpdate(const void* target);
+    void scheduleEveryFrame(const void* target, int priority, Callback fn, bool paused = false);
+    void unscheduleEveryFrame(const void* target);
     bool isUpdateScheduled(const void* target) const;
 
     void unschedule(const std::string& key, const void* target);

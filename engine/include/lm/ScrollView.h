@@ -76,7 +76,7 @@ protected:
 
 private:
     void applyOffset(const Vec2& offset);
-    void stopAnimation();
+    void stopScrolling();
     void finishTouch();
     Vec2 project(const Vec2& delta) const;
 

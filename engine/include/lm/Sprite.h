@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lm/Node.h"
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 
 namespace lm {
 
@@ -19,13 +19,13 @@ public:
     static Sprite* create(const std::string& file, const Rect& rect);
     // Null when no frame of that name is cached.
     static Sprite* createWithFrameName(const std::string& frameName);
-    static Sprite* createWithFrame(SpriteFrame* frame);  // null for a null frame
+    static Sprite* createWithFrame(ImageFrame* frame);  // null for a null frame
 
     // Replaces the picture; the content size becomes the frame's original size.
-    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(ImageFrame* frame);
     // False (and nothing changes) when no frame of that name is cached.
     bool setSpriteFrame(const std::string& frameName);
-    SpriteFrame* getSpriteFrame() const { return frame_; }
+    ImageFrame* getSpriteFrame() const { return frame_; }
     // Name of the frame shown ("" for a picture file or an empty sprite).
     std::string getFrameName() const;
     const std::string& getTextureName() const;
@@ -48,7 +48,7 @@ protected:
     ~Sprite() override;
 
 private:
-    SpriteFrame* frame_ = nullptr;
+    ImageFrame* frame_ = nullptr;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

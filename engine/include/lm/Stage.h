@@ -20,7 +20,7 @@ enum class ResolutionPolicy {
 
 // Runs the scenes: design resolution, frame loop, scene changes, pause.
 //
-// Scene changes: runWithScene enters the first scene at once. replaceScene
+// Scene changes: startWithScene enters the first scene at once. replaceScene
 // keeps the call cheap and safe from inside callbacks of the old scene: the
 // swap happens at the end of the next advance(), in this order: the new
 // scene's onEnter, scene observers, the old scene's onExit and cleanup, then
@@ -37,29 +37,29 @@ public:
     Size getDesignResolution() const { return design_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     // Equals the frame size until a design resolution is set.
-    Size getVisibleSize() const { return visible_; }
-    Vec2 getVisibleOrigin() const { return Vec2(); }
-    Size getWinSize() const { return visible_; }
+    Size getDisplaySize() const { return visible_; }
+    Vec2 getDisplayOrigin() const { return Vec2(); }
+    Size getStageSize() const { return visible_; }
     // Pixels per design unit on each axis.
     float getScaleX() const;
     float getScaleY() const;
     // A frame pixel (origin top-left, y down) to design space (origin bottom-left, y up).
     Vec2 frameToDesign(const Vec2& pixel) const;
 
-    void setAnimationInterval(double seconds);
-    double getAnimationInterval() const { return interval_; }
+    void setFrameInterval(double seconds);
+    double getFrameInterval() const { return interval_; }
 
-    void runWithScene(Scene* scene);
+    void startWithScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return running_; }
+    Scene* getCurrentScene() const { return running_; }
     // The scene waiting for the next frame boundary, if any.
     Scene* getNextScene() const { return next_; }
 
     // While stopped, advance() still drains queues and swaps scenes but no
     // time passes: scheduler and actions do not tick.
-    void stopAnimation() { stopped_ = true; }
-    void startAnimation() { stopped_ = false; }
-    bool isAnimationStopped() const { return stopped_; }
+    void stopClock() { stopped_ = true; }
+    void startClock() { stopped_ = false; }
+    bool isClockStopped() const { return stopped_; }
     // The running scene exits and is released; advance() does nothing after.
     // Called from inside a frame or a touch (a quit button), the release
     // waits until that frame or touch has returned.

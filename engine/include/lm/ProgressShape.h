@@ -7,12 +7,12 @@
 
 namespace lm {
 
-class ProgressTimer : public Node {
+class ProgressShape : public Node {
 public:
     enum class Type { Radial, Bar };
 
     // Null for a null sprite. The content size is the sprite's.
-    static ProgressTimer* create(Sprite* sprite);
+    static ProgressShape* create(Sprite* sprite);
 
     void setType(Type t) { type_ = t; }
     Type getType() const { return type_; }
@@ -31,12 +31,12 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_; }
 
-    const char* typeName() const override { return "ProgressTimer"; }
+    const char* typeName() const override { return "ProgressShape"; }
     std::string describe() const override;
 
 protected:
-    ProgressTimer();
-    ~ProgressTimer() override;
+    ProgressShape();
+    ~ProgressShape() override;
 
 private:
     Sprite* sprite_ = nullptr;

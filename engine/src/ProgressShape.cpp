@@ -1,4 +1,4 @@
-#include "lm/ProgressTimer.h"
+#include "lm/ProgressShape.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,15 +9,15 @@ namespace {
 float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
 } // namespace
 
-ProgressTimer::ProgressTimer() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
+ProgressShape::ProgressShape() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
-ProgressTimer::~ProgressTimer() {
+ProgressShape::~ProgressShape() {
     if (sprite_) sprite_->release();
 }
 
-ProgressTimer* ProgressTimer::create(Sprite* sprite) {
+ProgressShape* ProgressShape::create(Sprite* sprite) {
     if (!sprite) return nullptr;
-    auto* p = new ProgressTimer();
+    auto* p = new ProgressShape();
     if (!p->init()) {
         delete p;
         return nullptr;
@@ -27,18 +27,18 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return p;
 }
 
-void ProgressTimer::setPercentage(float pct) {
+void ProgressShape::setPercentage(float pct) {
     if (!(pct >= 0.f)) pct = 0.f;  // also catches NaN
     percentage_ = std::min(100.f, pct);
 }
 
-void ProgressTimer::setMidpoint(const Vec2& mid) { midpoint_ = Vec2{clamp01(mid.x), clamp01(mid.y)}; }
+void ProgressShape::setMidpoint(const Vec2& mid) { midpoint_ = Vec2{clamp01(mid.x), clamp01(mid.y)}; }
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+void ProgressShape::setBarChangeRate(const Vec2& rate) {
     barChangeRate_ = Vec2{clamp01(rate.x), clamp01(rate.y)};
 }
 
-void ProgressTimer::setSprite(Sprite* sprite) {
+void ProgressShape::setSprite(Sprite* sprite) {
     if (!sprite || sprite == sprite_) return;
     sprite->retain();
     if (sprite_) sprite_->release();
@@ -46,7 +46,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite_->getContentSize());
 }
 
-std::string ProgressTimer::describe() const {
+std::string ProgressShape::describe() const {
     char buf[64];
     std::snprintf(buf, sizeof buf, " %s %.1f%%", type_ == Type::Radial ? "radial" : "bar", percentage_);
     return Node::describe() + buf + (sprite_ ? " " + sprite_->describe() : std::string());

@@ -1,15 +1,15 @@
-#include "lm/AnimationCache.h"
+#include "lm/AnimationLibrary.h"
 
 namespace lm {
 
-AnimationCache& AnimationCache::instance() {
-    static AnimationCache cache;
+AnimationLibrary& AnimationLibrary::instance() {
+    static AnimationLibrary cache;
     return cache;
 }
 
-AnimationCache::~AnimationCache() { removeAllAnimations(); }
+AnimationLibrary::~AnimationLibrary() { removeAllAnimations(); }
 
-void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
+void AnimationLibrary::addAnimation(Animation* animation, const std::string& name) {
     if (!animation || name.empty()) return;
     animation->retain();
     Animation*& slot = animations_[name];
@@ -17,19 +17,19 @@ void AnimationCache::addAnimation(Animation* animation, const std::string& name)
     slot = animation;
 }
 
-Animation* AnimationCache::getAnimation(const std::string& name) const {
+Animation* AnimationLibrary::getAnimation(const std::string& name) const {
     auto it = animations_.find(name);
     return it == animations_.end() ? nullptr : it->second;
 }
 
-void AnimationCache::removeAnimation(const std::string& name) {
+void AnimationLibrary::removeAnimation(const std::string& name) {
     auto it = animations_.find(name);
     if (it == animations_.end()) return;
     it->second->release();
     animations_.erase(it);
 }
 
-void AnimationCache::removeAllAnimations() {
+void AnimationLibrary::removeAllAnimations() {
     for (auto& kv : animations_) kv.second->release();
     animations_.clear();
 }

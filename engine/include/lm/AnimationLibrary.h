@@ -7,9 +7,9 @@
 
 namespace lm {
 
-class AnimationCache {
+class AnimationLibrary {
 public:
-    static AnimationCache& instance();
+    static AnimationLibrary& instance();
 
     // Retains the animation; replaces one of the same name.
     void addAnimation(Animation* animation, const std::string& name);
@@ -18,12 +18,12 @@ public:
     void removeAllAnimations();
     size_t size() const { return animations_.size(); }
 
-    AnimationCache(const AnimationCache&) = delete;
-    AnimationCache& operator=(const AnimationCache&) = delete;
+    AnimationLibrary(const AnimationLibrary&) = delete;
+    AnimationLibrary& operator=(const AnimationLibrary&) = delete;
 
 private:
-    AnimationCache() = default;
-    ~AnimationCache();
+    AnimationLibrary() = default;
+    ~AnimationLibrary();
 
     std::map<std::string, Animation*> animations_;
 };

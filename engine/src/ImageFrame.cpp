@@ -1,11 +1,11 @@
-#include "lm/SpriteFrame.h"
+#include "lm/ImageFrame.h"
 
 namespace lm {
 
-SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rect, bool rotated,
+ImageFrame* ImageFrame::create(const std::string& textureName, const Rect& rect, bool rotated,
                                  const Vec2& offset, const Size& originalSize) {
     if (rect.size.width < 0 || rect.size.height < 0) return nullptr;
-    auto* f = new SpriteFrame();
+    auto* f = new ImageFrame();
     f->texture_ = textureName;
     f->rect_ = rect;
     f->rotated_ = rotated;

@@ -8,10 +8,10 @@
 
 namespace lm {
 
-class SpriteFrame : public Object {
+class ImageFrame : public Object {
 public:
     // originalSize {0,0} means the rectangle's size (no trimming).
-    static SpriteFrame* create(const std::string& textureName, const Rect& rect, bool rotated = false,
+    static ImageFrame* create(const std::string& textureName, const Rect& rect, bool rotated = false,
                                const Vec2& offset = Vec2{0, 0}, const Size& originalSize = Size{0, 0});
 
     const std::string& getName() const { return name_; }
@@ -23,7 +23,7 @@ public:
     const Size& getOriginalSize() const { return originalSize_; }
 
 private:
-    SpriteFrame() = default;
+    ImageFrame() = default;
 
     std::string name_;
     std::string texture_;
