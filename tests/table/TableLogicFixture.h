@@ -2,6 +2,7 @@
 #define DRAVO_TESTS_TABLE_TABLELOGICFIXTURE_H
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/GameData.h"
 #include "lm/Files.h"
+#include "lm/Prefs.h"
 #include "lm/FrameCache.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
@@ -38,6 +40,8 @@ protected:
 
     void SetUp() override {
         lm::Stage::instance().reset();
+        // The settings the table writes go to a file of this process, not the work folder.
+        lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         GameData::desInstance();
         DataStatistics::desInstance();

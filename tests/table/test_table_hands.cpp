@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "lm/Prefs.h"
+
 #include <chrono>
 #include <functional>
 #include <numeric>
@@ -62,6 +66,8 @@ protected:
     void SetUp() override {
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
+        // The settings the table writes go to a file of this process, not the work folder.
+        lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         DravoGameLogic::desInstance();
         GameData::desInstance();
