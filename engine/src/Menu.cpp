@@ -2,6 +2,7 @@
 
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
+#include "lm/SwallowingTouches.h"
 
 namespace lm {
 
@@ -29,14 +30,8 @@ Menu::~Menu() {
 
 bool Menu::init() {
     if (!Layer::init()) return false;
-    TouchListener* l = TouchListener::create();
-    l->setSwallow(true);
-    l->onBegan = [this, l](const Touch& t) { return l->getNode() == this && onTouchBegan(t); };
-    l->onMoved = [this, l](const Touch& t) { if (l->getNode() == this) onTouchMoved(t); };
-    l->onEnded = [this, l](const Touch& t) { if (l->getNode() == this) onTouchEnded(t); };
-    l->onCancelled = [this, l](const Touch& t) { if (l->getNode() == this) onTouchCancelled(t); };
-    addTouchListener(l);
-    listener_ = l;
+    listener_ = attachSwallowingTouches(this, &Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded,
+                                        &Menu::onTouchCancelled);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
+#include "lm/SwallowingTouches.h"
 
 namespace lm {
 
@@ -26,14 +27,8 @@ bool ScrollView::initScrollView(const Size& viewSize, Node* container) {
     if (!Layer::init()) return false;
     setContentSize(viewSize);
     setContainer(container ? container : Node::create());
-    TouchListener* l = TouchListener::create();
-    l->setSwallow(true);
-    l->onBegan = [this, l](const Touch& t) { return l->getNode() == this && onTouchBegan(t); };
-    l->onMoved = [this, l](const Touch& t) { if (l->getNode() == this) onTouchMoved(t); };
-    l->onEnded = [this, l](const Touch& t) { if (l->getNode() == this) onTouchEnded(t); };
-    l->onCancelled = [this, l](const Touch& t) { if (l->getNode() == this) onTouchCancelled(t); };
-    addTouchListener(l);
-    listener_ = l;
+    listener_ = attachSwallowingTouches(this, &ScrollView::onTouchBegan, &ScrollView::onTouchMoved, &ScrollView::onTouchEnded,
+                                        &ScrollView::onTouchCancelled);
     return true;
 }
 
