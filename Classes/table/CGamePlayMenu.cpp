@@ -393,9 +393,15 @@ void CGamePlayMenu::displayMenuDJHP() {
     ++m_djhpShown;
     if (!m_djhp) {
         const lm::Vec2 p = getMyPlayerPos();
-        m_djhp = MyGuiUtils::addMenuItemSprite("game_dj_hp_07.png", "", "", lm::Vec2(0, 0),
-                                               lm::Vec2(p.x + 43.5f, p.y - 28.5f),
-                                               [this](lm::Object*) { menuDJ_HP(); });
+        const lm::Vec2 at(p.x + 43.5f, p.y - 28.5f);
+        auto press = [this](lm::Object*) { menuDJ_HP(); };
+        m_djhp = MyGuiUtils::addMenuItemSprite("game_dj_hp_07.png", "", "", lm::Vec2(0, 0), at, press);
+        if (!m_djhp) {
+            // The prop sheet is not loaded: a blank button of the prop's size still works.
+            m_djhp = lm::SpriteItem::create(pic("game_dj_hp_07.png", lm::Size(44, 44)), nullptr, press);
+            m_djhp->setAnchorPoint(lm::Vec2(0, 0));
+            m_djhp->setPosition(at);
+        }
         lm::Sprite* badge = pic("game_dj_hp_06.png", lm::Size(20, 20));
         badge->setPosition(m_djhp->getContentSize().width - 22, -5);
         m_djhp->addChild(badge, 5);

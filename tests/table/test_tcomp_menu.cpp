@@ -281,4 +281,22 @@ TEST_F(ActionMenuTest, PropButtons) {
     m_menu->hideDJMenu(7);  // other kinds: nothing
 }
 
+TEST_F(ActionMenuTest, PropButtonsWithoutTheirFrames) {
+    for (const char* f : {"game_dj_hp_07.png", "game_dj_hp_06.png", "game_dj_ts_01.png", "game_dj_ts_01a.png",
+                          "game_dj_ts_01b.png", "game_dj_ts_01d.png"})
+        lm::FrameCache::instance().removeFrame(f);
+    m_menu->displayMenuDJHP();
+    ASSERT_NE(m_menu->getDJHPButton(), nullptr);
+    EXPECT_TRUE(m_menu->getDJHPButton()->isVisible());
+    const lm::Vec2 seat = m_seats->getPlayerPos(0);
+    EXPECT_EQ(m_menu->getDJHPButton()->getPosition(), lm::Vec2(seat.x + 43.5f, seat.y - 28.5f));
+    m_menu->displayMenuDJTS(true);
+    ASSERT_NE(m_menu->getDJTSButton(), nullptr);
+    m_menu->setDJTSCardNum(3);
+    EXPECT_EQ(lm::TestKit::textOf(m_menu->getDJTSButton()->getChildByTag(5)), "3");
+    // The blank button still opens the pop-up.
+    m_menu->menuDJ_HP();
+    EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kDJHPLayer), 1);
+}
+
 }  // namespace
