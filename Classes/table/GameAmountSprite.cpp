@@ -1,7 +1,6 @@
 #include "table/GameAmountSprite.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "lm/AtlasLabel.h"
 #include "lm/Node.h"
@@ -33,54 +32,51 @@ const GameAmountSprite::Font GameAmountSprite::kMatchBlinds = {
 
 namespace {
 
+// An amount cut into its whole part, unit (0 none, 1 thousands, 2 millions,
+// 3 billions) and two-digit fraction; the fraction is kept for thousands and
+// billions only.
+struct Cut {
+    long long whole;
+    int unit;
+    long long fraction;
+};
+
+Cut cut(long long v) {
+    if (v < 1000) return {v, 0, 0};
+    if (v < 1000000) return {v / 1000, 1, (v % 1000) / 10};
+    if (v < 1000000000) return {v / 1000000, 2, 0};
+    return {v / 1000000000, 3, (v % 1000000000) / 10000000};
+}
+
+// Two decimals with a trailing zero dropped: 5 -> "05", 50 -> "5", 99 -> "99"; "" for none.
 std::string fractionText(long long f) {
     if (f <= 0) return {};
     if (f % 10 != 0) return (f < 10 ? "0" : "") + std::to_string(f);
     return std::to_string(f / 10);
 }
 
-std::string num(long long v) { return std::to_string(v); }
-
-// Two decimals with a trailing zero dropped: 5 -> "05", 50 -> "5", 99 -> "99".
-void addFraction(std::vector<GameAmountSprite::Part>& out, int f, const GameAmountSprite::Font& font) {
-    if (f <= 0) return;
-    out.push_back({false, font.dot});
-    char buf[16];
-    if (f % 10 != 0) std::snprintf(buf, sizeof buf, "%02d", f);
-    else std::snprintf(buf, sizeof buf, "%d", f / 10);
-    out.push_back({true, buf});
-}
-
 }  // namespace
 
 std::vector<GameAmountSprite::Part> GameAmountSprite::parts(int32_t amount, const Font& font) {
+    const Cut c = cut(amount);
     std::vector<Part> out;
-    if (amount < 1000) {
-        out.push_back({true, num(amount)});
-    } else if (amount < 1000000) {
-        out.push_back({true, num(amount / 1000)});
-        out.push_back({false, font.thousands});
-        addFraction(out, (amount % 1000) / 10, font);
-    } else if (amount < 1000000000) {
-        out.push_back({true, num(amount / 1000000)});
-        out.push_back({false, font.millions});
-    } else {
-        out.push_back({true, num(amount / 1000000000)});
-        out.push_back({false, font.billions});
-        addFraction(out, (amount % 1000000000) / 10000000, font);
+    out.push_back({true, std::to_string(c.whole)});
+    if (c.unit == 0) return out;
+    const char* units[] = {font.thousands, font.millions, font.billions};
+    out.push_back({false, units[c.unit - 1]});
+    const std::string f = fractionText(c.fraction);
+    if (!f.empty()) {
+        out.push_back({false, font.dot});
+        out.push_back({true, f});
     }
     return out;
 }
 
 std::string GameAmountSprite::text(long long v) {
-    if (v < 1000) return std::to_string(v);
-    if (v < 1000000) {
-        const std::string f = fractionText((v % 1000) / 10);
-        return std::to_string(v / 1000) + (f.empty() ? "" : "." + f) + "K";
-    }
-    if (v < 1000000000) return std::to_string(v / 1000000) + "M";
-    const std::string f = fractionText((v % 1000000000) / 10000000);
-    return std::to_string(v / 1000000000) + (f.empty() ? "" : "." + f) + "B";
+    const Cut c = cut(v);
+    if (c.unit == 0) return std::to_string(c.whole);
+    const std::string f = fractionText(c.fraction);
+    return std::to_string(c.whole) + (f.empty() ? "" : "." + f) + "KMB"[c.unit - 1];
 }
 
 lm::Node* GameAmountSprite::createDigits(const std::string& text, const Font& font) {

@@ -35,6 +35,8 @@ TEST_F(AmountSpriteTest, RowsOfTheCallLabelFont) {
         {1005, {"d:1", "game_number1_qian.png"}, "1K"},
         {1050, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:05"}, "1.05K"},
         {1500, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:5"}, "1.5K"},
+        {1990, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:99"}, "1.99K"},
+        {999999, {"d:999", "game_number1_qian.png", "game_number1_dot.png", "d:99"}, "999.99K"},
         {2500000, {"d:2", "game_number1_million.png"}, "2M"},
         {2147483647, {"d:2", "game_number1_billion.png", "game_number1_dot.png", "d:14"}, "2.14B"},
         {1050000000, {"d:1", "game_number1_billion.png", "game_number1_dot.png", "d:05"}, "1.05B"},
