@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TableLogicFixture.h"
+#include "lm/ReleasePool.h"
+
+// The table layer closing while the hand's animations run: nothing is left
+// behind that reaches the freed layer (run under the address sanitizer).
+namespace {
+
+using Chips = peer::TableRecords::Chips;
+using Flags = peer::TableRecords::Flags;
+
+uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
+
+class TableClose : public TableLogicFixture {
+protected:
+    // A three-handed hand fed up to the point `upTo` names.
+    void playTo(const std::string& upTo) {
+        login(6, {{0, 1}, {1, 7}, {2, 8}});
+        Chips bets{}, stacks{};
+        Flags ops{}, in{};
+        in[0] = in[1] = in[2] = 1;
+        stacks[0] = 950;
+        stacks[1] = 900;
+        stacks[2] = 1000;
+        bets[0] = 50;
+        bets[1] = 100;
+        play(R::GameStart(2, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
+        if (upTo == "deal") return;
+        play(R::UserStartOP(1, 2, OP_GIVEUP | OP_FOLLOW | OP_ADD | OP_ALLIN, 1000, 100, 100));
+        play(R::UserOPResult(2, OP_FOLLOW, 100, 900, 100));
+        play(R::UserStartOP(1, 0, OP_GIVEUP | OP_FOLLOW | OP_ADD | OP_ALLIN, 950, 50, 100));
+        play(R::UserOPResult(0, OP_FOLLOW, 100, 900, 50));
+        if (upTo == "chips") return;
+        play(R::TurnEnd({300}));
+        const std::array<uint8_t, 5> board{card(3, 13), card(2, 13), card(1, 5), card(0, 9), card(1, 2)};
+        play(R::NewTurn(2, 3, board));
+        if (upTo == "flop") return;
+        R::End end;
+        end.kind = 2;
+        end.pots = {300};
+        end.winners = {{0}};
+        end.handType[0] = 8;
+        end.cards[0] = {card(3, 1), card(2, 1)};
+        end.cards[1] = {card(0, 3), card(0, 4)};
+        end.cards[2] = {card(1, 10), card(1, 11)};
+        end.win[0] = 300;
+        end.left = {1200, 900, 900};
+        play(R::GameEnd(end));
+    }
+    // Removes the layer mid-animation and lets the clock run on.
+    void closeAndRun(float after) {
+        lm::TestKit::advance(after);
+        ASSERT_FALSE(queue()->isIdle());
+        m_layer->removeFromParent();
+        m_layer = nullptr;
+        lm::ReleasePool::instance().drain();
+        EXPECT_EQ(logic()->getParentLayer(), nullptr);
+        EXPECT_TRUE(queue()->isIdle());
+        for (int i = 0; i < 200; ++i) lm::TestKit::advance(0.1f);
+        // Replies after the close change nothing and reach no freed node.
+        play(R::UserOPResult(1, OP_PASS, 100, 900, 0));
+        EXPECT_TRUE(queue()->isIdle());
+    }
+};
+
+}  // namespace
+
+TEST_F(TableClose, WhileTheCardsAreDealt) {
+    playTo("deal");
+    closeAndRun(0.3f);
+}
+
+TEST_F(TableClose, WhileTheBetsFly) {
+    playTo("chips");
+    closeAndRun(0.2f);
+}
+
+TEST_F(TableClose, WhileTheBetsGoToThePotAndTheFlopTurns) {
+    playTo("flop");
+    closeAndRun(0.5f);
+}
+
+TEST_F(TableClose, WhileTheShowdownPays) {
+    playTo("end");
+    closeAndRun(0.5f);
+}
+
+TEST_F(TableClose, WhileLeavingWithTheExitStillTimed) {
+    playTo("flop");
+    m_layer->exitGame();
+    ASSERT_TRUE(m_layer->isExiting());
+    lm::TestKit::advance(0.1f);
+    m_layer->removeFromParent();
+    m_layer = nullptr;
+    lm::ReleasePool::instance().drain();
+    for (int i = 0; i < 50; ++i) lm::TestKit::advance(0.1f);
+    EXPECT_EQ(logic()->getParentLayer(), nullptr);
+}
