@@ -1,8 +1,10 @@
 #include "table/CGameChip.h"
 
 #include <cstdio>
+#include <string>
 
 #include "lm/Sprite.h"
+#include "utils/MyGuiUtils.h"
 
 CGameChip::CGameChip() : m_gold{1, 10, 100, 1000, 10000, 100000} {}
 
@@ -31,6 +33,23 @@ lm::Sprite* CGameChip::getChip(long long amount) const {
     lm::Sprite* s = lm::Sprite::createWithFrameName(name);
     if (s) s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     return s;
+}
+
+lm::Sprite* CGameChip::chipSprite(int index) {
+    lm::Sprite* s = lm::Sprite::createWithFrameName("chouma" + std::to_string(index + 1) + ".png");
+    if (!s) s = MyGuiUtils::spriteOr("chouma1.png", lm::Size(30, 30));
+    s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
+    return s;
+}
+
+float CGameChip::stackShift(int r, float outer, float inner) {
+    switch (r) {
+        case 5: return inner;
+        case 4: return outer;
+        case 3: return -outer;
+        case 2: return -inner;
+        default: return 0;
+    }
 }
 
 int CGameChip::buildStack(long long amount, int maxChips, int* indices) const {

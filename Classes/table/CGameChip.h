@@ -20,6 +20,12 @@ public:
     int chipIndexFor(long long amount) const;
     // "chouma%d.png" of that index, anchored in the middle; null without the frame.
     lm::Sprite* getChip(long long amount) const;
+    // "chouma<index+1>.png", anchored in the middle; a blank chip of the usual
+    // size when the frame is not loaded (never null).
+    static lm::Sprite* chipSprite(int index);
+    // The x shift of a stacked chip for its draw r (0..5): 5 -> inner,
+    // 4 -> outer, 3 -> -outer, 2 -> -inner, otherwise 0.
+    static float stackShift(int r, float outer, float inner);
     // The greedy stack of at most maxChips chips, largest denomination first;
     // returns the count and writes each chip's index. Zero denominations are skipped.
     int buildStack(long long amount, int maxChips, int* indices) const;

@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "lm/Actions.h"
 #include "lm/Sprite.h"
+#include "table/CGameChip.h"
 #include "table/CGameTableLink.h"
 #include "table/CGamePlayerManage.h"
 #include "table/GameAmountSprite.h"
@@ -11,23 +12,6 @@
 namespace {
 
 constexpr int kArriveActionTag = 77;
-
-float jitter(int r, float big, float small) {
-    switch (r) {
-        case 5: return small;
-        case 4: return big;
-        case 3: return -big;
-        case 2: return -small;
-        default: return 0;
-    }
-}
-
-lm::Sprite* chipSprite(int index) {
-    lm::Sprite* s = lm::Sprite::createWithFrameName("chouma" + std::to_string(index + 1) + ".png");
-    if (!s) s = MyGuiUtils::spriteOr("chouma1.png", lm::Size(30, 30));
-    s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
-    return s;
-}
 
 }  // namespace
 
@@ -98,8 +82,8 @@ void CGamePlayChip::setGold(int32_t gold, bool redraw) {
     const int n = CGameTableLink::getGameChip()->buildStack(gold, kMaxChips, idx);
     const bool shake = CGameTableLink::getRand(6) > 0;
     for (int k = 0; k < n; ++k) {
-        const float dx = shake ? jitter(CGameTableLink::getRand(6), 0.8f, 0.6f) : 0.f;
-        lm::Sprite* s = chipSprite(idx[k]);
+        const float dx = shake ? CGameChip::stackShift(CGameTableLink::getRand(6), 0.8f, 0.6f) : 0.f;
+        lm::Sprite* s = CGameChip::chipSprite(idx[k]);
         s->setPosition(m_chipPos.x + dx, m_chipPos.y + 4.f * k);
         addChild(s, 1);
         m_stack[k] = s;
@@ -150,7 +134,7 @@ void CGamePlayChip::throwChip(int32_t amount) {
     float last = 0;
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(CGameTableLink::getRand(16));
-        lm::Sprite* s = chipSprite(idx[i]);
+        lm::Sprite* s = CGameChip::chipSprite(idx[i]);
         s->setPosition(seat.x - 8 + f, seat.y - 18 + f);
         s->setOpacity(100);
         addChild(s, 1);

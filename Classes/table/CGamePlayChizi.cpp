@@ -1,6 +1,7 @@
 #include "table/CGamePlayChizi.h"
 
 #include "lm/Actions.h"
+#include "table/CGameChip.h"
 #include "table/CGamePlayChiziManage.h"
 #include "table/CGamePlayEnd.h"
 #include "table/CGamePlayerManage.h"
@@ -12,23 +13,6 @@
 namespace {
 
 constexpr int kShowActionTag = 78;
-
-float jitter(int r) {
-    switch (r) {
-        case 5: return 0.3f;
-        case 4: return 0.5f;
-        case 3: return -0.5f;
-        case 2: return -0.3f;
-        default: return 0;
-    }
-}
-
-lm::Sprite* chipSprite(int index) {
-    lm::Sprite* s = lm::Sprite::createWithFrameName("chouma" + std::to_string(index + 1) + ".png");
-    if (!s) s = MyGuiUtils::spriteOr("chouma1.png", lm::Size(30, 30));
-    s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
-    return s;
-}
 
 }  // namespace
 
@@ -51,7 +35,7 @@ bool CGamePlayChizi::init() {
     if (!setSpriteFrame("game_bianchi_bg.png")) setContentSize(lm::Size(90, 30));
     setAnchorPoint(lm::Vec2(0, 0));
     m_plateSize = getContentSize();
-    lm::Sprite* tmpl = chipSprite(0);
+    lm::Sprite* tmpl = CGameChip::chipSprite(0);
     tmpl->setPosition(0, m_plateSize.height / 2);
     m_chipSize = tmpl->getContentSize();
     addChild(tmpl, 0, kTagChip);
@@ -88,8 +72,8 @@ void CGamePlayChizi::setChipSprite(int32_t amount) {
     const int n = CGameTableLink::getGameChip()->buildStack(amount, kMaxChips, idx);
     const bool shake = CGameTableLink::getRand(5) > 0;
     for (int k = 0; k < n; ++k) {
-        const float dx = shake ? jitter(CGameTableLink::getRand(6)) : 0.f;
-        lm::Sprite* s = chipSprite(idx[k]);
+        const float dx = shake ? CGameChip::stackShift(CGameTableLink::getRand(6), 0.5f, 0.3f) : 0.f;
+        lm::Sprite* s = CGameChip::chipSprite(idx[k]);
         s->setPosition(dx, m_plateSize.height / 2 + 4.f * k);
         addChild(s, 0, kTagChip + k);
     }
