@@ -65,12 +65,7 @@ void CGamePlayChip::setDisplay(bool show) { m_plate->setVisible(show); }
 bool CGamePlayChip::isDisplayed() const { return m_plate->isVisible(); }
 
 void CGamePlayChip::setChipNumTxt(int32_t amount) {
-    m_holder->removeAllChildren();
-    lm::Node* row = GameAmountSprite::create(amount, GameAmountSprite::kPlayerGold);
-    if (!row) return;
-    row->setPosition(0, 0);
-    m_holder->setContentSize(row->getContentSize());
-    m_holder->addChild(row);
+    GameAmountSprite::fill(m_holder, amount, GameAmountSprite::kPlayerGold);
 }
 
 void CGamePlayChip::setGold(int32_t gold, bool redraw) {

@@ -50,14 +50,7 @@ bool CGamePlayChizi::init() {
 
 void CGamePlayChizi::setGold(int32_t amount) {
     m_gold = amount;
-    lm::Node* holder = getChildByTag(kTagHolder);
-    if (!holder) return;
-    holder->removeAllChildren();
-    lm::Node* row = GameAmountSprite::create(amount, GameAmountSprite::kPlayerGold);
-    if (!row) return;
-    row->setPosition(0, 0);
-    holder->setContentSize(row->getContentSize());
-    holder->addChild(row);
+    GameAmountSprite::fill(getChildByTag(kTagHolder), amount, GameAmountSprite::kPlayerGold);
 }
 
 void CGamePlayChizi::removeStack() {

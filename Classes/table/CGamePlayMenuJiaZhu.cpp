@@ -161,14 +161,7 @@ bool CGamePlayMenuJiaZhu::initJZGold(int call, int cap, long long P, long long s
 }
 
 void CGamePlayMenuJiaZhu::setJZGoldTxt(lm::Sprite* holder, long long amount) {
-    if (!holder) return;
-    holder->removeAllChildren();
-    lm::Node* row = GameAmountSprite::create(static_cast<int32_t>(amount), GameAmountSprite::kJiaZhu);
-    if (!row) return;
-    row->setAnchorPoint(lm::Vec2(0, 0));
-    row->setPosition(0, 0);
-    holder->setContentSize(row->getContentSize());
-    holder->addChild(row);
+    GameAmountSprite::fill(holder, static_cast<int32_t>(amount), GameAmountSprite::kJiaZhu);
 }
 
 void CGamePlayMenuJiaZhu::display() {

@@ -119,3 +119,15 @@ lm::Node* GameAmountSprite::create(int32_t amount, const Font& font) {
     row->setContentSize(lm::Size(width, height));
     return row;
 }
+
+lm::Node* GameAmountSprite::fill(lm::Node* holder, int32_t amount, const Font& font) {
+    if (!holder) return nullptr;
+    holder->removeAllChildren();
+    lm::Node* row = create(amount, font);
+    if (!row) return nullptr;
+    row->setAnchorPoint(lm::Vec2(0, 0));
+    row->setPosition(0, 0);
+    holder->setContentSize(row->getContentSize());
+    holder->addChild(row);
+    return row;
+}

@@ -44,6 +44,9 @@ public:
     // parts anchored middle-left at half its height. Below 1,000 the row
     // holds the digits alone, anchored bottom-left at its origin.
     static lm::Node* create(int32_t amount, const Font& font);
+    // Empties the holder and puts the row of the amount at its origin; the
+    // holder takes the row's size. Returns the row (null for a null holder).
+    static lm::Node* fill(lm::Node* holder, int32_t amount, const Font& font);
     // The same cut as one text, for totals that may pass 32 bits:
     // "999", "1K", "1.05K", "1.5K", "2M", "1.05B".
     static std::string text(long long amount);
