@@ -56,7 +56,7 @@ struct TablePeer::Visit {
     int32_t bigBlind = 0;
     uint8_t mask = 0;
     int botRaises = 0;
-    int64_t gold = 0;
+    int64_t gold = 0;  // the client's gold off the table: its stack is not in it
     int32_t gems = 0;
     std::vector<Frame> pending;  // read during a pause, handled after the play
 
@@ -276,7 +276,10 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         break;
     case 4007:
         v.left = true;
-        if (v.running && v.recordIndex < m_hands.size()) m_hands[v.recordIndex].aborted = true;
+        if (v.running && v.recordIndex < m_hands.size()) {
+            m_hands[v.recordIndex].aborted = true;
+            m_hands[v.recordIndex].contributed = v.contrib;  // left in the pot
+        }
         v.running = false;
         v.waiting = false;
         m_changed.notify_all();
@@ -375,6 +378,12 @@ bool TablePeer::StartHand(Visit& v) {
         v.inHand[s.chair] = s.playing && v.stack[s.chair] > 0;
     }
     v.startStack = v.stack;
+    // Chips the client's seat brings to (or takes from) the table come out of
+    // (or go back to) its gold, so the gold and the stack together stay whole.
+    const int me = v.script.myChair;
+    int64_t brought = 0;
+    if (me >= 0 && me < kChairs) brought = static_cast<int64_t>(v.stack[me]) - (carried[me] > 0 ? carried[me] : 0);
+    v.gold -= brought;
 
     // Who sits where, as the client must know it before the hand.
     for (int c = 0; c < kChairs; ++c) {
@@ -396,6 +405,7 @@ bool TablePeer::StartHand(Visit& v) {
         v.announcedUser[c] = s->userId;
         v.announcedStatus[c] = status;
     }
+    if (brought != 0) Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
 
     // The blinds: after the dealer, the dealer himself heads-up.
     std::vector<int> order;
@@ -756,7 +766,7 @@ void TablePeer::EndHand(Visit& v) {
 
     const int me = v.script.myChair;
     if (me >= 0 && me < kChairs && v.SeatAt(me)) {
-        v.gold += end.left[me] - v.startStack[me];
+        // The chips won or lost stay on the table: the gold off it is as it was.
         Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
     }
     HandRecord& record = m_hands[v.recordIndex];

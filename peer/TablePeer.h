@@ -54,7 +54,7 @@ public:
         uint8_t endKind = 0;   // 1: won without showdown
         std::vector<int32_t> pots;
         std::vector<std::vector<int>> winners;
-        Chips contributed{};
+        Chips contributed{};  // what each seat put in (so far, for an aborted hand)
         Chips win{};
         Chips stacks{};  // after the hand
         int open = 0;    // board cards open at the end

@@ -14,6 +14,7 @@
 #include "app/DravoConfig.h"
 #include "app/EventController.h"
 #include "app/GameData.h"
+#include "app/UserData.h"
 #include "app/NotificationWrapper.h"
 #include "lm/FrameCache.h"
 #include "lm/Menu.h"
@@ -49,6 +50,7 @@ namespace {
 // Test settings only.
 const char kBuiltinKey[] = "HandsLoopKey-builtin-for-tests";
 const char kSessionKey[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+const long long kMyGold = peer::TableScript().myGold;
 
 bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 8000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -187,6 +189,15 @@ protected:
         EXPECT_EQ(won, pots);
         EXPECT_EQ(layer->getGamePlayChizi()->getTotalDiChi(), pots);
         EXPECT_EQ(static_cast<size_t>(end.potCount), rec.pots.size());
+        // The client's gold off the table and its stack on it are what it came with, give or take the hands.
+        EXPECT_EQ(UserData::getInstance()->getGold() + h.stack[0], kMyGold + clientResult());
+        EXPECT_EQ(logic()->getMyGameInfo().gold, UserData::getInstance()->getGold());
+    }
+    // What the client won less what it put in, over every hand so far (chair 0).
+    long long clientResult() const {
+        long long r = 0;
+        for (const auto& hand : table.Hands()) r += hand.win[0] - hand.contributed[0];
+        return r;
     }
     void checkRequests() {
         for (const auto& r : table.Requests()) EXPECT_TRUE(r.ok()) << r.command << ": " << r.problem;
@@ -295,6 +306,9 @@ TEST_F(TableHands, LeavingMidHand) {
     EXPECT_EQ(logic()->getParentLayer(), nullptr);
     EXPECT_EQ(table.Requests(4007).size(), 1u);
     ASSERT_TRUE(WaitFor([&] { return !table.Hands().empty() && table.Hands()[0].aborted; }, 3000));
+    // Back in the lobby the stack is gold again; what went into the pot stays there.
+    const auto hands = table.Hands();
+    EXPECT_EQ(UserData::getInstance()->getGold(), kMyGold - hands[0].contributed[0]);
     checkRequests();
 }
 
