@@ -1,5 +1,7 @@
 #include "table/DravoGameLogic.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "app/Audio.h"
@@ -235,7 +237,7 @@ void DravoGameLogic::recomputePotTotal() {
     long long total = 0;
     for (int i = 0; i < m_hand.potCount && i < kTableMaxPots; ++i) total += m_hand.pots[i];
     for (int c = 0; c < kTableChairCount; ++c) total += m_hand.roundBet[c];
-    m_hand.potTotal = static_cast<int32_t>(total);
+    m_hand.potTotal = total;
 }
 
 void DravoGameLogic::journalHand(const char* event, const std::string& detail) {
@@ -725,7 +727,7 @@ void DravoGameLogic::gamePlayTurnEnd(const MSG_GameTurnEnd& r) {
         total += m_hand.pots[i];
     }
     for (int32_t& b : m_hand.roundBet) b = 0;
-    m_hand.potTotal = static_cast<int32_t>(total);
+    m_hand.potTotal = total;
     m_hand.actingChair = -1;
     m_myTurn = false;
     std::string detail;
@@ -787,7 +789,9 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
     runFunStatuses();
     if (!isMatch() && m_meInGame && isMeOnDesk()) {
         Settings* s = Settings::getInstance();
-        s->setSlotTipDayWinGold(s->getSlotTipDayWinGold() + r.win[getMyChairID()]);
+        // The server's amount may not fit on top of the day's sum: held at the ends.
+        const long long day = static_cast<long long>(s->getSlotTipDayWinGold()) + r.win[getMyChairID()];
+        s->setSlotTipDayWinGold(static_cast<int>(std::clamp<long long>(day, INT_MIN, INT_MAX)));
     }
     if (!m_parentLayer) return;
     if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu()) {

@@ -100,7 +100,7 @@ public:
         int32_t stack[kTableChairCount] = {};
         int32_t pots[kTableMaxPots] = {};
         int potCount = 0;
-        int32_t potTotal = 0;  // every chip committed to the hand so far
+        int64_t potTotal = 0;  // every chip committed to the hand so far (server amounts may add past int32)
         uint8_t board[kTableBoardCards] = {};
         int boardCount = 0;
         uint8_t myCards[kTableHoleCards] = {};

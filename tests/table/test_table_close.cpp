@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TableLogicFixture.h"
+#include "app/Settings.h"
 #include "lm/ReleasePool.h"
 
 // The table layer closing while the hand's animations run: nothing is left
@@ -101,4 +102,29 @@ TEST_F(TableClose, WhileLeavingWithTheExitStillTimed) {
     lm::ReleasePool::instance().drain();
     for (int i = 0; i < 50; ++i) lm::TestKit::advance(0.1f);
     EXPECT_EQ(logic()->getParentLayer(), nullptr);
+}
+
+// ---- amounts at the ends of their range -------------------------------------------------
+
+TEST_F(TableLogicFixture, HugeAmountsFromTheServerAddUpWithoutOverflow) {
+    login(6, {{0, 1}, {1, 7}});
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    stacks[0] = stacks[1] = 1000;
+    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0x7FFFFFF0, 100, 50));
+    play(R::UserOPResult(1, OP_ALLIN, 0x7FFFFFFF, 0, 0x7FFFFFFF));
+    play(R::UserOPResult(0, OP_ALLIN, 0x7FFFFFFF, 0, 0x7FFFFFFF));
+    EXPECT_GT(logic()->getHand().potTotal, 0x7FFFFFFFLL);
+    R::End end;
+    end.kind = 2;
+    end.pots = {0x7FFFFFFF};
+    end.winners = {{0}};
+    end.win[0] = 0x7FFFFFFF;
+    end.left = {0x7FFFFFFF, 0};
+    play(R::GameEnd(end));
+    play(R::GameStart(1, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+    play(R::GameEnd(end));
+    EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 0x7FFFFFFF) << "held at the top";
+    EXPECT_TRUE(settle(60.f));
 }
