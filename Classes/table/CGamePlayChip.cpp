@@ -114,6 +114,8 @@ int CGamePlayChip::getThrowCount() const {
 }
 
 void CGamePlayChip::clear() {
+    // A throw still in the air must not arrive (and ask the phase queue) after the clear.
+    stopActionByTag(kArriveActionTag);
     clearXZChip();
     clearThrowChip();
     m_gold = 0;
@@ -123,6 +125,8 @@ void CGamePlayChip::clear() {
 void CGamePlayChip::throwChip(int32_t amount) {
     clearThrowChip();
     if (amount < 1) return;
+    // A new throw replaces one still in the air: one arrival, one question to the queue.
+    stopActionByTag(kArriveActionTag);
     const lm::Vec2 seat = m_parentLogic ? m_parentLogic->getPlayerPos(m_viewId) : lm::Vec2();
     int idx[kMaxChips];
     const int n = CGameTableLink::getGameChip()->buildStack(amount, kMaxChips, idx);

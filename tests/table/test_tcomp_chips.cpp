@@ -84,6 +84,30 @@ TEST_F(ChipsTest, ThrowDurationsAndTheNonLastBettor) {
     EXPECT_EQ(queue.next, 0);
 }
 
+TEST_F(ChipsTest, ASecondThrowInTheAirArrivesOnceAndAClearStopsIt) {
+    CGamePlayChip* c = chip(1);
+    queue.lastView = 1;
+    c->setGold(10);
+    c->throwChip(10);
+    lm::TestKit::advance(0.2);
+    c->setGold(40);
+    c->throwChip(30);
+    lm::TestKit::advance(2.0);
+    EXPECT_EQ(queue.lastQueries, std::vector<int>({1}));
+    EXPECT_EQ(queue.next, 1);
+    EXPECT_EQ(holderDigits(c->getAmountHolder()), "40");
+    // Cleared while the chips fly: no arrival, no stack, the queue untouched.
+    c->setGold(20);
+    c->throwChip(20);
+    lm::TestKit::advance(0.2);
+    c->clear();
+    lm::TestKit::advance(2.0);
+    EXPECT_EQ(queue.lastQueries.size(), 1u);
+    EXPECT_EQ(queue.next, 1);
+    EXPECT_EQ(c->getStackCount(), 0);
+    EXPECT_FALSE(c->isDisplayed());
+}
+
 TEST_F(ChipsTest, ABetBelowOneThrowsNothing) {
     CGamePlayChip* c = chip(1);
     queue.lastView = 1;
