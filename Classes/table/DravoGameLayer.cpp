@@ -422,6 +422,10 @@ void DravoGameLayer::displayGameCloseDialog(const std::string& text) {
     displayDialog(text, [this] { exitGame(); }, false);
 }
 
+void DravoGameLayer::displaySessionEndDialog(const std::string& text) {
+    displayDialog(text, [this] { exitToLogin(); }, false);
+}
+
 void DravoGameLayer::displayGoldNotEnoughDialog(const std::string& text, bool flag) {
     displayDialog(text, [this] { dialogDismiss(); },
                   [this, flag] {
@@ -733,6 +737,11 @@ void DravoGameLayer::exitGame() {
     lm::Stage::instance().getScheduler()->scheduleOnce([this](float) { exitGameEnd(); }, this, kExitDelay, kExitKey);
 }
 
+void DravoGameLayer::exitToLogin() {
+    if (!m_exiting) m_toLogin = true;
+    exitGame();
+}
+
 void DravoGameLayer::exitGameEnd() {
     if (m_ended) return;
     m_ended = true;
@@ -752,7 +761,10 @@ void DravoGameLayer::exitGameEnd() {
         if (logic->getParentLayer() == this) logic->setParentLayer(nullptr);
     }
     EventController* ec = EventController::getInstance();
-    if (GameData::getInstance()->getEnterGameType() == 1) {
+    if (m_toLogin) {
+        // The session is over: the login screen signs in again.
+        ec->reEnterMainScene();
+    } else if (GameData::getInstance()->getEnterGameType() == 1) {
         ec->enterMatchRoom();
     } else {
         if (handChips > 0) UserData::getInstance()->setGold(UserData::getInstance()->getGold() + handChips);

@@ -103,6 +103,9 @@ public:
     GameDialog* getDialog() const;
     // The closing dialog: its one button leaves the table.
     void displayGameCloseDialog(const std::string& text);
+    // The same for a session that has ended (logged in elsewhere): its button
+    // leaves the table for the login screen.
+    void displaySessionEndDialog(const std::string& text);
     // The charge dialog: confirm opens the in-table shop.
     void displayGoldNotEnoughDialog(const std::string& text, bool flag);
     void displayGemNotEnoghDialog(const std::string& text);
@@ -179,6 +182,8 @@ public:
     // ---- leaving ------------------------------------------------------------------
     // Sends 4007 once, shows the loading overlay and ends the table 0.5 s later.
     void exitGame();
+    // exitGame, ending at the login screen instead of the lobby.
+    void exitToLogin();
     void exitGameEnd();
     bool isExiting() const { return m_exiting; }
     void freeConnect();
@@ -200,6 +205,7 @@ private:
     int m_inviteOpened = 0;
     bool m_exiting = false;
     bool m_ended = false;
+    bool m_toLogin = false;
     bool m_heartStarted = false;
     bool m_inNormalRoom = false;
 };

@@ -321,7 +321,7 @@ void DravoGameLogic::changeRoomResult(const MSG_ChangeRoomResult& r) {
 void DravoGameLogic::loginOtherPlace(const MSG_LoginOtherPlace& r) {
     // The server's text is shown as it is: never a format.
     m_lastPrompt = r.text;
-    if (m_parentLayer) m_parentLayer->displayGameCloseDialog(r.text);
+    if (m_parentLayer) m_parentLayer->displaySessionEndDialog(r.text);
 }
 
 void DravoGameLogic::userInOtherGame(const UserInOtherGameInfo& r) {

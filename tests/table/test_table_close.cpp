@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TableLogicFixture.h"
+#include "app/EventController.h"
 #include "app/Settings.h"
 #include "lm/ReleasePool.h"
 
@@ -127,4 +128,24 @@ TEST_F(TableLogicFixture, HugeAmountsFromTheServerAddUpWithoutOverflow) {
     play(R::GameEnd(end));
     EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 0x7FFFFFFF) << "held at the top";
     EXPECT_TRUE(settle(60.f));
+}
+
+// ---- logged in elsewhere ------------------------------------------------------------------
+
+TEST_F(TableLogicFixture, LoggedInElsewhereLeavesForTheLoginScreen) {
+    login(6, {{0, 1}});
+    Bytes b(4, 0);
+    const std::string text = "signed in on another phone";
+    b.insert(b.end(), text.begin(), text.end());
+    feed(109, b);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getText(), text);
+    EXPECT_EQ(dialog()->getButtonCount(), 1);
+    EventController::getInstance()->setReLogin(false);
+    ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
+    EXPECT_TRUE(m_layer->isExiting());
+    EXPECT_EQ(sent(4007), 1u);
+    lm::TestKit::advance(0.6f);
+    EXPECT_TRUE(EventController::getInstance()->getReLogin());
+    EXPECT_EQ(logic()->getParentLayer(), nullptr);
 }
