@@ -81,7 +81,7 @@ void GameDeskSitDown::menuSitDownCharge() {
 }
 
 void GameDeskSitDown::setWaitPlayer(int n) {
-    n = std::min(n, 99);
+    n = std::max(0, std::min(n, 99));  // a negative count from the server reads 0
     for (int t : {kTagSitFrame, kTagAuto, kTagLine, kTagLineCount, kTagWait, kTagWaitCount}) removeChildByTag(t);
     const float W = m_visible.width;
     if (n <= 1 && getStatus() != SIT_WAITING) {

@@ -226,6 +226,9 @@ TEST_F(DeskTest, WaitingLine) {
     sit->setStatus(SIT_WAITING);
     sit->setWaitPlayer(4);
     EXPECT_EQ(lm::TestKit::textOf(sit->getChildByTag(GameDeskSitDown::kTagWaitCount)), "4");
+    sit->setWaitPlayer(-3);
+    EXPECT_EQ(lm::TestKit::textOf(sit->getChildByTag(GameDeskSitDown::kTagWaitCount)), "0");
+    sit->setWaitPlayer(4);
     sit->displayWaitingSit();
     EXPECT_NE(sit->getChildByTag(GameDeskSitDown::kTagSpinner), nullptr);
     sit->clear();
