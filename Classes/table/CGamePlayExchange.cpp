@@ -125,6 +125,8 @@ void CGamePlayExchange::toggleAutoTopUp() {
 void CGamePlayExchange::refreshGold() { setAmount(m_data->getChosen()); }
 
 bool CGamePlayExchange::confirm() {
+    // Below the minimum the clamped amount would be more than the user has.
+    if (!m_data->isChoosable(UserData::getInstance()->getGold())) return false;
     const TableRequest req = DravoGameMsg::sendAutoExchangeMsg(
         GameData::getInstance()->getLoginReplyBlock().getSessionKey(), m_data->getAutoTopUp() ? 1 : 0,
         m_data->getChosen());

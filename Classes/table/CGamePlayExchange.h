@@ -29,7 +29,8 @@ public:
     void setAmount(int64_t amount);
     int32_t getAmount() const;
     void toggleAutoTopUp();
-    // Sends 4085 and closes; false when the request could not be built.
+    // Sends 4085 and closes; false (nothing sent, still open) when the request
+    // could not be built or the user's gold does not reach the room's minimum.
     bool confirm();
     void dismiss();
     // The user's gold changed: the ceiling moves.

@@ -8,6 +8,8 @@
 #include "TableLogicFixture.h"
 #include "app/EventController.h"
 #include "app/Settings.h"
+#include "app/UserData.h"
+#include "table/CGamePlayExchange.h"
 #include "lm/ReleasePool.h"
 
 // The table layer closing while the hand's animations run: nothing is left
@@ -148,4 +150,27 @@ TEST_F(TableLogicFixture, LoggedInElsewhereLeavesForTheLoginScreen) {
     lm::TestKit::advance(0.6f);
     EXPECT_TRUE(EventController::getInstance()->getReLogin());
     EXPECT_EQ(logic()->getParentLayer(), nullptr);
+}
+
+// ---- the buy-in ---------------------------------------------------------------------------
+
+TEST_F(TableLogicFixture, BuyInOutOfReachOfTheGoldSendsNothing) {
+    login(6, {{0, 1}});
+    UserData::getInstance()->setGold(500);
+    m_layer->setBuyInRange(1000, 20000);
+    m_layer->displayPlayExchange();
+    auto* e = dynamic_cast<CGamePlayExchange*>(m_layer->getChildByTag(CGamePlayExchange::kTag));
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->confirm());
+    EXPECT_EQ(sent(4085), 0u);
+    EXPECT_NE(m_layer->getChildByTag(CGamePlayExchange::kTag), nullptr);
+    UserData::getInstance()->setGold(1500);
+    e->refreshGold();
+    ASSERT_TRUE(e->confirm());
+    ASSERT_EQ(sent(4085), 1u);
+    const TableRequest& r = logic()->getSentRequests().back();
+    ASSERT_EQ(r.data.size(), 50u);
+    const int32_t amount = r.data[46] | (r.data[47] << 8) | (r.data[48] << 16) | (r.data[49] << 24);
+    EXPECT_GE(amount, 1000);
+    EXPECT_LE(amount, 1500);
 }
