@@ -309,6 +309,17 @@ TEST_F(ChipsTest, PotOfHundredSplitThreeWays) {
     lm::TestKit::advance(1.2);
 }
 
+TEST_F(ChipsTest, ChipsTimesShareOfABigPotPassThirtyTwoBits) {
+    CGamePlayChizi* pot = m_pots->getChizi(0);
+    pot->display(2000000000, m_pots->getChiziPosition(0));
+    ASSERT_EQ(pot->getChipCount(), 8);
+    pot->setPlayersCatchChip(2);
+    pot->catchToPlayer(1);  // 8 x 1,000,000,000 / 2,000,000,000
+    EXPECT_EQ(pot->getCatchCount(), 4);
+    EXPECT_EQ(pot->getGold(), 1000000000);
+    lm::TestKit::advance(1.2);
+}
+
 TEST_F(ChipsTest, CatchChipsFlyToTheSeat) {
     CGamePlayChizi* pot = m_pots->getChizi(0);
     pot->display(800, m_pots->getChiziPosition(0));  // eight chips of 100
