@@ -174,3 +174,24 @@ TEST_F(TableLogicFixture, BuyInOutOfReachOfTheGoldSendsNothing) {
     EXPECT_GE(amount, 1000);
     EXPECT_LE(amount, 1500);
 }
+
+// ---- a second table visit -------------------------------------------------------------------
+
+TEST_F(TableLogicFixture, ATournamentAfterANormalTableShowsItsStartBannerAtItsFirstHand) {
+    login(6, {{0, 1}, {1, 7}});
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    stacks[0] = stacks[1] = 1000;
+    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+    EXPECT_EQ(logic()->getHand().handNumber, 1);
+    constexpr int kTagMatchStart = 50;
+    EXPECT_EQ(m_layer->getChildByTag(kTagMatchStart), nullptr);
+
+    GameData::getInstance()->setEnterGameType(1);
+    m_layer->enterTable();
+    login(6, {{0, 1}, {1, 7}});
+    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+    EXPECT_EQ(logic()->getHand().handNumber, 1);
+    EXPECT_NE(m_layer->getChildByTag(kTagMatchStart), nullptr);
+}
