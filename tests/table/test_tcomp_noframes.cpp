@@ -208,4 +208,46 @@ TEST_F(DeskWithoutFramesTest, AHandPlaysThrough) {
     m_pots->clear();
 }
 
+// Counts beyond their range, handed to the components directly (the record
+// readers refuse them too): nothing is read past its array.
+TEST_F(DeskWithoutFramesTest, CountsBeyondTheirRangeAreCapped) {
+    const uint8_t board[6] = {200, card(3, 12), card(3, 11), card(3, 10), card(1, 2), card(2, 9)};
+    m_board->gameSceneData(board);
+    EXPECT_EQ(m_board->getOpenedPokerNum(), 5);
+    m_board->clear();
+    MSG_NewTurnStart n;
+    n.openCount = 250;
+    for (int i = 0; i < 5; ++i) n.cards[i] = board[1 + i];
+    m_board->newTurnData(&n);
+    EXPECT_EQ(m_board->getOpenedPokerNum(), 5);
+    lm::TestKit::advance(3.0);
+    MSG_GS_GAME scene;
+    scene.potCount = 255;
+    for (int i = 0; i < 9; ++i) scene.pots[i] = 10;
+    m_pots->gameSceneData(&scene);
+    EXPECT_EQ(m_pots->getTotalDiChi(), 90);
+    EXPECT_EQ(m_pots->getShownCount(), 4);
+    MSG_GameTurnEnd t;
+    t.potCount = 255;
+    for (int i = 0; i < 9; ++i) t.pots[i] = 20;
+    m_pots->turnEndData(&t);
+    lm::TestKit::advance(2.0);
+    EXPECT_EQ(m_pots->getTotalDiChi(), 180);
+    MSG_GameEnd e;
+    e.endKind = 2;
+    e.potCount = 255;
+    for (int p = 0; p < 9; ++p) {
+        e.winners[p].count = 255;
+        for (int k = 0; k < 9; ++k) e.winners[p].chairs[k] = static_cast<uint8_t>(k == 0 ? 200 : k % 4);
+    }
+    for (int c = 0; c < 9; ++c) e.win[c] = 50;
+    m_end->setGameEndData(&e);
+    EXPECT_EQ(m_end->getCatchPlayerChairId(0), 1);
+    m_end->winPlayerDisplay();
+    const int before = queue.next;
+    m_end->catchBCToPlayer();
+    lm::TestKit::advance(8.0);
+    EXPECT_EQ(queue.next, before + 1);
+}
+
 }  // namespace
