@@ -26,6 +26,7 @@
 #include "table/DravoGameLayer.h"
 #include "table/DravoGameMsg.h"
 #include "table/GameFailCodes.h"
+#include "table/TableText.h"
 #include "table/MSG_ChangeRoomResult.h"
 #include "table/MSG_ConnectError.h"
 #include "table/MSG_DJConfigData.h"
@@ -531,9 +532,7 @@ void DravoGameLogic::userGoldChange(const MSG_UserGoldChange& r) {
 
 void DravoGameLogic::userGoldPresent(const MSG_UserGoldPresent& r) {
     if (r.userId != getMyUserId()) return;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d", r.amount);
-    if (r.kind == 1) toast(text("game_get_gold") + buf, 22);
+    if (r.kind == 1) toast(TableText::fillNumbers(text("game_get_gold"), {r.amount}), 22);
     else if (r.kind == 2) toast(text("game_chip_exchange"), 20);
 }
 
@@ -929,8 +928,7 @@ void DravoGameLogic::gameTaskFinishMsg(const MSG_GameTaskFinish&) {}
 
 void DravoGameLogic::quickBuyGoldSuc(const MSG_QuickBuyGoldSuc& r) {
     const MSG_MyGameInfo& mine = getMyGameInfo();
-    m_lastPrompt = text("shop_buy_succ_1") + " " + std::to_string(r.value) + " " + std::to_string(mine.gems) + " " +
-                   std::to_string(mine.gold);
+    m_lastPrompt = TableText::fillNumbers(text("shop_buy_succ_1"), {r.value, mine.gems, mine.gold});
     if (!m_parentLayer) return;
     m_parentLayer->displayDialog(m_lastPrompt, nullptr, true);
     m_parentLayer->updateShopLayerInfo(mine.gold, mine.gems);
