@@ -296,6 +296,10 @@ float DravoGameLayer::runProcess(const CGameProcessManager::Process& p) {
     }
     case PROCESS_NEXT_WAIT:
         if (DravoGameLogic::getInstance()->isMeOnDesk() == false) displayWaitNextHand(true);
+        if (logic->takeCupToShow()) {
+            const GameCupData& cup = logic->getCupData();
+            displayGameCup(cup.cupId, cup.gold, cup.level);
+        }
         return 1.0f;
     default: return 0.f;
     }

@@ -153,6 +153,12 @@ public:
     const GameBankruptData& getBankruptData() const { return m_bankrupt; }
     bool isBankrupt() const { return m_bankruptFlag; }
     const GameCupData& getCupData() const { return m_cup; }
+    // True once after a cup was won (5000): the hand's end shows it.
+    bool takeCupToShow() {
+        const bool show = m_cupToShow;
+        m_cupToShow = false;
+        return show;
+    }
     const GameInviteMeData& getGameInviteMeData() const { return m_inviteMe; }
     const UserInOtherGameInfo& getUserInOtherGameInfo() const { return m_otherGame; }
     const MSG_MatchSort& getMatchSortData() const { return m_matchSort; }

@@ -195,3 +195,42 @@ TEST_F(TableLogicFixture, ATournamentAfterANormalTableShowsItsStartBannerAtItsFi
     EXPECT_EQ(logic()->getHand().handNumber, 1);
     EXPECT_NE(m_layer->getChildByTag(kTagMatchStart), nullptr);
 }
+
+// ---- a cup won during the hand --------------------------------------------------------------
+
+TEST_F(TableLogicFixture, ACupWonShowsAtTheHandsEndAndClosesAtTheNextStart) {
+    login(6, {{0, 1}, {1, 7}});
+    auto cup = [](int32_t userId, int32_t cupId) {
+        Bytes b(24, 0);
+        b[0] = static_cast<uint8_t>(userId);
+        b[4] = static_cast<uint8_t>(cupId);
+        b[8] = 2;
+        b[16] = 100;
+        return b;
+    };
+    constexpr int kTagCupAward = 45;
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    stacks[0] = stacks[1] = 1000;
+    R::End end;
+    end.kind = 1;
+    end.pots = {150};
+    end.winners = {{0}};
+    end.win[0] = 150;
+    end.left = {1100, 900};
+    for (int32_t cupId : {0, 28, 5}) {
+        play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
+        EXPECT_EQ(m_layer->getChildByTag(kTagCupAward), nullptr);
+        feed(5000, cup(7, 3));  // someone else's: not kept
+        feed(5000, cup(1, cupId));
+        play(R::UserOPResult(1, OP_GIVEUP, 0, 900, 0));
+        play(R::TurnEnd({150}));
+        play(R::GameEnd(end));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(m_layer->getChildByTag(kTagCupAward) != nullptr, cupId == 5) << cupId;
+    }
+    EXPECT_EQ(logic()->getCupData().cupId, 5);
+    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
+    EXPECT_EQ(m_layer->getChildByTag(kTagCupAward), nullptr);
+}
