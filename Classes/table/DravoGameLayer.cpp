@@ -340,6 +340,13 @@ void DravoGameLayer::closeTurnPopups() {
     }
 }
 
+void DravoGameLayer::closePropLayers() {
+    for (int tag : {80, 81, 82, 83}) {
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
+        cleanGameLayer(tag);
+    }
+}
+
 void DravoGameLayer::setPotTotal(long long total) {
     if (CGamePlayChiziManage* pots = getGamePlayChizi()) pots->setTotalDiChi(total);
 }

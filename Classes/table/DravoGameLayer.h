@@ -80,6 +80,8 @@ public:
     void clearDeskMiddle();
     void closeHandPrompts();
     void closeTurnPopups();
+    // The prop pop-ups (change card, see-through, divination) belong to one hand.
+    void closePropLayers();
     void setPotTotal(long long total);
     void setBlindsText(int small, int big);
     void setDeskInfo(int players, int small, int big);

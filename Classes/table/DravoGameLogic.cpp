@@ -800,6 +800,7 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage())
         if (CGamePlayerTimer* t = seats->getPlayerTimer()) t->hide();
     m_parentLayer->closeHandPrompts();
+    m_parentLayer->closePropLayers();
     CGameProcessManager* q = getProcessManager();
     q->addProcess(PROCESS_END_DATA);
     if (r.endKind == 1) {

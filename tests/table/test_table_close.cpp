@@ -234,3 +234,27 @@ TEST_F(TableLogicFixture, ACupWonShowsAtTheHandsEndAndClosesAtTheNextStart) {
     play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
     EXPECT_EQ(m_layer->getChildByTag(kTagCupAward), nullptr);
 }
+
+TEST_F(TableLogicFixture, TheHandsEndClosesThePropPopups) {
+    login(6, {{0, 1}, {1, 7}});
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    stacks[0] = stacks[1] = 1000;
+    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
+    m_layer->displayGameDJHPLayer();
+    m_layer->displayGameDJZBLayer();
+    ASSERT_NE(m_layer->getChildByTag(80), nullptr);
+    ASSERT_EQ(m_layer->getLayerStack().size(), 2u);
+    R::End end;
+    end.kind = 1;
+    end.pots = {150};
+    end.winners = {{0}};
+    end.win[0] = 150;
+    end.left = {1100, 900};
+    play(R::GameEnd(end));
+    EXPECT_EQ(m_layer->getChildByTag(80), nullptr);
+    EXPECT_EQ(m_layer->getChildByTag(83), nullptr);
+    EXPECT_TRUE(m_layer->getLayerStack().empty());
+    EXPECT_TRUE(settle());
+}
