@@ -182,14 +182,7 @@ void CGameDeskPoker::displayMaxCom(const uint8_t* best5) {
         for (int j = 0; j < 5; ++j) inBest = inBest || (m_cards[i] == best5[j]);
         lm::Node* card = getChildByTag(kTagCard + i);
         if (!card) continue;
-        lm::Node* mask = card->getChildByTag(kTagMask);
-        if (!mask) {
-            mask = MyGuiUtils::spriteOr("porkerbg1_m.png", m_cardSize);
-            mask->setAnchorPoint(lm::Vec2(0, 0));
-            mask->setPosition(0, 0);
-            card->addChild(mask, 0, kTagMask);
-        }
-        mask->setVisible(!inBest);
+        CGamePoker::getDimMask(card, kTagMask, 0)->setVisible(!inBest);
     }
 }
 

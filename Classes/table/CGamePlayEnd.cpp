@@ -233,13 +233,7 @@ void CGamePlayEnd::deskPokerUpMaxCom(const uint8_t* cards) {
         const uint8_t b = board ? board->getPokerData(i) : 0;
         bool member = false;
         for (int j = 0; j < 5; ++j) member = member || (b != 0 && b == cards[j]);
-        lm::Node* mask = big->getChildByTag(6);
-        if (!mask) {
-            mask = MyGuiUtils::spriteOr("porkerbg1_m.png", big->getContentSize());
-            mask->setAnchorPoint(lm::Vec2(0, 0));
-            mask->setPosition(0, 0);
-            big->addChild(mask, 0, 6);
-        }
+        lm::Node* mask = CGamePoker::getDimMask(big, 6, 0);
         if (member) {
             mask->setVisible(false);
             big->startAction(lm::act::moveBy(0.3f, lm::Vec2(0, 15)));

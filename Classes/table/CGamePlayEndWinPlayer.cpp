@@ -136,12 +136,7 @@ void CGamePlayEndWinPlayer::winGoldDisplay() {
 void CGamePlayEndWinPlayer::winGoldClear() { removeChildByTag(kTagGold); }
 
 void CGamePlayEndWinPlayer::handCardHide() {
-    for (lm::Sprite* c : m_cards) {
-        if (!c || c->getChildByTag(kTagDim)) continue;
-        lm::Sprite* dim = MyGuiUtils::spriteOr("porkerbg1_m.png", c->getContentSize());
-        dim->setAnchorPoint(lm::Vec2(0, 0));
-        c->addChild(dim, 10, kTagDim);
-    }
+    for (lm::Sprite* c : m_cards) CGamePoker::getDimMask(c, kTagDim, 10);
 }
 
 void CGamePlayEndWinPlayer::handWinComDisplay(const uint8_t* best5) {
@@ -153,10 +148,8 @@ void CGamePlayEndWinPlayer::handWinComDisplay(const uint8_t* best5) {
         if (member) {
             c->removeChildByTag(kTagDim);
             c->setPositionY(kCardY + 10);
-        } else if (!c->getChildByTag(kTagDim)) {
-            lm::Sprite* dim = MyGuiUtils::spriteOr("porkerbg1_m.png", c->getContentSize());
-            dim->setAnchorPoint(lm::Vec2(0, 0));
-            c->addChild(dim, 10, kTagDim);
+        } else {
+            CGamePoker::getDimMask(c, kTagDim, 10);
         }
     }
 }

@@ -192,16 +192,8 @@ void CGamePlayerHandCard::checkCardType() {
 }
 
 void CGamePlayerHandCard::setDim(lm::Node* card, bool on) {
-    if (!card) return;
-    lm::Node* dim = card->getChildByTag(kTagDim);
-    if (!dim && on) {
-        dim = MyGuiUtils::spriteOr("porkerbg1_m.png", lm::Size(0, 0));
-        if (!dim) return;
-        dim->setAnchorPoint(lm::Vec2(0, 0));
-        dim->setPosition(0, 0);
-        card->addChild(dim, 0, kTagDim);
-    }
-    if (dim) dim->setVisible(on);
+    if (!card || (!on && !card->getChildByTag(kTagDim))) return;
+    CGamePoker::getDimMask(card, kTagDim, 0)->setVisible(on);
 }
 
 void CGamePlayerHandCard::hideDisplay() {

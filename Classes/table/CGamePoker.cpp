@@ -7,6 +7,7 @@
 
 #include "lm/Sprite.h"
 #include "table/CardCode.h"
+#include "utils/MyGuiUtils.h"
 
 namespace {
 
@@ -182,6 +183,16 @@ lm::Sprite* CGamePoker::createFromFrames(const PokerFrameSet& f) {
     addFaceChild(s, f.picture, 1, 0, kPictureX, kPictureY);
     if (f.scale != 1.0f) s->setScale(f.scale);
     return s;
+}
+
+lm::Node* CGamePoker::getDimMask(lm::Node* card, int tag, int z) {
+    if (!card) return nullptr;
+    if (lm::Node* mask = card->getChildByTag(tag)) return mask;
+    lm::Sprite* mask = MyGuiUtils::spriteOr(kDimFrame, card->getContentSize());
+    mask->setAnchorPoint(lm::Vec2(0, 0));
+    mask->setPosition(0, 0);
+    card->addChild(mask, z, tag);
+    return mask;
 }
 
 lm::Sprite* CGamePoker::getBigPokerBK() { return createFromFrames(getBigPokerFrames(CardCode::kFaceDown)); }

@@ -6,6 +6,7 @@
 #include "table/PokerFrameSet.h"
 
 namespace lm {
+class Node;
 class Sprite;
 }
 #include "table/_CardTypeCombData.h"
@@ -50,10 +51,14 @@ public:
     static lm::Sprite* getSmallPoker(int card);
     // The sprite of a frame set: the base, then rank, suit and picture on it.
     static lm::Sprite* createFromFrames(const PokerFrameSet& frames);
+    // The dim overlay of a card ("porkerbg1_m.png", anchored at the card's
+    // origin), made once under the tag at the z-order; null for a null card.
+    static lm::Node* getDimMask(lm::Node* card, int tag, int z);
 
     static constexpr const char* kBigBackFrame = "porkerback1.png";
     static constexpr const char* kSmallBackFrame = "porkerback2.png";
     static constexpr const char* kFaceFrame = "porkerbg1.png";
+    static constexpr const char* kDimFrame = "porkerbg1_m.png";
     static constexpr float kMidScale = 0.8f;
     static constexpr float kSmallScale = 0.42f;
     // Placement of the frames on the large face (anchor (0,0) for rank and

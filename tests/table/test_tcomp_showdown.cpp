@@ -108,6 +108,36 @@ TEST_F(ShowdownTest, AWinnerOfSeveralPotsIsPaidOnceWithAFlightPerPot) {
     EXPECT_EQ(queue.next, 1);
 }
 
+TEST_F(ShowdownTest, WinnerFrameDimsTheCardsOutsideItsBestFive) {
+    showPots({300});
+    MSG_GameEnd e = end(2, {{{1}}}, {{1, 300}});
+    e.holeCards[1][0] = CardCode::make(3, 1);
+    e.holeCards[1][1] = CardCode::make(0, 4);
+    m_seats->gameEnd(&e);
+    m_end->setGameEndData(&e);
+    m_end->winPlayerDisplay();
+    CGamePlayEndWinPlayer* w = m_end->getFirstWinPlayer(1);
+    ASSERT_NE(w, nullptr);
+    auto dimOf = [w](int i) { return w->getHandCard(i)->getChildByTag(6); };
+    w->handCardHide();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(dimOf(i), nullptr) << i;
+        EXPECT_EQ(frameOf(dimOf(i)), "porkerbg1_m.png");
+        EXPECT_EQ(dimOf(i)->getLocalZOrder(), 10);
+        EXPECT_EQ(dimOf(i)->getAnchorPoint(), lm::Vec2(0, 0));
+    }
+    w->handCardHide();  // made once
+    EXPECT_EQ(w->getHandCard(0)->getChildrenCount(), w->getHandCard(1)->getChildrenCount());
+    const float y = w->getHandCard(0)->getPositionY();
+    const uint8_t best[5] = {CardCode::make(3, 1), CardCode::make(2, 1), CardCode::make(1, 13), CardCode::make(0, 7),
+                             CardCode::make(1, 2)};
+    w->handWinComDisplay(best);
+    EXPECT_EQ(dimOf(0), nullptr);
+    EXPECT_FLOAT_EQ(w->getHandCard(0)->getPositionY(), y + 10);
+    ASSERT_NE(dimOf(1), nullptr);
+    EXPECT_FLOAT_EQ(w->getHandCard(1)->getPositionY(), y);
+}
+
 TEST_F(ShowdownTest, AListedChairWithNoWinCountsInItsPotButIsNotPaid) {
     showPots({300});
     const MSG_GameEnd e = end(2, {{{1, 3}}}, {{1, 300}});
