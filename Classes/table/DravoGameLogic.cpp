@@ -952,7 +952,13 @@ void DravoGameLogic::changeDeskSucess() {
 void DravoGameLogic::changeDeskFinish() {
     if (!m_parentLayer) return;
     m_parentLayer->loadingDismiss();
-    if (m_gameStatus == kStatusPlaying && !m_meInGame) m_parentLayer->displayWaitNextHand(true);
+    if (m_gameStatus == kStatusPlaying && !m_meInGame) {
+        m_parentLayer->displayWaitNextHand(true);
+        return;
+    }
+    // The new table of the same room: its blinds.
+    if (NormalRoomInfo* room = GameData::getInstance()->getNormalRoomInfoByGameId(m_curRoomGameId))
+        m_parentLayer->setBlindsText(room->getXm(), room->getDm());
 }
 
 void DravoGameLogic::changeDeskFaild() {

@@ -7,7 +7,9 @@
 
 #include "TableLogicFixture.h"
 #include "app/EventController.h"
+#include "app/NormalRoomInfo.h"
 #include "app/Settings.h"
+#include "table/CGameDeskInfo.h"
 #include "app/UserData.h"
 #include "table/CGamePlayExchange.h"
 #include "lm/ReleasePool.h"
@@ -257,4 +259,30 @@ TEST_F(TableLogicFixture, TheHandsEndClosesThePropPopups) {
     EXPECT_EQ(m_layer->getChildByTag(83), nullptr);
     EXPECT_TRUE(m_layer->getLayerStack().empty());
     EXPECT_TRUE(settle());
+}
+
+// ---- another table in the same room ---------------------------------------------------------
+
+TEST_F(TableLogicFixture, ChangingDeskShowsTheRoomsBlindsOrTheWaitText) {
+    NormalRoomInfo* room = new NormalRoomInfo();
+    room->setGameId(101);
+    room->setXm(25);
+    room->setDm(50);
+    room->setSg(1000);
+    room->setMg(20000);
+    GameData::getInstance()->addNormalRoom(room);
+    room->release();
+    login(6, {{0, 1}});
+    CGameDeskInfo* info = m_layer->getGameDeskInfo();
+    ASSERT_NE(info, nullptr);
+    feed(4061, Bytes());
+    EXPECT_FALSE(logic()->isMeOnDesk());
+    info->setNormalInfo(6, 0, 0);
+    feed(4062, Bytes());
+    EXPECT_EQ(info->getMinMZGold(), 25);
+    EXPECT_EQ(info->getMaxMZGold(), 50);
+    feed(4002, R::DeskInfo(true));  // a hand runs there without me
+    info->setNormalInfo(6, 0, 0);
+    feed(4062, Bytes());
+    EXPECT_EQ(info->getMinMZGold(), 0);
 }
