@@ -60,3 +60,27 @@ TEST_F(TableLogicFixture, PresentAndQuickBuyTextsShowTheirAmounts) {
     EXPECT_EQ(logic()->getLastPrompt(), "You bought 1000 gold. Gems: 10, gold: 50000.");
     ResourceLoader::cleanup();
 }
+
+TEST_F(TableLogicFixture, TaskAndChatTextsAreBoundedAndShownAsTheyStand) {
+    login(6, {{0, 1}, {1, 7}});
+    // 4030 for me: int32 user id at 0, count at 8, text from 12 (no terminating zero).
+    Bytes task(12, 0);
+    task[0] = 1;
+    const std::string text = "%s%n%d task";
+    task.insert(task.end(), text.begin(), text.end());
+    feed(4030, task);
+    EXPECT_EQ(logic()->getLastPrompt(), text);
+    // A zero ends the text; what follows is never shown.
+    Bytes cut = task;
+    cut[12 + 2] = 0;
+    feed(4030, cut);
+    EXPECT_EQ(logic()->getLastPrompt(), "%s");
+    // 4020 from a seated user: int32 user id at 1, text from 17, bounded by the record.
+    Bytes chat(17, 0);
+    chat[1] = 7;
+    const std::string said = "%x%n hello";
+    chat.insert(chat.end(), said.begin(), said.end());
+    feed(4020, chat);
+    feed(4020, Bytes(chat.begin(), chat.begin() + 17));  // an empty text
+    EXPECT_TRUE(settle());
+}
