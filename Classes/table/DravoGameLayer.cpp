@@ -132,7 +132,7 @@ void DravoGameLayer::enterTable() {
     logic->setParentLayer(this);
     logic->setFirstLogin(true);
     logic->clearDeskData();
-    logic->resetHandNumber();  // the tournament's start banner comes with this visit's first hand
+    logic->beginVisit();  // the tournament's start banner comes with this visit's first hand
     // The tutorial plays its own hands without a connection.
     if (GameData::getInstance()->getNewHandTeach()) return;
     displayLoading();

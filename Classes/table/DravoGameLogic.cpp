@@ -272,6 +272,11 @@ void DravoGameLogic::clearGameData() {
     if (m_parentLayer) m_parentLayer->clearHandDisplay();
 }
 
+void DravoGameLogic::beginVisit() {
+    m_hand.handNumber = 0;
+    m_matchSort = MSG_MatchSort();
+}
+
 void DravoGameLogic::clearDeskData() {
     clearGameData();
     for (int32_t& u : m_chairUser) u = 0;
@@ -291,8 +296,8 @@ void DravoGameLogic::receiveHeart() {
 void DravoGameLogic::connectError(const MSG_ConnectError& r) {
     GameData* gd = GameData::getInstance();
     const bool follow = m_firstLogin && gd->getFollowFriend();
-    // The tournament has ended when this login was for a tournament table.
-    const GameFailText f = GameFailCodes::connectError(r.code, follow, isMatch());
+    // The tournament has ended when its last ranking (sub 9) said so.
+    const GameFailText f = GameFailCodes::connectError(r.code, follow, isMatch() && m_matchSort.matchOver != 0);
     std::string t = text(f.key);
     if (f.withCode) t = GameFailCodes::formatWithCode(t, r.code);
     if (m_parentLayer) m_parentLayer->loadingDismiss();

@@ -134,8 +134,9 @@ public:
     bool isViewIDOnDesk(int view) const { return getUserIdByViewId(view) != 0; }
     const PlayerInfo* getDeskUserInfo(int32_t userId) const;
     int32_t getMyUserId() const;
-    // A new table visit counts its hands from the first again.
-    void resetHandNumber() { m_hand.handNumber = 0; }
+    // A new table visit: its hands count from the first again and no
+    // tournament ranking has come yet.
+    void beginVisit();
     bool getFirstLogin() const { return m_firstLogin; }
     void setFirstLogin(bool v) { m_firstLogin = v; }
     int getHandsPlayed() const { return m_handsPlayed; }

@@ -286,3 +286,22 @@ TEST_F(TableLogicFixture, ChangingDeskShowsTheRoomsBlindsOrTheWaitText) {
     feed(4062, Bytes());
     EXPECT_EQ(info->getMinMZGold(), 0);
 }
+
+// ---- a connection error in a tournament ---------------------------------------------------------
+
+TEST_F(TableLogicFixture, ConnectionErrorOneTellsTheTournamentEndedOnlyAfterItsRankingSaidSo) {
+    GameData::getInstance()->setEnterGameType(1);
+    m_layer->enterTable();
+    login(6, {{0, 1}, {1, 7}});
+    feed(101, R::Code(1));
+    EXPECT_EQ(logic()->getLastPrompt(), "game_network_fail_tip");
+    Bytes sort(144, 0);
+    sort[4] = 9;    // sub id
+    sort[93] = 1;   // the tournament is over
+    play(sort);
+    feed(101, R::Code(1));
+    EXPECT_EQ(logic()->getLastPrompt(), "game_network_match_end_tip");
+    m_layer->enterTable();  // the next visit starts without that ranking
+    feed(101, R::Code(1));
+    EXPECT_EQ(logic()->getLastPrompt(), "game_network_fail_tip");
+}
