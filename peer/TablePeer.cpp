@@ -725,7 +725,7 @@ void TablePeer::EndHand(Visit& v) {
     const auto pots = Pots(v, false);
     const bool showdown = LiveCount(v) > 1;
     TableRecords::End end;
-    end.kind = showdown ? 0 : 1;
+    end.kind = showdown ? 2 : 1;  // 2: shown down, as the showdown display reads it
     std::array<int32_t, kChairs> strength{};
     for (int c = 0; c < kChairs; ++c) {
         const TableScript::Seat* s = v.SeatAt(c);

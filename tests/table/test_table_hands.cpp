@@ -32,6 +32,7 @@
 #include "table/CGameHeart.h"
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayChiziManage.h"
+#include "table/CGamePlayEnd.h"
 #include "table/CGamePlayMenu.h"
 #include "table/CGamePlayMenuJiaZhu.h"
 #include "table/CGamePlayer.h"
@@ -225,7 +226,11 @@ TEST_F(TableHands, ThreePlayersToTheShowdown) {
     const auto hands = table.Hands();
     ASSERT_EQ(hands.size(), 1u);
     checkHand(hands[0]);
-    EXPECT_NE(hands[0].endKind, 1);
+    EXPECT_EQ(hands[0].endKind, 2);
+    // The showdown display marks the main pot's winner.
+    ASSERT_FALSE(hands[0].winners.empty());
+    const int winner = hands[0].winners[0][0];
+    EXPECT_TRUE(layer->getGamePlayEnd()->isPlayerFirstWinByViewId(logic()->getViewIdByChairId(winner)));
     EXPECT_GT(taps, 0);
     EXPECT_FALSE(table.Requests(4003).empty());
     EXPECT_EQ(table.Requests(3001).size(), 1u);
