@@ -2,6 +2,7 @@
 #define DRAVO_TESTS_TABLE_SEATFIXTURE_H
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
+#include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/ImageFrame.h"
@@ -31,6 +33,8 @@ class SeatFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         lm::Stage::instance().reset();
+        // The settings the table writes (the big-hand flag) go to a file of this process, not the work folder.
+        lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         HeadPictureLoader::desInstance();
         const char* assets = std::getenv("DRAVO_ASSETS");
