@@ -83,11 +83,12 @@ private:
         if (auto layer = dynamic_cast<const ColorLayer*>(n)) {
             p_.fillRect(Rect(Vec2(), size), SnapshotPainter::ink(layer->getShownColor(), alpha));
         } else if (auto sprite = dynamic_cast<const Sprite*>(n)) {
-            // A stand-in for a missing picture is named by the node's own name.
+            // A stand-in for a missing picture is named by the node's own name; an empty
+            // sprite with no name at all only holds other nodes and has nothing of its own.
             const bool missing = !sprite->getSpriteFrame();
             std::string name = sprite->getDisplayedFrameName();
             if (name.empty()) name = sprite->getName();
-            p_.picture(size, sprite->getShownColor(), alpha, name, missing);
+            if (!missing || !name.empty()) p_.picture(size, sprite->getShownColor(), alpha, name, missing);
         } else if (auto slice = dynamic_cast<const NineSlice*>(n)) {
             const std::string name = slice->getFrameName().empty() ? slice->getName() : slice->getFrameName();
             p_.picture(size, slice->getShownColor(), alpha, name, !slice->getSpriteFrame());

@@ -190,6 +190,27 @@ TEST_F(SnapshotTest, MissingPictureIsADashedEmptyBox) {
     EXPECT_GT(gaps, 15);
 }
 
+TEST_F(SnapshotTest, UnnamedEmptySpriteIsOnlyAHolder) {
+    Scene* scene = runScene();
+    SnapshotOnFailure guard(scene);
+    // An amount row or a pot total: an empty sprite sized to hold what it carries.
+    Sprite* holder = Sprite::create();
+    holder->setContentSize({200, 60});
+    holder->setPosition(400, 240);
+    scene->addChild(holder);
+    layer(holder, {0, 0, 200, 255}, {150, 20, 40, 20});
+
+    Picture pic = shoot();
+    auto dashRed = [](const Pixel& p) { return p.r > 150 && p.g < 120 && p.b < 120; };
+    const Rect box = TestKit::worldBox(holder);
+    const Rect around(box.origin.x - 3, box.origin.y - 3, box.size.width + 6, box.size.height + 6);
+    EXPECT_EQ(pic.count(around, dashRed), 0) << "no frame of its own";
+    EXPECT_TRUE(near(pic.at(box.getMidX(), box.getMidY()), kBg, 0)) << pic.at(box.getMidX(), box.getMidY());
+    // What it holds shows at its place.
+    EXPECT_TRUE(near(pic.at(box.origin.x + 170, box.origin.y + 30), {0, 0, 200}, 1))
+        << pic.at(box.origin.x + 170, box.origin.y + 30);
+}
+
 TEST_F(SnapshotTest, InvisibleNodeLeavesItsAreaUntouched) {
     Scene* scene = runScene();
     SnapshotOnFailure guard(scene);

@@ -1,7 +1,8 @@
 #pragma once
 // A schematic picture of a node tree, written as a PNG of the 800 x 480 design
 // space: colour layers as filled rectangles, pictures as framed rectangles
-// named in small type (dashed when the picture is missing), texts at their
+// named in small type (dashed when the picture is missing; an empty sprite
+// without a name is a holder and shows only its children), texts at their
 // size, colour and alignment, menu items marked by state (selected: an amber
 // frame; disabled: a grey veil), clipping, progress and every node's scale,
 // rotation, anchor and opacity. Invisible nodes and what they hold are left out.
