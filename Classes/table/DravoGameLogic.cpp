@@ -249,6 +249,7 @@ void DravoGameLogic::sendRequest(const TableRequest& request) {
     if (!request.valid()) return;
     // Acted: the turn is answered even before the server's result comes back.
     if (request.command == DravoGameMsg::REQ_OPERATE) m_myTurn = false;
+    if (m_sent.size() >= kSentKept) m_sent.erase(m_sent.begin(), m_sent.begin() + kSentKept / 2);
     m_sent.push_back(request);
     if (m_gameMsg) m_gameMsg->sendRequest(request);
 }

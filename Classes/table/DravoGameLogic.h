@@ -171,8 +171,10 @@ public:
     bool isMyTurn() const { return m_myTurn; }
     const int* getFunStatuses() const { return m_funStatus; }
 
-    // Through the table messenger; invalid requests are dropped. Every valid
-    // one is also kept in a list (tests).
+    // Through the table messenger; invalid requests are dropped. The last
+    // kSentKept valid ones are also kept in a list (tests), so a long session
+    // does not grow it for ever.
+    static constexpr size_t kSentKept = 512;
     void sendRequest(const TableRequest& request);
     const std::vector<TableRequest>& getSentRequests() const { return m_sent; }
     void clearSentRequests() { m_sent.clear(); }

@@ -305,3 +305,14 @@ TEST_F(TableLogicFixture, ConnectionErrorOneTellsTheTournamentEndedOnlyAfterItsR
     feed(101, R::Code(1));
     EXPECT_EQ(logic()->getLastPrompt(), "game_network_fail_tip");
 }
+
+// ---- a long session ---------------------------------------------------------------------------
+
+TEST_F(TableLogicFixture, TheListOfSentRequestsStaysBounded) {
+    login(6, {{0, 1}});
+    const std::string key = GameData::getInstance()->getLoginReplyBlock().getSessionKey();
+    for (size_t i = 0; i < 5 * DravoGameLogic::kSentKept; ++i)
+        logic()->sendRequest(DravoGameMsg::sendGameChatEmojAndMsgIndex(key, 1));
+    EXPECT_LE(logic()->getSentRequests().size(), DravoGameLogic::kSentKept);
+    EXPECT_EQ(logic()->getSentRequests().back().command, 4009u);
+}
