@@ -6,6 +6,14 @@
 namespace {
 const char* const kTimerKey = "process_step";
 lm::Scheduler* scheduler() { return lm::Stage::instance().getScheduler(); }
+
+// A hand after another must not grow the lists for ever.
+template <typename T>
+void keep(std::vector<T>& list, const T& value) {
+    if (list.size() >= CGameProcessManager::kKept)
+        list.erase(list.begin(), list.begin() + CGameProcessManager::kKept / 2);
+    list.push_back(value);
+}
 }  // namespace
 
 CGameProcessManager::~CGameProcessManager() {
@@ -46,7 +54,7 @@ void CGameProcessManager::startNext() {
         m_current = m_queue.front();
         m_queue.pop_front();
         m_running = true;
-        m_history.push_back(m_current.step);
+        keep(m_history, m_current.step);
         const unsigned serial = ++m_serial;
         const float limit = m_runner ? m_runner(m_current) : 0.f;
         if (!m_running || serial != m_serial) continue;  // ended (or cleared) from inside the runner
@@ -81,7 +89,7 @@ void CGameProcessManager::nextProcess() {
 }
 
 bool CGameProcessManager::isLastXZPlayer(int view) {
-    m_lastXZQueries.push_back(view);
+    keep(m_lastXZQueries, view);
     if (view < 0 || view != m_lastXZView) return false;
     if (!m_running || m_current.step != PROCESS_COLLECT || m_current.arg != 0) return false;
     m_lastXZView = -1;

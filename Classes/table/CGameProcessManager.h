@@ -68,7 +68,8 @@ public:
     // clear() and the counters.
     void reset();
 
-    // For tests and the journal.
+    // For tests and the journal; the lists keep their last kKept entries.
+    static constexpr size_t kKept = 512;
     int getNextProcessCount() const { return m_nextCount; }
     int getTimeoutCount() const { return m_timeouts; }
     const std::vector<int>& getLastXZQueries() const { return m_lastXZQueries; }
