@@ -30,7 +30,7 @@ const char* const kChoiceNames[] = {"fold", "middle", "right"};
 
 int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
   // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
-  // now and then, a fold when a bet comes on the turn of every fourth hand.
+  // now and then, a fold when a bet comes on the river of every fourth hand (street 3).
   if (toCall > 0 && street == 3 && handNumber % 4 == 0) return 0;
   if (street == 0 && handNumber % 3 == 2 && stack > 2 * toCall) return 2;
   return 1;
