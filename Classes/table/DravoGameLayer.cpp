@@ -396,8 +396,8 @@ void DravoGameLayer::heartReceived() {
 }
 
 void DravoGameLayer::enterMatchGame(int matchId) {
-    freeConnect();
-    EventController::getInstance()->enterMatchGame(matchId, true);
+    if (!m_exiting) m_toMatchId = matchId;
+    exitGame();
 }
 
 // ---- dialogs, overlays ------------------------------------------------------------------
@@ -776,6 +776,10 @@ void DravoGameLayer::exitGameEnd() {
     if (m_toLogin) {
         // The session is over: the login screen signs in again.
         ec->reEnterMainScene();
+    } else if (m_toMatchId != 0) {
+        if (handChips > 0 && GameData::getInstance()->getEnterGameType() != 1)
+            UserData::getInstance()->setGold(UserData::getInstance()->getGold() + handChips);
+        ec->enterMatchGame(m_toMatchId, true);
     } else if (GameData::getInstance()->getEnterGameType() == 1) {
         ec->enterMatchRoom();
     } else {

@@ -92,6 +92,7 @@ public:
     void startHeart();
     void stopHeart();
     void heartReceived();
+    // Leaves the table (exitGame) and then enters that tournament's game.
     void enterMatchGame(int matchId);
 
     // ---- dialogs, overlays, prompts -----------------------------------------
@@ -208,6 +209,7 @@ private:
     bool m_exiting = false;
     bool m_ended = false;
     bool m_toLogin = false;
+    int m_toMatchId = 0;
     bool m_heartStarted = false;
     bool m_inNormalRoom = false;
 };

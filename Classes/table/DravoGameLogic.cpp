@@ -340,10 +340,9 @@ void DravoGameLogic::userInOtherGame(const UserInOtherGameInfo& r) {
         m_parentLayer->displayDialog(
             m_lastPrompt, [] { if (DravoGameLogic* l = peekInstance()) if (l->m_parentLayer) l->m_parentLayer->exitGame(); },
             [matchId] {
-                if (DravoGameLogic* l = peekInstance()) {
-                    l->getGameMsg()->sendLeftMsg();
+                // Leaves as the back button does (4007 has time to go out), then enters the tournament.
+                if (DravoGameLogic* l = peekInstance())
                     if (l->m_parentLayer) l->m_parentLayer->enterMatchGame(matchId);
-                }
             },
             false);
     } else {

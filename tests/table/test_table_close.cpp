@@ -316,3 +316,23 @@ TEST_F(TableLogicFixture, TheListOfSentRequestsStaysBounded) {
     EXPECT_LE(logic()->getSentRequests().size(), DravoGameLogic::kSentKept);
     EXPECT_EQ(logic()->getSentRequests().back().command, 4009u);
 }
+
+// ---- a running tournament elsewhere (110) -------------------------------------------------------
+
+TEST_F(TableLogicFixture, GoingBackToARunningTournamentLeavesFirstThenEntersIt) {
+    login(6, {{0, 1}});
+    Bytes other(44, 0);
+    other[0] = 1;   // a running tournament
+    other[8] = 77;  // its id
+    feed(110, other);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getButtonCount(), 2);
+    ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
+    EXPECT_EQ(sent(4007), 1u);
+    EXPECT_TRUE(m_layer->isExiting());
+    EXPECT_TRUE(m_layer->isLoadingShown()) << "the leave request has time to go out first";
+    EXPECT_NE(GameData::getInstance()->getEnterGameID(), 77);
+    lm::TestKit::advance(0.6f);
+    EXPECT_EQ(GameData::getInstance()->getEnterGameType(), 1);
+    EXPECT_EQ(GameData::getInstance()->getEnterGameID(), 77);
+}
