@@ -139,6 +139,8 @@ protected:
         lm::TestKit::advance(0.05);
         ++steps;
         DravoGameLogic* l = DravoGameLogic::peekInstance();
+        if (l && layer && l->getParentLayer() == layer && l->getGameStatus() == DravoGameLogic::kStatusPlaying)
+            checkPlates();
         if (!l || !l->isMyTurn() || !layer) return;
         CGamePlayMenu* menu = layer->getGamePlayMenu();
         if (!menu || !lm::TestKit::isShown(menu->getOperateMenu())) return;
@@ -163,6 +165,22 @@ protected:
     }
     bool settle() {
         return playUntil([] { return DravoGameLogic::getInstance()->getProcessManager()->isIdle(); });
+    }
+
+    // While the hand runs and no animation is pending: every seat's plate shows
+    // its bet, and the pot display what the hand holds.
+    void checkPlates() {
+        DravoGameLogic* l = logic();
+        if (!l->getProcessManager()->isIdle()) return;
+        const DravoGameLogic::HandState& h = l->getHand();
+        CGamePlayerManage* seats = layer->getGamePlayerManage();
+        for (int c = 0; c < l->getMaxPlayerNum(); ++c) {
+            if (h.inHand[c]) {
+                EXPECT_EQ(seats->getXZChipByChairId(c)->getGold(), h.roundBet[c]) << "plate of chair " << c;
+            }
+        }
+        EXPECT_EQ(layer->getGamePlayChizi()->getTotalDiChi(), h.potTotal);
+        ++plateChecks;
     }
 
     // After a finished hand: what the client shows matches what the server counted.
@@ -213,6 +231,7 @@ protected:
     SocketWrapper* sw = nullptr;
     Policy policy = kCallOrCheck;
     int taps = 0;
+    int plateChecks = 0;
     int steps = 0;
     int lastTapStep = -100;
 };
@@ -227,6 +246,7 @@ TEST_F(TableHands, ThreePlayersToTheShowdown) {
     ASSERT_EQ(hands.size(), 1u);
     checkHand(hands[0]);
     EXPECT_EQ(hands[0].endKind, 2);
+    EXPECT_GT(plateChecks, 0);
     // The showdown display marks the main pot's winner.
     ASSERT_FALSE(hands[0].winners.empty());
     const int winner = hands[0].winners[0][0];
