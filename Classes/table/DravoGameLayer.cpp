@@ -107,6 +107,8 @@ bool DravoGameLayer::init() {
 
     DravoGameLogic::getInstance()->setParentLayer(this);
     deskMenu->initMenuCommon();
+    // Requests made before this layer (an earlier table) are not this table's.
+    m_linkCallsServed = CGameTableLink::getLayerCalls().size();
     return true;
 }
 
@@ -142,7 +144,7 @@ void DravoGameLayer::enterTable() {
 
 void DravoGameLayer::onEnter() {
     lm::Layer::onEnter();
-    // The components ask for pop-ups through the table link; answered each frame.
+    // Requests the table link does not open itself are answered at the next frame.
     lm::Stage::instance().getScheduler()->scheduleEveryFrame(this, 0, [this](float) { serveLinkCalls(); });
 }
 
@@ -151,22 +153,9 @@ void DravoGameLayer::serveLinkCalls() {
     if (m_linkCallsServed > calls.size()) m_linkCallsServed = 0;  // the link was reset
     while (m_linkCallsServed < calls.size()) {
         const CGameTableLink::Call c = calls[m_linkCallsServed++];
-        switch (c.call) {
-        case CGameTableLink::kQuickBuyGold: displayQuickBuyGold(c.arg); break;
-        case CGameTableLink::kCupList: displayGameCupList(); break;
-        case CGameTableLink::kBuyIn: displayPlayExchange(); break;
-        case CGameTableLink::kSlot: displaySlot(); break;
-        case CGameTableLink::kLottery: displayLotteryView(); break;
-        case CGameTableLink::kTalkChat: displayTalkChatView(); break;
-        case CGameTableLink::kMatchHelp: displayMatchHelp(); break;
-        case CGameTableLink::kMatchRank: displayMatchRank(); break;
-        case CGameTableLink::kBackConfirm: displayBackConfirm(); break;
-        case CGameTableLink::kPokerTypeHelp: displayPokerTypeHelp(); break;
-        case CGameTableLink::kDialog:
-            displayDialog(CGameTableLink::getDialogText(), [] { CGameTableLink::confirmDialog(); }, true);
-            break;
-        default: break;  // the props and the room list come with their features
-        }
+        // The link has already opened the others on this layer when they were
+        // asked for; opening them again would undo a close made meanwhile.
+        if (c.call == CGameTableLink::kPokerTypeHelp) displayPokerTypeHelp();
     }
 }
 

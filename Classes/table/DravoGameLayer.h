@@ -134,7 +134,8 @@ public:
     void displayBackConfirm();
     // The hand-ranking help (from the desk menu).
     void displayPokerTypeHelp();
-    // Answers the pop-up requests the components left with the table link.
+    // Answers the pop-up requests the components left with the table link that
+    // it does not open itself (the hand-ranking help), once each.
     void serveLinkCalls();
 
     // ---- features (openers of pop-ups that later work fills) -----------------
