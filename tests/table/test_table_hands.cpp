@@ -329,6 +329,8 @@ TEST_F(TableHands, LeavingMidHand) {
     lm::TestKit::advance(0.2);
     EXPECT_FALSE(sw->isGameConnected());
     EXPECT_EQ(logic()->getParentLayer(), nullptr);
+    EXPECT_TRUE(logic()->getProcessManager()->isIdle());
+    EXPECT_FALSE(logic()->isMeOnDesk());
     EXPECT_EQ(table.Requests(4007).size(), 1u);
     ASSERT_TRUE(WaitFor([&] { return !table.Hands().empty() && table.Hands()[0].aborted; }, 3000));
     // Back in the lobby the stack is gold again; what went into the pot stays there.
