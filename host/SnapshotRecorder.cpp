@@ -9,11 +9,14 @@
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/MainQueue.h"
+#include "lm/Scheduler.h"
 #include "lm/Snapshot.h"
 #include "lm/Stage.h"
 
 namespace {
 bool wantsPicture(const std::string& kind) { return kind == "scene" || kind == "dialog" || kind == "toast"; }
+// A toast fades in over half a second; its picture waits until it shows.
+const float kToastSettle = 0.6f;
 }  // namespace
 
 struct SnapshotRecorder::State {
@@ -27,6 +30,7 @@ struct SnapshotRecorder::State {
   std::vector<Pending> pending;
   bool posted = false;
   std::set<std::string> used;  // main thread only
+  unsigned delayed = 0;         // main thread only
 
   // Main thread: one picture of the running scene, logged.
   void shoot(double t, const std::string& event) {
@@ -48,8 +52,42 @@ struct SnapshotRecorder::State {
       todo.swap(pending);
       posted = false;
     }
-    for (const Pending& p : todo) shoot(p.t, p.event);
+    for (const Pending& p : todo) {
+      if (p.event == "toast") later(p);
+      else shoot(p.t, p.event);
+    }
   }
+
+  // Main thread: the picture of p once the toast has faded in; named by the time it was shown.
+  void later(const Pending& p) {
+    const unsigned id = ++delayed;
+    waiting.push_back({id, p});
+    std::weak_ptr<State> weak = self;
+    lm::Stage::instance().getScheduler()->scheduleOnce(
+        [weak, id](float) {
+          if (std::shared_ptr<State> s = weak.lock()) s->shootWaiting(id);
+        },
+        this, kToastSettle, "snapshot-toast-" + std::to_string(id));
+  }
+  void shootWaiting(unsigned id) {
+    for (auto it = waiting.begin(); it != waiting.end(); ++it)
+      if (it->first == id) {
+        Pending p = it->second;
+        waiting.erase(it);
+        shoot(p.t, p.event);
+        return;
+      }
+  }
+  // Main thread, at the end: what still waits is taken now.
+  void shootAllWaiting() {
+    std::vector<std::pair<unsigned, Pending>> todo;
+    todo.swap(waiting);
+    for (const auto& w : todo) shoot(w.second.t, w.second.event);
+  }
+
+  std::vector<std::pair<unsigned, Pending>> waiting;  // main thread only
+
+  std::weak_ptr<State> self;
 };
 
 std::string SnapshotRecorder::fileName(double seconds, const std::string& event) {
@@ -70,6 +108,7 @@ bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
     return false;
   }
   state_ = std::make_shared<State>();
+  state_->self = state_;
   state_->dir = dir.back() == '/' ? dir : dir + "/";
   std::weak_ptr<State> weak = state_;
   listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
@@ -92,6 +131,8 @@ void SnapshotRecorder::finish() {
   lm::Journal::instance().removeListener(listener_);
   listener_ = 0;
   state_->flush();
+  lm::Stage::instance().getScheduler()->unscheduleAllForTarget(state_.get());
+  state_->shootAllWaiting();
   state_->shoot(lm::Stage::instance().getClock().now(), "end");
   state_.reset();
 }

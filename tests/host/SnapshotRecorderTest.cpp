@@ -79,10 +79,14 @@ TEST_F(SnapshotRecorderTest, PicturesFollowSceneDialogAndToastEntries) {
   journal.record("toast", {{"text", "Hi"}});
   journal.record("toast", {{"text", "Hi again"}});
   stage.advance(0.25f);
+  EXPECT_TRUE(has("0000.50-dialog.png"));
   stage.advance(0.25f);
+  EXPECT_FALSE(has("0000.50-toast.png")) << "a toast is pictured once it has faded in";
+  stage.advance(0.5f);
+  EXPECT_TRUE(has("0000.50-toast.png"));
   recorder.finish();
   EXPECT_EQ(logged(), (std::vector<std::string>{"0000.00-scene.png", "0000.50-dialog.png", "0000.50-toast.png",
-                                                "0000.50-toast-2.png", "0001.00-end.png"}));
+                                                "0000.50-toast-2.png", "0001.50-end.png"}));
   for (const std::string& name : logged()) EXPECT_TRUE(has(name)) << name;
   EXPECT_FALSE(recorder.isRecording());
 
