@@ -8,6 +8,8 @@
 #include "table/CGamePlayerHandCard.h"
 #include "table/CGamePlayerManage.h"
 #include "table/CGamePoker.h"
+#include "table/CGameProcessManager.h"
+#include "table/CGameTableLink.h"
 #include "table/DravoGameLayer.h"
 
 namespace {
@@ -32,6 +34,8 @@ void CGamePlaySendCard::sendPlayerCardStart(int view) {
     CGamePlayerManage* seats = seatsOf(m_parentLayer);
     if (!seats) return;
     setSendCardTimeSpace(gapForPlayers(seats->getGameInPlayerNum()));
+    m_dealing = true;
+    m_lastSent = false;
     sendCardToPlayer(view);
 }
 
@@ -67,7 +71,10 @@ void CGamePlaySendCard::sendNextCard(lm::Node* card) {
     const int view = (card->getTag() - kTagFlyBase) / 2;
     const int next = seats->getNextGameInPlayerViewId(view);
     CGamePlayerHandCard* hand = seats->getHandCardByViewId(next);
-    if (!hand || hand->getCardNum() > 1) return;
+    if (!hand || hand->getCardNum() > 1) {
+        m_lastSent = true;
+        return;
+    }
     sendCardToPlayer(next);
 }
 
@@ -80,6 +87,21 @@ void CGamePlaySendCard::sendCardArrive(lm::Node* card) {
     if (seat && seat->getPlaying())
         if (CGamePlayerHandCard* hand = seats->getHandCardByViewId(view)) hand->sendCardArrive(index);
     card->removeFromParent();
+    if (m_dealing && m_lastSent && getChildrenCount() == 0) finishDeal();
 }
 
-void CGamePlaySendCard::clear() { removeAllChildren(); }
+void CGamePlaySendCard::finishDeal() {
+    m_dealing = false;
+    m_lastSent = false;
+    // Only the deal's own step ends here; a deal that outran its step's time
+    // limit leaves the step that followed alone.
+    CGameProcessManager* q = CGameTableLink::getProcessManager();
+    if (!q->isRunning() || q->getCurrentStep() == PROCESS_DEAL) q->nextProcess();
+}
+
+void CGamePlaySendCard::clear() {
+    // A cleared deal (hand over, table reset) has no step left to end.
+    m_dealing = false;
+    m_lastSent = false;
+    removeAllChildren();
+}

@@ -38,6 +38,12 @@ protected:
 private:
     DravoGameLayer* m_parentLayer = nullptr;
     float m_sendCardTimeSpace = 0.3f;
+    // A deal runs from sendPlayerCardStart to its last landing card or clear.
+    bool m_dealing = false;
+    // No further card will be sent; the landing of the last one in the air
+    // ends the deal.
+    bool m_lastSent = false;
+    void finishDeal();
 };
 
 #endif

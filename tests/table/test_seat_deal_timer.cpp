@@ -10,6 +10,7 @@
 #include "table/CGamePlayMenu.h"
 #include "table/CGamePlaySendCard.h"
 #include "table/CGamePlayerTimer.h"
+#include "table/CGameProcessManager.h"
 
 namespace {
 
@@ -140,6 +141,71 @@ TEST_F(DealTest, CardToASeatThatDoesNotPlayFliesAndDisappears) {
     EXPECT_EQ(views(deal(3)), (std::vector<int>{3, 2, 3, 2}));
     EXPECT_EQ(cardsShown(3), 2);
     EXPECT_EQ(cardsShown(2), 0);
+}
+
+TEST_F(DealTest, LastCardLandingEndsTheDealStepOnce) {
+    // Dealer at view 2 with three players: six cards 0.3 s apart, the last
+    // lands at 2.0 s; the step's own limit is later.
+    struct Case {
+        const char* name;
+        double interruptAt;  // < 0: none
+        bool fold;           // a seat folds there; else the deal is cleared
+        int asks;
+        int timeouts;
+    };
+    const std::vector<Case> cases = {
+        {"plain", -1, false, 1, 0},
+        {"a seat folds mid-deal", 0.4, true, 1, 0},
+        {"cleared mid-deal", 0.4, false, 0, 1},
+        {"cleared as the last card flies", 1.7, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        seatAll(9, 0, {0, 2, 5});
+        CGameProcessManager* q = logic()->getProcessManager();
+        q->reset();
+        q->addProcess(PROCESS_DEAL, 2);
+        ASSERT_EQ(q->getCurrentStep(), PROCESS_DEAL) << c.name;
+        double t = 0;
+        if (c.interruptAt >= 0) {
+            lm::TestKit::advance(c.interruptAt);
+            t = c.interruptAt;
+            if (c.fold) {
+                m_seats->getHandCardByViewId(5)->giveUp();
+                m_seats->getPlayerByViewId(5)->setPlayStatus(PLAY_STATUS_GIVEUP);
+            } else {
+                dealer()->clear();
+            }
+        }
+        lm::TestKit::advance(1.95 - t);
+        EXPECT_EQ(q->getNextProcessCount(), 0) << c.name;
+        lm::TestKit::advance(0.1);
+        if (c.asks) {
+            EXPECT_TRUE(q->isIdle()) << c.name;
+        }
+        lm::TestKit::advance(3);
+        EXPECT_TRUE(q->isIdle()) << c.name;
+        EXPECT_EQ(q->getNextProcessCount(), c.asks) << c.name;
+        EXPECT_EQ(q->getTimeoutCount(), c.timeouts) << c.name;
+        EXPECT_EQ(dealer()->getChildrenCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(DealTest, DealAfterAClearedDealAsksOnce) {
+    seatAll(9, 0, {0, 2, 5});
+    CGameProcessManager* q = logic()->getProcessManager();
+    q->reset();
+    dealer()->sendPlayerCardStart(2);
+    lm::TestKit::advance(1.0);
+    dealer()->clear();
+    for (int v : {0, 2, 5}) m_seats->getHandCardByViewId(v)->clear();
+    q->addProcess(PROCESS_DEAL, 0);
+    lm::TestKit::advance(2.1);
+    EXPECT_TRUE(q->isIdle());
+    EXPECT_EQ(q->getNextProcessCount(), 1);
+    EXPECT_EQ(q->getTimeoutCount(), 0);
+    EXPECT_EQ(m_seats->getHandCardByViewId(0)->getCardNum(), 2);
 }
 
 TEST_F(DealTest, CardPositionsByView) {
