@@ -784,11 +784,12 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
         m_hand.roundBet[c] = 0;
         if (m_hand.inHand[c]) m_hand.stack[c] = r.chipsLeft[c];
     }
-    std::string detail = r.endKind == 1 ? "no showdown;" : "showdown;";
+    const bool showdown = r.isShowdown();
+    std::string detail = showdown ? "showdown;" : "no showdown;";
     for (int c = 0; c < getMaxPlayerNum() && c < kTableChairCount; ++c)
         if (m_hand.inHand[c])
             detail += " chair " + std::to_string(c) + " win " + std::to_string(r.win[c]) + " left " +
-                      std::to_string(r.chipsLeft[c]) + (r.endKind == 1 ? "" : " [" + cardsText(r.holeCards[c], 2) + "]");
+                      std::to_string(r.chipsLeft[c]) + (showdown ? " [" + cardsText(r.holeCards[c], 2) + "]" : "");
     journalHand("end", detail);
     runFunStatuses();
     if (!isMatch() && m_meInGame && isMeOnDesk()) {
@@ -808,11 +809,11 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
     m_parentLayer->closePropLayers();
     CGameProcessManager* q = getProcessManager();
     q->addProcess(PROCESS_END_DATA);
-    if (r.endKind == 1) {
-        q->addProcess(PROCESS_END_NO_SHOWDOWN);
-    } else {
+    if (showdown) {
         q->addProcess(PROCESS_SHOW_CARDS);
         q->addProcess(PROCESS_END_SHOWDOWN);
+    } else {
+        q->addProcess(PROCESS_END_NO_SHOWDOWN);
     }
     q->addProcess(PROCESS_PAYOUT);
     q->addProcess(PROCESS_NEXT_WAIT);

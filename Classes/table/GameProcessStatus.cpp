@@ -21,7 +21,7 @@ int GameProcessStatus::getWinStreak(int32_t userId) const {
 void GameProcessStatus::compute(const MSG_GameEnd& end, const int32_t userIds[9], const uint8_t inHand[9],
                                 int seatCount, int32_t bigBlind, int out[9]) {
     const int pots = end.potCount > 9 ? 9 : end.potCount;
-    const bool showdown = end.endKind != 1;
+    const bool showdown = end.isShowdown();
     const long long bb = bigBlind > 0 ? bigBlind : 0;
     for (int chair = 0; chair < 9; ++chair) {
         out[chair] = kNone;

@@ -24,6 +24,10 @@ struct MSG_GameEnd {
     int32_t chipsLeft[9] = {};      // at 574 + 4i, 0 = out of a tournament
     int32_t bounty[9] = {};         // at 610 + 4i, tournament bounty
 
+    // Kind 2 or more is a showdown; 1 (won without one) and anything below
+    // is not. The queue, the showdown display and the fun statuses agree.
+    bool isShowdown() const { return endKind >= 2; }
+
     // Reads a record of at least kSize bytes; false (out untouched) when fewer
     // bytes arrived, more than nine pots are named, or a pot of the record
     // names more than nine winners or a chair outside 0..8. A hand type above

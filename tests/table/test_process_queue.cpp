@@ -151,3 +151,28 @@ TEST(FunStatuses, StreaksAllCleanAndLuckyDog) {
     rules.compute(f.end, f.users, f.in, 6, 100, f.out);
     EXPECT_EQ(rules.getWinStreak(11), 0);
 }
+
+TEST(FunStatuses, ShowdownOnlyRulesNeedAShowdownKind) {
+    struct Case {
+        uint8_t kind;
+        int winner;
+        int loser;
+    };
+    const std::vector<Case> cases = {
+        {0, GameProcessStatus::kNone, GameProcessStatus::kNone},
+        {1, GameProcessStatus::kNone, GameProcessStatus::kNone},
+        {2, GameProcessStatus::kLuckyDog, GameProcessStatus::kUnlucky},
+        {3, GameProcessStatus::kLuckyDog, GameProcessStatus::kUnlucky},
+    };
+    for (const Case& c : cases) {
+        GameProcessStatus rules;
+        FunFixture f;
+        f.end.endKind = c.kind;
+        f.end.win[0] = 200;
+        f.end.handType[0] = 2;  // won with one pair
+        f.end.handType[1] = 5;  // lost holding a straight
+        rules.compute(f.end, f.users, f.in, 6, 100, f.out);
+        EXPECT_EQ(f.out[0], c.winner) << int(c.kind);
+        EXPECT_EQ(f.out[1], c.loser) << int(c.kind);
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <string>
@@ -10,6 +11,7 @@
 #include "lm/MenuItem.h"
 #include "table/CGameDeskMenu.h"
 #include "table/CGameDeskPoker.h"
+#include "table/CGamePlayEnd.h"
 #include "table/CGamePlayExchange.h"
 #include "table/CGamePlayMenu.h"
 #include "table/GameLoadingLayer.h"
@@ -306,6 +308,45 @@ TEST_F(TableLogicFixture, HandEndWhileAnimationsRunNeverStallsTheNextHand) {
     EXPECT_EQ(logic()->getGameStatus(), DravoGameLogic::kStatusPlaying);
     ASSERT_TRUE(settle());
     EXPECT_EQ(logic()->getHand().handNumber, 2);
+}
+
+TEST_F(TableLogicFixture, HandEndKindDecidesTheShowdownAlikeForQueueAndDisplay) {
+    // Only a kind of 2 or more is a showdown; 1 and anything below it is not.
+    struct Case {
+        int kind;
+        bool showdown;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        TearDown();
+        SetUp();
+        login(6, {{0, 1}, {1, 7}});
+        Chips bets{}, stacks{};
+        Flags ops{}, in{};
+        in[0] = in[1] = 1;
+        stacks[0] = stacks[1] = 1000;
+        play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+        ASSERT_TRUE(settle()) << c.kind;
+        R::End end;
+        end.kind = static_cast<uint8_t>(c.kind);
+        end.pots = {150};
+        end.winners = {{0}};
+        end.handType[0] = 2;
+        end.cards[0] = {card(3, 1), card(2, 1)};
+        end.cards[1] = {card(0, 3), card(0, 4)};
+        end.win[0] = 150;
+        end.left = {1100, 900};
+        play(R::GameEnd(end));
+        ASSERT_TRUE(settle()) << c.kind;
+        const std::vector<GameProcessStep>& h = queue()->getHistory();
+        auto ran = [&h](GameProcessStep s) { return std::find(h.begin(), h.end(), s) != h.end(); };
+        EXPECT_EQ(ran(PROCESS_SHOW_CARDS), c.showdown) << c.kind;
+        EXPECT_EQ(ran(PROCESS_END_SHOWDOWN), c.showdown) << c.kind;
+        EXPECT_EQ(ran(PROCESS_END_NO_SHOWDOWN), !c.showdown) << c.kind;
+        CGamePlayEnd* shown = m_layer->getGamePlayEnd();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getFirstWinPlayer(0) != nullptr, c.showdown) << c.kind;
+        EXPECT_EQ(shown->getChildByTag(CGamePlayEnd::kTagWonBanner) != nullptr, !c.showdown) << c.kind;
+    }
 }
 
 TEST_F(TableLogicFixture, LateJoinShowsTheRunningHandAndWaitsForTheNext) {
