@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableLogicFixture.h"
+#include "app/Settings.h"
+#include "app/UserData.h"
+#include "lm/Label.h"
+#include "utils/ComToastText.h"
+#include "utils/SceneOverlay.h"
+
+// What the table tells the user and keeps for later from a few replies: the
+// tournament welcome, the hand counted into the user's games.
+namespace {
+
+using Chips = peer::TableRecords::Chips;
+using Flags = peer::TableRecords::Flags;
+
+uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
+
+struct Toast {
+    std::string text;
+    float size = 0;
+};
+
+// The toast on the running scene, empty when none is shown.
+Toast shownToast() {
+    Toast t;
+    if (auto* label = dynamic_cast<lm::Label*>(SceneOverlay::find(ComToastText::kTag))) {
+        t.text = label->getString();
+        t.size = label->getFontSize();
+    }
+    return t;
+}
+
+class TableTallies : public TableLogicFixture {
+protected:
+    void SetUp() override {
+        TableLogicFixture::SetUp();
+        Settings::getInstance()->setSlotTipDayWinGold(0);
+        UserData::getInstance()->setGameCount(0);
+    }
+    void TearDown() override {
+        Settings::getInstance()->setSlotTipDayWinGold(0);
+        UserData::getInstance()->setGameCount(0);
+        TableLogicFixture::TearDown();
+    }
+
+    // One hand between chairs 0 and 1, won by chair 0 for `win`; `meIn`
+    // says whether the local player (chair 0) is dealt in.
+    void playHand(bool meIn, int32_t win) {
+        Chips bets{}, stacks{};
+        Flags ops{}, in{};
+        in[0] = meIn ? 1 : 0;
+        in[1] = in[2] = 1;
+        stacks[0] = stacks[1] = stacks[2] = 1000;
+        play(R::GameStart(1, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+        R::End end;
+        end.kind = 1;
+        end.pots = {win};
+        end.winners = {{meIn ? 0 : 1}};
+        end.win[meIn ? 0 : 1] = win;
+        end.left = {1000 + win, 1000, 1000};
+        play(R::GameEnd(end));
+    }
+};
+
+}  // namespace
+
+// ---- tournament login -----------------------------------------------------------------------
+
+TEST_F(TableTallies, TournamentLoginWelcomesWithASize20Toast) {
+    GameData::getInstance()->setEnterGameType(1);
+    m_layer->enterTable();
+    login(6, {{0, 1}, {1, 7}});
+    const Toast t = shownToast();
+    EXPECT_EQ(t.text, "game_match_welcome_tip");
+    EXPECT_EQ(t.size, 20.f);
+    EXPECT_EQ(logic()->getLastPrompt(), "game_match_welcome_tip");
+}
+
+TEST_F(TableTallies, NormalRoomLoginHasNoWelcome) {
+    login(6, {{0, 1}, {1, 7}});
+    EXPECT_NE(shownToast().text, "game_match_welcome_tip");
+    EXPECT_EQ(Settings::getInstance()->getEnteredGameId(), 101);
+}
