@@ -797,6 +797,7 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
         // The server's amount may not fit on top of the day's sum: held at the ends.
         const long long day = static_cast<long long>(s->getSlotTipDayWinGold()) + r.win[getMyChairID()];
         s->setSlotTipDayWinGold(static_cast<int>(std::clamp<long long>(day, INT_MIN, INT_MAX)));
+        UserData::getInstance()->addUserGameCount(1);
     }
     if (!m_parentLayer) return;
     if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu()) {

@@ -84,3 +84,29 @@ TEST_F(TableTallies, NormalRoomLoginHasNoWelcome) {
     EXPECT_NE(shownToast().text, "game_match_welcome_tip");
     EXPECT_EQ(Settings::getInstance()->getEnteredGameId(), 101);
 }
+
+// ---- the hand's end counts a game -----------------------------------------------------------
+
+TEST_F(TableTallies, HandEndAddsTheWinAndOneGameForAPlayerInTheHand) {
+    login(6, {{0, 1}, {1, 7}, {2, 8}});
+    UserData::getInstance()->setGameCount(41);
+    playHand(true, 300);
+    EXPECT_EQ(UserData::getInstance()->getGameCount(), 42);
+    EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 300);
+    playHand(true, 0);
+    EXPECT_EQ(UserData::getInstance()->getGameCount(), 43) << "a lost hand is a game too";
+    EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 300);
+}
+
+TEST_F(TableTallies, HandEndCountsNoGameForALookerOnOrInATournament) {
+    login(6, {{0, 1}, {1, 7}, {2, 8}});
+    playHand(false, 300);
+    EXPECT_EQ(UserData::getInstance()->getGameCount(), 0) << "not dealt in";
+
+    GameData::getInstance()->setEnterGameType(1);
+    m_layer->enterTable();
+    login(6, {{0, 1}, {1, 7}, {2, 8}});
+    playHand(true, 300);
+    EXPECT_EQ(UserData::getInstance()->getGameCount(), 0) << "a tournament";
+    EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 0);
+}
