@@ -1,6 +1,7 @@
 #include "table/GameDialog.h"
 
 #include "lm/ColorLayer.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -78,6 +79,7 @@ bool GameDialog::initDialog(const std::string& text, int buttons) {
         addButton(menu, kTagCancel, "menu_off.png", lm::Vec2(fs.width / 4, 50), m_cancel);
         addButton(menu, kTagConfirm, "menu_oyes.png", lm::Vec2(fs.width * 3 / 4, 50), m_confirm);
     }
+    lm::Journal::instance().record("dialog", {{"text", text}});
     return true;
 }
 
