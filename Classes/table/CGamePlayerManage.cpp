@@ -298,13 +298,17 @@ void CGamePlayerManage::gameStart(const MSG_GameStart* start) {
 
 void CGamePlayerManage::gameEnd(const MSG_GameEnd* end) {
     if (!end) return;
+    // The hand's chairs as the table logic started it: a seat's playing flag
+    // may already have dropped with a status change the end brought along.
+    const DravoGameLogic::HandState& hand = DravoGameLogic::getInstance()->getHand();
     for (int chair = 0; chair < m_maxPlayerNum && chair < kSeats; ++chair) {
         CGamePlayerHandCard* h = m_handCards[chair];
         h->setCardData(end->holeCards[chair]);
         h->setMaxCardCom(end->bestCards[chair]);
         h->setGameEndCardType(end->handType[chair]);
         m_players[chair]->setWinGold(end->win[chair]);
-        m_players[chair]->setHandChip(end->chipsLeft[chair]);
+        // A seat that sat out keeps its stack, as the table logic keeps it.
+        if (hand.inHand[chair]) m_players[chair]->setHandChip(end->chipsLeft[chair]);
     }
 }
 

@@ -20,6 +20,15 @@ protected:
     static std::string frameOfCard(CGamePlayerHandCard* h, int i) {
         return lm::TestKit::frameNameOf(h->getChildByTag(CGamePlayerHandCard::kTagCard + i));
     }
+    // The table logic starts a hand with these chairs in it.
+    static void startHand(const std::vector<std::pair<int, int32_t>>& chairStacks) {
+        MSG_GameStart s;
+        for (const auto& cs : chairStacks) {
+            s.inHand[cs.first] = 1;
+            s.stacks[cs.first] = cs.second;
+        }
+        logic()->gamePlayStart(s);
+    }
 };
 
 TEST_F(SeatSceneTest, JoiningARunningHandShowsStacksBetsCardsAndTurn) {
@@ -68,6 +77,7 @@ TEST_F(SeatSceneTest, ActingChairOrDealerOutsideTheTableIsIgnored) {
 
 TEST_F(SeatSceneTest, HandEndStoresCardsWinsAndStacks) {
     seatAll(6, 0, {0, 4});
+    startHand({{0, 1000}, {4, 2000}});
     MSG_GameEnd e;
     e.holeCards[4][0] = 0x31;
     e.holeCards[4][1] = 0x21;
@@ -82,6 +92,34 @@ TEST_F(SeatSceneTest, HandEndStoresCardsWinsAndStacks) {
     EXPECT_EQ(h->getGameEndCardType(), 2);
     EXPECT_EQ(m_seats->getPlayerByChairId(4)->getWinGold(), 5000);
     EXPECT_EQ(m_seats->getPlayerByChairId(4)->getHandChip(), 7000);
+}
+
+TEST_F(SeatSceneTest, HandEndSetsTheStacksOfTheSeatsInTheHandOnly) {
+    struct Case {
+        int chair;
+        bool inHand;
+        int32_t before;
+        int32_t left;  // chips left in the hand-end record
+        int32_t after;
+    };
+    const std::vector<Case> cases = {
+        {0, true, 1000, 1500, 1500},
+        {2, false, 3000, 0, 3000},  // sat down during the hand: keeps its stack
+        {3, false, 800, 900, 800},
+        {4, true, 2000, 0, 0},  // lost it all
+    };
+    seatAll(6, 0, {0, 2, 3, 4});
+    std::vector<std::pair<int, int32_t>> in;
+    for (const Case& c : cases)
+        if (c.inHand) in.push_back({c.chair, c.before});
+    startHand(in);
+    MSG_GameEnd e;
+    for (const Case& c : cases) {
+        if (!c.inHand) m_seats->getPlayerByChairId(c.chair)->setHandChip(c.before);
+        e.chipsLeft[c.chair] = c.left;
+    }
+    m_seats->gameEnd(&e);
+    for (const Case& c : cases) EXPECT_EQ(m_seats->getPlayerByChairId(c.chair)->getHandChip(), c.after) << c.chair;
 }
 
 TEST_F(SeatSceneTest, ShowdownTurnsAnotherSeatsCardsFaceUp) {
