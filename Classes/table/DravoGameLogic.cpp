@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "app/UserData.h"
 #include "lm/Journal.h"
+#include "net/MsgControl.h"
 #include "table/CGameDeskPoker.h"
 #include "table/CGameProcessManager.h"
 #include "table/CGamePlayChip.h"
@@ -70,6 +71,9 @@
 namespace {
 
 DravoGameLogic* g_logic = nullptr;
+
+// Where the loudspeaker announcement of a bankruptcy comes from.
+constexpr int kBankruptSpeakerWhere = 101;
 
 std::string sessionKey() { return GameData::getInstance()->getLoginReplyBlock().getSessionKey(); }
 
@@ -994,6 +998,9 @@ void DravoGameLogic::bankruptMsg(const GameBankruptData& r) {
     m_bankrupt = r;
     m_bankruptFlag = true;
     if (m_parentLayer) m_parentLayer->displayBankrupt();
+    // The first three notices are also announced on the loudspeaker by the lobby server.
+    if (r.noticeCount >= 1 && r.noticeCount <= 3)
+        MsgControl::getInstance()->noticeServerSendsLoudSpeakers(kBankruptSpeakerWhere, r.noticeCount);
 }
 
 void DravoGameLogic::inviteFriendListStart() {}

@@ -6,15 +6,19 @@
 #include "app/Settings.h"
 #include "app/UserData.h"
 #include "lm/Label.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
 #include "utils/ComToastText.h"
 #include "utils/SceneOverlay.h"
 
 // What the table tells the user and keeps for later from a few replies: the
-// tournament welcome, the hand counted into the user's games.
+// tournament welcome, the hand counted into the user's games, the bankruptcy
+// announced on the loudspeaker.
 namespace {
 
 using Chips = peer::TableRecords::Chips;
 using Flags = peer::TableRecords::Flags;
+using Bytes = peer::Bytes;
 
 uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
 
@@ -24,6 +28,14 @@ struct Toast {
 };
 
 // The toast on the running scene, empty when none is shown.
+Bytes bankrupt(int32_t userId, int32_t notices) {
+    Bytes b(20, 0);
+    const int32_t words[] = {userId, 500, notices, 30, 1};  // user, present gold, notices, seconds, level
+    for (int w = 0; w < 5; ++w)
+        for (int i = 0; i < 4; ++i) b[4 * w + i] = static_cast<uint8_t>((static_cast<uint32_t>(words[w]) >> (8 * i)) & 0xFF);
+    return b;
+}
+
 Toast shownToast() {
     Toast t;
     if (auto* label = dynamic_cast<lm::Label*>(SceneOverlay::find(ComToastText::kTag))) {
@@ -44,7 +56,11 @@ protected:
         Settings::getInstance()->setSlotTipDayWinGold(0);
         UserData::getInstance()->setGameCount(0);
         TableLogicFixture::TearDown();
+        // Lobby texts queued here (no lobby connection runs) go with them.
+        SocketWrapper::desInstance();
+        MsgControl::desInstance();
     }
+    static size_t lobbyQueued() { return SocketWrapper::getInstance()->queuedLobbyTexts(); }
 
     // One hand between chairs 0 and 1, won by chair 0 for `win`; `meIn`
     // says whether the local player (chair 0) is dealt in.
@@ -109,4 +125,23 @@ TEST_F(TableTallies, HandEndCountsNoGameForALookerOnOrInATournament) {
     playHand(true, 300);
     EXPECT_EQ(UserData::getInstance()->getGameCount(), 0) << "a tournament";
     EXPECT_EQ(Settings::getInstance()->getSlotTipDayWinGold(), 0);
+}
+
+// ---- bankruptcy on the loudspeaker ---------------------------------------------------------
+
+TEST_F(TableTallies, BankruptcyNoticesOneToThreeAskForTheLoudspeaker) {
+    login(6, {{0, 1}, {1, 7}});
+    struct Case {
+        int32_t user;
+        int32_t notices;
+        size_t requests;
+    };
+    const Case cases[] = {{1, 0, 0}, {1, -1, 0}, {1, 4, 0}, {1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {7, 2, 0}};
+    for (const Case& c : cases) {
+        const size_t before = lobbyQueued();
+        feed(5300, bankrupt(c.user, c.notices));
+        EXPECT_EQ(lobbyQueued() - before, c.requests) << "user " << c.user << " notices " << c.notices;
+    }
+    EXPECT_TRUE(logic()->isBankrupt());
+    EXPECT_EQ(logic()->getBankruptData().noticeCount, 3) << "another user's record is not kept";
 }
