@@ -5,6 +5,7 @@
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
+#include "lm/NineSlice.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
@@ -12,8 +13,20 @@
 #include "utils/SceneOverlay.h"
 
 namespace {
-const lm::Size kFrameSize(420, 260);
+// The frame picture is small: it is stretched to these sizes by nine slices.
+const lm::Size kTextFrame(520, 300);
+const lm::Size kListFrame(420, 380);
+const lm::Rect kFrameInsets(40, 40, 40, 40);
 const lm::Size kButtonSize(140, 56);
+
+lm::Node* makeFrame(const lm::Size& size) {
+    if (lm::NineSlice* bg = lm::NineSlice::create("com_dialog_bg.png", kFrameInsets)) {
+        bg->setPreferredSize(size);
+        return bg;
+    }
+    // Without the picture the dialog still works, as an empty panel of the same size.
+    return MyGuiUtils::spriteOr("com_dialog_bg.png", size);
+}
 }  // namespace
 
 GameDialog* GameDialog::create(const std::string& text, Callback confirm) {
@@ -56,7 +69,8 @@ bool GameDialog::initDialog(const std::string& text, int buttons) {
     setContentSize(vs);
     if (lm::ColorLayer* dim = SceneOverlay::dimmer()) addChild(dim, 0);
     SceneOverlay::swallowTouches(this);
-    lm::Sprite* frame = MyGuiUtils::spriteOr("com_dialog_bg.png", kFrameSize);
+    lm::Node* frame = makeFrame(buttons == 0 ? kListFrame : kTextFrame);
+    if (!frame) return false;
     frame->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     frame->setPosition(vs.width / 2, vs.height / 2);
     addChild(frame, 1, kTagFrame);

@@ -8,6 +8,9 @@
 #include "lm/FrameCache.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
+#include "lm/Label.h"
+#include "lm/MenuItem.h"
+#include "lm/NineSlice.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -15,8 +18,11 @@
 #include "table/GameDialog.h"
 
 // The table's dialog on a running scene, with the common sheet that holds its
-// frame picture.
+// frame picture (a small picture stretched to the dialog's size).
 namespace {
+
+const std::string kLongText =
+    "The table could not be joined because the room is full at the moment. Please try another room or wait a while.";
 
 class TableDialog : public ::testing::Test {
 protected:
@@ -53,20 +59,31 @@ protected:
         return out;
     }
 
+    static bool inside(const lm::Rect& inner, const lm::Rect& outer) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    }
+
     lm::Scene* m_scene = nullptr;
+};
+
+class TableDialogNoSheet : public TableDialog {
+protected:
+    bool withSheet() const override { return false; }
 };
 
 struct Form {
     const char* name;
     std::function<GameDialog*()> make;
     std::string text;
+    lm::Size frame;
 };
 
 std::vector<Form> forms() {
     return {
-        {"one button", [] { return GameDialog::create("one", nullptr); }, "one"},
-        {"two buttons", [] { return GameDialog::create("two", nullptr, nullptr); }, "two"},
-        {"list", [] { return GameDialog::create(); }, ""},
+        {"one button", [] { return GameDialog::create("one", nullptr); }, "one", lm::Size(520, 300)},
+        {"two buttons", [] { return GameDialog::create("two", nullptr, nullptr); }, "two", lm::Size(520, 300)},
+        {"list", [] { return GameDialog::create(); }, "", lm::Size(420, 380)},
     };
 }
 
@@ -76,6 +93,69 @@ TEST_F(TableDialog, EveryFormIsJournalledAsADialog) {
         ASSERT_NE(show(f.make()), nullptr) << f.name;
         EXPECT_EQ(dialogTexts(), std::vector<std::string>{f.text}) << f.name;
     }
+}
+
+TEST_F(TableDialog, FrameIsTheStretchedPicture) {
+    for (const Form& f : forms()) {
+        GameDialog* d = show(f.make());
+        ASSERT_NE(d, nullptr) << f.name;
+        auto* frame = dynamic_cast<lm::NineSlice*>(frameOf(d));
+        ASSERT_NE(frame, nullptr) << f.name;
+        EXPECT_EQ(frame->getFrameName(), "com_dialog_bg.png") << f.name;
+        EXPECT_EQ(frame->getOriginalSize().width, 120) << f.name;
+        EXPECT_EQ(frame->getContentSize().width, f.frame.width) << f.name;
+        EXPECT_EQ(frame->getContentSize().height, f.frame.height) << f.name;
+        const lm::Rect insets = frame->getCapInsets();
+        EXPECT_EQ(insets.origin.x, 40) << f.name;
+        EXPECT_EQ(insets.size.width, 40) << f.name;
+        d->close();
+    }
+}
+
+TEST_F(TableDialog, LongTextAndButtonsStayInsideTheFrame) {
+    GameDialog* d = show(GameDialog::create(kLongText, nullptr, nullptr));
+    ASSERT_NE(d, nullptr);
+    lm::TestKit::frame();
+    const lm::Rect frame = lm::TestKit::worldBox(frameOf(d));
+    auto* label = dynamic_cast<lm::Label*>(frameOf(d)->getChildByTag(GameDialog::kTagText));
+    ASSERT_NE(label, nullptr);
+    const lm::Rect text = lm::TestKit::worldBox(label);
+    EXPECT_TRUE(inside(text, frame)) << lm::TestKit::dump(d);
+    // A readable column: whole phrases per line, not a word each.
+    EXPECT_LE(label->getLines().size(), 4u);
+    for (int tag : {GameDialog::kTagCancel, GameDialog::kTagConfirm}) {
+        lm::Node* b = d->getButton(tag);
+        ASSERT_NE(b, nullptr) << tag;
+        const lm::Rect box = lm::TestKit::worldBox(b);
+        EXPECT_TRUE(inside(box, frame)) << tag;
+        EXPECT_FALSE(box.intersectsRect(text)) << tag;
+    }
+}
+
+TEST_F(TableDialog, ListButtonsAndCloseFitTheListFrame) {
+    GameDialog* d = show(GameDialog::create());
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < GameDialog::kMaxListButtons; ++i) d->setDialoglistMenu(nullptr, 0, "pay_a.png", "pay_b.png");
+    d->setDialogCloseBtn();
+    lm::TestKit::frame();
+    const lm::Rect frame = lm::TestKit::worldBox(frameOf(d));
+    lm::Node* list = frameOf(d)->getChildByTag(GameDialog::kTagListMenu);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), static_cast<size_t>(GameDialog::kMaxListButtons));
+    for (lm::Node* b : list->getChildren()) EXPECT_TRUE(inside(lm::TestKit::worldBox(b), frame)) << b->getTag();
+    EXPECT_NE(d->getButton(GameDialog::kTagClose), nullptr);
+}
+
+TEST_F(TableDialogNoSheet, WithoutThePictureAPanelOfTheSameSize) {
+    GameDialog* d = show(GameDialog::create("plain", nullptr));
+    ASSERT_NE(d, nullptr);
+    lm::Node* frame = frameOf(d);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getContentSize().width, 520);
+    EXPECT_EQ(frame->getContentSize().height, 300);
+    EXPECT_EQ(dialogTexts(), std::vector<std::string>{"plain"});
+    ASSERT_TRUE(d->press(GameDialog::kTagConfirm));
+    EXPECT_EQ(m_scene->getChildByTag(500), nullptr);
 }
 
 }  // namespace
