@@ -27,6 +27,7 @@
 #include "table/DravoGameLayer.h"
 #include "table/DravoGameMsg.h"
 #include "table/GameFailCodes.h"
+#include "table/SlotTipRules.h"
 #include "table/TableText.h"
 #include "table/MSG_ChangeRoomResult.h"
 #include "table/MSG_ConnectError.h"
@@ -722,8 +723,7 @@ void DravoGameLogic::gamePlayUserOpResult(const MSG_UserOPResult& r) {
             menu->hidePlayMenu();
             if (r.op == OP_GIVEUP) menu->hideAllDJMenu();
         }
-        if (r.op == OP_GIVEUP && !isMatch() && m_roomConfig.slotReminder > 0)
-            Settings::getInstance()->setSlotTipByGameInning(m_handsPlayed >= m_roomConfig.slotHandThreshold);
+        if (r.op == OP_GIVEUP && !isMatch() && m_roomConfig.slotReminder > 0) remindSlot();
     }
 }
 
@@ -883,6 +883,17 @@ void DravoGameLogic::gamePlaySceneGame(const MSG_GS_GAME& r) {
     m_parentLayer->setBlindsText(r.smallBlind, r.bigBlind);
     m_parentLayer->setPotTotal(m_hand.potTotal);
     if (!m_meInGame) m_parentLayer->displayWaitNextHand(true);
+}
+
+// A folded player waits for the hand: the time to offer the slot machine, each
+// reminder once, as the slot button offers it.
+void DravoGameLogic::remindSlot() {
+    Settings* s = Settings::getInstance();
+    const SlotTipRules::Counts now{m_handsPlayed, getMyGameInfo().gold, s->getSlotTipDayWinGold()};
+    const SlotTipRules::Tip tip = SlotTipRules::pick(m_roomConfig, *s, now);
+    if (tip == SlotTipRules::kNone) return;
+    SlotTipRules::markShown(tip, *s);
+    CGameTableLink::callLayer(CGameTableLink::isSlotDataReady() ? CGameTableLink::kSlot : CGameTableLink::kSlotInitReq);
 }
 
 // ---- other table events ---------------------------------------------------------
