@@ -95,7 +95,7 @@ bool DravoGameLayer::init() {
     addChild(board, 8, kTagDeskPoker);
     addChild(seats, CGamePlayerManage::kZOrder, kTagPlayerManage);
     addChild(deal, CGamePlaySendCard::kZOrder, kTagSendCard);
-    addChild(menu, 35, kTagPlayMenu);
+    addChild(menu, kZPlayMenu, kTagPlayMenu);
     if (CGameHeart* heart = CGameHeart::create()) {
         heart->setParentLayer(this);
         addChild(heart, 0, kTagHeart);
@@ -123,7 +123,7 @@ void DravoGameLayer::enterTable() {
     if (!getGamePlayChizi())
         if (CGamePlayChiziManage* pots = CGamePlayChiziManage::create()) {
             pots->setParentLayer(this);
-            addChild(pots, 11, kTagChizi);
+            addChild(pots, kZChizi, kTagChizi);
         }
     if (!getGamePlayEnd())
         if (CGamePlayEnd* end = CGamePlayEnd::create()) {

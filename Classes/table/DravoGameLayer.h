@@ -38,6 +38,10 @@ public:
     static constexpr int kTagSendCard = 25;
     static constexpr int kTagPlayMenu = 28;
     static constexpr int kTagChizi = 30;
+    // The action menu lies over the seats and under the pots, the dealer's
+    // bubble and the showdown.
+    static constexpr int kZPlayMenu = 15;
+    static constexpr int kZChizi = 20;
     static constexpr int kTagGirlChat = 38;
     static constexpr int kTagPlayEnd = 40;
     static constexpr int kTagWaitNext = 44;
