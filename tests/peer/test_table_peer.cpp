@@ -76,18 +76,19 @@ TEST_F(TablePeerTest, LoginRecordsThenTheDeskUnderTheSessionKey) {
     table.SetScript(TableScript::Showdown3());
     ASSERT_TRUE(client.Login(101));
     const auto frames1 = client.Until([](const Frame& f) { return TableTestClient::IsSub(f, 3); });
-    EXPECT_EQ(Words(frames1), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3005 4002 20 3");
+    // The gold update after the seats says what is left off the table once the seat's chips are brought.
+    EXPECT_EQ(Words(frames1), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3");
     EXPECT_TRUE(client.SwitchedKey());
     ASSERT_TRUE(table.WaitSent(frames1.size() + 1));  // the first turn follows at once
     const auto sent = table.SentFrames();
-    ASSERT_GE(sent.size(), 11u);
-    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].sessionKey, i >= 10) << i;
+    ASSERT_GE(sent.size(), 12u);
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].sessionKey, i >= 11) << i;
 
     const Frame& info = frames1[0];
     ASSERT_EQ(info.data.size(), 57u);
     EXPECT_EQ(TableTestClient::I32(info.data, 0), 1);
     EXPECT_EQ(TableTestClient::I32(info.data, 41), 6);
-    const Frame& finished = frames1[9];
+    const Frame& finished = frames1[10];
     ASSERT_EQ(finished.data.size(), 17u);
     EXPECT_EQ(TableTestClient::I32(finished.data, 4), 101);
     EXPECT_EQ(finished.data[16], 1);
@@ -123,11 +124,11 @@ TEST_F(TablePeerTest, KeepAliveIsAnsweredWithAnEmptyBody) {
 TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     const auto all = PlayHands(TableScript::Showdown3(), 1, CheckOrCall);
     const std::string later = "4:0 5:0 4:2 5:2 4:4 5:4 6";
-    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3005 4002 20 3 "
+    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 "
                           "4:4 5:4 4:0 5:0 4:2 5:2 6 7 " + later + " 7 " + later + " 7 " + later + " 8 3504");
     ASSERT_EQ(table.HandsFinished(), 1u);
     const auto hand = table.Hands()[0];
-    EXPECT_EQ(hand.endKind, 0);
+    EXPECT_EQ(hand.endKind, 2);  // a showdown
     EXPECT_EQ(hand.pots, std::vector<int32_t>({300}));
     EXPECT_EQ(hand.winners, std::vector<std::vector<int>>({{2}}));
     EXPECT_EQ(hand.stacks[0], 4900);
@@ -144,7 +145,8 @@ TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     EXPECT_EQ(flop->data[9], 2);
     EXPECT_EQ(flop->data[10], 3);
     EXPECT_EQ(Bytes(flop->data.begin() + 11, flop->data.end()), Bytes({0x31, 0x0D, 0x17, 0, 0}));
-    // The end: three kings for chair 2, its win, and the client's gold down by 100.
+    // The end: three kings for chair 2, its win; the client's gold off the table is what was left
+    // after its 5,000 chips were brought: the hand's result stays on the table.
     const Frame& end = all[all.size() - 2];
     ASSERT_EQ(end.data.size(), 646u);
     EXPECT_EQ(end.data[16 + 2], 4);
@@ -153,7 +155,7 @@ TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     EXPECT_EQ(TableTestClient::I32(end.data, 538 + 8), 300);
     EXPECT_EQ(TableTestClient::I32(end.data, 574), 4900);
     EXPECT_EQ(TableTestClient::I32(all.back().data, 0), 1);
-    EXPECT_EQ(TableTestClient::I32(all.back().data, 16), 50000 - 100);
+    EXPECT_EQ(TableTestClient::I32(all.back().data, 16), 50000 - 5000);
     // Every action the client sent was well formed.
     for (const auto& r : table.Requests(4003)) EXPECT_TRUE(r.ok()) << r.problem;
 }
@@ -162,7 +164,7 @@ TEST_F(TablePeerTest, EveryoneFoldsToTheClientsRaise) {
     const auto all = PlayHands(TableScript::EveryoneFolds(), 1, [](TableTestClient& c, const Frame& f) {
         c.Act(f.data[9], TableTestClient::RAISE, 300);
     });
-    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
+    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
     const auto hand = table.Hands()[0];
     EXPECT_EQ(hand.endKind, 1);
     EXPECT_EQ(hand.pots, std::vector<int32_t>({450}));
@@ -171,7 +173,7 @@ TEST_F(TablePeerTest, EveryoneFoldsToTheClientsRaise) {
     EXPECT_EQ(hand.stacks[1], 4950);
     EXPECT_EQ(hand.stacks[3], 4900);
     EXPECT_EQ(hand.open, 0);
-    const Frame& result = all[14];  // the client's raise as the server took it
+    const Frame& result = all[15];  // the client's raise as the server took it
     EXPECT_EQ(result.data[9], TableTestClient::RAISE);
     EXPECT_EQ(TableTestClient::I32(result.data, 10), 300);
     EXPECT_EQ(TableTestClient::I32(result.data, 14), 4700);
@@ -206,12 +208,12 @@ TEST_F(TablePeerTest, AllInWithTwoSidePots) {
 
 TEST_F(TablePeerTest, LateJoinSeesTheRunningHandThenPlaysTheNext) {
     const auto all = PlayHands(TableScript::LateJoin(), 2, CheckOrCall);
-    ASSERT_GT(all.size(), 13u);
-    EXPECT_EQ(Words(std::vector<Frame>(all.begin(), all.begin() + 13)),
-              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3502 3005 4002 21");
+    ASSERT_GT(all.size(), 14u);
+    EXPECT_EQ(Words(std::vector<Frame>(all.begin(), all.begin() + 14)),
+              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3502 3504 3005 4002 21");
     EXPECT_EQ(all[6].data[61], 3);  // the client sits, not in the hand
-    EXPECT_EQ(all[11].data[9], 1);  // a hand is running
-    const Bytes& g = all[12].data;
+    EXPECT_EQ(all[12].data[9], 1);  // a hand is running
+    const Bytes& g = all[13].data;
     ASSERT_EQ(g.size(), 197u);
     EXPECT_EQ(TableTestClient::I32(g, 12), 50);
     EXPECT_EQ(TableTestClient::I32(g, 16), 100);
@@ -224,7 +226,7 @@ TEST_F(TablePeerTest, LateJoinSeesTheRunningHandThenPlaysTheNext) {
     EXPECT_EQ(Bytes(g.begin() + 182, g.begin() + 187), Bytes({0x3C, 0x3B, 0x05, 0, 0}));
     EXPECT_EQ(Bytes(g.begin() + 177, g.begin() + 179), Bytes({0, 0}));
     // The first hand goes on without the client; then it plays.
-    std::string rest = Words(std::vector<Frame>(all.begin() + 13, all.end()));
+    std::string rest = Words(std::vector<Frame>(all.begin() + 14, all.end()));
     const size_t firstEnd = rest.find("8 3504");
     ASSERT_NE(firstEnd, std::string::npos);
     EXPECT_EQ(rest.substr(firstEnd, 14), "8 3504 3503 3 ");  // the client now plays
@@ -248,7 +250,7 @@ TEST_F(TablePeerTest, LeaveMidHand) {
         if (turns == 2) break;
     }
     ASSERT_EQ(turns, 2);
-    EXPECT_EQ(Words(std::vector<Frame>(all.begin() + 12, all.end())),
+    EXPECT_EQ(Words(std::vector<Frame>(all.begin() + 13, all.end())),
               "3 4:0 5:0 4:2 5:2 4:4 5:4 6 7 4:2 5:2 3503 4:4 5:4 4:0");
     const Frame& gone = all[all.size() - 4];
     EXPECT_EQ(TableTestClient::I32(gone.data, 0), 1002);
