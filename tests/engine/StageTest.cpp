@@ -222,6 +222,27 @@ TEST_F(StageTest, TestKitAdvanceUsesFramesOfAtMostASixtieth) {
     EXPECT_NEAR(st.getClock().now(), 1.01, 1e-5);
 }
 
+// The journal stamps entries from the network threads with this clock.
+TEST_F(StageTest, ClockCanBeReadFromAnotherThreadWhileItRuns) {
+    Stage& st = Stage::instance();
+    const double t0 = st.getClock().now();
+    std::atomic<bool> done{false};
+    double last = t0;
+    bool monotonic = true;
+    std::thread reader([&] {
+        while (!done.load()) {
+            const double t = st.getClock().now();
+            if (t < last) monotonic = false;
+            last = t;
+        }
+    });
+    TestKit::advance(1.0);
+    done = true;
+    reader.join();
+    EXPECT_TRUE(monotonic);
+    EXPECT_NEAR(st.getClock().now(), t0 + 1.0, 1e-5);
+}
+
 using MainQueueTest = EngineTest;
 
 TEST_F(MainQueueTest, PostsFromOtherThreadsRunOnAdvance) {

@@ -1,20 +1,28 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace lm {
 
 // The one time source for scheduler, actions and the journal. It only moves
-// when Stage::advance moves it.
+// when Stage::advance moves it. The main loop is the only writer, but the
+// journal reads it from the network threads too, hence the atomics.
 class Clock {
 public:
-    double now() const { return now_; }
-    uint64_t frames() const { return frames_; }
-    void advance(double dt) { now_ += dt; ++frames_; }
-    void reset() { now_ = 0; frames_ = 0; }
+    double now() const { return now_.load(std::memory_order_relaxed); }
+    uint64_t frames() const { return frames_.load(std::memory_order_relaxed); }
+    void advance(double dt) {
+        now_.store(now_.load(std::memory_order_relaxed) + dt, std::memory_order_relaxed);
+        frames_.fetch_add(1, std::memory_order_relaxed);
+    }
+    void reset() {
+        now_.store(0, std::memory_order_relaxed);
+        frames_.store(0, std::memory_order_relaxed);
+    }
 
 private:
-    double now_ = 0;
-    uint64_t frames_ = 0;
+    std::atomic<double> now_{0};
+    std::atomic<uint64_t> frames_{0};
 };
 
 }  // namespace lm
