@@ -85,9 +85,13 @@ TEST_F(SceneFlowTest, MatchGameSwapsTheLayerInPlace) {
     EXPECT_EQ(GameData::getInstance()->getEnterGameType(), 1);
     EXPECT_TRUE(GameData::getInstance()->getBreakReturnMatch());
 
+    // Held, so a new layer can never reuse its address and pass for it.
     lm::Node* firstTable = game->getChildByTag(5);
+    firstTable->retain();
     ec()->followUserGame(8, 12);
     EXPECT_NE(game->getChildByTag(5), firstTable);
+    EXPECT_EQ(firstTable->getParent(), nullptr);
+    firstTable->release();
     EXPECT_EQ(game->getChildrenCount(), 1u);
     ec()->enterMatchRoom();
     EXPECT_EQ(contentName(game, 10), "MatchRoomLayer");
