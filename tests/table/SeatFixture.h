@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CardFrames.h"
 #include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
@@ -44,18 +45,10 @@ protected:
         lm::Files::instance().setWritablePath(m_writable);
         lm::FrameCache::instance().removeAllFrames();
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml"));
-        addFrame("porkerback1.png", 66, 88);
-        addFrame("porkerback2.png", 28, 37);
-        addFrame("porkerbg1.png", 66, 88);
+        CardFrames::addAll();
         // The action menu's card-change button, offered when the own cards open.
         addFrame("game_dj_hp_07.png", 60, 40);
         addFrame("game_dj_hp_06.png", 20, 20);
-        for (int r = 1; r <= 13; ++r) {
-            addFrame("BRed" + std::to_string(r) + ".png", 12, 16);
-            addFrame("BBlack" + std::to_string(r) + ".png", 12, 16);
-        }
-        for (const char* p : {"fkIcon", "mhIcon", "heartIcon", "htIcon"})
-            for (int i : {1, 2, 5, 6, 7}) addFrame(std::string(p) + std::to_string(i) + ".png", 10, 10);
         m_scene = lm::Scene::create();
         lm::Stage::instance().startWithScene(m_scene);
         m_layer = DravoGameLayer::create();
@@ -72,9 +65,7 @@ protected:
         lm::FrameCache::instance().removeAllFrames();
     }
 
-    static void addFrame(const std::string& name, float w, float h) {
-        lm::FrameCache::instance().addFrame(name, lm::ImageFrame::create("cards.png", lm::Rect(0, 0, w, h)));
-    }
+    static void addFrame(const std::string& name, float w, float h) { CardFrames::add(name, w, h); }
     static DravoGameLogic* logic() { return DravoGameLogic::getInstance(); }
 
     static MSG_GC_UserBaseInfo user(int chair, int status, int userId) {
