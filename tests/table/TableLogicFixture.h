@@ -37,6 +37,10 @@ class TableLogicFixture : public ::testing::Test {
 protected:
     using Bytes = peer::Bytes;
     using R = peer::TableRecords;
+    using Chips = peer::TableRecords::Chips;
+    using Flags = peer::TableRecords::Flags;
+
+    static uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
 
     void SetUp() override {
         lm::Stage::instance().reset();
@@ -95,6 +99,21 @@ protected:
             feed(R::R_USER_ENTER, R::UserBaseInfo(cu.second, "u" + std::to_string(cu.second), 0, 1, cu.first,
                                                   R::STATUS_SIT));
         feed(R::R_LOGIN_FINISHED, R::LoginFinished(101, 3, 1));
+    }
+
+    // The start of a two-handed hand at a table of six: the local player (chair 0,
+    // the dealer, two aces) and user 7 (chair 1), both in with 1,000, blinds 50/100.
+    static Bytes twoSeatStart(int32_t pot = 0) {
+        Chips bets{}, stacks{};
+        Flags ops{}, in{};
+        in[0] = in[1] = 1;
+        stacks[0] = stacks[1] = 1000;
+        return R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, pot, 100, 50);
+    }
+    // Logs in with those two seated and plays that start.
+    void startTwoSeatHand(int32_t pot = 0) {
+        login(6, {{0, 1}, {1, 7}});
+        play(twoSeatStart(pot));
     }
 
     // Advances the clock until the phase queue is idle (at most `seconds`).

@@ -18,10 +18,6 @@
 // behind that reaches the freed layer (run under the address sanitizer).
 namespace {
 
-using Chips = peer::TableRecords::Chips;
-using Flags = peer::TableRecords::Flags;
-
-uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
 
 class TableClose : public TableLogicFixture {
 protected:
@@ -238,12 +234,7 @@ TEST_F(TableLogicFixture, ACupWonShowsAtTheHandsEndAndClosesAtTheNextStart) {
 }
 
 TEST_F(TableLogicFixture, TheHandsEndClosesThePropPopups) {
-    login(6, {{0, 1}, {1, 7}});
-    Chips bets{}, stacks{};
-    Flags ops{}, in{};
-    in[0] = in[1] = 1;
-    stacks[0] = stacks[1] = 1000;
-    play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50));
+    startTwoSeatHand(150);
     m_layer->displayGameDJHPLayer();
     m_layer->displayGameDJZBLayer();
     ASSERT_NE(m_layer->getChildByTag(80), nullptr);

@@ -21,8 +21,6 @@ namespace {
 using Chips = peer::TableRecords::Chips;
 using Flags = peer::TableRecords::Flags;
 
-uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
-
 }  // namespace
 
 // ---- receive guards ---------------------------------------------------------------
@@ -319,12 +317,7 @@ TEST_F(TableLogicFixture, HandEndKindDecidesTheShowdownAlikeForQueueAndDisplay) 
     for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
         TearDown();
         SetUp();
-        login(6, {{0, 1}, {1, 7}});
-        Chips bets{}, stacks{};
-        Flags ops{}, in{};
-        in[0] = in[1] = 1;
-        stacks[0] = stacks[1] = 1000;
-        play(R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50));
+        startTwoSeatHand();
         ASSERT_TRUE(settle()) << c.kind;
         R::End end;
         end.kind = static_cast<uint8_t>(c.kind);
@@ -455,11 +448,7 @@ TEST_F(TableLogicFixture, KeepAliveWithoutAnswersClosesTheTableAt61s) {
 
 TEST_F(TableLogicFixture, BoardCardsGivenWithTheStartReachTheBoard) {
     login(6, {{0, 1}, {1, 7}});
-    Chips bets{}, stacks{};
-    Flags ops{}, in{};
-    in[0] = in[1] = 1;
-    stacks[0] = stacks[1] = 1000;
-    Bytes start = R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 0, 100, 50);
+    Bytes start = twoSeatStart();
     ASSERT_GE(start.size(), 122u);
     const uint8_t preset[4] = {3, card(0, 2), card(1, 3), card(2, 4)};  // the count, then the cards
     std::copy(preset, preset + 4, start.begin() + 116);

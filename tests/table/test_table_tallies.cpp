@@ -19,11 +19,7 @@
 // announced on the loudspeaker, the slot machine offered after a fold.
 namespace {
 
-using Chips = peer::TableRecords::Chips;
-using Flags = peer::TableRecords::Flags;
 using Bytes = peer::Bytes;
-
-uint8_t card(int suit, int rank) { return static_cast<uint8_t>((suit << 4) | rank); }
 
 struct Toast {
     std::string text;
