@@ -25,8 +25,8 @@ void BM_DispatchTick100Callbacks(benchmark::State& state) {
     const std::string json = "{\"type\":\"getUserInfoRsp\",\"succ\":0,\"emsg\":\"\",\"gold\":\"1000\"}";
     const std::string body(64, 'b');
     for (auto _ : state) {
-        control->dispatchProtocol(new CCProtocol(CCProtocol::kJson, "getUserInfoRsp", json.data(),
-                                                 static_cast<unsigned>(json.size())));
+        control->dispatchProtocol(
+            new CCProtocol(CCProtocol::kJson, "getUserInfoRsp", json.data(), static_cast<unsigned>(json.size())));
         control->dispatchProtocol(
             new CCProtocol(CCProtocol::kBinary, 1u, 2100u, body.data(), static_cast<unsigned>(body.size())));
         control->controlDispatcher(0.1f);

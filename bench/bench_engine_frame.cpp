@@ -46,22 +46,24 @@ void buildScene(int layers, int perLayer, int actions, int timers) {
     for (int a = 0; a < actions; ++a) {
         lm::Node* n = all[static_cast<size_t>(a * 3) % all.size()];
         switch (a % 5) {
-        case 0:
-            n->startAction(lm::act::forever(lm::act::sequence(
-                {lm::act::moveBy(0.5f, lm::Vec2(10, 0)), lm::act::moveBy(0.5f, lm::Vec2(-10, 0))})));
-            break;
-        case 1: n->startAction(lm::act::forever(lm::act::rotateBy(1.0f, 360))); break;
-        case 2:
-            n->startAction(lm::act::forever(
-                lm::act::sequence({lm::act::fadeOut(0.3f), lm::act::fadeIn(0.3f), lm::act::call([] {})})));
-            break;
-        case 3:
-            n->startAction(lm::act::forever(lm::act::spawn(
-                {lm::act::easeInOut(lm::act::scaleBy(0.4f, 1.1f), 2), lm::act::tintTo(0.4f, 10, 20, 30)})));
-            break;
-        default:
-            n->startAction(lm::act::forever(lm::act::jumpBy(0.7f, lm::Vec2(0, 0), 20, 2)));
-            break;
+            case 0:
+                n->startAction(lm::act::forever(lm::act::sequence(
+                    {lm::act::moveBy(0.5f, lm::Vec2(10, 0)), lm::act::moveBy(0.5f, lm::Vec2(-10, 0))})));
+                break;
+            case 1:
+                n->startAction(lm::act::forever(lm::act::rotateBy(1.0f, 360)));
+                break;
+            case 2:
+                n->startAction(lm::act::forever(
+                    lm::act::sequence({lm::act::fadeOut(0.3f), lm::act::fadeIn(0.3f), lm::act::call([] {})})));
+                break;
+            case 3:
+                n->startAction(lm::act::forever(lm::act::spawn(
+                    {lm::act::easeInOut(lm::act::scaleBy(0.4f, 1.1f), 2), lm::act::tintTo(0.4f, 10, 20, 30)})));
+                break;
+            default:
+                n->startAction(lm::act::forever(lm::act::jumpBy(0.7f, lm::Vec2(0, 0), 20, 2)));
+                break;
         }
     }
     for (int t = 0; t < timers; ++t) {

@@ -2,14 +2,14 @@
 
 #include "app/EventController.h"
 #include "lm/Journal.h"
-#include "lm/MenuItem.h"
 #include "lm/Menu.h"
+#include "lm/MenuItem.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
-#include "table/CGameProcessManager.h"
 #include "table/CGamePlayMenu.h"
 #include "table/CGamePlayMenuJiaZhu.h"
+#include "table/CGameProcessManager.h"
 #include "table/DravoGameLayer.h"
 #include "table/DravoGameLogic.h"
 
@@ -17,11 +17,11 @@ namespace {
 
 // The first node of that class under the root (depth first).
 lm::Node* findType(lm::Node* root, const char* type) {
-  if (!root) return nullptr;
-  if (std::string(root->typeName()) == type) return root;
-  for (lm::Node* c : root->getChildren())
-    if (lm::Node* n = findType(c, type)) return n;
-  return nullptr;
+    if (!root) return nullptr;
+    if (std::string(root->typeName()) == type) return root;
+    for (lm::Node* c : root->getChildren())
+        if (lm::Node* n = findType(c, type)) return n;
+    return nullptr;
 }
 
 const char* const kChoiceNames[] = {"fold", "middle", "right"};
@@ -29,77 +29,83 @@ const char* const kChoiceNames[] = {"fold", "middle", "right"};
 }  // namespace
 
 int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
-  // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
-  // now and then, a fold when a bet comes on the river of every fourth hand (street 3).
-  if (toCall > 0 && street == 3 && handNumber % 4 == 0) return 0;
-  if (street == 0 && handNumber % 3 == 2 && stack > 2 * toCall) return 2;
-  return 1;
+    // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
+    // now and then, a fold when a bet comes on the river of every fourth hand (street 3).
+    if (toCall > 0 && street == 3 && handNumber % 4 == 0) return 0;
+    if (street == 0 && handNumber % 3 == 2 && stack > 2 * toCall) return 2;
+    return 1;
 }
 
 void AutoPlayer::update(double elapsed) {
-  switch (stage_) {
-    case Stage::Lobby: atLobby(elapsed); break;
-    case Stage::Table: atTable(elapsed); break;
-    case Stage::Leaving:
-      if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
-        stage_ = Stage::Done;
-        done_ = true;
-        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
-      }
-      break;
-    case Stage::Done: break;
-  }
+    switch (stage_) {
+        case Stage::Lobby:
+            atLobby(elapsed);
+            break;
+        case Stage::Table:
+            atTable(elapsed);
+            break;
+        case Stage::Leaving:
+            if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
+                stage_ = Stage::Done;
+                done_ = true;
+                lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
+            }
+            break;
+        case Stage::Done:
+            break;
+    }
 }
 
 void AutoPlayer::atLobby(double elapsed) {
-  lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-  if (!findType(scene, "LobbyLayer")) {
-    lobbySince_ = -1;
-    return;
-  }
-  if (lobbySince_ < 0) lobbySince_ = elapsed;
-  if (elapsed - lobbySince_ < 1.0) return;  // let the lobby settle first
-  lm::Journal::instance().record("auto", {{"event", "quick start"}});
-  EventController::getInstance()->enterDravoGameQuick();
-  stage_ = Stage::Table;
+    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
+    if (!findType(scene, "LobbyLayer")) {
+        lobbySince_ = -1;
+        return;
+    }
+    if (lobbySince_ < 0) lobbySince_ = elapsed;
+    if (elapsed - lobbySince_ < 1.0) return;  // let the lobby settle first
+    lm::Journal::instance().record("auto", {{"event", "quick start"}});
+    EventController::getInstance()->enterDravoGameQuick();
+    stage_ = Stage::Table;
 }
 
 void AutoPlayer::atTable(double elapsed) {
-  DravoGameLogic* logic = DravoGameLogic::peekInstance();
-  DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
-  if (!layer) return;
-  const DravoGameLogic::HandState& hand = logic->getHand();
-  if (hand.ended && hand.handNumber != lastEnded_) {
-    lastEnded_ = hand.handNumber;
-    ++played_;
-    endedAt_ = elapsed;
-  }
-  // Leave once the last hand's result has shown a moment, before the next deal.
-  if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
-    lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", played_}});
-    layer->exitGame();
-    stage_ = Stage::Leaving;
-    leftAt_ = elapsed;
-    return;
-  }
-  if (!logic->isMyTurn() || elapsed - lastTap_ < 0.6) return;
-  CGamePlayMenu* menu = layer->getGamePlayMenu();
-  if (!menu || !lm::TestKit::isShown(menu->getOperateMenu())) return;
-  const MSG_UserStartOP& turn = logic->getLastTurn();
-  const int street = hand.boardCount == 0 ? 0 : hand.boardCount - 2;
-  int pick = choose(hand.handNumber, street, turn.toCall, turn.stack);
-  lm::MenuItem* button = menu->getOperateButton(pick);
-  if (!button || !button->isEnabled()) {
-    pick = 1;
-    button = menu->getOperateButton(pick);
-  }
-  if (!button) return;
-  lastTap_ = elapsed;
-  lm::Journal::instance().record("auto", {{"event", "tap"}, {"hand", hand.handNumber}, {"button", kChoiceNames[pick]}});
-  lm::TestKit::tapNode(button);
-  if (pick == 2) {
-    // The raise panel opened: its confirm raises by the amount it offers.
-    if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu())
-      if (lm::TestKit::isShown(jz)) jz->jiaZhuConfirm();
-  }
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    if (!layer) return;
+    const DravoGameLogic::HandState& hand = logic->getHand();
+    if (hand.ended && hand.handNumber != lastEnded_) {
+        lastEnded_ = hand.handNumber;
+        ++played_;
+        endedAt_ = elapsed;
+    }
+    // Leave once the last hand's result has shown a moment, before the next deal.
+    if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
+        lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", played_}});
+        layer->exitGame();
+        stage_ = Stage::Leaving;
+        leftAt_ = elapsed;
+        return;
+    }
+    if (!logic->isMyTurn() || elapsed - lastTap_ < 0.6) return;
+    CGamePlayMenu* menu = layer->getGamePlayMenu();
+    if (!menu || !lm::TestKit::isShown(menu->getOperateMenu())) return;
+    const MSG_UserStartOP& turn = logic->getLastTurn();
+    const int street = hand.boardCount == 0 ? 0 : hand.boardCount - 2;
+    int pick = choose(hand.handNumber, street, turn.toCall, turn.stack);
+    lm::MenuItem* button = menu->getOperateButton(pick);
+    if (!button || !button->isEnabled()) {
+        pick = 1;
+        button = menu->getOperateButton(pick);
+    }
+    if (!button) return;
+    lastTap_ = elapsed;
+    lm::Journal::instance().record("auto",
+                                   {{"event", "tap"}, {"hand", hand.handNumber}, {"button", kChoiceNames[pick]}});
+    lm::TestKit::tapNode(button);
+    if (pick == 2) {
+        // The raise panel opened: its confirm raises by the amount it offers.
+        if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu())
+            if (lm::TestKit::isShown(jz)) jz->jiaZhuConfirm();
+    }
 }

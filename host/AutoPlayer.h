@@ -1,4 +1,5 @@
 #pragma once
+
 // Plays the phone by itself: once the lobby shows it enters a table by quick start, and whenever
 // it is the local player's turn it picks an action on the action menu and taps it, as a person's
 // touch would. The hands (actions, board, result) reach the journal from the table logic; the
@@ -6,30 +7,30 @@
 #include <string>
 
 class AutoPlayer {
- public:
-  explicit AutoPlayer(int hands) : hands_(hands) {}
+public:
+    explicit AutoPlayer(int hands) : hands_(hands) {}
 
-  // Once per frame, on the main thread.
-  void update(double elapsed);
-  // The wanted hands are played and the table was left.
-  bool done() const { return done_; }
-  int handsPlayed() const { return played_; }
+    // Once per frame, on the main thread.
+    void update(double elapsed);
+    // The wanted hands are played and the table was left.
+    bool done() const { return done_; }
+    int handsPlayed() const { return played_; }
 
-  // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
-  static int choose(int handNumber, int street, int toCall, int stack);
+    // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
+    static int choose(int handNumber, int street, int toCall, int stack);
 
- private:
-  enum class Stage { Lobby, Table, Leaving, Done };
-  void atLobby(double elapsed);
-  void atTable(double elapsed);
+private:
+    enum class Stage { Lobby, Table, Leaving, Done };
+    void atLobby(double elapsed);
+    void atTable(double elapsed);
 
-  int hands_;
-  int played_ = 0;
-  int lastEnded_ = 0;
-  Stage stage_ = Stage::Lobby;
-  double lobbySince_ = -1;
-  double lastTap_ = -10;
-  double leftAt_ = 0;
-  double endedAt_ = 0;
-  bool done_ = false;
+    int hands_;
+    int played_ = 0;
+    int lastEnded_ = 0;
+    Stage stage_ = Stage::Lobby;
+    double lobbySince_ = -1;
+    double lastTap_ = -10;
+    double leftAt_ = 0;
+    double endedAt_ = 0;
+    bool done_ = false;
 };

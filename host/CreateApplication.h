@@ -1,4 +1,5 @@
 #pragma once
+
 // The application the host runs. Switching to another one is a change to CreateApplication.cpp.
 
 #include <memory>

@@ -15,28 +15,28 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return
 }  // namespace
 
 DataFolder::~DataFolder() {
-  // Only a folder this host made is removed, and nothing outside it (no symlinks followed).
-  if (temporary_ && !path_.empty()) ::nftw(path_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    // Only a folder this host made is removed, and nothing outside it (no symlinks followed).
+    if (temporary_ && !path_.empty()) ::nftw(path_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 bool DataFolder::open(const std::string& given, std::string& error) {
-  if (!given.empty()) {
-    if (!lm::Files::instance().isDirectoryExist(given) && !lm::Files::instance().createDirectory(given, 0755)) {
-      error = "cannot create the data folder " + given;
-      return false;
+    if (!given.empty()) {
+        if (!lm::Files::instance().isDirectoryExist(given) && !lm::Files::instance().createDirectory(given, 0755)) {
+            error = "cannot create the data folder " + given;
+            return false;
+        }
+        path_ = given.back() == '/' ? given : given + "/";
+        return true;
     }
-    path_ = given.back() == '/' ? given : given + "/";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dravo-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) {
+        error = "cannot make a temporary data folder: " + std::string(std::strerror(errno));
+        return false;
+    }
+    path_ = std::string(buf.data()) + "/";
+    temporary_ = true;
     return true;
-  }
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dravo-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) {
-    error = "cannot make a temporary data folder: " + std::string(std::strerror(errno));
-    return false;
-  }
-  path_ = std::string(buf.data()) + "/";
-  temporary_ = true;
-  return true;
 }

@@ -38,120 +38,122 @@ void onSignal(int) { gInterrupted = true; }
 
 // The scene's name when it has one, else its class name.
 std::string sceneName(lm::Scene* scene) {
-  if (!scene) return "";
-  if (!scene->getName().empty()) return scene->getName();
-  const std::string type = scene->typeName();
-  if (type != "Scene") return type;
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> real(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && real ? std::string(real.get()) : type;
+    if (!scene) return "";
+    if (!scene->getName().empty()) return scene->getName();
+    const std::string type = scene->typeName();
+    if (type != "Scene") return type;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> real(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && real ? std::string(real.get()) : type;
 }
 
 void note(const std::string& event, std::initializer_list<lm::Journal::Field> more = {}) {
-  std::vector<lm::Journal::Field> fields{{"event", event}};
-  fields.insert(fields.end(), more.begin(), more.end());
-  lm::Journal::instance().record("host", fields);
+    std::vector<lm::Journal::Field> fields{{"event", event}};
+    fields.insert(fields.end(), more.begin(), more.end());
+    lm::Journal::instance().record("host", fields);
 }
 
 std::string assetsDir() {
-  const char* env = std::getenv("DRAVO_ASSETS");
-  return env && *env ? env : DRAVO_ASSETS_DIR;
+    const char* env = std::getenv("DRAVO_ASSETS");
+    return env && *env ? env : DRAVO_ASSETS_DIR;
 }
 
 }  // namespace
 
 int Host::run(const HostOptions& options) {
-  // A bad deployment file stops the host before anything else happens.
-  platform::Deployment deployment;
-  const bool fromFile = !options.serversPath.empty();
-  if (fromFile) {
-    std::string error;
-    if (!ServersFile::load(options.serversPath, deployment, error)) {
-      std::cerr << "dravo: " << error << "\n";
-      return 2;
+    // A bad deployment file stops the host before anything else happens.
+    platform::Deployment deployment;
+    const bool fromFile = !options.serversPath.empty();
+    if (fromFile) {
+        std::string error;
+        if (!ServersFile::load(options.serversPath, deployment, error)) {
+            std::cerr << "dravo: " << error << "\n";
+            return 2;
+        }
     }
-  }
 
-  lm::Journal& journal = lm::Journal::instance();
-  lm::Stage& stage = lm::Stage::instance();
-  journal.setClock([&stage] { return stage.getClock().now(); });
-  if (options.logPath.empty()) {
-    journal.setTextSink(&std::cout);
-  } else if (!journal.openTextSink(options.logPath)) {
-    std::cerr << "dravo: cannot write the log " << options.logPath << "\n";
-    return 1;
-  }
-  if (!options.eventsPath.empty() && !journal.openJsonSink(options.eventsPath)) {
-    std::cerr << "dravo: cannot write the events file " << options.eventsPath << "\n";
-    journal.closeSinks();
-    return 1;
-  }
+    lm::Journal& journal = lm::Journal::instance();
+    lm::Stage& stage = lm::Stage::instance();
+    journal.setClock([&stage] { return stage.getClock().now(); });
+    if (options.logPath.empty()) {
+        journal.setTextSink(&std::cout);
+    } else if (!journal.openTextSink(options.logPath)) {
+        std::cerr << "dravo: cannot write the log " << options.logPath << "\n";
+        return 1;
+    }
+    if (!options.eventsPath.empty() && !journal.openJsonSink(options.eventsPath)) {
+        std::cerr << "dravo: cannot write the events file " << options.eventsPath << "\n";
+        journal.closeSinks();
+        return 1;
+    }
 
-  LocalPeer peer;
-  if (!fromFile) {
+    LocalPeer peer;
+    if (!fromFile) {
+        std::string error;
+        if (!peer.start(deployment, error)) note("no local peer", {{"text", error}});
+    }
+    platform::Deployment::setCurrent(deployment);
+    note("start", {{"servers", deployment.describe()}, {"mode", options.fast ? "fast" : "real time"}});
+
+    DataFolder data;
     std::string error;
-    if (!peer.start(deployment, error)) note("no local peer", {{"text", error}});
-  }
-  platform::Deployment::setCurrent(deployment);
-  note("start", {{"servers", deployment.describe()}, {"mode", options.fast ? "fast" : "real time"}});
+    if (!data.open(options.dataDir, error)) {
+        std::cerr << "dravo: " << error << "\n";
+        journal.closeSinks();
+        return 1;
+    }
+    lm::Files& files = lm::Files::instance();
+    files.setResourceRoot(assetsDir());
+    files.setWritablePath(data.path());
 
-  DataFolder data;
-  std::string error;
-  if (!data.open(options.dataDir, error)) {
-    std::cerr << "dravo: " << error << "\n";
-    journal.closeSinks();
-    return 1;
-  }
-  lm::Files& files = lm::Files::instance();
-  files.setResourceRoot(assetsDir());
-  files.setWritablePath(data.path());
+    stage.setFrameSize(800, 480);
+    const int observer = stage.addSceneObserver([](lm::Scene* scene) {
+        lm::Journal::instance().record("scene", {{"name", sceneName(scene)}});
+    });
 
-  stage.setFrameSize(800, 480);
-  const int observer = stage.addSceneObserver(
-      [](lm::Scene* scene) { lm::Journal::instance().record("scene", {{"name", sceneName(scene)}}); });
+    SnapshotRecorder snapshots;
+    if (!options.snapshotsDir.empty() && !snapshots.start(options.snapshotsDir, error)) {
+        std::cerr << "dravo: " << error << "\n";
+        stage.removeSceneObserver(observer);
+        journal.closeSinks();
+        return 1;
+    }
 
-  SnapshotRecorder snapshots;
-  if (!options.snapshotsDir.empty() && !snapshots.start(options.snapshotsDir, error)) {
-    std::cerr << "dravo: " << error << "\n";
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    int code = 0;
+    std::unique_ptr<lm::Application> app = createApplication();
+    if (!app || !app->onLaunch()) {
+        note("launch failed");
+        code = 1;
+    } else {
+        // The auto-player needs time for the login and its hands unless the run length was given.
+        const double seconds = options.secondsGiven
+                                   ? options.seconds
+                                   : std::max(options.seconds, 30.0 + (options.fast ? 150.0 : 30.0) * options.hands);
+        MainLoop loop(seconds, options.fast);
+        AutoPlayer player(options.hands);
+        const MainLoop::End end = loop.run(
+            [&] {
+                player.update(loop.elapsed());
+                return player.done() || platform::JavaSide::instance().activity().exitRequested();
+            },
+            gInterrupted);
+        note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});
+    }
+
+    // Shutdown: the stage lets go of its scenes before the application and the peer go.
+    snapshots.finish();
+    if (!stage.hasEnded()) stage.end();
     stage.removeSceneObserver(observer);
+    platform::JavaSide::instance().courier().cancelAll();
+    app.reset();
+    lm::Prefs::instance().flush();
+    peer.stop();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     journal.closeSinks();
-    return 1;
-  }
-
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
-
-  int code = 0;
-  std::unique_ptr<lm::Application> app = createApplication();
-  if (!app || !app->onLaunch()) {
-    note("launch failed");
-    code = 1;
-  } else {
-    // The auto-player needs time for the login and its hands unless the run length was given.
-    const double seconds = options.secondsGiven ? options.seconds
-                                                : std::max(options.seconds, 30.0 + (options.fast ? 150.0 : 30.0) * options.hands);
-    MainLoop loop(seconds, options.fast);
-    AutoPlayer player(options.hands);
-    const MainLoop::End end = loop.run(
-        [&] {
-          player.update(loop.elapsed());
-          return player.done() || platform::JavaSide::instance().activity().exitRequested();
-        },
-        gInterrupted);
-    note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});
-  }
-
-  // Shutdown: the stage lets go of its scenes before the application and the peer go.
-  snapshots.finish();
-  if (!stage.hasEnded()) stage.end();
-  stage.removeSceneObserver(observer);
-  platform::JavaSide::instance().courier().cancelAll();
-  app.reset();
-  lm::Prefs::instance().flush();
-  peer.stop();
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  journal.closeSinks();
-  return code;
+    return code;
 }

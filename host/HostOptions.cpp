@@ -6,86 +6,86 @@
 
 namespace {
 bool parseSeconds(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0 || v > 1e7) return false;
-  out = v;
-  return true;
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0 || v > 1e7) return false;
+    out = v;
+    return true;
 }
 
 bool parseHands(const std::string& text, int& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || v < 1 || v > 10000) return false;
-  out = static_cast<int>(v);
-  return true;
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || v < 1 || v > 10000) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 }  // namespace
 
 const char* HostOptions::usage() {
-  return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-         "             [--snapshots DIR] [--hands N]\n"
-         "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
-         "                  test peer is started on free loopback ports\n"
-         "  --seconds N     clock seconds to run at most (default 30)\n"
-         "  --fast          run the clock at ten times real time (the network stays real)\n"
-         "  --log FILE      readable event log (default: standard output)\n"
-         "  --events FILE   the same events as JSON lines\n"
-         "  --data DIR      writable folder (default: a new temporary folder)\n"
-         "  --snapshots DIR a picture of the screen at every scene change, dialog and toast,\n"
-         "                  and at the end\n"
-         "  --hands N       hands to play at the table before leaving it (default 3); without\n"
-         "                  --seconds the run lasts long enough for them\n";
+    return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
+           "             [--snapshots DIR] [--hands N]\n"
+           "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
+           "                  test peer is started on free loopback ports\n"
+           "  --seconds N     clock seconds to run at most (default 30)\n"
+           "  --fast          run the clock at ten times real time (the network stays real)\n"
+           "  --log FILE      readable event log (default: standard output)\n"
+           "  --events FILE   the same events as JSON lines\n"
+           "  --data DIR      writable folder (default: a new temporary folder)\n"
+           "  --snapshots DIR a picture of the screen at every scene change, dialog and toast,\n"
+           "                  and at the end\n"
+           "  --hands N       hands to play at the table before leaving it (default 3); without\n"
+           "                  --seconds the run lasts long enough for them\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-        error = arg + " needs a value";
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    if (arg == "--fast") {
-      fast = true;
-    } else if (arg == "--help" || arg == "-h") {
-      help = true;
-    } else if (arg == "--seconds") {
-      std::string text;
-      if (!value(text)) return false;
-      if (!parseSeconds(text, seconds)) {
-        error = "--seconds wants a positive number, not \"" + text + "\"";
-        return false;
-      }
-      secondsGiven = true;
-    } else if (arg == "--hands") {
-      std::string text;
-      if (!value(text)) return false;
-      if (!parseHands(text, hands)) {
-        error = "--hands wants a whole number from 1, not \"" + text + "\"";
-        return false;
-      }
-    } else if (arg == "--servers") {
-      if (!value(serversPath)) return false;
-    } else if (arg == "--log") {
-      if (!value(logPath)) return false;
-    } else if (arg == "--events") {
-      if (!value(eventsPath)) return false;
-    } else if (arg == "--data") {
-      if (!value(dataDir)) return false;
-    } else if (arg == "--snapshots") {
-      if (!value(snapshotsDir)) return false;
-    } else {
-      error = "unknown option \"" + arg + "\"";
-      return false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--fast") {
+            fast = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--seconds") {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseSeconds(text, seconds)) {
+                error = "--seconds wants a positive number, not \"" + text + "\"";
+                return false;
+            }
+            secondsGiven = true;
+        } else if (arg == "--hands") {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseHands(text, hands)) {
+                error = "--hands wants a whole number from 1, not \"" + text + "\"";
+                return false;
+            }
+        } else if (arg == "--servers") {
+            if (!value(serversPath)) return false;
+        } else if (arg == "--log") {
+            if (!value(logPath)) return false;
+        } else if (arg == "--events") {
+            if (!value(eventsPath)) return false;
+        } else if (arg == "--data") {
+            if (!value(dataDir)) return false;
+        } else if (arg == "--snapshots") {
+            if (!value(snapshotsDir)) return false;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
     }
-  }
-  return true;
+    return true;
 }

@@ -1,25 +1,26 @@
 #pragma once
+
 // The dravo program's command line.
 
 #include <string>
 
 class HostOptions {
- public:
-  static constexpr double kDefaultSeconds = 30.0;
+public:
+    static constexpr double kDefaultSeconds = 30.0;
 
-  double seconds = kDefaultSeconds;  // clock seconds to run at most
-  bool fast = false;                 // run the clock as fast as it goes, not in real time
-  std::string serversPath;           // deployment file; empty: start the local test peer
-  std::string logPath;               // human log; empty: standard output
-  std::string eventsPath;            // JSON lines; empty: none
-  std::string dataDir;               // writable folder; empty: a fresh temporary one
-  std::string snapshotsDir;          // schematic pictures of the screens; empty: none
-  static constexpr int kDefaultHands = 3;
-  int hands = kDefaultHands;         // hands the auto-player plays at the table before leaving
-  bool secondsGiven = false;         // --seconds was on the command line
-  bool help = false;
+    double seconds = kDefaultSeconds;  // clock seconds to run at most
+    bool fast = false;                 // run the clock as fast as it goes, not in real time
+    std::string serversPath;           // deployment file; empty: start the local test peer
+    std::string logPath;               // human log; empty: standard output
+    std::string eventsPath;            // JSON lines; empty: none
+    std::string dataDir;               // writable folder; empty: a fresh temporary one
+    std::string snapshotsDir;          // schematic pictures of the screens; empty: none
+    static constexpr int kDefaultHands = 3;
+    int hands = kDefaultHands;  // hands the auto-player plays at the table before leaving
+    bool secondsGiven = false;  // --seconds was on the command line
+    bool help = false;
 
-  // False with a message for a bad command line.
-  bool parse(int argc, const char* const* argv, std::string& error);
-  static const char* usage();
+    // False with a message for a bad command line.
+    bool parse(int argc, const char* const* argv, std::string& error);
+    static const char* usage();
 };

@@ -1,4 +1,5 @@
 #pragma once
+
 // The local test peer: the servers' side of the protocols on free loopback ports, for runs
 // without a deployment file. Its one job here is to start, say where it listens, and stop.
 
@@ -8,19 +9,19 @@
 #include "platform/Deployment.h"
 
 class LocalPeer {
- public:
-  LocalPeer();
-  ~LocalPeer();
-  LocalPeer(const LocalPeer&) = delete;
-  LocalPeer& operator=(const LocalPeer&) = delete;
+public:
+    LocalPeer();
+    ~LocalPeer();
+    LocalPeer(const LocalPeer&) = delete;
+    LocalPeer& operator=(const LocalPeer&) = delete;
 
-  // Starts the peer and fills `out` with its endpoints and key. False with a reason when the
-  // peer cannot start (or is not part of this build).
-  bool start(platform::Deployment& out, std::string& error);
-  void stop();
-  bool isRunning() const;
+    // Starts the peer and fills `out` with its endpoints and key. False with a reason when the
+    // peer cannot start (or is not part of this build).
+    bool start(platform::Deployment& out, std::string& error);
+    void stop();
+    bool isRunning() const;
 
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };

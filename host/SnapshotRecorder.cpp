@@ -20,119 +20,121 @@ const float kToastSettle = 0.6f;
 }  // namespace
 
 struct SnapshotRecorder::State {
-  struct Pending {
-    double t;
-    std::string event;
-  };
+    struct Pending {
+        double t;
+        std::string event;
+    };
 
-  std::string dir;  // ends with '/'
-  std::mutex mutex;
-  std::vector<Pending> pending;
-  bool posted = false;
-  std::set<std::string> used;  // main thread only
-  unsigned delayed = 0;         // main thread only
+    std::string dir;  // ends with '/'
+    std::mutex mutex;
+    std::vector<Pending> pending;
+    bool posted = false;
+    std::set<std::string> used;  // main thread only
+    unsigned delayed = 0;        // main thread only
 
-  // Main thread: one picture of the running scene, logged.
-  void shoot(double t, const std::string& event) {
-    std::string name = fileName(t, event);
-    for (int n = 2; used.count(name); ++n) name = fileName(t, event + "-" + std::to_string(n));
-    used.insert(name);
-    const std::string path = dir + name;
-    if (lm::Snapshot::writePng(nullptr, path))
-      lm::Journal::instance().record("snapshot", {{"event", event}, {"file", path}});
-    else
-      lm::Journal::instance().record("snapshot", {{"event", event}, {"error", "cannot write " + path}});
-  }
-
-  // Main thread: the pictures asked for since the last call.
-  void flush() {
-    std::vector<Pending> todo;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      todo.swap(pending);
-      posted = false;
+    // Main thread: one picture of the running scene, logged.
+    void shoot(double t, const std::string& event) {
+        std::string name = fileName(t, event);
+        for (int n = 2; used.count(name); ++n) name = fileName(t, event + "-" + std::to_string(n));
+        used.insert(name);
+        const std::string path = dir + name;
+        if (lm::Snapshot::writePng(nullptr, path))
+            lm::Journal::instance().record("snapshot", {{"event", event}, {"file", path}});
+        else
+            lm::Journal::instance().record("snapshot", {{"event", event}, {"error", "cannot write " + path}});
     }
-    for (const Pending& p : todo) {
-      if (p.event == "toast") later(p);
-      else shoot(p.t, p.event);
+
+    // Main thread: the pictures asked for since the last call.
+    void flush() {
+        std::vector<Pending> todo;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            todo.swap(pending);
+            posted = false;
+        }
+        for (const Pending& p : todo) {
+            if (p.event == "toast")
+                later(p);
+            else
+                shoot(p.t, p.event);
+        }
     }
-  }
 
-  // Main thread: the picture of p once the toast has faded in; named by the time it was shown.
-  void later(const Pending& p) {
-    const unsigned id = ++delayed;
-    waiting.push_back({id, p});
-    std::weak_ptr<State> weak = self;
-    lm::Stage::instance().getScheduler()->scheduleOnce(
-        [weak, id](float) {
-          if (std::shared_ptr<State> s = weak.lock()) s->shootWaiting(id);
-        },
-        this, kToastSettle, "snapshot-toast-" + std::to_string(id));
-  }
-  void shootWaiting(unsigned id) {
-    for (auto it = waiting.begin(); it != waiting.end(); ++it)
-      if (it->first == id) {
-        Pending p = it->second;
-        waiting.erase(it);
-        shoot(p.t, p.event);
-        return;
-      }
-  }
-  // Main thread, at the end: what still waits is taken now.
-  void shootAllWaiting() {
-    std::vector<std::pair<unsigned, Pending>> todo;
-    todo.swap(waiting);
-    for (const auto& w : todo) shoot(w.second.t, w.second.event);
-  }
+    // Main thread: the picture of p once the toast has faded in; named by the time it was shown.
+    void later(const Pending& p) {
+        const unsigned id = ++delayed;
+        waiting.push_back({id, p});
+        std::weak_ptr<State> weak = self;
+        lm::Stage::instance().getScheduler()->scheduleOnce(
+            [weak, id](float) {
+                if (std::shared_ptr<State> s = weak.lock()) s->shootWaiting(id);
+            },
+            this, kToastSettle, "snapshot-toast-" + std::to_string(id));
+    }
+    void shootWaiting(unsigned id) {
+        for (auto it = waiting.begin(); it != waiting.end(); ++it)
+            if (it->first == id) {
+                Pending p = it->second;
+                waiting.erase(it);
+                shoot(p.t, p.event);
+                return;
+            }
+    }
+    // Main thread, at the end: what still waits is taken now.
+    void shootAllWaiting() {
+        std::vector<std::pair<unsigned, Pending>> todo;
+        todo.swap(waiting);
+        for (const auto& w : todo) shoot(w.second.t, w.second.event);
+    }
 
-  std::vector<std::pair<unsigned, Pending>> waiting;  // main thread only
+    std::vector<std::pair<unsigned, Pending>> waiting;  // main thread only
 
-  std::weak_ptr<State> self;
+    std::weak_ptr<State> self;
 };
 
 std::string SnapshotRecorder::fileName(double seconds, const std::string& event) {
-  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%07.2f", seconds > 1e9 ? 1e9 : seconds);
-  return std::string(stamp) + "-" + event + ".png";
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%07.2f", seconds > 1e9 ? 1e9 : seconds);
+    return std::string(stamp) + "-" + event + ".png";
 }
 
 SnapshotRecorder::~SnapshotRecorder() {
-  if (listener_) lm::Journal::instance().removeListener(listener_);
+    if (listener_) lm::Journal::instance().removeListener(listener_);
 }
 
 bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
-  lm::Files& files = lm::Files::instance();
-  if (dir.empty() || (!files.isDirectoryExist(dir) && !files.createDirectory(dir, 0755))) {
-    error = "cannot create the snapshots folder " + dir;
-    return false;
-  }
-  state_ = std::make_shared<State>();
-  state_->self = state_;
-  state_->dir = dir.back() == '/' ? dir : dir + "/";
-  std::weak_ptr<State> weak = state_;
-  listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
-    if (!wantsPicture(e.kind)) return;
-    std::shared_ptr<State> state = weak.lock();
-    if (!state) return;
-    std::lock_guard<std::mutex> lock(state->mutex);
-    state->pending.push_back({e.t, e.kind});
-    if (state->posted) return;
-    state->posted = true;
-    lm::MainQueue::instance().post([weak] {
-      if (std::shared_ptr<State> s = weak.lock()) s->flush();
+    lm::Files& files = lm::Files::instance();
+    if (dir.empty() || (!files.isDirectoryExist(dir) && !files.createDirectory(dir, 0755))) {
+        error = "cannot create the snapshots folder " + dir;
+        return false;
+    }
+    state_ = std::make_shared<State>();
+    state_->self = state_;
+    state_->dir = dir.back() == '/' ? dir : dir + "/";
+    std::weak_ptr<State> weak = state_;
+    listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
+        if (!wantsPicture(e.kind)) return;
+        std::shared_ptr<State> state = weak.lock();
+        if (!state) return;
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->pending.push_back({e.t, e.kind});
+        if (state->posted) return;
+        state->posted = true;
+        lm::MainQueue::instance().post([weak] {
+            if (std::shared_ptr<State> s = weak.lock()) s->flush();
+        });
     });
-  });
-  return true;
+    return true;
 }
 
 void SnapshotRecorder::finish() {
-  if (!state_) return;
-  lm::Journal::instance().removeListener(listener_);
-  listener_ = 0;
-  state_->flush();
-  lm::Stage::instance().getScheduler()->unscheduleAllForTarget(state_.get());
-  state_->shootAllWaiting();
-  state_->shoot(lm::Stage::instance().getClock().now(), "end");
-  state_.reset();
+    if (!state_) return;
+    lm::Journal::instance().removeListener(listener_);
+    listener_ = 0;
+    state_->flush();
+    lm::Stage::instance().getScheduler()->unscheduleAllForTarget(state_.get());
+    state_->shootAllWaiting();
+    state_->shoot(lm::Stage::instance().getClock().now(), "end");
+    state_.reset();
 }

@@ -1,4 +1,5 @@
 #pragma once
+
 // `--snapshots DIR`: a schematic picture of the running scene at every scene change, dialog
 // and toast that the event log records, and one at the end of the run. Files are named by
 // clock time and event ("0012.40-toast.png") and each is logged as a "snapshot" entry naming
@@ -9,23 +10,23 @@
 #include <string>
 
 class SnapshotRecorder {
- public:
-  SnapshotRecorder() = default;
-  ~SnapshotRecorder();
-  SnapshotRecorder(const SnapshotRecorder&) = delete;
-  SnapshotRecorder& operator=(const SnapshotRecorder&) = delete;
+public:
+    SnapshotRecorder() = default;
+    ~SnapshotRecorder();
+    SnapshotRecorder(const SnapshotRecorder&) = delete;
+    SnapshotRecorder& operator=(const SnapshotRecorder&) = delete;
 
-  // Creates `dir` when missing and starts listening to the event log.
-  bool start(const std::string& dir, std::string& error);
-  bool isRecording() const { return listener_ != 0; }
-  // Stops listening, takes the pictures still waiting, then the final one ("end").
-  void finish();
+    // Creates `dir` when missing and starts listening to the event log.
+    bool start(const std::string& dir, std::string& error);
+    bool isRecording() const { return listener_ != 0; }
+    // Stops listening, takes the pictures still waiting, then the final one ("end").
+    void finish();
 
-  // "0012.40-toast.png" for a toast at 12.4 s.
-  static std::string fileName(double seconds, const std::string& event);
+    // "0012.40-toast.png" for a toast at 12.4 s.
+    static std::string fileName(double seconds, const std::string& event);
 
- private:
-  struct State;
-  std::shared_ptr<State> state_;
-  int listener_ = 0;
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    int listener_ = 0;
 };

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_FRAMECODEC_H
-#define DRAVO_PEER_FRAMECODEC_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -35,5 +34,3 @@ public:
 };
 
 }  // namespace peer
-
-#endif

@@ -6,13 +6,20 @@ namespace peer {
 
 const char* FrameDecoder::Name(Result r) {
     switch (r) {
-    case FRAME: return "frame";
-    case NEED_MORE: return "need more";
-    case BAD_MAGIC: return "bad magic";
-    case BAD_LENGTH: return "bad length";
-    case BAD_CIPHER_LENGTH: return "bad cipher length";
-    case CRC_MISMATCH: return "crc mismatch";
-    case BAD_BODY: return "bad body";
+        case FRAME:
+            return "frame";
+        case NEED_MORE:
+            return "need more";
+        case BAD_MAGIC:
+            return "bad magic";
+        case BAD_LENGTH:
+            return "bad length";
+        case BAD_CIPHER_LENGTH:
+            return "bad cipher length";
+        case CRC_MISMATCH:
+            return "crc mismatch";
+        case BAD_BODY:
+            return "bad body";
     }
     return "?";
 }

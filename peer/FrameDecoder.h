@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_FRAMEDECODER_H
-#define DRAVO_PEER_FRAMEDECODER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -12,10 +11,10 @@ namespace peer {
 struct Frame {
     uint32_t flags = 0;
     uint32_t crc = 0;
-    Bytes body;       // deciphered, padding included
+    Bytes body;  // deciphered, padding included
     uint32_t type = 0;
     uint32_t command = 0;
-    Bytes data;       // the n data bytes the body announces
+    Bytes data;  // the n data bytes the body announces
 };
 
 // Strict cutter for the frames a client sends: anything out of line is an
@@ -38,5 +37,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_FRAMEPEER_H
-#define DRAVO_PEER_FRAMEPEER_H
+#pragma once
 
 #include <atomic>
 #include <cstdint>
@@ -63,5 +62,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_LOBBYCODEC_H
-#define DRAVO_PEER_LOBBYCODEC_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -40,5 +39,3 @@ public:
 };
 
 }  // namespace peer
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_LOBBYPEER_H
-#define DRAVO_PEER_LOBBYPEER_H
+#pragma once
 
 #include <atomic>
 #include <functional>
@@ -56,5 +55,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

@@ -132,8 +132,8 @@ std::vector<LoginPeer::Reply> LoginPeer::DefaultReplies(const Request& request) 
     };
 }
 
-Bytes LoginPeer::UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId,
-                           int32_t gems, int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered) {
+Bytes LoginPeer::UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId, int32_t gems,
+                           int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered) {
     Bytes b(75, 0);
     PutI32(b, 0, static_cast<int32_t>(userId));
     PutText(b, 4, 32, nickname);

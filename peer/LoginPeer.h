@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_LOGINPEER_H
-#define DRAVO_PEER_LOGINPEER_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -68,8 +67,8 @@ public:
     static std::vector<Reply> DefaultReplies(const Request& request);
 
     // Reply records as their layouts give them.
-    static Bytes UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId,
-                           int32_t gems, int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered);
+    static Bytes UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId, int32_t gems,
+                           int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered);
     static Bytes RoomRecord(int32_t kind, int32_t level, int32_t gameId, int32_t online, const std::string& name,
                             const std::string& json);
     static Bytes SessionReply(int32_t userId, const std::string& key);
@@ -90,5 +89,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_PEERCONNECTION_H
-#define DRAVO_PEER_PEERCONNECTION_H
+#pragma once
 
 #include <cstdint>
 #include <mutex>
@@ -60,5 +59,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

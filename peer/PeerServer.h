@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_PEERSERVER_H
-#define DRAVO_PEER_PEERSERVER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -37,5 +36,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

@@ -161,9 +161,8 @@ bool TablePeer::WaitingForClient() const {
 bool TablePeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return static_cast<size_t>(std::count_if(m_requests.begin(), m_requests.end(), [&](const auto& r) {
-                   return r.command == command;
-               })) >= count;
+        return static_cast<size_t>(std::count_if(m_requests.begin(), m_requests.end(),
+                                                 [&](const auto& r) { return r.command == command; })) >= count;
     });
 }
 
@@ -257,35 +256,35 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         return;
     }
     switch (frame.command) {
-    case 3001:
-    case 3002:
-        if (frame.data.size() == TableRequests::LengthOf(3001) && !request.sessionKey.empty()) {
-            OnLogin(*v.connection, v, request);
-            Play(lock, v);
-        }
-        break;
-    case 100:
-        Send(v, TableRecords::R_HEART, {});
-        break;
-    case 106:
-        Send(v, TableRecords::R_ROOM_ONLINE, TableRecords::RoomOnline({{101, 12}, {102, 5}, {201, 20}, {30, 8}}));
-        break;
-    case 4003:
-        OnAction(v, request);  // during a pause it is not the client's turn: reported
-        if (!nested) Play(lock, v);
-        break;
-    case 4007:
-        v.left = true;
-        if (v.running && v.recordIndex < m_hands.size()) {
-            m_hands[v.recordIndex].aborted = true;
-            m_hands[v.recordIndex].contributed = v.contrib;  // left in the pot
-        }
-        v.running = false;
-        v.waiting = false;
-        m_changed.notify_all();
-        break;
-    default:
-        break;
+        case 3001:
+        case 3002:
+            if (frame.data.size() == TableRequests::LengthOf(3001) && !request.sessionKey.empty()) {
+                OnLogin(*v.connection, v, request);
+                Play(lock, v);
+            }
+            break;
+        case 100:
+            Send(v, TableRecords::R_HEART, {});
+            break;
+        case 106:
+            Send(v, TableRecords::R_ROOM_ONLINE, TableRecords::RoomOnline({{101, 12}, {102, 5}, {201, 20}, {30, 8}}));
+            break;
+        case 4003:
+            OnAction(v, request);  // during a pause it is not the client's turn: reported
+            if (!nested) Play(lock, v);
+            break;
+        case 4007:
+            v.left = true;
+            if (v.running && v.recordIndex < m_hands.size()) {
+                m_hands[v.recordIndex].aborted = true;
+                m_hands[v.recordIndex].contributed = v.contrib;  // left in the pot
+            }
+            v.running = false;
+            v.waiting = false;
+            m_changed.notify_all();
+            break;
+        default:
+            break;
     }
 }
 
@@ -311,7 +310,8 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     v.stack.fill(-1);
     const TableScript& t = v.script;
 
-    Send(v, TableRecords::R_LOGIN_SUCCESS, TableRecords::MyGameInfo(t.myUserId, t.myName, 0, t.seatCount, v.gems, v.gold));
+    Send(v, TableRecords::R_LOGIN_SUCCESS,
+         TableRecords::MyGameInfo(t.myUserId, t.myName, 0, t.seatCount, v.gems, v.gold));
     Send(v, TableRecords::R_ROOM_CONFIG, TableRecords::RoomOtherConfig());
     Send(v, TableRecords::R_PROCESS_CONFIG, TableRecords::ProcessConfig(t.funStatuses));
     Send(v, TableRecords::R_GIFT_CONFIG, TableRecords::GiftConfig({100, 500, 1000, 5000, 10000}));
@@ -390,13 +390,15 @@ bool TablePeer::StartHand(Visit& v) {
         const TableScript::Seat* s = v.SeatAt(c);
         const int32_t status = v.inHand[c] ? TableRecords::STATUS_PLAY : TableRecords::STATUS_SIT;
         if (!s) {
-            if (v.announcedUser[c] != 0) Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(v.announcedUser[c], c, 0));
+            if (v.announcedUser[c] != 0)
+                Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(v.announcedUser[c], c, 0));
             v.announcedUser[c] = 0;
             v.announcedStatus[c] = -1;
             continue;
         }
         if (v.announcedUser[c] != s->userId) {
-            if (v.announcedUser[c] != 0) Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(v.announcedUser[c], c, 0));
+            if (v.announcedUser[c] != 0)
+                Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(v.announcedUser[c], c, 0));
             Send(v, TableRecords::R_USER_ENTER,
                  TableRecords::UserBaseInfo(s->userId, s->name, s->gender, s->faceId, c, status));
         } else if (v.announcedStatus[c] != status) {
@@ -514,36 +516,36 @@ void TablePeer::RunStep(std::unique_lock<std::mutex>& lock, Visit& v, const Tabl
         return;
     }
     switch (step.kind) {
-    case TableScript::Step::BOT:
-        if (!v.CanAct(c) || c == v.script.myChair) {
-            Problem("script: chair " + std::to_string(c) + " cannot act as a bot here");
+        case TableScript::Step::BOT:
+            if (!v.CanAct(c) || c == v.script.myChair) {
+                Problem("script: chair " + std::to_string(c) + " cannot act as a bot here");
+                return;
+            }
+            TurnStart(v, c);
+            Apply(v, c, step.op, step.amount, false);
+            Pause(lock, v, v.script.actionPauseMs);
+            return;
+        case TableScript::Step::CLIENT:
+            if (c != v.script.myChair || !v.CanAct(c) || v.silent) {
+                Problem("script: the client cannot act at chair " + std::to_string(c) + " here");
+                return;
+            }
+            TurnStart(v, c);
+            v.waiting = true;
+            m_changed.notify_all();
+            return;
+        case TableScript::Step::LEAVE: {
+            const TableScript::Seat* s = v.SeatAt(c);
+            if (!s) {
+                Problem("script: nobody to leave at chair " + std::to_string(c));
+                return;
+            }
+            if (v.Live(c)) Apply(v, c, FOLD, 0, false);
+            Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(s->userId, c, TableRecords::STATUS_LEFT));
+            v.announcedUser[c] = 0;
+            v.announcedStatus[c] = -1;
             return;
         }
-        TurnStart(v, c);
-        Apply(v, c, step.op, step.amount, false);
-        Pause(lock, v, v.script.actionPauseMs);
-        return;
-    case TableScript::Step::CLIENT:
-        if (c != v.script.myChair || !v.CanAct(c) || v.silent) {
-            Problem("script: the client cannot act at chair " + std::to_string(c) + " here");
-            return;
-        }
-        TurnStart(v, c);
-        v.waiting = true;
-        m_changed.notify_all();
-        return;
-    case TableScript::Step::LEAVE: {
-        const TableScript::Seat* s = v.SeatAt(c);
-        if (!s) {
-            Problem("script: nobody to leave at chair " + std::to_string(c));
-            return;
-        }
-        if (v.Live(c)) Apply(v, c, FOLD, 0, false);
-        Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(s->userId, c, TableRecords::STATUS_LEFT));
-        v.announcedUser[c] = 0;
-        v.announcedStatus[c] = -1;
-        return;
-    }
     }
 }
 
@@ -551,9 +553,12 @@ void TablePeer::TurnStart(Visit& v, int c) {
     const int32_t toCall = v.highest - v.bet[c];
     const int32_t stack = v.stack[c];
     uint8_t mask;
-    if (toCall <= 0) mask = static_cast<uint8_t>(CHECK | FOLD | (stack > 0 ? RAISE | ALLIN : 0));
-    else if (stack > toCall) mask = FOLD | CALL | RAISE | ALLIN;
-    else mask = FOLD | ALLIN;
+    if (toCall <= 0)
+        mask = static_cast<uint8_t>(CHECK | FOLD | (stack > 0 ? RAISE | ALLIN : 0));
+    else if (stack > toCall)
+        mask = FOLD | CALL | RAISE | ALLIN;
+    else
+        mask = FOLD | ALLIN;
     v.mask = mask;
     Send(v, TableRecords::R_PLAYING,
          TableRecords::UserStartOP(v.street + 1, c, mask, stack, toCall > 0 ? toCall : 0, v.highest));
@@ -580,41 +585,43 @@ void TablePeer::Apply(Visit& v, int c, uint8_t op, int32_t amount, bool fromClie
     }
     int32_t added = 0;
     switch (op) {
-    case FOLD:
-        v.folded[c] = true;
-        break;
-    case CHECK:
-        if (toCall > 0) {
-            Problem(who + " checks facing a bet; taken as a call");
-            op = CALL;
-            added = std::min(toCall, v.stack[c]);
-        }
-        break;
-    case CALL:
-        if (toCall <= 0) op = CHECK;
-        else added = std::min(toCall, v.stack[c]);
-        break;
-    case RAISE:
-        if (amount >= v.stack[c]) {
-            op = ALLIN;
+        case FOLD:
+            v.folded[c] = true;
+            break;
+        case CHECK:
+            if (toCall > 0) {
+                Problem(who + " checks facing a bet; taken as a call");
+                op = CALL;
+                added = std::min(toCall, v.stack[c]);
+            }
+            break;
+        case CALL:
+            if (toCall <= 0)
+                op = CHECK;
+            else
+                added = std::min(toCall, v.stack[c]);
+            break;
+        case RAISE:
+            if (amount >= v.stack[c]) {
+                op = ALLIN;
+                added = v.stack[c];
+            } else if (amount <= toCall) {
+                Problem(who + " raises by " + std::to_string(amount) + ", not above the call; taken as a call");
+                op = toCall <= 0 ? CHECK : CALL;
+                added = std::min(std::max(toCall, 0), v.stack[c]);
+            } else {
+                if (amount < toCall + v.bigBlind) Problem(who + " raises below the least raise");
+                added = amount;
+            }
+            break;
+        case ALLIN:
             added = v.stack[c];
-        } else if (amount <= toCall) {
-            Problem(who + " raises by " + std::to_string(amount) + ", not above the call; taken as a call");
-            op = toCall <= 0 ? CHECK : CALL;
-            added = std::min(std::max(toCall, 0), v.stack[c]);
-        } else {
-            if (amount < toCall + v.bigBlind) Problem(who + " raises below the least raise");
-            added = amount;
-        }
-        break;
-    case ALLIN:
-        added = v.stack[c];
-        break;
-    default:
-        Problem(who + " op " + std::to_string(op) + " is no operation; taken as a fold");
-        op = FOLD;
-        v.folded[c] = true;
-        break;
+            break;
+        default:
+            Problem(who + " op " + std::to_string(op) + " is no operation; taken as a fold");
+            op = FOLD;
+            v.folded[c] = true;
+            break;
     }
     v.stack[c] -= added;
     v.bet[c] += added;
@@ -798,8 +805,10 @@ void TablePeer::SendSnapshot(Visit& v) {
     for (const auto& p : Pots(v, true)) pots.push_back(p.first);
     int acting = kNoChair;
     const auto& steps = v.hand.streets[static_cast<size_t>(v.street)];
-    if (v.step < steps.size() && steps[v.step].kind != TableScript::Step::LEAVE) acting = steps[v.step].chair;
-    else if (NextToAct(v) >= 0) acting = NextToAct(v);
+    if (v.step < steps.size() && steps[v.step].kind != TableScript::Step::LEAVE)
+        acting = steps[v.step].chair;
+    else if (NextToAct(v) >= 0)
+        acting = NextToAct(v);
     std::array<uint8_t, 5> board{};
     for (int i = 0; i < OpenAfter(v.street); ++i) board[i] = v.hand.board[i];
     std::array<uint8_t, 2> mine{};

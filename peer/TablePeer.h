@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_TABLEPEER_H
-#define DRAVO_PEER_TABLEPEER_H
+#pragma once
 
 #include <array>
 #include <condition_variable>
@@ -133,5 +132,3 @@ private:
 };
 
 }  // namespace peer
-
-#endif

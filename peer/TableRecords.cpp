@@ -37,8 +37,8 @@ uint8_t PotCount(const std::vector<int32_t>& pots) {
 
 }  // namespace
 
-Bytes TableRecords::MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount,
-                               int32_t gems, int64_t gold) {
+Bytes TableRecords::MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount, int32_t gems,
+                               int64_t gold) {
     Bytes b(57, 0);
     PutI32(b, 0, userId);
     PutText(b, 4, 32, name);
@@ -96,8 +96,8 @@ Bytes TableRecords::GiftConfig(const std::array<int32_t, 5>& prices) {
     return b;
 }
 
-Bytes TableRecords::UserBaseInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t faceId,
-                                 int32_t chair, int32_t status) {
+Bytes TableRecords::UserBaseInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t faceId, int32_t chair,
+                                 int32_t status) {
     Bytes b(65, 0);
     PutI32(b, 0, userId);
     PutText(b, 4, 32, name);
@@ -145,9 +145,9 @@ Bytes TableRecords::AllUserJetton(const Chips& chips) {
     return b;
 }
 
-Bytes TableRecords::GameStart(int dealer, const Flags& lastOp, const std::array<uint8_t, 2>& myCards,
-                              const Chips& bets, const Chips& stacks, const Flags& inHand, int32_t pot,
-                              int32_t bigBlind, int32_t smallBlind) {
+Bytes TableRecords::GameStart(int dealer, const Flags& lastOp, const std::array<uint8_t, 2>& myCards, const Chips& bets,
+                              const Chips& stacks, const Flags& inHand, int32_t pot, int32_t bigBlind,
+                              int32_t smallBlind) {
     Bytes b = Playing(SUB_GAME_START, 122);
     b[9] = static_cast<uint8_t>(dealer);
     for (int i = 0; i < kChairs; ++i) {

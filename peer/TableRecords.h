@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_TABLERECORDS_H
-#define DRAVO_PEER_TABLERECORDS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -22,22 +21,40 @@ public:
     enum Op : uint8_t { OP_GIVEUP = 0x01, OP_FOLLOW = 0x02, OP_ADD = 0x04, OP_PASS = 0x08, OP_ALLIN = 0x10 };
     enum Status : int32_t { STATUS_LEFT = 0, STATUS_SIT = 3, STATUS_PLAY = 4, STATUS_LOOK_ON = 6 };
     enum Reply : uint32_t {
-        R_HEART = 100, R_CONNECT_ERROR = 101, R_ROOM_ONLINE = 106,
-        R_LOGIN_SUCCESS = 3003, R_LOGIN_FAILED = 3004, R_LOGIN_FINISHED = 3005,
-        R_ROOM_CONFIG = 3007, R_PROCESS_CONFIG = 3008, R_GIFT_CONFIG = 3009,
-        R_DJ_CONFIG_START = 3010, R_DJ_CONFIG_END = 3012,
-        R_SIT_FAILED = 3501, R_USER_ENTER = 3502, R_USER_STATUS = 3503, R_USER_GOLD = 3504,
-        R_DESK_INFO = 4002, R_PLAYING = 4003,
+        R_HEART = 100,
+        R_CONNECT_ERROR = 101,
+        R_ROOM_ONLINE = 106,
+        R_LOGIN_SUCCESS = 3003,
+        R_LOGIN_FAILED = 3004,
+        R_LOGIN_FINISHED = 3005,
+        R_ROOM_CONFIG = 3007,
+        R_PROCESS_CONFIG = 3008,
+        R_GIFT_CONFIG = 3009,
+        R_DJ_CONFIG_START = 3010,
+        R_DJ_CONFIG_END = 3012,
+        R_SIT_FAILED = 3501,
+        R_USER_ENTER = 3502,
+        R_USER_STATUS = 3503,
+        R_USER_GOLD = 3504,
+        R_DESK_INFO = 4002,
+        R_PLAYING = 4003,
     };
     enum Sub : int32_t {
-        SUB_USER_CHIP = 1, SUB_ALL_USER_CHIP = 2, SUB_GAME_START = 3, SUB_USER_START_OP = 4,
-        SUB_USER_OP_RESULT = 5, SUB_TURN_END = 6, SUB_NEW_TURN = 7, SUB_GAME_END = 8,
-        SUB_SCENE_FREE = 20, SUB_SCENE_GAME = 21,
+        SUB_USER_CHIP = 1,
+        SUB_ALL_USER_CHIP = 2,
+        SUB_GAME_START = 3,
+        SUB_USER_START_OP = 4,
+        SUB_USER_OP_RESULT = 5,
+        SUB_TURN_END = 6,
+        SUB_NEW_TURN = 7,
+        SUB_GAME_END = 8,
+        SUB_SCENE_FREE = 20,
+        SUB_SCENE_GAME = 21,
     };
 
     // 3003, 57 bytes.
-    static Bytes MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount,
-                            int32_t gems, int64_t gold);
+    static Bytes MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount, int32_t gems,
+                            int64_t gold);
     // 101, 3004, 3501: an int32 code at 0.
     static Bytes Code(int32_t code);
     // 3005, 17 bytes.
@@ -63,8 +80,7 @@ public:
     // 4003 records; each starts with the 8-byte head {0, sub}.
     static Bytes AllUserJetton(const Chips& chips);
     static Bytes GameStart(int dealer, const Flags& lastOp, const std::array<uint8_t, 2>& myCards, const Chips& bets,
-                           const Chips& stacks, const Flags& inHand, int32_t pot, int32_t bigBlind,
-                           int32_t smallBlind);
+                           const Chips& stacks, const Flags& inHand, int32_t pot, int32_t bigBlind, int32_t smallBlind);
     static Bytes UserStartOP(int round, int chair, uint8_t mask, int32_t stack, int32_t toCall, int32_t highest);
     static Bytes UserOPResult(int chair, uint8_t op, int32_t roundBet, int32_t stack, int32_t added);
     static Bytes TurnEnd(const std::vector<int32_t>& pots);
@@ -89,5 +105,3 @@ public:
 };
 
 }  // namespace peer
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_TABLEREQUESTS_H
-#define DRAVO_PEER_TABLEREQUESTS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -34,8 +33,8 @@ public:
         int32_t amount = 0;
         // The int32 fields after the head, in order (4012, 4009, 4015, 5400, 107, 4070, 4085...).
         std::vector<int32_t> ints;
-        uint8_t flag = 0;   // the byte at 45 where a request has one
-        std::string text;   // chat (4020) and voice (4021) texts
+        uint8_t flag = 0;  // the byte at 45 where a request has one
+        std::string text;  // chat (4020) and voice (4021) texts
 
         bool ok() const { return problem.empty(); }
     };
@@ -49,5 +48,3 @@ public:
 };
 
 }  // namespace peer
-
-#endif

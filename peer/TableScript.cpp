@@ -37,15 +37,24 @@ int32_t FiveStrength(const std::array<uint8_t, 5>& cards, uint8_t& type) {
         if (groups[0].second == 14 && groups[1].second == 5) straightHigh = 5;  // A-2-3-4-5
     }
     int category;
-    if (straightHigh && flush) category = straightHigh == 14 ? 10 : 9;
-    else if (groups[0].first == 4) category = 8;
-    else if (groups[0].first == 3 && groups[1].first == 2) category = 7;
-    else if (flush) category = 6;
-    else if (straightHigh) category = 5;
-    else if (groups[0].first == 3) category = 4;
-    else if (groups[0].first == 2 && groups[1].first == 2) category = 3;
-    else if (groups[0].first == 2) category = 2;
-    else category = 1;
+    if (straightHigh && flush)
+        category = straightHigh == 14 ? 10 : 9;
+    else if (groups[0].first == 4)
+        category = 8;
+    else if (groups[0].first == 3 && groups[1].first == 2)
+        category = 7;
+    else if (flush)
+        category = 6;
+    else if (straightHigh)
+        category = 5;
+    else if (groups[0].first == 3)
+        category = 4;
+    else if (groups[0].first == 2 && groups[1].first == 2)
+        category = 3;
+    else if (groups[0].first == 2)
+        category = 2;
+    else
+        category = 1;
     type = static_cast<uint8_t>(category);
     int32_t s = category;
     if (straightHigh) return (s << 20) | (straightHigh << 16);
@@ -108,8 +117,8 @@ TableScript::Seat TableScript::MakeSeat(int chair, int32_t userId, const std::st
     return s;
 }
 
-void TableScript::Evaluate(const std::array<uint8_t, 2>& hole, const std::array<uint8_t, 5>& board,
-                           int32_t& strength, uint8_t& handType, std::array<uint8_t, 5>& best) {
+void TableScript::Evaluate(const std::array<uint8_t, 2>& hole, const std::array<uint8_t, 5>& board, int32_t& strength,
+                           uint8_t& handType, std::array<uint8_t, 5>& best) {
     const uint8_t seven[7] = {hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
     strength = -1;
     handType = 0;

@@ -1,5 +1,4 @@
-#ifndef DRAVO_PEER_TABLESCRIPT_H
-#define DRAVO_PEER_TABLESCRIPT_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -25,14 +24,14 @@ public:
         std::string name;
         uint8_t gender = 0;
         int32_t faceId = 1;
-        int32_t stack = 0;                   // before the blinds; negative: what the last hand left
-        bool playing = true;                 // false: seated, not in this hand
-        std::array<uint8_t, 2> cards{};      // hole cards
+        int32_t stack = 0;               // before the blinds; negative: what the last hand left
+        bool playing = true;             // false: seated, not in this hand
+        std::array<uint8_t, 2> cards{};  // hole cards
         // At a showdown the highest strength wins (ties split); with handType 0
         // the peer evaluates the cards itself.
         int32_t strength = 0;
-        uint8_t handType = 0;                // 1 high card .. 10 royal flush
-        std::array<uint8_t, 5> best{};       // best five cards
+        uint8_t handType = 0;           // 1 high card .. 10 royal flush
+        std::array<uint8_t, 5> best{};  // best five cards
     };
     struct Step {
         enum Kind { BOT, CLIENT, LEAVE };
@@ -62,9 +61,9 @@ public:
     std::string myName = "player";
     int32_t myGems = 10;
     int64_t myGold = 50000;
-    int32_t handCount = 0;   // hands played in the room (3005)
-    uint8_t keySwitch = 1;   // byte 16 of 3005 at the first login
-    int32_t funStatuses = 0; // int32 at 0 of 3008
+    int32_t handCount = 0;    // hands played in the room (3005)
+    uint8_t keySwitch = 1;    // byte 16 of 3005 at the first login
+    int32_t funStatuses = 0;  // int32 at 0 of 3008
     // Hands in order; then `more` makes each next one from the stacks the last
     // left (false: no more hands).
     std::vector<Hand> hands;
@@ -109,5 +108,3 @@ public:
 };
 
 }  // namespace peer
-
-#endif

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     // The stop signals are held back except while waiting for them, so one
     // that comes early is not missed.
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);

@@ -11,17 +11,15 @@ AppDelegate::AppDelegate() = default;
 // Whatever ended the run, the services go down in their order, once.
 AppDelegate::~AppDelegate() { VexoUtils::quitGame(); }
 
-bool AppDelegate::stretchesFor(float width, float height) {
-    return width > 0 && height / width < kStretchRatio;
-}
+bool AppDelegate::stretchesFor(float width, float height) { return width > 0 && height / width < kStretchRatio; }
 
 bool AppDelegate::onLaunch() {
     lm::Stage& stage = lm::Stage::instance();
     // Headless: the host owns the frame, so there is no view to make here.
     const lm::Size frame = stage.getFrameSize();
-    stage.setDesignResolution(kDesignWidth, kDesignHeight,
-                              stretchesFor(frame.width, frame.height) ? lm::ResolutionPolicy::ExactFit
-                                                                      : lm::ResolutionPolicy::FixedWidth);
+    stage.setDesignResolution(
+        kDesignWidth, kDesignHeight,
+        stretchesFor(frame.width, frame.height) ? lm::ResolutionPolicy::ExactFit : lm::ResolutionPolicy::FixedWidth);
     stage.setFrameInterval(1.0 / 60);
 
     DravoConfig::setDefaultResourcePath();

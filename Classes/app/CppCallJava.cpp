@@ -43,13 +43,12 @@ void CppCallJava::publishInfoToFB(int kind, int id) { java().sdk().publish(kind,
 void CppCallJava::inviteFBFriends() { java().sdk().inviteFriends(); }
 void CppCallJava::openFBLikePage() { java().sdk().openLikePage(); }
 void CppCallJava::googleRateMyApp() { java().sdk().openStoreRating(); }
-void CppCallJava::googlePlayPurchase(int userId, const std::string& product, const std::string& nickname,
-                                     int amount) {
+void CppCallJava::googlePlayPurchase(int userId, const std::string& product, const std::string& nickname, int amount) {
     java().sdk().googlePlayPurchase(userId, product, nickname, amount);
 }
 void CppCallJava::xsollaPayment(int userId) { java().sdk().xsollaPayment(userId); }
-void CppCallJava::fortumoPayment(const std::string& orderId, const std::string& serviceId,
-                                 const std::string& inAppId, int firstCharge) {
+void CppCallJava::fortumoPayment(const std::string& orderId, const std::string& serviceId, const std::string& inAppId,
+                                 int firstCharge) {
     java().sdk().fortumoPayment(orderId, serviceId, inAppId, firstCharge);
 }
 void CppCallJava::adjustTrackEvent(const std::string& token) { java().sdk().trackEvent(token); }

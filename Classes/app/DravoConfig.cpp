@@ -10,9 +10,7 @@
 namespace {
 DravoConfig* s_config = nullptr;
 
-std::string httpBase(const std::string& host, int port) {
-    return "http://" + host + ":" + std::to_string(port);
-}
+std::string httpBase(const std::string& host, int port) { return "http://" + host + ":" + std::to_string(port); }
 }  // namespace
 
 DravoConfig* DravoConfig::getInstance() {

@@ -48,8 +48,7 @@ void EventController::clearReLoginFor(const lm::Scene* scene) {
 
 void EventController::startEventTimer() {
     lm::Stage::instance().getScheduler()->schedule([](float dt) { EventController::getInstance()->eventCallback(dt); },
-                                                   this, 0.1f, lm::Scheduler::kRepeatForever, 0.f, false,
-                                                   kEventTimer);
+                                                   this, 0.1f, lm::Scheduler::kRepeatForever, 0.f, false, kEventTimer);
 }
 
 void EventController::stopEventTimer() { lm::Stage::instance().getScheduler()->unschedule(kEventTimer, this); }
@@ -72,9 +71,14 @@ void EventController::eventDispatcher() {
             break;
         case NOTIFY_GAME_CONNECTED:
             switch (CoreServices::getGameConnectType()) {
-                case 0: CoreServices::tableLoginGame(); break;
-                case 1: CoreServices::hallLoginGame(); break;
-                default: break;  // neither table nor hall: dropped
+                case 0:
+                    CoreServices::tableLoginGame();
+                    break;
+                case 1:
+                    CoreServices::hallLoginGame();
+                    break;
+                default:
+                    break;  // neither table nor hall: dropped
             }
             break;
         default:

@@ -7,7 +7,9 @@
 #include "lm/Node.h"
 #include "net/CCMutex.h"
 
-namespace lm { class Scene; }
+namespace lm {
+class Scene;
+}
 class GameScene;
 class Notification;
 

@@ -18,8 +18,8 @@ struct GameRoomInfo;
 // Main thread only.
 class GameData : public lm::Node {
 public:
-    static constexpr int kTableTypes = 2;    // 0: 6 seats, 1: 9 seats
-    static constexpr int kLevels = 3;        // level index 0..2
+    static constexpr int kTableTypes = 2;  // 0: 6 seats, 1: 9 seats
+    static constexpr int kLevels = 3;      // level index 0..2
     static constexpr int kRoomsPerList = 8;
 
     static GameData* getInstance();

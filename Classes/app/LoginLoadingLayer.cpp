@@ -125,8 +125,7 @@ void LoginLoadingLayer::initLoginView() {
     }
     picture(this, "lob_mm_card.png", lm::Vec2(visible.width * 0.62f, visible.height * 0.55f), lm::Size(200, 140), 1,
             "card");
-    picture(this, "lob_loading_di.png", lm::Vec2(visible.width / 2, 40), lm::Size(visible.width, 60), 3,
-            "loadingBase");
+    picture(this, "lob_loading_di.png", lm::Vec2(visible.width / 2, 40), lm::Size(visible.width, 60), 3, "loadingBase");
     picture(this, "loading_mail.png", lm::Vec2(visible.width - 60, 40), lm::Size(40, 30), 4, "mail");
 }
 
@@ -149,8 +148,8 @@ void LoginLoadingLayer::initLoadingAction() {
     m_iconFrames = 0;
     while (m_iconFrames < kMaxIconFrames && lm::FrameCache::instance().getFrame(iconFrame(m_iconFrames + 1)))
         ++m_iconFrames;
-    m_loadingIcon = picture(this, iconFrame(1).c_str(), lm::Vec2(visible.width / 2, 40), lm::Size(32, 32), 5,
-                            "loadingIcon");
+    m_loadingIcon =
+        picture(this, iconFrame(1).c_str(), lm::Vec2(visible.width / 2, 40), lm::Size(32, 32), 5, "loadingIcon");
     m_iconStep = 0;
     schedule(
         [this](float) {
@@ -167,10 +166,9 @@ void LoginLoadingLayer::initTips() {
                           lm::Size(320, 90), 6, "tipBubble");
     if (m_tipBubble) {
         const lm::Size b = m_tipBubble->getContentSize();
-        m_tipLabel = MyGuiUtils::addDimensionsLabel(m_tipBubble, lm::Vec2(b.width / 2, b.height / 2),
-                                                    lm::Size(b.width - 30, b.height - 20), "", 18, kBrown,
-                                                    lm::Vec2(0.5f, 0.5f), lm::TextHAlign::Center,
-                                                    lm::TextVAlign::Center, -1);
+        m_tipLabel = MyGuiUtils::addDimensionsLabel(
+            m_tipBubble, lm::Vec2(b.width / 2, b.height / 2), lm::Size(b.width - 30, b.height - 20), "", 18, kBrown,
+            lm::Vec2(0.5f, 0.5f), lm::TextHAlign::Center, lm::TextVAlign::Center, -1);
         if (m_tipLabel) m_tipLabel->setName("tipLabel");
     }
     showNextTip();
@@ -188,7 +186,8 @@ void LoginLoadingLayer::showNextTip() {
     m_tipBubble->setVisible(true);
     if (m_mouth) {
         m_mouth->stopAllActions();
-        if (lm::FrameAnimate* talk = AnimatePacker::getInstance()->getAnimate("beautyMouth")) m_mouth->startAction(talk);
+        if (lm::FrameAnimate* talk = AnimatePacker::getInstance()->getAnimate("beautyMouth"))
+            m_mouth->startAction(talk);
     }
 }
 
@@ -244,11 +243,20 @@ void LoginLoadingLayer::update(float) {
             loadGameRes();
             beautyBack();
             break;
-        case LoginLogic::kForcedUpdate: showDialog(user->getNewVerDesp(), kBtnUpdate); break;
-        case LoginLogic::kReply1103: showDialog(text("login_load_tips2"), kBtnReply1103); break;
-        case LoginLogic::kBarred: showDialog(user->getLoginProhibitMsg(), kBtnBarred); break;
-        case LoginLogic::kStopped: showDialog(user->getLoginStopMsg(), kBtnStopped); break;
-        default: break;
+        case LoginLogic::kForcedUpdate:
+            showDialog(user->getNewVerDesp(), kBtnUpdate);
+            break;
+        case LoginLogic::kReply1103:
+            showDialog(text("login_load_tips2"), kBtnReply1103);
+            break;
+        case LoginLogic::kBarred:
+            showDialog(user->getLoginProhibitMsg(), kBtnBarred);
+            break;
+        case LoginLogic::kStopped:
+            showDialog(user->getLoginStopMsg(), kBtnStopped);
+            break;
+        default:
+            break;
     }
 }
 

@@ -113,9 +113,9 @@ void LoginLogic::beginLogin() {
 
     std::vector<uint8_t> record = buildLoginRecord();
     SocketWrapper* sw = SocketWrapper::peekInstance();
-    const bool sent = sw && sw->logSendMessage(LoginRecord::kType, LoginRecord::kCommand,
-                                               reinterpret_cast<const char*>(record.data()),
-                                               static_cast<unsigned>(record.size()));
+    const bool sent =
+        sw && sw->logSendMessage(LoginRecord::kType, LoginRecord::kCommand,
+                                 reinterpret_cast<const char*>(record.data()), static_cast<unsigned>(record.size()));
     std::fill(record.begin(), record.end(), 0);
     journal(sent ? "record sent" : "record not sent", {{"cmd", static_cast<int>(LoginRecord::kCommand)}});
 }
@@ -165,8 +165,7 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
         }
         case 1101: {
             LoginVersionReply r;
-            if (!LoginVersionReply::read(place(LoginReplyBlock::kUpdateOffset), LoginReplyBlock::kUpdateSize, r))
-                break;
+            if (!LoginVersionReply::read(place(LoginReplyBlock::kUpdateOffset), LoginReplyBlock::kUpdateSize, r)) break;
             user->setNewVersion(r.version);
             user->setNewVerDesp(r.description);
             // Only ever handed to the Java side's update call; never opened here.

@@ -6,14 +6,36 @@
 bool LoginReplyBlock::storeReply(int command, const void* data, size_t length) {
     size_t offset = 0, room = 0;
     switch (command) {
-        case 1100: offset = kStopOffset; room = kStopSize; break;
-        case 1101: offset = kUpdateOffset; room = kUpdateSize; break;
-        case 1102: offset = kUserOffset; room = kUserSize; break;
-        case 1103: offset = kReply1103Offset; room = kReply1103Size; break;
-        case 1105: offset = kSessionOffset; room = kSessionSize; break;
-        case 1106: offset = kProhibitOffset; room = kProhibitSize; break;
-        case 1109: offset = kMatchOffset; room = kMatchSize; break;
-        default: return false;
+        case 1100:
+            offset = kStopOffset;
+            room = kStopSize;
+            break;
+        case 1101:
+            offset = kUpdateOffset;
+            room = kUpdateSize;
+            break;
+        case 1102:
+            offset = kUserOffset;
+            room = kUserSize;
+            break;
+        case 1103:
+            offset = kReply1103Offset;
+            room = kReply1103Size;
+            break;
+        case 1105:
+            offset = kSessionOffset;
+            room = kSessionSize;
+            break;
+        case 1106:
+            offset = kProhibitOffset;
+            room = kProhibitSize;
+            break;
+        case 1109:
+            offset = kMatchOffset;
+            room = kMatchSize;
+            break;
+        default:
+            return false;
     }
     uint8_t* place = m_bytes.data() + offset;
     std::memset(place, 0, room);

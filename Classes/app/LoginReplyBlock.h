@@ -10,8 +10,8 @@
 class LoginReplyBlock {
 public:
     static constexpr size_t kSize = 947;
-    static constexpr size_t kUserOffset = 0, kUserSize = 75;             // reply 1102
-    static constexpr size_t kSessionOffset = 75, kSessionSize = 37;      // reply 1105
+    static constexpr size_t kUserOffset = 0, kUserSize = 75;         // reply 1102
+    static constexpr size_t kSessionOffset = 75, kSessionSize = 37;  // reply 1105
     static constexpr size_t kSessionKeyOffset = 79, kSessionKeySize = 33;
     static constexpr size_t kReply1103Offset = 112, kReply1103Size = 4;  // reply 1103
     static constexpr size_t kProhibitOffset = 116, kProhibitSize = 128;  // reply 1106

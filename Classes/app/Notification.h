@@ -12,8 +12,7 @@ enum NotificationId {
 // thread may make and free it.
 class Notification : public lm::Object {
 public:
-    Notification(NotificationId id, TValPkg* value, unsigned extra)
-        : m_id(id), m_value(value), m_extra(extra) {}
+    Notification(NotificationId id, TValPkg* value, unsigned extra) : m_id(id), m_value(value), m_extra(extra) {}
     ~Notification() override;
 
     NotificationId getId() const { return m_id; }

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace lm { class Layer; }
+namespace lm {
+class Layer;
+}
 
 // Stand-ins for the screens that the scene flow shows but later work builds: the lobby
 // hub, the table layer, the tournament room and the betting-hall layer. Each is an empty

@@ -26,8 +26,7 @@ bool StringLoader::loadFromText(const std::string& xml) {
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return false;
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root) return false;
-    for (const tinyxml2::XMLElement* e = root->FirstChildElement("string"); e;
-         e = e->NextSiblingElement("string")) {
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement("string"); e; e = e->NextSiblingElement("string")) {
         const char* name = e->Attribute("name");
         if (!name || !*name) continue;
         const char* text = e->GetText();

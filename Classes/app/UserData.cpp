@@ -25,7 +25,9 @@ void UserData::desInstance() {
 }
 
 UserData::UserData()
-    : userInfoRsp(new GetUserInfoRsp()), otherMessagePush(new OtherMessagePush()), gemPackageRsp(new GetGemPackageRsp()) {
+    : userInfoRsp(new GetUserInfoRsp()),
+      otherMessagePush(new OtherMessagePush()),
+      gemPackageRsp(new GetGemPackageRsp()) {
     m_goldDisplay = StringFormat::getGoldDisplay(0);
 }
 

@@ -6,7 +6,9 @@
 
 #include "app/AppProperty.h"
 
-namespace lm { class Node; }
+namespace lm {
+class Node;
+}
 class GetGemPackageRsp;
 class GetUserInfoRsp;
 class OtherMessagePush;
@@ -29,6 +31,7 @@ public:
     APP_PROPERTY(int, m_gem, Gem)
 protected:
     int64_t m_gold = 0;
+
 public:
     virtual int64_t getGold() const { return m_gold; }
     // Also rewrites GoldDisplay.

@@ -1,5 +1,4 @@
-#ifndef DRAVO_FEATURES_CGAMEPLAYERCHAT_H
-#define DRAVO_FEATURES_CGAMEPLAYERCHAT_H
+#pragma once
 
 #include <string>
 
@@ -26,5 +25,3 @@ private:
     int m_view = -1;
     std::string m_text;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_FEATURES_GAMEDJDATA_H
-#define DRAVO_FEATURES_GAMEDJDATA_H
+#pragma once
 
 // Placeholder until the table props land: answers whether a prop may be used,
 // from flags the caller sets. Kinds are the GameDJId values 1..3.
@@ -25,5 +24,3 @@ private:
     bool m_usedUp[kKinds] = {};
     bool m_haveTSPlayer = false;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_FEATURES_GAMENEWHANDTEACH_H
-#define DRAVO_FEATURES_GAMENEWHANDTEACH_H
+#pragma once
 
 #include "lm/Node.h"
 
@@ -16,5 +15,3 @@ private:
     GameNewHandTeach() = default;
     int m_steps = 0;
 };
-
-#endif

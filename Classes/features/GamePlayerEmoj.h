@@ -1,5 +1,4 @@
-#ifndef DRAVO_FEATURES_GAMEPLAYEREMOJ_H
-#define DRAVO_FEATURES_GAMEPLAYEREMOJ_H
+#pragma once
 
 #include "lm/Geometry.h"
 #include "lm/Node.h"
@@ -16,5 +15,3 @@ private:
     GamePlayerEmoj() = default;
     int m_index = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_FEATURES_TABLEFEATURESTANDIN_H
-#define DRAVO_FEATURES_TABLEFEATURESTANDIN_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -24,5 +23,3 @@ protected:
 private:
     std::function<void()> m_onClose;
 };
-
-#endif

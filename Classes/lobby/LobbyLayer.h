@@ -2,7 +2,9 @@
 
 #include "lm/Layer.h"
 
-namespace lm { class Label; }
+namespace lm {
+class Label;
+}
 
 // The lobby until its hub is built: the signed-in user's name and gold.
 class LobbyLayer : public lm::Layer {

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_BYTECURSOR_H
-#define DRAVO_NET_BYTECURSOR_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +11,7 @@
 // check ok() once at the end.
 class ByteCursor {
 public:
-    ByteCursor(const void* data, size_t size)
-        : m_data(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
+    ByteCursor(const void* data, size_t size) : m_data(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
 
     size_t size() const { return m_size; }
     size_t offset() const { return m_pos; }
@@ -105,7 +103,8 @@ private:
         return false;
     }
 
-    template <typename T> struct UnsignedOf;
+    template <typename T>
+    struct UnsignedOf;
 
     const uint8_t* m_data;
     size_t m_size;
@@ -113,13 +112,35 @@ private:
     bool m_ok = true;
 };
 
-template <> struct ByteCursor::UnsignedOf<uint8_t> { using type = uint8_t; };
-template <> struct ByteCursor::UnsignedOf<int8_t> { using type = uint8_t; };
-template <> struct ByteCursor::UnsignedOf<uint16_t> { using type = uint16_t; };
-template <> struct ByteCursor::UnsignedOf<int16_t> { using type = uint16_t; };
-template <> struct ByteCursor::UnsignedOf<uint32_t> { using type = uint32_t; };
-template <> struct ByteCursor::UnsignedOf<int32_t> { using type = uint32_t; };
-template <> struct ByteCursor::UnsignedOf<uint64_t> { using type = uint64_t; };
-template <> struct ByteCursor::UnsignedOf<int64_t> { using type = uint64_t; };
-
-#endif
+template <>
+struct ByteCursor::UnsignedOf<uint8_t> {
+    using type = uint8_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<int8_t> {
+    using type = uint8_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<uint16_t> {
+    using type = uint16_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<int16_t> {
+    using type = uint16_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<uint32_t> {
+    using type = uint32_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<int32_t> {
+    using type = uint32_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<uint64_t> {
+    using type = uint64_t;
+};
+template <>
+struct ByteCursor::UnsignedOf<int64_t> {
+    using type = uint64_t;
+};

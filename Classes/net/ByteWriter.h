@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_BYTEWRITER_H
-#define DRAVO_NET_BYTEWRITER_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -74,5 +73,3 @@ private:
 
     std::vector<uint8_t> m_buf;
 };
-
-#endif

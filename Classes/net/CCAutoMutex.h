@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCAUTOMUTEX_H
-#define DRAVO_NET_CCAUTOMUTEX_H
+#pragma once
 
 #include "net/CCMutex.h"
 
@@ -18,5 +17,3 @@ public:
 private:
     CCMutex* m_pMutex;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCCALLBACK_H
-#define DRAVO_NET_CCCALLBACK_H
+#pragma once
 
 #include "lm/Node.h"
 
@@ -33,5 +32,3 @@ private:
     SEL_ProtocolHandler m_handler;
     bool m_removed = false;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCCRC32_H
-#define DRAVO_NET_CCCRC32_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -22,5 +21,3 @@ public:
 private:
     CCMutex m_mutex;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCDES_H
-#define DRAVO_NET_CCDES_H
+#pragma once
 
 #include <cstddef>
 
@@ -42,5 +41,3 @@ public:
 private:
     CCMutex m_mutex;
 };
-
-#endif

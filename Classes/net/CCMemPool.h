@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCMEMPOOL_H
-#define DRAVO_NET_CCMEMPOOL_H
+#pragma once
 
 #include <cstddef>
 #include <vector>
@@ -47,5 +46,3 @@ private:
     size_t m_heapSize = 0;
     std::vector<char*> m_chunks;  // every chunk taken, released by the destructor
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCMESBLOCK_H
-#define DRAVO_NET_CCMESBLOCK_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +38,7 @@ public:
     const char* GetBuffer() const { return m_pData; }
 
     // Allocates a network-event block for handle carrying data; null on no memory.
-    static CCMesBlock* MakeNetEvent(CCNetInterface* handle, uint32_t event, const char* data = nullptr,
-                                    uint32_t n = 0);
+    static CCMesBlock* MakeNetEvent(CCNetInterface* handle, uint32_t event, const char* data = nullptr, uint32_t n = 0);
 
 private:
     MES_SYS_Command m_command{};
@@ -48,5 +46,3 @@ private:
     uint32_t m_nLength = 0;
     char* m_pData = nullptr;
 };
-
-#endif

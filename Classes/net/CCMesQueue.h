@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCMESQUEUE_H
-#define DRAVO_NET_CCMESQUEUE_H
+#pragma once
 
 #include <deque>
 
@@ -26,5 +25,3 @@ private:
     CCMutex m_mutex;
     std::deque<CCMesBlock*> m_queue;
 };
-
-#endif

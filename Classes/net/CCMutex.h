@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCMUTEX_H
-#define DRAVO_NET_CCMUTEX_H
+#pragma once
 
 #include <pthread.h>
 
@@ -22,5 +21,3 @@ private:
     pthread_mutex_t m_mutex;
     bool m_bCreated = false;
 };
-
-#endif

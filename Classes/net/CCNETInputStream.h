@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETINPUTSTREAM_H
-#define DRAVO_NET_CCNETINPUTSTREAM_H
+#pragma once
 
 #include <memory>
 
@@ -58,5 +57,3 @@ private:
     unsigned m_nCapacity = NET_STREAM_SIZE;
     bool m_bStopped = false;
 };
-
-#endif

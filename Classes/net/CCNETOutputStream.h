@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETOUTPUTSTREAM_H
-#define DRAVO_NET_CCNETOUTPUTSTREAM_H
+#pragma once
 
 #include <memory>
 
@@ -25,5 +24,3 @@ private:
     unsigned m_nStart = 0;
     unsigned m_nEnd = 0;
 };
-
-#endif

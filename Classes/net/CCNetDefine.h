@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETDEFINE_H
-#define DRAVO_NET_CCNETDEFINE_H
+#pragma once
 
 #include <cstdint>
 
@@ -7,14 +6,14 @@ class CCNetInterface;
 
 // Sizes of the socket framework.
 enum : unsigned {
-    NET_STREAM_SIZE = 61440,       // each connection's input and output stream
-    NET_READ_CHUNK = 10240,        // one read from a socket
-    NET_HEAD_SIZE = 32,            // MES_NET_Head
-    NET_BODY_HEAD_SIZE = 12,       // type, command, data length
-    NET_MIN_BODY = 16,             // a body without data
+    NET_STREAM_SIZE = 61440,  // each connection's input and output stream
+    NET_READ_CHUNK = 10240,   // one read from a socket
+    NET_HEAD_SIZE = 32,       // MES_NET_Head
+    NET_BODY_HEAD_SIZE = 12,  // type, command, data length
+    NET_MIN_BODY = 16,        // a body without data
     NET_MAX_BODY = NET_STREAM_SIZE - NET_HEAD_SIZE,
-    NET_KEY_SIZE = 32,             // key text buffer, zero-terminated
-    NET_MAX_HANDLES = 1000,        // handles made before old ones are reused
+    NET_KEY_SIZE = 32,       // key text buffer, zero-terminated
+    NET_MAX_HANDLES = 1000,  // handles made before old ones are reused
 };
 
 // Kind and events of MES_SYS_Command.
@@ -84,7 +83,7 @@ static_assert(sizeof(TimerEvent) == 20, "TimerEvent is 20 bytes");
 
 // One connect request.
 struct NetConnectInfo {
-    uint32_t lookup = 0;   // 0: dotted address, 1: host name to look up
+    uint32_t lookup = 0;  // 0: dotted address, 1: host name to look up
     uint32_t connectId = 0;
     uint32_t port = 0;
     char host[128] = {};
@@ -96,5 +95,3 @@ static_assert(sizeof(NetConnectInfo) == 144, "NetConnectInfo is 144 bytes");
 
 // Transfer mode of a connection.
 enum TranModel { TRAN_RAW = 0, TRAN_FRAME = 1 };
-
-#endif

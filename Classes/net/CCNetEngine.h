@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETENGINE_H
-#define DRAVO_NET_CCNETENGINE_H
+#pragma once
 
 #include <sys/select.h>
 
@@ -51,5 +50,3 @@ private:
     int m_nMaxFd = 0;
     CCMutex m_mutex;
 };
-
-#endif

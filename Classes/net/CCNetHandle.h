@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETHANDLE_H
-#define DRAVO_NET_CCNETHANDLE_H
+#pragma once
 
 #include <netinet/in.h>
 
@@ -93,5 +92,3 @@ private:
     std::atomic<bool> m_bClosePending{false};
     char m_szIP[INET_ADDRSTRLEN] = {};
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCNETINTERFACE_H
-#define DRAVO_NET_CCNETINTERFACE_H
+#pragma once
 
 #include "net/CCNetDefine.h"
 
@@ -24,5 +23,3 @@ public:
 protected:
     virtual ~CCNetInterface() = default;
 };
-
-#endif

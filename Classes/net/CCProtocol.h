@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCPROTOCOL_H
-#define DRAVO_NET_CCPROTOCOL_H
+#pragma once
 
 #include <string>
 
@@ -47,5 +46,3 @@ private:
     ClassType m_classType = kNoObject;
     unsigned m_length = 0;
 };
-
-#endif

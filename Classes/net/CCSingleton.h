@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCSINGLETON_H
-#define DRAVO_NET_CCSINGLETON_H
+#pragma once
 
 #include <cassert>
 
@@ -29,5 +28,3 @@ public:
 protected:
     static inline CCSingleton* ms_Singleton = nullptr;
 };
-
-#endif

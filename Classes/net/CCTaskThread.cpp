@@ -77,17 +77,17 @@ void CCTaskThread::DeliverEvents() {
         block->GetData(info);
         if (callback && command.kind == NET_KIND_NETWORK) {
             switch (command.event) {
-            case NET_EVENT_CONNECTED:
-                callback->OnNetEventOpen(info.handle);
-                break;
-            case NET_EVENT_DATA:
-                callback->OnNetEventRead(info.handle, const_cast<char*>(info.data), info.length);
-                break;
-            case NET_EVENT_CLOSE:
-                callback->OnNetEventClose(info.handle);
-                break;
-            default:
-                break;
+                case NET_EVENT_CONNECTED:
+                    callback->OnNetEventOpen(info.handle);
+                    break;
+                case NET_EVENT_DATA:
+                    callback->OnNetEventRead(info.handle, const_cast<char*>(info.data), info.length);
+                    break;
+                case NET_EVENT_CLOSE:
+                    callback->OnNetEventClose(info.handle);
+                    break;
+                default:
+                    break;
             }
         }
         // Whether or not anyone heard it, the close is over: the handle may be reused.

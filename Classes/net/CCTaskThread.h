@@ -1,11 +1,10 @@
-#ifndef DRAVO_NET_CCTASKTHREAD_H
-#define DRAVO_NET_CCTASKTHREAD_H
+#pragma once
 
 #include <atomic>
 
 #include "net/CCMesQueue.h"
-#include "net/CClientNetConnectInfo.h"
 #include "net/CCThread.h"
+#include "net/CClientNetConnectInfo.h"
 
 class CNetMsgBack;
 
@@ -34,5 +33,3 @@ private:
     std::atomic<CNetMsgBack*> m_pCallback{nullptr};
     CClientNetConnectInfo m_connectInfo;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCTHREAD_H
-#define DRAVO_NET_CCTHREAD_H
+#pragma once
 
 #include <pthread.h>
 
@@ -49,5 +48,3 @@ protected:
     std::atomic<bool> m_bRunning{false};
     bool m_bStarted = false;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCLIENTNETCONNECTINFO_H
-#define DRAVO_NET_CCLIENTNETCONNECTINFO_H
+#pragma once
 
 #include <deque>
 
@@ -20,5 +19,3 @@ private:
     std::deque<NetConnectInfo> m_list;
     unsigned m_nLastId = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CCLIENTSOCKMGR_H
-#define DRAVO_NET_CCLIENTSOCKMGR_H
+#pragma once
 
 #include <list>
 
@@ -26,5 +25,3 @@ private:
     CCMutex m_mutex;
     std::list<CCNetHandle*> m_list;
 };
-
-#endif

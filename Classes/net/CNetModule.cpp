@@ -40,7 +40,8 @@ int CNetModule::InitNet(const char* keyText) {
 
 bool CNetModule::RunNet() {
     if (!m_bInit || m_nStopped == 0) return false;
-    if (!m_pNetEngine->IsRunning() && m_pNetEngine->Create(&CCThread::ThreadRun, static_cast<CCThread*>(m_pNetEngine))) {
+    if (!m_pNetEngine->IsRunning() &&
+        m_pNetEngine->Create(&CCThread::ThreadRun, static_cast<CCThread*>(m_pNetEngine))) {
         return false;
     }
     if (!m_pTaskThread->IsRunning() &&

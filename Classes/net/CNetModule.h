@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CNETMODULE_H
-#define DRAVO_NET_CNETMODULE_H
+#pragma once
 
 #include <cstddef>
 
@@ -64,5 +63,3 @@ private:
     CCMutex m_keyMutex;
     char m_szKey[NET_KEY_SIZE] = {};
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CNETMSGBACK_H
-#define DRAVO_NET_CNETMSGBACK_H
+#pragma once
 
 class CCNetInterface;
 
@@ -14,5 +13,3 @@ public:
     virtual void OnNetSockCreateBack(unsigned connectId, CCNetInterface* handle) = 0;
     virtual ~CNetMsgBack() = default;
 };
-
-#endif

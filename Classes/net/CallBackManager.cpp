@@ -116,31 +116,31 @@ void CallBackManager::OnNetSockCreateBack(unsigned connectId, CCNetInterface* ha
     if (superseded == handle) superseded = nullptr;
     if (superseded) superseded->Close();
     switch (which) {
-    case LOGIN:
-        m_owner->setLogConnected(true);
-        journal("connect", "login");
-        notify(NOTIFY_LOGIN_CONNECTED);
-        break;
-    case GAME: {
-        {
-            CCAutoMutex lock(&m_gameMutex);
-            char key[NET_KEY_SIZE] = {};
-            CNetModule::getSingleton().GetBuiltinKey(key, sizeof(key));
-            m_gameStream.reset(key);
-            std::memset(key, 0, sizeof(key));
+        case LOGIN:
+            m_owner->setLogConnected(true);
+            journal("connect", "login");
+            notify(NOTIFY_LOGIN_CONNECTED);
+            break;
+        case GAME: {
+            {
+                CCAutoMutex lock(&m_gameMutex);
+                char key[NET_KEY_SIZE] = {};
+                CNetModule::getSingleton().GetBuiltinKey(key, sizeof(key));
+                m_gameStream.reset(key);
+                std::memset(key, 0, sizeof(key));
+            }
+            m_owner->setGameConnected(true);
+            journal("connect", "game");
+            notify(NOTIFY_GAME_CONNECTED);
+            break;
         }
-        m_owner->setGameConnected(true);
-        journal("connect", "game");
-        notify(NOTIFY_GAME_CONNECTED);
-        break;
-    }
-    case LOBBY:
-        journal("connect", "lobby");
-        break;
-    case NONE:
-        // A stale completion (given up, or superseded by a newer request): not leaked.
-        handle->Close();
-        break;
+        case LOBBY:
+            journal("connect", "lobby");
+            break;
+        case NONE:
+            // A stale completion (given up, or superseded by a newer request): not leaked.
+            handle->Close();
+            break;
     }
 }
 

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_CALLBACKMANAGER_H
-#define DRAVO_NET_CALLBACKMANAGER_H
+#pragma once
 
 #include <atomic>
 #include <functional>
@@ -93,5 +92,3 @@ private:
 
     std::atomic<unsigned> m_droppedLobby{0};
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_DATASTATISTICS_H
-#define DRAVO_NET_DATASTATISTICS_H
+#pragma once
 
 #include <vector>
 
@@ -15,5 +14,3 @@ private:
     DataStatistics() = default;
     std::vector<int> m_payEntries;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_GAMEFRAMESTREAM_H
-#define DRAVO_NET_GAMEFRAMESTREAM_H
+#pragma once
 
 #include <functional>
 
@@ -33,5 +32,3 @@ private:
     const BodySink* m_pSink = nullptr;
     bool m_bCrcError = false;
 };
-
-#endif

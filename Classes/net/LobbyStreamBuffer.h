@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_LOBBYSTREAMBUFFER_H
-#define DRAVO_NET_LOBBYSTREAMBUFFER_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -46,5 +45,3 @@ private:
     size_t m_nHeld = 0;
     size_t m_nFrameEnd = 0;  // bytes of the frame handed out by next(), 0 if none
 };
-
-#endif

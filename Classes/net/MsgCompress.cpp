@@ -10,8 +10,8 @@ constexpr size_t kChunk = 16384;
 }  // namespace
 
 MsgCompress::MsgCompress() : m_deflateChunk(kChunk), m_inflateChunk(kChunk) {
-    m_deflateOk = deflateInit2(&m_deflate, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8,
-                               Z_DEFAULT_STRATEGY) == Z_OK;
+    m_deflateOk =
+        deflateInit2(&m_deflate, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     m_inflateOk = inflateInit2(&m_inflate, kGzipWindow) == Z_OK;
 }
 

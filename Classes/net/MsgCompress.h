@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_MSGCOMPRESS_H
-#define DRAVO_NET_MSGCOMPRESS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -57,5 +56,3 @@ private:
     std::vector<uint8_t> m_deflateChunk;
     std::vector<uint8_t> m_inflateChunk;
 };
-
-#endif

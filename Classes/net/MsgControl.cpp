@@ -64,8 +64,7 @@ void MsgControl::addTo(CallBackList& list, lm::Node* target, SEL_ProtocolHandler
     list.push_back(new CCCallBack(target, handler));
 }
 
-void MsgControl::removeFrom(CallBackList& list, const lm::Node* target, SEL_ProtocolHandler handler,
-                            bool anyHandler) {
+void MsgControl::removeFrom(CallBackList& list, const lm::Node* target, SEL_ProtocolHandler handler, bool anyHandler) {
     auto gone = [&](CCCallBack* cb) {
         bool hit = cb->getTarget() == target && (anyHandler || cb->getHandler() == handler);
         if (hit) {
@@ -211,7 +210,7 @@ void MsgControl::controlDispatcher(float /*dt*/) {
 
 void MsgControl::startControlTimer() {
     lm::Stage::instance().getScheduler()->schedule([this](float dt) { controlDispatcher(dt); }, this, 0.1f,
-                                                 lm::Scheduler::kRepeatForever, 0.0f, false, kTimerKey);
+                                                   lm::Scheduler::kRepeatForever, 0.0f, false, kTimerKey);
 }
 
 void MsgControl::stopControlTimer() { lm::Stage::instance().getScheduler()->unschedule(kTimerKey, this); }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_MSGCONTROL_H
-#define DRAVO_NET_MSGCONTROL_H
+#pragma once
 
 #include <cstddef>
 #include <deque>
@@ -68,15 +67,14 @@ public:
     // lobby connection, which connects first when it is down. A null target or
     // handler registers nothing; the request still goes out. Each cancel twin
     // only removes the pair from the reply's type.
-    void sendOperateMsg(const std::string& key, const std::string& text, lm::Node* target,
-                        SEL_ProtocolHandler handler);
+    void sendOperateMsg(const std::string& key, const std::string& text, lm::Node* target, SEL_ProtocolHandler handler);
     void unregOperateMsg(const std::string& key, lm::Node* target, SEL_ProtocolHandler handler);
 
     void getUserInfo(int userId, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelGetUserInfo(lm::Node* target, SEL_ProtocolHandler handler);
     // Non-empty texts pass the Java side's word filter; empty ones are left out.
-    void modifyProfile(int gender, const std::string& nickname, const std::string& sign,
-                       const std::string& location, int faceId, lm::Node* target, SEL_ProtocolHandler handler);
+    void modifyProfile(int gender, const std::string& nickname, const std::string& sign, const std::string& location,
+                       int faceId, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelModifyProfile(lm::Node* target, SEL_ProtocolHandler handler);
     void getGoldPackages(lm::Node* target, SEL_ProtocolHandler handler);
     void cancelGetGoldPackages(lm::Node* target, SEL_ProtocolHandler handler);
@@ -86,15 +84,13 @@ public:
     void cancelGetCommodity(lm::Node* target, SEL_ProtocolHandler handler);
     void buyCommodity(int packId, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelBuyCommodity(lm::Node* target, SEL_ProtocolHandler handler);
-    void exchangeGoods(int goodsId, const std::string& consignee, const std::string& phone,
-                       const std::string& chargeNo, const std::string& address, lm::Node* target,
-                       SEL_ProtocolHandler handler);
+    void exchangeGoods(int goodsId, const std::string& consignee, const std::string& phone, const std::string& chargeNo,
+                       const std::string& address, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelExchangeGoods(lm::Node* target, SEL_ProtocolHandler handler);
     // The content passes the Java side's word filter.
     void sendSpeakerMsg(const std::string& content, int paid, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelSendSpeakerMsg(lm::Node* target, SEL_ProtocolHandler handler);
-    void sendUserMessage(int friendUserId, const std::string& content, lm::Node* target,
-                         SEL_ProtocolHandler handler);
+    void sendUserMessage(int friendUserId, const std::string& content, lm::Node* target, SEL_ProtocolHandler handler);
     void cancelSendUserMessage(lm::Node* target, SEL_ProtocolHandler handler);
     void sendNewHandTeachOverMsg(lm::Node* target, SEL_ProtocolHandler handler);
     void cancelSendNewHandTeachOverMsg(lm::Node* target, SEL_ProtocolHandler handler);
@@ -208,5 +204,3 @@ private:
     std::deque<CCProtocol*> m_jsonQueue;
     std::deque<CCProtocol*> m_binaryQueue;
 };
-
-#endif

@@ -157,8 +157,7 @@ void MsgControl::cancelGetUserInfo(lm::Node* target, SEL_ProtocolHandler handler
 }
 
 void MsgControl::modifyProfile(int gender, const std::string& nickname, const std::string& sign,
-                               const std::string& location, int faceId, lm::Node* target,
-                               SEL_ProtocolHandler handler) {
+                               const std::string& location, int faceId, lm::Node* target, SEL_ProtocolHandler handler) {
     replace(this, ModifyProfileRsp::kType, target, handler);
     ModifyProfileReq request;
     request.setGender(gender);
@@ -183,8 +182,7 @@ void MsgControl::modifyProfileDefault(int gender, const std::string& nickname, c
     queue(request);
 }
 
-void MsgControl::sendSpeakerMsg(const std::string& content, int paid, lm::Node* target,
-                                SEL_ProtocolHandler handler) {
+void MsgControl::sendSpeakerMsg(const std::string& content, int paid, lm::Node* target, SEL_ProtocolHandler handler) {
     replace(this, SendSpeakerRsp::kType, target, handler);
     SendSpeakerReq request;
     request.setContent(filtered(content));
@@ -361,8 +359,8 @@ void MsgControl::cancelGetTaskInfo(lm::Node* target, SEL_ProtocolHandler handler
 }
 
 void MsgControl::receiveTaskAward(int taskId, lm::Node* target, SEL_ProtocolHandler handler) {
-    ask<ReceiveTaskAwardReq>(this, ReceiveTaskAwardRsp::kType, target, handler,
-                             &ReceiveTaskAwardReq::setTaskId, taskId);
+    ask<ReceiveTaskAwardReq>(this, ReceiveTaskAwardRsp::kType, target, handler, &ReceiveTaskAwardReq::setTaskId,
+                             taskId);
 }
 void MsgControl::cancelReceiveTaskAward(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(ReceiveTaskAwardRsp::kType, target, handler);
@@ -376,8 +374,8 @@ void MsgControl::cancelGetActivityInfo(lm::Node* target, SEL_ProtocolHandler han
 }
 
 void MsgControl::getActivityDetail(int activityId, lm::Node* target, SEL_ProtocolHandler handler) {
-    ask<GetActivityDetailReq>(this, GetActivityDetailRsp::kType, target, handler,
-                              &GetActivityDetailReq::setActivityId, activityId);
+    ask<GetActivityDetailReq>(this, GetActivityDetailRsp::kType, target, handler, &GetActivityDetailReq::setActivityId,
+                              activityId);
 }
 void MsgControl::cancelGetActivityDetail(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(GetActivityDetailRsp::kType, target, handler);

@@ -93,8 +93,8 @@ void SocketWrapper::deinitialization() {
 }
 
 void SocketWrapper::startSendTimer() {
-    scheduler().schedule([this](float dt) { sendMsgQueue(dt); }, this, 0.1f, lm::Scheduler::kRepeatForever, 0.0f,
-                         false, kSendTimerKey);
+    scheduler().schedule([this](float dt) { sendMsgQueue(dt); }, this, 0.1f, lm::Scheduler::kRepeatForever, 0.0f, false,
+                         kSendTimerKey);
 }
 
 void SocketWrapper::stopSendTimer() { scheduler().unschedule(kSendTimerKey, this); }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_NET_SOCKETWRAPPER_H
-#define DRAVO_NET_SOCKETWRAPPER_H
+#pragma once
 
 #include <atomic>
 #include <deque>
@@ -90,7 +89,5 @@ private:
     std::atomic<int> m_nGameConnectType{GAME_CONNECT_DRAVO};
     double m_lastHeartBeat = 0;  // on the send timer's clock
     bool m_bHeartBeatSent = false;
-    double m_clock = 0;          // seconds the send timer has run
+    double m_clock = 0;  // seconds the send timer has run
 };
-
-#endif

@@ -10,8 +10,7 @@ void AListReqMsg::setPageSize(int pageSize) { pageSize_ = pageSize; }
 int AListReqMsg::getPageNo() const { return pageNo_; }
 void AListReqMsg::setPageNo(int pageNo) { pageNo_ = pageNo; }
 
-cJSON* AListReqMsg::getJsonObject() const
-{
+cJSON* AListReqMsg::getJsonObject() const {
     cJSON* object = AAuthReqMsg::getJsonObject();
     cJSON_AddNumberToObject(object, "pageSize", pageSize_);
     cJSON_AddNumberToObject(object, "pageNo", pageNo_);

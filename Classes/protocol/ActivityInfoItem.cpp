@@ -6,8 +6,7 @@
 
 ActivityInfoItem::ActivityInfoItem() = default;
 
-ActivityInfoItem::ActivityInfoItem(const cJSON* element)
-{
+ActivityInfoItem::ActivityInfoItem(const cJSON* element) {
     title_ = DecodeJson::jsonGetString(element, "title");
     info_ = DecodeJson::jsonGetString(element, "info");
     icon_ = DecodeJson::jsonGetString(element, "icon");

@@ -6,8 +6,7 @@ AddFriendReq::AddFriendReq() = default;
 
 AddFriendReq::~AddFriendReq() = default;
 
-std::string AddFriendReq::encode()
-{
+std::string AddFriendReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);

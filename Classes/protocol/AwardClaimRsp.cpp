@@ -6,11 +6,9 @@ AwardClaimRsp::AwardClaimRsp() = default;
 
 AwardClaimRsp::~AwardClaimRsp() = default;
 
-void AwardClaimRsp::decode(const cJSON* root)
-{
+void AwardClaimRsp::decode(const cJSON* root) {
     GoldGemRsp::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setAddGold(DecodeJson::jsonGetInt(root, "addGold"));
     setAddGem(DecodeJson::jsonGetInt(root, "addGem"));
 }

@@ -4,8 +4,7 @@
 
 AwardsItem::AwardsItem() = default;
 
-AwardsItem::AwardsItem(const cJSON* element)
-{
+AwardsItem::AwardsItem(const cJSON* element) {
     gold_ = DecodeJson::jsonGetInt(element, "gold");
     dj_zhanbu_ = DecodeJson::jsonGetInt(element, "dj_zhanbu");
     dj_huanpai_ = DecodeJson::jsonGetInt(element, "dj_huanpai");

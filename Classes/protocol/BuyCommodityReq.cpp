@@ -6,8 +6,7 @@ BuyCommodityReq::BuyCommodityReq() = default;
 
 BuyCommodityReq::~BuyCommodityReq() = default;
 
-std::string BuyCommodityReq::encode()
-{
+std::string BuyCommodityReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "packId", packId_);

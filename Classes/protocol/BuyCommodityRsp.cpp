@@ -6,11 +6,9 @@ BuyCommodityRsp::BuyCommodityRsp() = default;
 
 BuyCommodityRsp::~BuyCommodityRsp() = default;
 
-void BuyCommodityRsp::decode(const cJSON* root)
-{
+void BuyCommodityRsp::decode(const cJSON* root) {
     GoldGemRsp::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setDJ_HuanPai(DecodeJson::jsonGetInt(root, "dj_huanpai"));
     setDJ_TouShi(DecodeJson::jsonGetInt(root, "dj_toushi"));
     setDJ_ZhanBu(DecodeJson::jsonGetInt(root, "dj_zhanbu"));

@@ -6,8 +6,7 @@ BuyGoldPackageReq::BuyGoldPackageReq() = default;
 
 BuyGoldPackageReq::~BuyGoldPackageReq() = default;
 
-std::string BuyGoldPackageReq::encode()
-{
+std::string BuyGoldPackageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "packId", packId_);

@@ -6,8 +6,7 @@
 
 CommodityItem::CommodityItem() : commodityObj_(std::make_unique<CommodityObj>()) {}
 
-CommodityItem::CommodityItem(const cJSON* element)
-{
+CommodityItem::CommodityItem(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "id");
     costGem_ = DecodeJson::jsonGetInt(element, "costGem");
     name_ = DecodeJson::jsonGetString(element, "name");

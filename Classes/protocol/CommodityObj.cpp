@@ -4,8 +4,7 @@
 
 CommodityObj::CommodityObj() = default;
 
-CommodityObj::CommodityObj(const cJSON* element)
-{
+CommodityObj::CommodityObj(const cJSON* element) {
     exGold_ = DecodeJson::jsonGetInt(element, "exGold");
     DJNum_ = DecodeJson::jsonGetInt(element, "djNum");
 }

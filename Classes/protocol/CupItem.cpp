@@ -6,8 +6,7 @@
 
 CupItem::CupItem() = default;
 
-CupItem::CupItem(const cJSON* element)
-{
+CupItem::CupItem(const cJSON* element) {
     cupId_ = DecodeJson::jsonGetInt(element, "cupId", -1);
     name_ = DecodeJson::jsonGetString(element, "name");
 }

@@ -6,8 +6,7 @@
 
 CupItemInfo::CupItemInfo() = default;
 
-CupItemInfo::CupItemInfo(const cJSON* element)
-{
+CupItemInfo::CupItemInfo(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "ID");
     name_ = DecodeJson::jsonGetString(element, "Name");
     description_ = DecodeJson::jsonGetString(element, "Description");

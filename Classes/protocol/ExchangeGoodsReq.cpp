@@ -8,8 +8,7 @@ ExchangeGoodsReq::ExchangeGoodsReq() = default;
 
 ExchangeGoodsReq::~ExchangeGoodsReq() = default;
 
-std::string ExchangeGoodsReq::encode()
-{
+std::string ExchangeGoodsReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "goodsId", goodsId_);

@@ -6,11 +6,9 @@ ExchangeGoodsRsp::ExchangeGoodsRsp() = default;
 
 ExchangeGoodsRsp::~ExchangeGoodsRsp() = default;
 
-void ExchangeGoodsRsp::decode(const cJSON* root)
-{
+void ExchangeGoodsRsp::decode(const cJSON* root) {
     GoldGemRsp::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setTikt(DecodeJson::jsonGetInt(root, "tikt"));
 }
 

@@ -6,8 +6,7 @@
 
 FriendIdentityItem::FriendIdentityItem() = default;
 
-FriendIdentityItem::FriendIdentityItem(const cJSON* element)
-{
+FriendIdentityItem::FriendIdentityItem(const cJSON* element) {
     userId_ = DecodeJson::jsonGetInt(element, "userId");
     nickname_ = DecodeJson::jsonGetString(element, "nickname");
     gender_ = DecodeJson::jsonGetInt(element, "gender");

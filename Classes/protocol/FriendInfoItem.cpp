@@ -6,8 +6,7 @@
 
 FriendInfoItem::FriendInfoItem() = default;
 
-FriendInfoItem::FriendInfoItem(const cJSON* element) : FriendIdentityItem(element)
-{
+FriendInfoItem::FriendInfoItem(const cJSON* element) : FriendIdentityItem(element) {
     vip_ = DecodeJson::jsonGetInt(element, "vip");
     online_ = DecodeJson::jsonGetInt(element, "online");
     goldString_ = DecodeJson::jsonGetGoldText(element, "gold");

@@ -6,8 +6,7 @@
 
 GemPackageItem::GemPackageItem() = default;
 
-GemPackageItem::GemPackageItem(const cJSON* element)
-{
+GemPackageItem::GemPackageItem(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "id");
     gem_ = DecodeJson::jsonGetInt(element, "gem");
     gemNow_ = DecodeJson::jsonGetInt(element, "gemNow");

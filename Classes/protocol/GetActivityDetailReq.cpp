@@ -6,8 +6,7 @@ GetActivityDetailReq::GetActivityDetailReq() = default;
 
 GetActivityDetailReq::~GetActivityDetailReq() = default;
 
-std::string GetActivityDetailReq::encode()
-{
+std::string GetActivityDetailReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "activityId", activityId_);

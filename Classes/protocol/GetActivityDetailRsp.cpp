@@ -8,11 +8,9 @@ GetActivityDetailRsp::GetActivityDetailRsp() = default;
 
 GetActivityDetailRsp::~GetActivityDetailRsp() = default;
 
-void GetActivityDetailRsp::decode(const cJSON* root)
-{
+void GetActivityDetailRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setPic(DecodeJson::jsonGetString(root, "pic"));
     setTitle(DecodeJson::jsonGetString(root, "title"));
     setInfo(DecodeJson::jsonGetString(root, "info"));

@@ -6,8 +6,7 @@ GetActivityInfoReq::GetActivityInfoReq() = default;
 
 GetActivityInfoReq::~GetActivityInfoReq() = default;
 
-std::string GetActivityInfoReq::encode()
-{
+std::string GetActivityInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,22 +6,18 @@ GetActivityInfoRsp::GetActivityInfoRsp() = default;
 
 GetActivityInfoRsp::~GetActivityInfoRsp() = default;
 
-void GetActivityInfoRsp::decode(const cJSON* root)
-{
+void GetActivityInfoRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearActInfoItems();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
         actInfoItems_.push_back(std::make_unique<ActivityInfoItem>(element));
 }
 
-std::vector<ActivityInfoItem*> GetActivityInfoRsp::getActInfoItems() const
-{
+std::vector<ActivityInfoItem*> GetActivityInfoRsp::getActInfoItems() const {
     std::vector<ActivityInfoItem*> out;
     out.reserve(actInfoItems_.size());
-    for (const auto& element : actInfoItems_)
-        out.push_back(element.get());
+    for (const auto& element : actInfoItems_) out.push_back(element.get());
     return out;
 }
 

@@ -6,8 +6,7 @@ GetCommodityReq::GetCommodityReq() = default;
 
 GetCommodityReq::~GetCommodityReq() = default;
 
-std::string GetCommodityReq::encode()
-{
+std::string GetCommodityReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

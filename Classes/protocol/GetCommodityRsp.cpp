@@ -6,12 +6,10 @@ GetCommodityRsp::GetCommodityRsp() = default;
 
 GetCommodityRsp::~GetCommodityRsp() = default;
 
-void GetCommodityRsp::decode(const cJSON* root)
-{
+void GetCommodityRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearCommoditys();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
         commoditys_.push_back(std::make_unique<CommodityItem>(element));
     setDJ_HuanPai(DecodeJson::jsonGetInt(root, "dj_huanpai"));
@@ -19,12 +17,10 @@ void GetCommodityRsp::decode(const cJSON* root)
     setDJ_ZhanBu(DecodeJson::jsonGetInt(root, "dj_zhanbu"));
 }
 
-std::vector<CommodityItem*> GetCommodityRsp::getCommoditys() const
-{
+std::vector<CommodityItem*> GetCommodityRsp::getCommoditys() const {
     std::vector<CommodityItem*> out;
     out.reserve(commoditys_.size());
-    for (const auto& element : commoditys_)
-        out.push_back(element.get());
+    for (const auto& element : commoditys_) out.push_back(element.get());
     return out;
 }
 

@@ -6,8 +6,7 @@ GetCupInfoReq::GetCupInfoReq() = default;
 
 GetCupInfoReq::~GetCupInfoReq() = default;
 
-std::string GetCupInfoReq::encode()
-{
+std::string GetCupInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,12 +6,10 @@ GetCupInfoRsp::GetCupInfoRsp() : titleInfo_(std::make_unique<TitleInfo>()) {}
 
 GetCupInfoRsp::~GetCupInfoRsp() = default;
 
-void GetCupInfoRsp::decode(const cJSON* root)
-{
+void GetCupInfoRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearCupInfoItems();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setSkill(DecodeJson::jsonGetInt(root, "skill"));
     setCupNum(DecodeJson::jsonGetInt(root, "cupNum"));
     setGoldAward(DecodeJson::jsonGetInt(root, "goldAward"));
@@ -19,8 +17,7 @@ void GetCupInfoRsp::decode(const cJSON* root)
     titleInfo_ = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "cups"))
         cupInfoItems_.push_back(std::make_unique<CupItemInfo>(element));
-    if (getSkill() < 0)
-        setSkill(0);
+    if (getSkill() < 0) setSkill(0);
 }
 
 int GetCupInfoRsp::getSkill() const { return skill_; }
@@ -37,12 +34,10 @@ void GetCupInfoRsp::setGemAward(int value) { gemAward_ = value; }
 
 TitleInfo* GetCupInfoRsp::getTitleInfo() const { return titleInfo_.get(); }
 
-std::vector<CupItemInfo*> GetCupInfoRsp::getCupInfoItems() const
-{
+std::vector<CupItemInfo*> GetCupInfoRsp::getCupInfoItems() const {
     std::vector<CupItemInfo*> out;
     out.reserve(cupInfoItems_.size());
-    for (const auto& element : cupInfoItems_)
-        out.push_back(element.get());
+    for (const auto& element : cupInfoItems_) out.push_back(element.get());
     return out;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "protocol/CupItemInfo.h"
-#include "protocol/TitleInfo.h"
 #include "protocol/StatusRspMsg.h"
+#include "protocol/TitleInfo.h"
 
 // Reply "getCupInfoRsp": the cups, the cup award and the title.
 class GetCupInfoRsp : public StatusRspMsg {

@@ -8,8 +8,7 @@ GetEventNotifyReq::GetEventNotifyReq() = default;
 
 GetEventNotifyReq::~GetEventNotifyReq() = default;
 
-std::string GetEventNotifyReq::encode()
-{
+std::string GetEventNotifyReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());

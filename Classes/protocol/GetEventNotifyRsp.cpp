@@ -7,11 +7,9 @@ GetEventNotifyRsp::GetEventNotifyRsp() = default;
 
 GetEventNotifyRsp::~GetEventNotifyRsp() = default;
 
-void GetEventNotifyRsp::decode(const cJSON* root)
-{
+void GetEventNotifyRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setHasVipReward(DecodeJson::jsonGetInt(root, "hasVipReward"));
     setHasHVipReward(DecodeJson::jsonGetInt(root, "hasHVipReward"));
     setHasExchangableItem(DecodeJson::jsonGetInt(root, "hasExchangableItem"));

@@ -6,8 +6,7 @@ GetFriendListReq::GetFriendListReq() = default;
 
 GetFriendListReq::~GetFriendListReq() = default;
 
-std::string GetFriendListReq::encode()
-{
+std::string GetFriendListReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

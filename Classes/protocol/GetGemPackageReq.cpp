@@ -8,12 +8,10 @@ GetGemPackageReq::GetGemPackageReq() = default;
 
 GetGemPackageReq::~GetGemPackageReq() = default;
 
-std::string GetGemPackageReq::encode()
-{
+std::string GetGemPackageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    if (!channel_.empty())
-        cJSON_AddStringToObject(object, "channel", channel_.c_str());
+    if (!channel_.empty()) cJSON_AddStringToObject(object, "channel", channel_.c_str());
     return printAndFree(object);
 }
 

@@ -8,12 +8,10 @@ GetGemPackageRsp::GetGemPackageRsp() = default;
 
 GetGemPackageRsp::~GetGemPackageRsp() = default;
 
-void GetGemPackageRsp::decode(const cJSON* root)
-{
+void GetGemPackageRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearGemPackagesItem();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
         gemPackagesItem_.push_back(std::make_unique<GemPackageItem>(element));
     setsaleID(DecodeJson::jsonGetInt(root, "saleId"));
@@ -26,12 +24,10 @@ void GetGemPackageRsp::decode(const cJSON* root)
     setsaleStatus(DecodeJson::jsonGetInt(root, "saleStatus", -1));
 }
 
-std::vector<GemPackageItem*> GetGemPackageRsp::getGemPackagesItem() const
-{
+std::vector<GemPackageItem*> GetGemPackageRsp::getGemPackagesItem() const {
     std::vector<GemPackageItem*> out;
     out.reserve(gemPackagesItem_.size());
-    for (const auto& element : gemPackagesItem_)
-        out.push_back(element.get());
+    for (const auto& element : gemPackagesItem_) out.push_back(element.get());
     return out;
 }
 

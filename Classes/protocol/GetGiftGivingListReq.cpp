@@ -6,8 +6,7 @@ GetGiftGivingListReq::GetGiftGivingListReq() = default;
 
 GetGiftGivingListReq::~GetGiftGivingListReq() = default;
 
-std::string GetGiftGivingListReq::encode()
-{
+std::string GetGiftGivingListReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

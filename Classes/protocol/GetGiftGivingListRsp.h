@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/giftGivingInfoItem.h"
 #include "protocol/StatusRspMsg.h"
+#include "protocol/giftGivingInfoItem.h"
 
 // Reply "getGiftingListRsp": the friends that can be gifted.
 class GetGiftGivingListRsp : public StatusRspMsg {

@@ -6,8 +6,7 @@ GetGoldPackageReq::GetGoldPackageReq() = default;
 
 GetGoldPackageReq::~GetGoldPackageReq() = default;
 
-std::string GetGoldPackageReq::encode()
-{
+std::string GetGoldPackageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

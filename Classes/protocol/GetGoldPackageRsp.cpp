@@ -6,22 +6,18 @@ GetGoldPackageRsp::GetGoldPackageRsp() = default;
 
 GetGoldPackageRsp::~GetGoldPackageRsp() = default;
 
-void GetGoldPackageRsp::decode(const cJSON* root)
-{
+void GetGoldPackageRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearGoldPackages();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
         goldPackages_.push_back(std::make_unique<GoldPackageItem>(element));
 }
 
-std::vector<GoldPackageItem*> GetGoldPackageRsp::getGoldPackages() const
-{
+std::vector<GoldPackageItem*> GetGoldPackageRsp::getGoldPackages() const {
     std::vector<GoldPackageItem*> out;
     out.reserve(goldPackages_.size());
-    for (const auto& element : goldPackages_)
-        out.push_back(element.get());
+    for (const auto& element : goldPackages_) out.push_back(element.get());
     return out;
 }
 

@@ -6,8 +6,7 @@ GetHVIPAwardInfoReq::GetHVIPAwardInfoReq() = default;
 
 GetHVIPAwardInfoReq::~GetHVIPAwardInfoReq() = default;
 
-std::string GetHVIPAwardInfoReq::encode()
-{
+std::string GetHVIPAwardInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

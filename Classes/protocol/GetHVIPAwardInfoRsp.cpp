@@ -8,12 +8,10 @@ GetHVIPAwardInfoRsp::GetHVIPAwardInfoRsp() = default;
 
 GetHVIPAwardInfoRsp::~GetHVIPAwardInfoRsp() = default;
 
-void GetHVIPAwardInfoRsp::decode(const cJSON* root)
-{
+void GetHVIPAwardInfoRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearHVipInfoItems();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGoldAward(DecodeJson::jsonGetInt(root, "goldAward"));
     setGemAward(DecodeJson::jsonGetInt(root, "gemAward"));
     setIsGemVIP(DecodeJson::jsonGetInt(root, "isGemVIP"));
@@ -34,12 +32,10 @@ void GetHVIPAwardInfoRsp::setIsGemVIP(int value) { isGemVIP_ = value; }
 std::string GetHVIPAwardInfoRsp::getTips() const { return tips_; }
 void GetHVIPAwardInfoRsp::setTips(std::string value) { tips_ = std::move(value); }
 
-std::vector<HVipInfoItem*> GetHVIPAwardInfoRsp::getHVipInfoItems() const
-{
+std::vector<HVipInfoItem*> GetHVIPAwardInfoRsp::getHVipInfoItems() const {
     std::vector<HVipInfoItem*> out;
     out.reserve(hVipInfoItems_.size());
-    for (const auto& element : hVipInfoItems_)
-        out.push_back(element.get());
+    for (const auto& element : hVipInfoItems_) out.push_back(element.get());
     return out;
 }
 

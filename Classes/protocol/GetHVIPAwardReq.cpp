@@ -6,8 +6,7 @@ GetHVIPAwardReq::GetHVIPAwardReq() = default;
 
 GetHVIPAwardReq::~GetHVIPAwardReq() = default;
 
-std::string GetHVIPAwardReq::encode()
-{
+std::string GetHVIPAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,8 +6,7 @@ GetOnlineRewardReq::GetOnlineRewardReq() = default;
 
 GetOnlineRewardReq::~GetOnlineRewardReq() = default;
 
-std::string GetOnlineRewardReq::encode()
-{
+std::string GetOnlineRewardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -8,12 +8,10 @@ GetOnlineRewardRsp::GetOnlineRewardRsp() = default;
 
 GetOnlineRewardRsp::~GetOnlineRewardRsp() = default;
 
-void GetOnlineRewardRsp::decode(const cJSON* root)
-{
+void GetOnlineRewardRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     awardsItem_.reset();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGoldString(DecodeJson::jsonGetGoldText(root, "gold"));
     setGold(DecodeJson::parseGold(getGoldString()));
     if (const cJSON* award = DecodeJson::jsonGetObject(root, "award"))

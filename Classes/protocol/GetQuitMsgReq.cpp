@@ -8,8 +8,7 @@ GetQuitMsgReq::GetQuitMsgReq() = default;
 
 GetQuitMsgReq::~GetQuitMsgReq() = default;
 
-std::string GetQuitMsgReq::encode()
-{
+std::string GetQuitMsgReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());

@@ -8,11 +8,9 @@ GetQuitMsgRsp::GetQuitMsgRsp() = default;
 
 GetQuitMsgRsp::~GetQuitMsgRsp() = default;
 
-void GetQuitMsgRsp::decode(const cJSON* root)
-{
+void GetQuitMsgRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setMsg1(DecodeJson::jsonGetString(root, "msg1"));
     setMsg2(DecodeJson::jsonGetString(root, "msg2"));
     setMsg3(DecodeJson::jsonGetString(root, "msg3"));

@@ -6,8 +6,7 @@ GetTaskInfoReq::GetTaskInfoReq() = default;
 
 GetTaskInfoReq::~GetTaskInfoReq() = default;
 
-std::string GetTaskInfoReq::encode()
-{
+std::string GetTaskInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,8 +6,7 @@ GetTopListReq::GetTopListReq() = default;
 
 GetTopListReq::~GetTopListReq() = default;
 
-std::string GetTopListReq::encode()
-{
+std::string GetTopListReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "topId", topId_);

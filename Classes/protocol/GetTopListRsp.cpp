@@ -8,12 +8,10 @@ GetTopListRsp::GetTopListRsp() = default;
 
 GetTopListRsp::~GetTopListRsp() = default;
 
-void GetTopListRsp::decode(const cJSON* root)
-{
+void GetTopListRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearRankInfoItems();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setTopId(DecodeJson::jsonGetInt(root, "topId"));
     setMyNumber(DecodeJson::jsonGetString(root, "myNumber"));
     setMyPlace(DecodeJson::jsonGetInt(root, "myPlace"));
@@ -34,12 +32,10 @@ void GetTopListRsp::setMyPlace(int value) { myPlace_ = value; }
 std::string GetTopListRsp::getTitle() const { return title_; }
 void GetTopListRsp::setTitle(std::string value) { title_ = std::move(value); }
 
-std::vector<RankInfoItem*> GetTopListRsp::getRankInfoItems() const
-{
+std::vector<RankInfoItem*> GetTopListRsp::getRankInfoItems() const {
     std::vector<RankInfoItem*> out;
     out.reserve(rankInfoItems_.size());
-    for (const auto& element : rankInfoItems_)
-        out.push_back(element.get());
+    for (const auto& element : rankInfoItems_) out.push_back(element.get());
     return out;
 }
 

@@ -6,8 +6,7 @@ GetUserInfoReq::GetUserInfoReq() = default;
 
 GetUserInfoReq::~GetUserInfoReq() = default;
 
-std::string GetUserInfoReq::encode()
-{
+std::string GetUserInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendUserID", friendUserID_);

@@ -6,19 +6,15 @@
 
 #include "protocol/DecodeJson.h"
 
-GetUserInfoRsp::GetUserInfoRsp() : titleInfo_(std::make_unique<TitleInfo>())
-{
-    for (auto& cup : cupItems_)
-        cup = std::make_unique<CupItem>();
+GetUserInfoRsp::GetUserInfoRsp() : titleInfo_(std::make_unique<TitleInfo>()) {
+    for (auto& cup : cupItems_) cup = std::make_unique<CupItem>();
 }
 
 GetUserInfoRsp::~GetUserInfoRsp() = default;
 
-void GetUserInfoRsp::decode(const cJSON* root)
-{
+void GetUserInfoRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setUserId(DecodeJson::jsonGetInt(root, "userId"));
     setNickName(DecodeJson::jsonGetString(root, "nickname"));
     setLocation(DecodeJson::jsonGetString(root, "location"));
@@ -49,16 +45,14 @@ void GetUserInfoRsp::decode(const cJSON* root)
 
     const cJSON* gifts = DecodeJson::jsonGetObject(root, "gifts");
     static const char* const kGiftKeys[kGiftKinds] = {"1", "2", "3", "4", "5"};
-    for (int kind = 0; kind < kGiftKinds; ++kind)
-        setGiftCount(kind, DecodeJson::jsonGetInt(gifts, kGiftKeys[kind]));
+    for (int kind = 0; kind < kGiftKinds; ++kind) setGiftCount(kind, DecodeJson::jsonGetInt(gifts, kGiftKeys[kind]));
 
     // Places the array does not fill stay empty; elements past the third are ignored.
     const cJSON* cups = DecodeJson::jsonGetArray(root, "cups");
     const cJSON* cup = cups ? cups->child : nullptr;
     for (int place = 0; place < kCupPlaces; ++place) {
         cupItems_[place] = std::make_unique<CupItem>(cup);
-        if (cup != nullptr)
-            cup = cup->next;
+        if (cup != nullptr) cup = cup->next;
     }
 
     titleInfo_ = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
@@ -101,28 +95,20 @@ void GetUserInfoRsp::setMaxWinOnce(int value) { maxWinOnce_ = value; }
 std::array<uint8_t, GetUserInfoRsp::kBestCards> GetUserInfoRsp::getBestCards() const { return bestCards_; }
 void GetUserInfoRsp::setBestCards(std::array<uint8_t, kBestCards> value) { bestCards_ = value; }
 
-int GetUserInfoRsp::getGiftCount(int kind) const
-{
-    return kind >= 0 && kind < kGiftKinds ? giftCounts_[kind] : 0;
+int GetUserInfoRsp::getGiftCount(int kind) const { return kind >= 0 && kind < kGiftKinds ? giftCounts_[kind] : 0; }
+
+void GetUserInfoRsp::setGiftCount(int kind, int value) {
+    if (kind >= 0 && kind < kGiftKinds) giftCounts_[kind] = value;
 }
 
-void GetUserInfoRsp::setGiftCount(int kind, int value)
-{
-    if (kind >= 0 && kind < kGiftKinds)
-        giftCounts_[kind] = value;
-}
-
-CupItem* GetUserInfoRsp::getCupItem(int place) const
-{
+CupItem* GetUserInfoRsp::getCupItem(int place) const {
     return place >= 0 && place < kCupPlaces ? cupItems_[place].get() : nullptr;
 }
 
-std::vector<CupItem*> GetUserInfoRsp::getCupItems() const
-{
+std::vector<CupItem*> GetUserInfoRsp::getCupItems() const {
     std::vector<CupItem*> out;
     out.reserve(kCupPlaces);
-    for (const auto& cup : cupItems_)
-        out.push_back(cup.get());
+    for (const auto& cup : cupItems_) out.push_back(cup.get());
     return out;
 }
 

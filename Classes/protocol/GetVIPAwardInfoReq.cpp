@@ -6,8 +6,7 @@ GetVIPAwardInfoReq::GetVIPAwardInfoReq() = default;
 
 GetVIPAwardInfoReq::~GetVIPAwardInfoReq() = default;
 
-std::string GetVIPAwardInfoReq::encode()
-{
+std::string GetVIPAwardInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

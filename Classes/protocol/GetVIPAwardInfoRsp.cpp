@@ -8,12 +8,10 @@ GetVIPAwardInfoRsp::GetVIPAwardInfoRsp() = default;
 
 GetVIPAwardInfoRsp::~GetVIPAwardInfoRsp() = default;
 
-void GetVIPAwardInfoRsp::decode(const cJSON* root)
-{
+void GetVIPAwardInfoRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     clearVipInfoItems();
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGoldAward(DecodeJson::jsonGetInt(root, "goldAward"));
     setGemAward(DecodeJson::jsonGetInt(root, "gemAward"));
     setTips(DecodeJson::jsonGetString(root, "tips"));
@@ -42,12 +40,10 @@ void GetVIPAwardInfoRsp::setNextVIP(int value) { nextVIP_ = value; }
 int GetVIPAwardInfoRsp::getMoreAmount() const { return moreAmount_; }
 void GetVIPAwardInfoRsp::setMoreAmount(int value) { moreAmount_ = value; }
 
-std::vector<VipInfoItem*> GetVIPAwardInfoRsp::getVipInfoItems() const
-{
+std::vector<VipInfoItem*> GetVIPAwardInfoRsp::getVipInfoItems() const {
     std::vector<VipInfoItem*> out;
     out.reserve(vipInfoItems_.size());
-    for (const auto& element : vipInfoItems_)
-        out.push_back(element.get());
+    for (const auto& element : vipInfoItems_) out.push_back(element.get());
     return out;
 }
 

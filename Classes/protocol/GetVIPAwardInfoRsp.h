@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/VipInfoItem.h"
 #include "protocol/StatusRspMsg.h"
+#include "protocol/VipInfoItem.h"
 
 // Reply "getVIPAwardInfoRsp": today's VIP award and the VIP levels.
 class GetVIPAwardInfoRsp : public StatusRspMsg {

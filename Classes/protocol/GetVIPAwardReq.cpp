@@ -6,8 +6,7 @@ GetVIPAwardReq::GetVIPAwardReq() = default;
 
 GetVIPAwardReq::~GetVIPAwardReq() = default;
 
-std::string GetVIPAwardReq::encode()
-{
+std::string GetVIPAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,8 +6,7 @@ GetWheelLeaveReq::GetWheelLeaveReq() = default;
 
 GetWheelLeaveReq::~GetWheelLeaveReq() = default;
 
-std::string GetWheelLeaveReq::encode()
-{
+std::string GetWheelLeaveReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,8 +6,7 @@ GetWheelListReq::GetWheelListReq() = default;
 
 GetWheelListReq::~GetWheelListReq() = default;
 
-std::string GetWheelListReq::encode()
-{
+std::string GetWheelListReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

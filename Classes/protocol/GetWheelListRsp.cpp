@@ -6,8 +6,7 @@
 
 namespace {
 
-bool inRange(int level, int sector)
-{
+bool inRange(int level, int sector) {
     return level >= 0 && level < GetWheelListRsp::kLevels && sector >= 0 && sector < GetWheelListRsp::kSectors;
 }
 
@@ -17,18 +16,15 @@ GetWheelListRsp::GetWheelListRsp() = default;
 
 GetWheelListRsp::~GetWheelListRsp() = default;
 
-void GetWheelListRsp::decode(const cJSON* root)
-{
+void GetWheelListRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setfreeMode(DecodeJson::jsonGetInt(root, "freeMode") != 0);
     setfirstRun(DecodeJson::jsonGetInt(root, "firstRun") != 0);
 
     const cJSON* costs = DecodeJson::jsonGetObject(root, "gemCost");
     static const char* const kLevelKeys[kLevels] = {"0", "1", "2", "3"};
-    for (int level = 0; level < kLevels; ++level)
-        setGemCost(level, DecodeJson::jsonGetInt(costs, kLevelKeys[level]));
+    for (int level = 0; level < kLevels; ++level) setGemCost(level, DecodeJson::jsonGetInt(costs, kLevelKeys[level]));
 
     const cJSON* levels = DecodeJson::jsonGetArray(root, "items");
     const cJSON* row = levels ? levels->child : nullptr;
@@ -36,14 +32,11 @@ void GetWheelListRsp::decode(const cJSON* root)
         const cJSON* entry = cJSON_IsArray(row) ? row->child : nullptr;
         for (int sector = 0; sector < kSectors; ++sector) {
             int value = 0;
-            if (cJSON_IsNumber(entry))
-                value = entry->valueint;  // cJSON clamps to the int range
+            if (cJSON_IsNumber(entry)) value = entry->valueint;  // cJSON clamps to the int range
             setItem(level, sector, value);
-            if (entry != nullptr)
-                entry = entry->next;
+            if (entry != nullptr) entry = entry->next;
         }
-        if (row != nullptr)
-            row = row->next;
+        if (row != nullptr) row = row->next;
     }
 }
 
@@ -52,24 +45,14 @@ void GetWheelListRsp::setfreeMode(bool value) { freeMode_ = value; }
 bool GetWheelListRsp::getfirstRun() const { return firstRun_; }
 void GetWheelListRsp::setfirstRun(bool value) { firstRun_ = value; }
 
-int GetWheelListRsp::getGemCost(int level) const
-{
-    return level >= 0 && level < kLevels ? gemCost_[level] : 0;
+int GetWheelListRsp::getGemCost(int level) const { return level >= 0 && level < kLevels ? gemCost_[level] : 0; }
+
+void GetWheelListRsp::setGemCost(int level, int value) {
+    if (level >= 0 && level < kLevels) gemCost_[level] = value;
 }
 
-void GetWheelListRsp::setGemCost(int level, int value)
-{
-    if (level >= 0 && level < kLevels)
-        gemCost_[level] = value;
-}
+int GetWheelListRsp::getItem(int level, int sector) const { return inRange(level, sector) ? items_[level][sector] : 0; }
 
-int GetWheelListRsp::getItem(int level, int sector) const
-{
-    return inRange(level, sector) ? items_[level][sector] : 0;
-}
-
-void GetWheelListRsp::setItem(int level, int sector, int value)
-{
-    if (inRange(level, sector))
-        items_[level][sector] = value;
+void GetWheelListRsp::setItem(int level, int sector, int value) {
+    if (inRange(level, sector)) items_[level][sector] = value;
 }

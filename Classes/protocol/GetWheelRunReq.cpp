@@ -6,8 +6,7 @@ GetWheelRunReq::GetWheelRunReq() = default;
 
 GetWheelRunReq::~GetWheelRunReq() = default;
 
-std::string GetWheelRunReq::encode()
-{
+std::string GetWheelRunReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "level", level_);

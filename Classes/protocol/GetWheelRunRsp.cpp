@@ -6,11 +6,9 @@ GetWheelRunRsp::GetWheelRunRsp() = default;
 
 GetWheelRunRsp::~GetWheelRunRsp() = default;
 
-void GetWheelRunRsp::decode(const cJSON* root)
-{
+void GetWheelRunRsp::decode(const cJSON* root) {
     GoldGemRsp::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setendIndex(DecodeJson::jsonGetInt(root, "gidx"));
     setaddGold(DecodeJson::jsonGetInt(root, "ggold"));
     setbigAward(DecodeJson::jsonGetInt(root, "bigAward"));

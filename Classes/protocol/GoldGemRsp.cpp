@@ -6,11 +6,9 @@ GoldGemRsp::GoldGemRsp() = default;
 
 GoldGemRsp::~GoldGemRsp() = default;
 
-void GoldGemRsp::decode(const cJSON* root)
-{
+void GoldGemRsp::decode(const cJSON* root) {
     GoldRsp::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGem(DecodeJson::jsonGetInt(root, "gem"));
 }
 

@@ -4,8 +4,7 @@
 
 GoldPackageItem::GoldPackageItem() = default;
 
-GoldPackageItem::GoldPackageItem(const cJSON* element)
-{
+GoldPackageItem::GoldPackageItem(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "id");
     gold_ = DecodeJson::jsonGetInt(element, "gold");
     costGem_ = DecodeJson::jsonGetInt(element, "costGem");

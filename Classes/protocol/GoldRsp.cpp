@@ -8,11 +8,9 @@ GoldRsp::GoldRsp() = default;
 
 GoldRsp::~GoldRsp() = default;
 
-void GoldRsp::decode(const cJSON* root)
-{
+void GoldRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGoldString(DecodeJson::jsonGetGoldText(root, "gold"));
     setGold(DecodeJson::parseGold(getGoldString()));
 }

@@ -6,8 +6,7 @@
 
 HVipInfoItem::HVipInfoItem() = default;
 
-HVipInfoItem::HVipInfoItem(const cJSON* element)
-{
+HVipInfoItem::HVipInfoItem(const cJSON* element) {
     name_ = DecodeJson::jsonGetString(element, "name");
     gem_ = DecodeJson::jsonGetInt(element, "gem");
     gold_ = DecodeJson::jsonGetInt(element, "gold");

@@ -6,8 +6,7 @@ HasOnlineRewardReq::HasOnlineRewardReq() = default;
 
 HasOnlineRewardReq::~HasOnlineRewardReq() = default;
 
-std::string HasOnlineRewardReq::encode()
-{
+std::string HasOnlineRewardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "what", what_);

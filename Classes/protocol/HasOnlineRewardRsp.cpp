@@ -6,8 +6,7 @@ HasOnlineRewardRsp::HasOnlineRewardRsp() = default;
 
 HasOnlineRewardRsp::~HasOnlineRewardRsp() = default;
 
-void HasOnlineRewardRsp::decode(const cJSON* root)
-{
+void HasOnlineRewardRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     setWhat(DecodeJson::jsonGetInt(root, "what"));
     setFreeLottery(DecodeJson::jsonGetInt(root, "freeLottery"));

@@ -8,8 +8,7 @@ InitSessionReq::InitSessionReq(int versionCode) : versionCode_(versionCode) {}
 
 InitSessionReq::~InitSessionReq() = default;
 
-std::string InitSessionReq::encode()
-{
+std::string InitSessionReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "versionCode", versionCode_);

@@ -8,8 +8,7 @@ InvitePush::InvitePush() = default;
 
 InvitePush::~InvitePush() = default;
 
-void InvitePush::decode(const cJSON* root)
-{
+void InvitePush::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     setNickName(DecodeJson::jsonGetString(root, "nickname"));
     setRoomName(DecodeJson::jsonGetString(root, "roomName"));

@@ -6,8 +6,7 @@ InviteReq::InviteReq(int friendId, int timeOut) : friendId_(friendId), timeOut_(
 
 InviteReq::~InviteReq() = default;
 
-std::string InviteReq::encode()
-{
+std::string InviteReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendId", friendId_);

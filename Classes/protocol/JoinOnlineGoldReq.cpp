@@ -6,8 +6,7 @@ JoinOnlineGoldReq::JoinOnlineGoldReq() = default;
 
 JoinOnlineGoldReq::~JoinOnlineGoldReq() = default;
 
-std::string JoinOnlineGoldReq::encode()
-{
+std::string JoinOnlineGoldReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

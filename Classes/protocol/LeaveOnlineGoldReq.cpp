@@ -6,8 +6,7 @@ LeaveOnlineGoldReq::LeaveOnlineGoldReq() = default;
 
 LeaveOnlineGoldReq::~LeaveOnlineGoldReq() = default;
 
-std::string LeaveOnlineGoldReq::encode()
-{
+std::string LeaveOnlineGoldReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

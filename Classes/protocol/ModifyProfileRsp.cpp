@@ -6,11 +6,9 @@ ModifyProfileRsp::ModifyProfileRsp() = default;
 
 ModifyProfileRsp::~ModifyProfileRsp() = default;
 
-void ModifyProfileRsp::decode(const cJSON* root)
-{
+void ModifyProfileRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setGender(DecodeJson::jsonGetInt(root, "gender"));
     setNickName(DecodeJson::jsonGetString(root, "nickname"));
     setSign(DecodeJson::jsonGetString(root, "sign"));

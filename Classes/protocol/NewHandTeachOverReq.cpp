@@ -6,8 +6,7 @@ NewHandTeachOverReq::NewHandTeachOverReq() = default;
 
 NewHandTeachOverReq::~NewHandTeachOverReq() = default;
 
-std::string NewHandTeachOverReq::encode()
-{
+std::string NewHandTeachOverReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

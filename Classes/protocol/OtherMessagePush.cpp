@@ -15,16 +15,13 @@ const char* const kCountdownKey = "onlineRewardDelayUpdate";
 
 OtherMessagePush::OtherMessagePush() = default;
 
-OtherMessagePush::~OtherMessagePush()
-{
+OtherMessagePush::~OtherMessagePush() {
     if (counting_) {
-        if (lm::Scheduler* scheduler = lm::Stage::instance().getScheduler())
-            scheduler->unschedule(kCountdownKey, this);
+        if (lm::Scheduler* scheduler = lm::Stage::instance().getScheduler()) scheduler->unschedule(kCountdownKey, this);
     }
 }
 
-void OtherMessagePush::decode(const cJSON* root)
-{
+void OtherMessagePush::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     events_.clear();
 
@@ -74,17 +71,14 @@ void OtherMessagePush::decode(const cJSON* root)
     startCountdown();
 }
 
-bool OtherMessagePush::detectDailyReward(const cJSON* root) const
-{
+bool OtherMessagePush::detectDailyReward(const cJSON* root) const {
     const cJSON* reward = DecodeJson::jsonGetObject(root, "dailyReward");
-    if (reward == nullptr)
-        return false;
+    if (reward == nullptr) return false;
     return DecodeJson::jsonGetInt(reward, "gold") != 0 || DecodeJson::jsonGetInt(reward, "dj_zhanbu") != 0 ||
            DecodeJson::jsonGetInt(reward, "dj_huanpai") != 0 || DecodeJson::jsonGetInt(reward, "dj_toushi") != 0;
 }
 
-void OtherMessagePush::checkNewItem()
-{
+void OtherMessagePush::checkNewItem() {
     Settings* settings = Settings::getInstance();
     for (const std::string& event : events_) {
         if (event == "\"hasVipReward\"")
@@ -106,29 +100,22 @@ void OtherMessagePush::checkNewItem()
 
 std::vector<std::string> OtherMessagePush::getNoticeEvents() const { return events_; }
 
-void OtherMessagePush::onlineRewardDelayUpdate(float)
-{
-    if (onlineRewardDelay_ > 0)
-        --onlineRewardDelay_;
-    if (freeBigwheelDelay_ >= 1)
-        --freeBigwheelDelay_;
+void OtherMessagePush::onlineRewardDelayUpdate(float) {
+    if (onlineRewardDelay_ > 0) --onlineRewardDelay_;
+    if (freeBigwheelDelay_ >= 1) --freeBigwheelDelay_;
 }
 
-AwardsItem* OtherMessagePush::getAwardsItem(int slot) const
-{
-    if (slot < 0 || slot >= kAwardSlots)
-        return nullptr;
+AwardsItem* OtherMessagePush::getAwardsItem(int slot) const {
+    if (slot < 0 || slot >= kAwardSlots) return nullptr;
     return awards_[slot].get();
 }
 
-void OtherMessagePush::startCountdown()
-{
+void OtherMessagePush::startCountdown() {
     lm::Scheduler* scheduler = lm::Stage::instance().getScheduler();
-    if (scheduler == nullptr)
-        return;
+    if (scheduler == nullptr) return;
     // Scheduling the same key again only renews the interval.
-    scheduler->schedule([this](float dt) { onlineRewardDelayUpdate(dt); }, this, 1.0f,
-                        lm::Scheduler::kRepeatForever, 0.0f, false, kCountdownKey);
+    scheduler->schedule([this](float dt) { onlineRewardDelayUpdate(dt); }, this, 1.0f, lm::Scheduler::kRepeatForever,
+                        0.0f, false, kCountdownKey);
     counting_ = true;
 }
 

@@ -6,8 +6,7 @@
 
 RankInfoItem::RankInfoItem() : titleInfo_(std::make_unique<TitleInfo>()) {}
 
-RankInfoItem::RankInfoItem(const cJSON* element)
-{
+RankInfoItem::RankInfoItem(const cJSON* element) {
     extInfo1_ = DecodeJson::jsonGetString(element, "extInfo1");
     extInfo2_ = DecodeJson::jsonGetString(element, "extInfo2");
     nickname_ = DecodeJson::jsonGetString(element, "nickname");

@@ -8,21 +8,15 @@ ReceiveActivityAwardReq::ReceiveActivityAwardReq() = default;
 
 ReceiveActivityAwardReq::~ReceiveActivityAwardReq() = default;
 
-std::string ReceiveActivityAwardReq::encode()
-{
+std::string ReceiveActivityAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "activityId", activityId_);
-    if (!chargeNo_.empty())
-        cJSON_AddStringToObject(object, "chargeNo", chargeNo_.c_str());
-    if (!chargeNoAgain_.empty())
-        cJSON_AddStringToObject(object, "chargeNoAgain", chargeNoAgain_.c_str());
-    if (!phone_.empty())
-        cJSON_AddStringToObject(object, "phone", phone_.c_str());
-    if (!consignee_.empty())
-        cJSON_AddStringToObject(object, "consignee", consignee_.c_str());
-    if (!address_.empty())
-        cJSON_AddStringToObject(object, "address", address_.c_str());
+    if (!chargeNo_.empty()) cJSON_AddStringToObject(object, "chargeNo", chargeNo_.c_str());
+    if (!chargeNoAgain_.empty()) cJSON_AddStringToObject(object, "chargeNoAgain", chargeNoAgain_.c_str());
+    if (!phone_.empty()) cJSON_AddStringToObject(object, "phone", phone_.c_str());
+    if (!consignee_.empty()) cJSON_AddStringToObject(object, "consignee", consignee_.c_str());
+    if (!address_.empty()) cJSON_AddStringToObject(object, "address", address_.c_str());
     return printAndFree(object);
 }
 

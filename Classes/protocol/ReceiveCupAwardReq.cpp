@@ -6,8 +6,7 @@ ReceiveCupAwardReq::ReceiveCupAwardReq() = default;
 
 ReceiveCupAwardReq::~ReceiveCupAwardReq() = default;
 
-std::string ReceiveCupAwardReq::encode()
-{
+std::string ReceiveCupAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

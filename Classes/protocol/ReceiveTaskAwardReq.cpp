@@ -6,8 +6,7 @@ ReceiveTaskAwardReq::ReceiveTaskAwardReq() = default;
 
 ReceiveTaskAwardReq::~ReceiveTaskAwardReq() = default;
 
-std::string ReceiveTaskAwardReq::encode()
-{
+std::string ReceiveTaskAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "taskId", taskId_);

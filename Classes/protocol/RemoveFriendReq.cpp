@@ -6,8 +6,7 @@ RemoveFriendReq::RemoveFriendReq() = default;
 
 RemoveFriendReq::~RemoveFriendReq() = default;
 
-std::string RemoveFriendReq::encode()
-{
+std::string RemoveFriendReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);

@@ -6,8 +6,7 @@ ReportUserReq::ReportUserReq() = default;
 
 ReportUserReq::~ReportUserReq() = default;
 
-std::string ReportUserReq::encode()
-{
+std::string ReportUserReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "targetId", targetId_);

@@ -8,8 +8,7 @@ ReturnToTheLobbyReq::ReturnToTheLobbyReq() = default;
 
 ReturnToTheLobbyReq::~ReturnToTheLobbyReq() = default;
 
-std::string ReturnToTheLobbyReq::encode()
-{
+std::string ReturnToTheLobbyReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());

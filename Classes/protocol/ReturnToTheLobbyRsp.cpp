@@ -6,11 +6,9 @@ ReturnToTheLobbyRsp::ReturnToTheLobbyRsp() = default;
 
 ReturnToTheLobbyRsp::~ReturnToTheLobbyRsp() = default;
 
-void ReturnToTheLobbyRsp::decode(const cJSON* root)
-{
+void ReturnToTheLobbyRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setPopUp(DecodeJson::jsonGetInt(root, "pop-up"));
 }
 

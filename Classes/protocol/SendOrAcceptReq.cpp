@@ -6,8 +6,7 @@ SendOrAcceptReq::SendOrAcceptReq() = default;
 
 SendOrAcceptReq::~SendOrAcceptReq() = default;
 
-std::string SendOrAcceptReq::encode()
-{
+std::string SendOrAcceptReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendId", friendId_);

@@ -8,8 +8,7 @@ SendSpeakerReq::SendSpeakerReq() = default;
 
 SendSpeakerReq::~SendSpeakerReq() = default;
 
-std::string SendSpeakerReq::encode()
-{
+std::string SendSpeakerReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddStringToObject(object, "content", content_.c_str());

@@ -8,8 +8,7 @@ SendUserMessageReq::SendUserMessageReq() = default;
 
 SendUserMessageReq::~SendUserMessageReq() = default;
 
-std::string SendUserMessageReq::encode()
-{
+std::string SendUserMessageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);

@@ -6,8 +6,7 @@ SlotsChangeReq::SlotsChangeReq() = default;
 
 SlotsChangeReq::~SlotsChangeReq() = default;
 
-std::string SlotsChangeReq::encode()
-{
+std::string SlotsChangeReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "index", index_);

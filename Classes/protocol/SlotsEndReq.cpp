@@ -6,8 +6,7 @@ SlotsEndReq::SlotsEndReq() = default;
 
 SlotsEndReq::~SlotsEndReq() = default;
 
-std::string SlotsEndReq::encode()
-{
+std::string SlotsEndReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

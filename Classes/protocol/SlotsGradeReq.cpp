@@ -6,8 +6,7 @@ SlotsGradeReq::SlotsGradeReq() = default;
 
 SlotsGradeReq::~SlotsGradeReq() = default;
 
-std::string SlotsGradeReq::encode()
-{
+std::string SlotsGradeReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

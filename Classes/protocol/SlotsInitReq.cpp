@@ -6,8 +6,7 @@ SlotsInitReq::SlotsInitReq() = default;
 
 SlotsInitReq::~SlotsInitReq() = default;
 
-std::string SlotsInitReq::encode()
-{
+std::string SlotsInitReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

@@ -6,8 +6,7 @@ SlotsStartReq::SlotsStartReq() = default;
 
 SlotsStartReq::~SlotsStartReq() = default;
 
-std::string SlotsStartReq::encode()
-{
+std::string SlotsStartReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "wager", wager_);

@@ -6,8 +6,7 @@ SmsShareInitReq::SmsShareInitReq() = default;
 
 SmsShareInitReq::~SmsShareInitReq() = default;
 
-std::string SmsShareInitReq::encode()
-{
+std::string SmsShareInitReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     return printAndFree(object);

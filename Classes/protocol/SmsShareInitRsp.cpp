@@ -8,11 +8,9 @@ SmsShareInitRsp::SmsShareInitRsp() = default;
 
 SmsShareInitRsp::~SmsShareInitRsp() = default;
 
-void SmsShareInitRsp::decode(const cJSON* root)
-{
+void SmsShareInitRsp::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    if (getSucc() != 0)
-        return;
+    if (getSucc() != 0) return;
     setSmscontent(DecodeJson::jsonGetString(root, "smscontent"));
     setDownurl(DecodeJson::jsonGetString(root, "downurl"));
 }

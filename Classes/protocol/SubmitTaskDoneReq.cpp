@@ -6,8 +6,7 @@ SubmitTaskDoneReq::SubmitTaskDoneReq() = default;
 
 SubmitTaskDoneReq::~SubmitTaskDoneReq() = default;
 
-std::string SubmitTaskDoneReq::encode()
-{
+std::string SubmitTaskDoneReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "taskId", taskId_);

@@ -7,8 +7,7 @@
 #include "app/Settings.h"
 #include "protocol/DecodeJson.h"
 
-SystemPostPush::SystemPostPush()
-{
+SystemPostPush::SystemPostPush() {
     cJSON* stored = cJSON_Parse(Settings::getInstance()->getSysPostPush().c_str());
     decode(stored);
     cJSON_Delete(stored);
@@ -16,8 +15,7 @@ SystemPostPush::SystemPostPush()
 
 SystemPostPush::~SystemPostPush() = default;
 
-void SystemPostPush::decode(const cJSON* root)
-{
+void SystemPostPush::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
     setInfo(DecodeJson::jsonGetString(root, "info"));
     setTips(DecodeJson::jsonGetString(root, "tips"));

@@ -6,8 +6,7 @@
 
 TaskInfoItem::TaskInfoItem() = default;
 
-TaskInfoItem::TaskInfoItem(const cJSON* element)
-{
+TaskInfoItem::TaskInfoItem(const cJSON* element) {
     name_ = DecodeJson::jsonGetString(element, "name");
     des_ = DecodeJson::jsonGetString(element, "des");
     taskId_ = DecodeJson::jsonGetInt(element, "taskId");

@@ -9,16 +9,12 @@
 
 namespace {
 
-uint8_t component(const cJSON* array, int index, uint8_t fallback)
-{
+uint8_t component(const cJSON* array, int index, uint8_t fallback) {
     const cJSON* item = array ? cJSON_GetArrayItem(array, index) : nullptr;
-    if (!cJSON_IsNumber(item))
-        return fallback;
+    if (!cJSON_IsNumber(item)) return fallback;
     double value = item->valuedouble;
-    if (!(value >= 0.0))
-        return 0;
-    if (value >= 255.0)
-        return 255;
+    if (!(value >= 0.0)) return 0;
+    if (value >= 255.0) return 255;
     return static_cast<uint8_t>(value);
 }
 
@@ -26,8 +22,7 @@ uint8_t component(const cJSON* array, int index, uint8_t fallback)
 
 TitleInfo::TitleInfo() = default;
 
-TitleInfo::TitleInfo(const cJSON* element)
-{
+TitleInfo::TitleInfo(const cJSON* element) {
     titleID_ = DecodeJson::jsonGetInt(element, "id", -1);
     titleName_ = DecodeJson::jsonGetString(element, "name");
     const cJSON* color = DecodeJson::jsonGetArray(element, "color");

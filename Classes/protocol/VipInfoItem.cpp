@@ -6,8 +6,7 @@
 
 VipInfoItem::VipInfoItem() = default;
 
-VipInfoItem::VipInfoItem(const cJSON* element)
-{
+VipInfoItem::VipInfoItem(const cJSON* element) {
     name_ = DecodeJson::jsonGetString(element, "name");
     gem_ = DecodeJson::jsonGetInt(element, "gem");
     gold_ = DecodeJson::jsonGetInt(element, "gold");

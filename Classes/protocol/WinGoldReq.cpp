@@ -6,8 +6,7 @@ WinGoldReq::WinGoldReq() = default;
 
 WinGoldReq::~WinGoldReq() = default;
 
-std::string WinGoldReq::encode()
-{
+std::string WinGoldReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "where", where_);

@@ -4,8 +4,7 @@
 
 giftGivingInfoItem::giftGivingInfoItem() = default;
 
-giftGivingInfoItem::giftGivingInfoItem(const cJSON* element) : FriendIdentityItem(element)
-{
+giftGivingInfoItem::giftGivingInfoItem(const cJSON* element) : FriendIdentityItem(element) {
     giftingStatus_ = DecodeJson::jsonGetInt(element, "giftingStatus");
     gold_ = DecodeJson::jsonGetInt(element, "gold");
 }

@@ -44,11 +44,16 @@ lm::Sprite* CGameChip::chipSprite(int index) {
 
 float CGameChip::stackShift(int r, float outer, float inner) {
     switch (r) {
-        case 5: return inner;
-        case 4: return outer;
-        case 3: return -outer;
-        case 2: return -inner;
-        default: return 0;
+        case 5:
+            return inner;
+        case 4:
+            return outer;
+        case 3:
+            return -outer;
+        case 2:
+            return -inner;
+        default:
+            return 0;
     }
 }
 

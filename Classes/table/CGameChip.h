@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMECHIP_H
-#define DRAVO_TABLE_CGAMECHIP_H
+#pragma once
 
 #include <cstdint>
 
@@ -33,5 +32,3 @@ public:
 private:
     int32_t m_gold[kCount];
 };
-
-#endif

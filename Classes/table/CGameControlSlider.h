@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMECONTROLSLIDER_H
-#define DRAVO_TABLE_CGAMECONTROLSLIDER_H
+#pragma once
 
 #include <string>
 
@@ -67,5 +66,3 @@ private:
     float m_trackHeight = 0;
     float m_progressFullH = 0;
 };
-
-#endif

@@ -75,10 +75,10 @@ lm::Node* CGameDeskInfo::getMZGoldTxt(int amount) {
 
 void CGameDeskInfo::displayNormalInfo() {
     if (getChildByTag(kTagBlinds) || getPlayerNum() < 1 || getMinMZGold() < 1 || getMaxMZGold() < 1) return;
-    lm::Node* plate = row({frame("game_number_mangzhu.png"), getMZGoldTxt(getMinMZGold()),
-                           frame("game_number_mangzhu_0.png"), getMZGoldTxt(getMaxMZGold()),
-                           frame("game_number_mangzhu_1.png"), digits(getPlayerNum())},
-                          5);
+    lm::Node* plate =
+        row({frame("game_number_mangzhu.png"), getMZGoldTxt(getMinMZGold()), frame("game_number_mangzhu_0.png"),
+             getMZGoldTxt(getMaxMZGold()), frame("game_number_mangzhu_1.png"), digits(getPlayerNum())},
+            5);
     plate->setPosition(m_visible.width / 2, m_visible.height / 2 - 60);
     addChild(plate, 0, kTagBlinds);
 }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEDESKINFO_H
-#define DRAVO_TABLE_CGAMEDESKINFO_H
+#pragma once
 
 #include "app/AppProperty.h"
 #include "lm/Geometry.h"
@@ -45,5 +44,3 @@ private:
     DravoGameLayer* m_parentLayer = nullptr;
     lm::Size m_visible;
 };
-
-#endif

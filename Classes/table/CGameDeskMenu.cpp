@@ -37,8 +37,7 @@ bool CGameDeskMenu::init() {
 }
 
 lm::MenuItem* CGameDeskMenu::addButton(lm::Node* menu, Button tag, const char* normal, const char* pressed,
-                                       const lm::Vec2& anchor, const lm::Vec2& pos,
-                                       void (CGameDeskMenu::*handler)()) {
+                                       const lm::Vec2& anchor, const lm::Vec2& pos, void (CGameDeskMenu::*handler)()) {
     lm::MenuItem* b = lm::SpriteItem::create(pic(normal), pressed ? pic(pressed) : nullptr,
                                              [this, handler](lm::Object*) { (this->*handler)(); });
     b->setAnchorPoint(anchor);

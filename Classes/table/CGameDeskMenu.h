@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEDESKMENU_H
-#define DRAVO_TABLE_CGAMEDESKMENU_H
+#pragma once
 
 #include "app/AppProperty.h"
 #include "lm/Geometry.h"
@@ -61,8 +60,8 @@ protected:
     CGameDeskMenu() = default;
 
 private:
-    lm::MenuItem* addButton(lm::Node* menu, Button tag, const char* normal, const char* pressed,
-                            const lm::Vec2& anchor, const lm::Vec2& pos, void (CGameDeskMenu::*handler)());
+    lm::MenuItem* addButton(lm::Node* menu, Button tag, const char* normal, const char* pressed, const lm::Vec2& anchor,
+                            const lm::Vec2& pos, void (CGameDeskMenu::*handler)());
 
     DravoGameLayer* m_parentLayer = nullptr;
     lm::Size m_visible;
@@ -70,5 +69,3 @@ private:
     lm::AtlasLabel* m_lotteryLabel = nullptr;
     lm::MenuItem* m_cupButton = nullptr;
 };
-
-#endif

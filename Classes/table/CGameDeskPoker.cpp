@@ -54,9 +54,7 @@ void CGameDeskPoker::initPokerPositon() {
     for (int i = 0; i < kCards; ++i) m_pos[i] = lm::Vec2(x0 + i * a, v.height / 2);
 }
 
-lm::Vec2 CGameDeskPoker::getPokerPosition(int i) const {
-    return m_pos[std::max(0, std::min(i, kCards - 1))];
-}
+lm::Vec2 CGameDeskPoker::getPokerPosition(int i) const { return m_pos[std::max(0, std::min(i, kCards - 1))]; }
 
 lm::Vec2 CGameDeskPoker::getNextPokerPosition() const { return getPokerPosition(m_count >= kCards ? 4 : m_count); }
 

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEDESKPOKER_H
-#define DRAVO_TABLE_CGAMEDESKPOKER_H
+#pragma once
 
 #include <cstdint>
 
@@ -80,5 +79,3 @@ private:
     bool m_turnStarted = false;
     uint8_t m_maxCom[kCards] = {};
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEHEART_H
-#define DRAVO_TABLE_CGAMEHEART_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -66,5 +65,3 @@ private:
     int m_sent = 0;
     bool m_bFailed = false;
 };
-
-#endif

@@ -4,8 +4,8 @@
 #include "lm/Actions.h"
 #include "lm/Sprite.h"
 #include "table/CGameChip.h"
-#include "table/CGameTableLink.h"
 #include "table/CGamePlayerManage.h"
+#include "table/CGameTableLink.h"
 #include "table/GameAmountSprite.h"
 #include "utils/MyGuiUtils.h"
 
@@ -43,9 +43,12 @@ void CGamePlayChip::changeViewID(int view) {
     m_viewId = view;
     const int seats = m_parentLogic ? m_parentLogic->getMaxPlayerNum() : 9;
     const lm::Vec2 a = m_parentLogic ? m_parentLogic->getXZChipPos(view) : lm::Vec2();
-    if (seats == 5) m_plateRight = view < 3;
-    else if (seats == 6) m_plateRight = view != 4;
-    else m_plateRight = view != 5 && view != 6 && view != 7;
+    if (seats == 5)
+        m_plateRight = view < 3;
+    else if (seats == 6)
+        m_plateRight = view != 4;
+    else
+        m_plateRight = view != 5 && view != 6 && view != 7;
     m_plate->setPosition(a);
     if (m_plateRight) {
         m_plate->setAnchorPoint(lm::Vec2(0, 0.5f));
@@ -140,9 +143,9 @@ void CGamePlayChip::throwChip(int32_t amount) {
         m_throw[i] = s;
         const float t = throwDuration(i, n);
         last = t;
-        s->startAction(lm::act::spawn(
-            {lm::act::fadeTo(t, 255),
-             lm::act::easeIn(lm::act::moveTo(t, lm::Vec2(m_chipPos.x, m_chipPos.y + 4.f * i)), t)}));
+        s->startAction(
+            lm::act::spawn({lm::act::fadeTo(t, 255),
+                            lm::act::easeIn(lm::act::moveTo(t, lm::Vec2(m_chipPos.x, m_chipPos.y + 4.f * i)), t)}));
     }
     lm::Action* arrive = lm::act::sequence({lm::act::delay(last + 0.1f), lm::act::call([this] { throwChipArrive(); })});
     arrive->setTag(kArriveActionTag);

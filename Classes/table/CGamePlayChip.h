@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYCHIP_H
-#define DRAVO_TABLE_CGAMEPLAYCHIP_H
+#pragma once
 
 #include <cstdint>
 
@@ -76,5 +75,3 @@ private:
     bool m_plateRight = true;
     int32_t m_gold = 0;
 };
-
-#endif

@@ -116,8 +116,7 @@ void CGamePlayChizi::catchToPlayer(int view) {
     auto* seats = layer ? dynamic_cast<CGamePlayerManage*>(layer->getChildByTag(21)) : nullptr;
     auto* end = layer ? dynamic_cast<CGamePlayEnd*>(layer->getChildByTag(40)) : nullptr;
     lm::Node* potParent = getParent();
-    const lm::Vec2 seatWorld =
-        seats ? seats->toWorld(seats->getPlayerPos(view)) : lm::Vec2();
+    const lm::Vec2 seatWorld = seats ? seats->toWorld(seats->getPlayerPos(view)) : lm::Vec2();
     // Chips in proportion to the share; 64 bits, since chips times share can pass 32.
     long long cc = static_cast<long long>(m_chipCount) * m_share / m_gold;
     if (cc < 1) cc = 1;
@@ -130,16 +129,18 @@ void CGamePlayChizi::catchToPlayer(int view) {
         auto* chip = dynamic_cast<lm::Sprite*>(getChildByTag(kTagChip + k));
         if (!chip) continue;
         const int slot = n - 1 - i;
-        lm::Sprite* copy = chip->getSpriteFrame() ? lm::Sprite::createWithFrame(chip->getSpriteFrame())
-                                                  : lm::Sprite::create();
+        lm::Sprite* copy =
+            chip->getSpriteFrame() ? lm::Sprite::createWithFrame(chip->getSpriteFrame()) : lm::Sprite::create();
         copy->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         lm::Vec2 p = getChipPoint(k);
         if (slot % 2 == 1) p.x += 10;
         if (potParent) p = potParent->toWorld(p);
         if (container) {
             copy->setPosition(container->toLocal(p));
-            if (toEnd) end->addCatchChip(copy);
-            else container->addChild(copy, 3);
+            if (toEnd)
+                end->addCatchChip(copy);
+            else
+                container->addChild(copy, 3);
         }
         m_catch[slot] = copy;
         copy->retain();

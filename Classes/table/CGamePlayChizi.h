@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYCHIZI_H
-#define DRAVO_TABLE_CGAMEPLAYCHIZI_H
+#pragma once
 
 #include <cstdint>
 
@@ -61,5 +60,3 @@ private:
     int m_catchCount = 0;
     int32_t m_share = 0;
 };
-
-#endif

@@ -70,7 +70,9 @@ void CGamePlayChiziManage::setChiziPosition() {
     const float W = v.width, w = m_plateSize.width, g = w + 18, left = (W - (3 * g + w)) / 2, y = v.height / 2 + 45;
     switch (m_shown) {
         case 0:
-        case 1: m_pos[0] = lm::Vec2((W - w) / 2, y); break;
+        case 1:
+            m_pos[0] = lm::Vec2((W - w) / 2, y);
+            break;
         case 2:
             m_pos[0] = lm::Vec2(left, y);
             m_pos[1] = lm::Vec2(W / 2, y);
@@ -83,7 +85,8 @@ void CGamePlayChiziManage::setChiziPosition() {
         case 4:
             for (int i = 0; i < 4; ++i) m_pos[i] = lm::Vec2(left + i * g, y);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -153,8 +156,10 @@ void CGamePlayChiziManage::turnEndData(const MSG_GameTurnEnd* end) {
         const int last = m_shown - 1;
         collect = static_cast<uint32_t>(getChizi(last)->getGold()) < static_cast<uint32_t>(m_turnEnd.pots[last]);
     }
-    if (collect) startCollectChip();
-    else CGameTableLink::getProcessManager()->nextProcess();
+    if (collect)
+        startCollectChip();
+    else
+        CGameTableLink::getProcessManager()->nextProcess();
 }
 
 void CGamePlayChiziManage::startCollectChip() {

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYCHIZIMANAGE_H
-#define DRAVO_TABLE_CGAMEPLAYCHIZIMANAGE_H
+#pragma once
 
 #include <cstdint>
 
@@ -58,5 +57,3 @@ private:
     int m_shown = 0;
     int m_unused = 0;
 };
-
-#endif

@@ -213,8 +213,10 @@ void CGamePlayEnd::displayWinPokerCom(int view) {
         CGamePlayerHandCard* hc = seats ? seats->getHandCardByViewId(v) : nullptr;
         CGamePlayEndWinPlayer* w = isPlayerFirstWinByViewId(v) ? getFirstWinPlayer(v) : nullptr;
         if (v == view) {
-            if (w) w->handWinComDisplay(hc ? hc->getMaxCardCom() : nullptr);
-            else if (hc) hc->displayMaxCom();
+            if (w)
+                w->handWinComDisplay(hc ? hc->getMaxCardCom() : nullptr);
+            else if (hc)
+                hc->displayMaxCom();
             if (hc) deskPokerUpMaxCom(hc->getMaxCardCom());
         } else if (w) {
             w->handCardHide();

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYEND_H
-#define DRAVO_TABLE_CGAMEPLAYEND_H
+#pragma once
 
 #include <cstdint>
 
@@ -78,5 +77,3 @@ private:
     bool m_localWon = false;
     MSG_GameEnd m_end;
 };
-
-#endif

@@ -55,10 +55,14 @@ void CGamePlayEndWinPlayer::setWinPlayer(int view, bool big) {
         for (int i = 0; i < kLights; ++i) {
             lm::Vec2 at;
             const float l = -fs.width / 2, r = fs.width / 2, b = -fs.height / 2, t = fs.height / 2;
-            if (i < 7) at = lm::Vec2(l + fs.width * i / 6.f, t);
-            else if (i < 12) at = lm::Vec2(r, t - fs.height * (i - 6) / 6.f);
-            else if (i < 19) at = lm::Vec2(r - fs.width * (i - 12) / 6.f, b);
-            else at = lm::Vec2(l, b + fs.height * (i - 18) / 6.f);
+            if (i < 7)
+                at = lm::Vec2(l + fs.width * i / 6.f, t);
+            else if (i < 12)
+                at = lm::Vec2(r, t - fs.height * (i - 6) / 6.f);
+            else if (i < 19)
+                at = lm::Vec2(r - fs.width * (i - 12) / 6.f, b);
+            else
+                at = lm::Vec2(l, b + fs.height * (i - 18) / 6.f);
             lm::Sprite* light = MyGuiUtils::spriteOr("game_play_jiesuan_kuang2_light.png", lm::Size(8, 8));
             light->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
             light->setPosition(at);
@@ -73,8 +77,8 @@ void CGamePlayEndWinPlayer::setWinPlayer(int view, bool big) {
         glow->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         glow->setOpacity(0);
         addChild(glow, 5, kTagGlow);
-        glow->startAction(lm::act::forever(
-            lm::act::sequence({lm::act::delay(0.2f), lm::act::fadeIn(0.5f), lm::act::fadeOut(0.5f)})));
+        glow->startAction(
+            lm::act::forever(lm::act::sequence({lm::act::delay(0.2f), lm::act::fadeIn(0.5f), lm::act::fadeOut(0.5f)})));
     }
     const int chair = DravoGameLogic::getInstance()->getSeatViews().getChairIdByViewId(view);
     const MSG_GameEnd& rec = m_parentLogic ? m_parentLogic->getEndRecord() : MSG_GameEnd();
@@ -129,8 +133,7 @@ void CGamePlayEndWinPlayer::winGoldDisplay() {
     gold->setOpacity(0);
     gold->setCascadeOpacityEnabled(true);
     addChild(gold, 10, kTagGold);
-    gold->startAction(
-        lm::act::spawn({lm::act::fadeIn(0.6f), lm::act::moveTo(0.6f, lm::Vec2(0, m_big ? 62.f : 56.f))}));
+    gold->startAction(lm::act::spawn({lm::act::fadeIn(0.6f), lm::act::moveTo(0.6f, lm::Vec2(0, m_big ? 62.f : 56.f))}));
 }
 
 void CGamePlayEndWinPlayer::winGoldClear() { removeChildByTag(kTagGold); }

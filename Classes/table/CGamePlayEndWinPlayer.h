@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYENDWINPLAYER_H
-#define DRAVO_TABLE_CGAMEPLAYENDWINPLAYER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -16,8 +15,16 @@ class CGamePlayEnd;
 class CGamePlayEndWinPlayer : public lm::Node {
 public:
     static constexpr int kLights = 24;
-    enum { kTagFrame = 2, kTagName = 3, kTagCard = 4, kTagGlow = 5, kTagGold = 10, kTagGoldStar = 11,
-           kTagStatus = 12, kTagLight = 100 };
+    enum {
+        kTagFrame = 2,
+        kTagName = 3,
+        kTagCard = 4,
+        kTagGlow = 5,
+        kTagGold = 10,
+        kTagGoldStar = 11,
+        kTagStatus = 12,
+        kTagLight = 100
+    };
     static CGamePlayEndWinPlayer* create(CGamePlayEnd* parent);
 
     virtual CGamePlayEnd* getParentLogic() const { return m_parentLogic; }
@@ -51,5 +58,3 @@ private:
     lm::Sprite* m_cards[2] = {};
     uint8_t m_cardData[2] = {};
 };
-
-#endif

@@ -37,22 +37,45 @@ bool CGamePlayEndWinType::init() {
     return true;
 }
 
-const char* CGamePlayEndWinType::bannerFrame(int type) { return type >= 1 && type <= 10 ? kBanners[type - 1] : nullptr; }
+const char* CGamePlayEndWinType::bannerFrame(int type) {
+    return type >= 1 && type <= 10 ? kBanners[type - 1] : nullptr;
+}
 
 void CGamePlayEndWinType::startDisplay() {
     bgAnima();
     switch (m_type) {
-        case 1: singleAnima(); break;
-        case 2: dounbleAnima(); break;
-        case 3: twoDoubleAnima(); break;
-        case 4: threeAnima(); break;
-        case 5: shunziAnima(); break;
-        case 6: tonghuaAnima(); break;
-        case 7: huluAnima(); break;
-        case 8: fourAnima(); break;
-        case 9: thshunAnima(); break;
-        case 10: hjthsAnima(); break;
-        default: break;  // the back alone
+        case 1:
+            singleAnima();
+            break;
+        case 2:
+            dounbleAnima();
+            break;
+        case 3:
+            twoDoubleAnima();
+            break;
+        case 4:
+            threeAnima();
+            break;
+        case 5:
+            shunziAnima();
+            break;
+        case 6:
+            tonghuaAnima();
+            break;
+        case 7:
+            huluAnima();
+            break;
+        case 8:
+            fourAnima();
+            break;
+        case 9:
+            thshunAnima();
+            break;
+        case 10:
+            hjthsAnima();
+            break;
+        default:
+            break;  // the back alone
     }
 }
 

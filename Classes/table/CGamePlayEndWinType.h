@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYENDWINTYPE_H
-#define DRAVO_TABLE_CGAMEPLAYENDWINTYPE_H
+#pragma once
 
 #include "lm/Geometry.h"
 #include "lm/Node.h"
@@ -49,5 +48,3 @@ private:
     lm::Sprite* m_back = nullptr;
     int m_type = 0;
 };
-
-#endif

@@ -77,7 +77,8 @@ bool CGamePlayExchange::initWithData(DravoGameLayer* layer, CGamePlayExchangeDat
         close->setPosition(fs.width - 10, fs.height - 10);
         menu->addChild(close, 0, kTagClose);
     }
-    if (lm::SpriteItem* top = button("game_checkbox.png", lm::Size(40, 40), [this](lm::Object*) { toggleAutoTopUp(); })) {
+    if (lm::SpriteItem* top =
+            button("game_checkbox.png", lm::Size(40, 40), [this](lm::Object*) { toggleAutoTopUp(); })) {
         top->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         top->setPosition(fs.width / 4, 45);
         menu->addChild(top, 0, kTagAuto);
@@ -127,9 +128,9 @@ void CGamePlayExchange::refreshGold() { setAmount(m_data->getChosen()); }
 bool CGamePlayExchange::confirm() {
     // Below the minimum the clamped amount would be more than the user has.
     if (!m_data->isChoosable(UserData::getInstance()->getGold())) return false;
-    const TableRequest req = DravoGameMsg::sendAutoExchangeMsg(
-        GameData::getInstance()->getLoginReplyBlock().getSessionKey(), m_data->getAutoTopUp() ? 1 : 0,
-        m_data->getChosen());
+    const TableRequest req =
+        DravoGameMsg::sendAutoExchangeMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey(),
+                                          m_data->getAutoTopUp() ? 1 : 0, m_data->getChosen());
     if (!req.valid()) return false;
     DravoGameLogic::getInstance()->sendRequest(req);
     dismiss();

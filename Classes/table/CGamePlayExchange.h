@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYEXCHANGE_H
-#define DRAVO_TABLE_CGAMEPLAYEXCHANGE_H
+#pragma once
 
 #include <cstdint>
 
@@ -51,5 +50,3 @@ private:
     lm::Label* m_amount = nullptr;
     lm::Label* m_auto = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYEXCHANGEDATA_H
-#define DRAVO_TABLE_CGAMEPLAYEXCHANGEDATA_H
+#pragma once
 
 #include <cstdint>
 
@@ -31,5 +30,3 @@ private:
     int32_t m_chosen = 0;
     bool m_autoTopUp = false;
 };
-
-#endif

@@ -76,9 +76,9 @@ void CGamePlayMenu::initOperateMenu() {
                                             &CGamePlayMenu::operateRight};
     for (int i = 0; i < 3; ++i) {
         auto h = handlers[i];
-        lm::MenuItem* b = lm::SpriteItem::create(pic("menubg3a.png", lm::Size(110, 52)),
-                                                 pic("menubg3b.png", lm::Size(110, 52)),
-                                                 [this, h](lm::Object*) { (this->*h)(); });
+        lm::MenuItem* b =
+            lm::SpriteItem::create(pic("menubg3a.png", lm::Size(110, 52)), pic("menubg3b.png", lm::Size(110, 52)),
+                                   [this, h](lm::Object*) { (this->*h)(); });
         b->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
         b->setPosition(buttonCentre(i, b->getContentSize()));
         b->setTag(i);
@@ -189,8 +189,10 @@ void CGamePlayMenu::startOperate(const MSG_UserStartOP* op) {
     const long long high = op->highestBet;
     bool sent = false;
     if (m_optSelected[0]) {
-        if (F & OP_PASS) sent = CGameTableLink::sendGamePassMsg();
-        else if (F & OP_GIVEUP) sent = CGameTableLink::sendGameGiveUpMsg();
+        if (F & OP_PASS)
+            sent = CGameTableLink::sendGamePassMsg();
+        else if (F & OP_GIVEUP)
+            sent = CGameTableLink::sendGameGiveUpMsg();
     } else if (m_optSelected[1]) {
         if (m_optMidMode == kMidPass) {
             if (F & OP_PASS) sent = CGameTableLink::sendGamePassMsg();
@@ -198,9 +200,12 @@ void CGamePlayMenu::startOperate(const MSG_UserStartOP* op) {
             sent = CGameTableLink::sendGameFollowMsg();
         }
     } else if (m_optSelected[2]) {
-        if (F & OP_FOLLOW) sent = CGameTableLink::sendGameFollowMsg();
-        else if (F & OP_PASS) sent = CGameTableLink::sendGamePassMsg();
-        else if (F & OP_ALLIN) sent = CGameTableLink::sendGameAllInMsg();
+        if (F & OP_FOLLOW)
+            sent = CGameTableLink::sendGameFollowMsg();
+        else if (F & OP_PASS)
+            sent = CGameTableLink::sendGamePassMsg();
+        else if (F & OP_ALLIN)
+            sent = CGameTableLink::sendGameAllInMsg();
     }
     optionSelectClear();
     if (sent) {
@@ -208,12 +213,17 @@ void CGamePlayMenu::startOperate(const MSG_UserStartOP* op) {
         return;
     }
     setButtonOn(m_foldButton, (F & OP_GIVEUP) != 0);
-    if (F & OP_FOLLOW) setOpBtMid_Follow(call);
-    else if (F & OP_PASS) setOpBtMid_Pass();
-    else if (F & OP_ALLIN) setOpBtMid_AllIn();
+    if (F & OP_FOLLOW)
+        setOpBtMid_Follow(call);
+    else if (F & OP_PASS)
+        setOpBtMid_Pass();
+    else if (F & OP_ALLIN)
+        setOpBtMid_AllIn();
     if (F & OP_ADD) {
-        if (m_jiaZhu->initJZGold(call, cap)) setOpBtR_JZ();
-        else setOpBtR_AllIn();
+        if (m_jiaZhu->initJZGold(call, cap))
+            setOpBtR_JZ();
+        else
+            setOpBtR_AllIn();
         setButtonOn(m_rightButton, true);
     } else {
         setButtonOn(m_rightButton, false);
@@ -372,15 +382,20 @@ void CGamePlayMenu::operateGiveUp() {
 
 void CGamePlayMenu::operateMiddle() {
     if (inTutorial()) return teachStep();
-    if (m_midMode == kMidFollow) CGameTableLink::sendGameFollowMsg();
-    else if (m_midMode == kMidPass) CGameTableLink::sendGamePassMsg();
-    else CGameTableLink::sendGameAllInMsg();
+    if (m_midMode == kMidFollow)
+        CGameTableLink::sendGameFollowMsg();
+    else if (m_midMode == kMidPass)
+        CGameTableLink::sendGamePassMsg();
+    else
+        CGameTableLink::sendGameAllInMsg();
 }
 
 void CGamePlayMenu::operateRight() {
     if (inTutorial()) return teachStep();
-    if (m_rightAllIn) CGameTableLink::sendGameAllInMsg();
-    else m_jiaZhu->display();
+    if (m_rightAllIn)
+        CGameTableLink::sendGameAllInMsg();
+    else
+        m_jiaZhu->display();
 }
 
 void CGamePlayMenu::optionPressP_G() { optionSelect(0, !m_optSelected[0]); }
@@ -415,10 +430,9 @@ void CGamePlayMenu::displayMenuDJHP() {
 void CGamePlayMenu::displayMenuDJTS(bool enabled) {
     if (!m_djts) {
         const lm::Vec2 p = getMyPlayerPos();
-        m_djts = lm::SpriteItem::create(pic("game_dj_ts_01.png", lm::Size(44, 44)),
-                                        pic("game_dj_ts_01a.png", lm::Size(44, 44)),
-                                        pic("game_dj_ts_01b.png", lm::Size(44, 44)),
-                                        [this](lm::Object*) { menuDJ_TS(); });
+        m_djts = lm::SpriteItem::create(
+            pic("game_dj_ts_01.png", lm::Size(44, 44)), pic("game_dj_ts_01a.png", lm::Size(44, 44)),
+            pic("game_dj_ts_01b.png", lm::Size(44, 44)), [this](lm::Object*) { menuDJ_TS(); });
         m_djts->setAnchorPoint(lm::Vec2(1, 0));
         m_djts->setPosition(p.x - 46, p.y - 32);
         m_djts->setEnabled(false);
@@ -449,8 +463,10 @@ void CGamePlayMenu::setDJTSCardNum(int n) {
 }
 
 void CGamePlayMenu::hideDJMenu(int kind) {
-    if (kind == 1 && m_djhp) m_djhp->setVisible(false);
-    else if (kind == 2 && m_djts) m_djts->setEnabled(false);
+    if (kind == 1 && m_djhp)
+        m_djhp->setVisible(false);
+    else if (kind == 2 && m_djts)
+        m_djts->setEnabled(false);
 }
 
 void CGamePlayMenu::hideAllDJMenu() {
@@ -459,8 +475,10 @@ void CGamePlayMenu::hideAllDJMenu() {
 }
 
 void CGamePlayMenu::menuDJ_HP() {
-    if (DravoGameLogic::getInstance()->getGameDJData()->isDJUsedTimeOut(DJ_CHANGE_CARD)) hideDJMenu(1);
-    else CGameTableLink::callLayer(CGameTableLink::kDJHPLayer);
+    if (DravoGameLogic::getInstance()->getGameDJData()->isDJUsedTimeOut(DJ_CHANGE_CARD))
+        hideDJMenu(1);
+    else
+        CGameTableLink::callLayer(CGameTableLink::kDJHPLayer);
 }
 
 void CGamePlayMenu::menuDJ_TS() {

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYMENU_H
-#define DRAVO_TABLE_CGAMEPLAYMENU_H
+#pragma once
 
 #include <cstdint>
 
@@ -129,5 +128,3 @@ private:
     lm::MenuItem* m_djts = nullptr;
     int m_djhpShown = 0;
 };
-
-#endif

@@ -56,8 +56,7 @@ void CGamePlayMenuJiaZhu::initJZControlSlider() {
     m_slider->setMinimumValue(0);
     m_slider->setMaximumValue(1);
     m_slider->setValue(0);
-    m_slider->addHandler([this](lm::Object* s, unsigned e) { jiaZhuVauleChanged(s, e); },
-                         lm::Control::ValueChanged);
+    m_slider->addHandler([this](lm::Object* s, unsigned e) { jiaZhuVauleChanged(s, e); }, lm::Control::ValueChanged);
     addChild(m_slider, 2);
 }
 
@@ -134,11 +133,16 @@ bool CGamePlayMenuJiaZhu::initJZGold(int call, int cap, long long P, long long s
     const long long presetsLow[3] = {P / 4, P / 2, P};
     const long long presetsMin[3] = {m_big, P / 4, P / 2};
     const long long* chosen = nullptr;
-    if (s > 4 * P) chosen = presetsBig;
-    else if (s > 2 * P) chosen = presetsMid;
-    else if (s > P) chosen = presetsLow;
-    else if (s > P / 4) chosen = presetsMin;
-    else return false;
+    if (s > 4 * P)
+        chosen = presetsBig;
+    else if (s > 2 * P)
+        chosen = presetsMid;
+    else if (s > P)
+        chosen = presetsLow;
+    else if (s > P / 4)
+        chosen = presetsMin;
+    else
+        return false;
     m_min = static_cast<int32_t>(mn);
     m_max = cap;
     m_allIn = cap;

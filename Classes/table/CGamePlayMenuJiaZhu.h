@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYMENUJIAZHU_H
-#define DRAVO_TABLE_CGAMEPLAYMENUJIAZHU_H
+#pragma once
 
 #include <cstdint>
 
@@ -80,5 +79,3 @@ private:
     int32_t m_max = 0;
     bool m_settingPreset = false;
 };
-
-#endif

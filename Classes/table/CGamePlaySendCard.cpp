@@ -59,7 +59,8 @@ void CGamePlaySendCard::sendCardToPlayer(int view) {
     card->startAction(lm::act::spawn({
         lm::act::fadeIn(kFlyTime),
         lm::act::easeIn(lm::act::moveTo(kFlyTime, target), 0.5f),
-        lm::act::sequence({lm::act::delay(m_sendCardTimeSpace), lm::act::callN([this](lm::Node* n) { sendNextCard(n); })}),
+        lm::act::sequence(
+            {lm::act::delay(m_sendCardTimeSpace), lm::act::callN([this](lm::Node* n) { sendNextCard(n); })}),
         lm::act::sequence({lm::act::delay(kFlyTime), lm::act::callN([this](lm::Node* n) { sendCardArrive(n); })}),
     }));
     Audio::getInstance()->playEffect("game_sendcard.ogg");

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYSENDCARD_H
-#define DRAVO_TABLE_CGAMEPLAYSENDCARD_H
+#pragma once
 
 #include "lm/Node.h"
 
@@ -45,5 +44,3 @@ private:
     bool m_lastSent = false;
     void finishDeal();
 };
-
-#endif

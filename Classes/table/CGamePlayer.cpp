@@ -8,8 +8,8 @@
 #include "lm/BitmapLabel.h"
 #include "lm/ClipNode.h"
 #include "lm/FrameAnimate.h"
-#include "lm/Label.h"
 #include "lm/ImageFrame.h"
+#include "lm/Label.h"
 #include "table/CGamePlayerManage.h"
 #include "table/DravoGameLogic.h"
 #include "table/GameAmountSprite.h"
@@ -128,8 +128,10 @@ void CGamePlayer::playerHeadRefreash(bool fallback) {
 void CGamePlayer::setPlayerHeadByGender(bool gender, int faceId) {
     removeChildByTag(kTagHead);
     char buf[32];
-    if (faceId >= 1 && faceId <= 6) std::snprintf(buf, sizeof buf, "lobby_head_%d.png", faceId - 1);
-    else std::snprintf(buf, sizeof buf, "lobby_head_%d.png", gender ? 3 : 0);
+    if (faceId >= 1 && faceId <= 6)
+        std::snprintf(buf, sizeof buf, "lobby_head_%d.png", faceId - 1);
+    else
+        std::snprintf(buf, sizeof buf, "lobby_head_%d.png", gender ? 3 : 0);
     placeHead(frameSprite(buf));
 }
 
@@ -181,25 +183,45 @@ void CGamePlayer::setHandChipNumTxt(int32_t chips) {
 
 const char* CGamePlayer::badgeFrame(PlayingStatus status) {
     switch (status) {
-        case PLAY_STATUS_GIVEUP: return "game_play_s_giveup.png";
-        case PLAY_STATUS_FOLLOW: return "game_play_s_follow.png";
-        case PLAY_STATUS_ADD: return "game_play_s_add.png";
-        case PLAY_STATUS_PASS: return "game_play_s_pass.png";
-        case PLAY_STATUS_ALLIN: return "game_play_s_allin.png";
-        case PLAY_STATUS_THINK: return "game_play_s_think.png";
-        default: return "";
+        case PLAY_STATUS_GIVEUP:
+            return "game_play_s_giveup.png";
+        case PLAY_STATUS_FOLLOW:
+            return "game_play_s_follow.png";
+        case PLAY_STATUS_ADD:
+            return "game_play_s_add.png";
+        case PLAY_STATUS_PASS:
+            return "game_play_s_pass.png";
+        case PLAY_STATUS_ALLIN:
+            return "game_play_s_allin.png";
+        case PLAY_STATUS_THINK:
+            return "game_play_s_think.png";
+        default:
+            return "";
     }
 }
 
 void CGamePlayer::setPlayStatus(uint8_t op) {
     switch (op) {
-        case 0: setPlayStatus(PLAY_STATUS_NONE); break;
-        case OP_GIVEUP: setPlayStatus(PLAY_STATUS_GIVEUP); break;
-        case OP_FOLLOW: setPlayStatus(PLAY_STATUS_FOLLOW); break;
-        case OP_ADD: setPlayStatus(PLAY_STATUS_ADD); break;
-        case OP_PASS: setPlayStatus(PLAY_STATUS_PASS); break;
-        case OP_ALLIN: setPlayStatus(PLAY_STATUS_ALLIN); break;
-        default: break;  // not one action: the badge stays
+        case 0:
+            setPlayStatus(PLAY_STATUS_NONE);
+            break;
+        case OP_GIVEUP:
+            setPlayStatus(PLAY_STATUS_GIVEUP);
+            break;
+        case OP_FOLLOW:
+            setPlayStatus(PLAY_STATUS_FOLLOW);
+            break;
+        case OP_ADD:
+            setPlayStatus(PLAY_STATUS_ADD);
+            break;
+        case OP_PASS:
+            setPlayStatus(PLAY_STATUS_PASS);
+            break;
+        case OP_ALLIN:
+            setPlayStatus(PLAY_STATUS_ALLIN);
+            break;
+        default:
+            break;  // not one action: the badge stays
     }
 }
 
@@ -220,15 +242,18 @@ void CGamePlayer::setPlayStatus(PlayingStatus status) {
     lm::Sprite* badge = frameSprite(frame);
     if (!badge) return;
     if (status == PLAY_STATUS_ALLIN) {
-        struct Star { lm::Vec2 at; float before, after; };
+        struct Star {
+            lm::Vec2 at;
+            float before, after;
+        };
         for (const Star& s : {Star{lm::Vec2(2, 2), 1.0f, 2.0f}, Star{lm::Vec2(45, 10), 2.0f, 1.0f}}) {
             lm::Sprite* star = frameSprite("game_play_STAR.png");
             if (!star) continue;
             star->setScale(0);
             add(badge, star, kMiddle, s.at, 0, -1);
-            star->startAction(lm::act::forever(lm::act::sequence(
-                {lm::act::delay(s.before), lm::act::scaleTo(0.4f, 1.0f), lm::act::scaleTo(0.4f, 0.0f),
-                 lm::act::delay(s.after)})));
+            star->startAction(
+                lm::act::forever(lm::act::sequence({lm::act::delay(s.before), lm::act::scaleTo(0.4f, 1.0f),
+                                                    lm::act::scaleTo(0.4f, 0.0f), lm::act::delay(s.after)})));
         }
     }
     add(this, badge, kMiddle, lm::Vec2(getContentSize().width / 2, getContentSize().height - 11), 3, kTagBadge);
@@ -254,8 +279,9 @@ void CGamePlayer::changeHideMode() {
 
 void CGamePlayer::setGameTrust(bool on) {
     removeChildByTag(kTagTrust);
-    if (on) add(this, frameSprite("game_trust_tgz.png"), lm::Vec2(0.5f, 0), lm::Vec2(getContentSize().width / 2, 24), 4,
-                kTagTrust);
+    if (on)
+        add(this, frameSprite("game_trust_tgz.png"), lm::Vec2(0.5f, 0), lm::Vec2(getContentSize().width / 2, 24), 4,
+            kTagTrust);
 }
 
 void CGamePlayer::setMatchResult(int rank) {
@@ -285,7 +311,10 @@ void CGamePlayer::winDisplay() {
     lm::Sprite* frame = frameSprite("game_play_jiesuan_kuang1.png");
     if (!frame) return;
     add(this, frame, kMiddle, centre(), 6, kTagWinFrame);
-    struct Star { lm::Vec2 at; float scale, delay; };
+    struct Star {
+        lm::Vec2 at;
+        float scale, delay;
+    };
     for (const Star& s : {Star{lm::Vec2(85, 108), 0.8f, 0.1f}, Star{lm::Vec2(-5, 50), 1.0f, 0.4f},
                           Star{lm::Vec2(0, 100), 0.7f, 0.6f}}) {
         lm::Sprite* star = lm::Sprite::create();
@@ -299,7 +328,12 @@ void CGamePlayer::winDisplay() {
 void CGamePlayer::catchGoldStar() {
     lm::Node* frame = getChildByTag(kTagWinFrame);
     if (!frame) return;
-    struct Star { lm::Vec2 at; float delay; uint8_t peak; float fade; };
+    struct Star {
+        lm::Vec2 at;
+        float delay;
+        uint8_t peak;
+        float fade;
+    };
     for (const Star& s : {Star{lm::Vec2(86, 64), 0.0f, 180, 0.5f}, Star{lm::Vec2(20, 110), 0.6f, 255, 0.4f},
                           Star{lm::Vec2(86, 93), 1.0f, 200, 0.4f}}) {
         lm::Sprite* star = frameSprite("game_gold_star.png");
@@ -365,9 +399,14 @@ void CGamePlayer::setDeskStatus(int status, bool animate) {
             setProcessStatus(0);
             if (animate) moveOutStart();
             break;
-        case USER_SIT: setPlaying(false); break;
-        case USER_PLAY: setPlaying(true); break;
-        default: break;
+        case USER_SIT:
+            setPlaying(false);
+            break;
+        case USER_PLAY:
+            setPlaying(true);
+            break;
+        default:
+            break;
     }
 }
 

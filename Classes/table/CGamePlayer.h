@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYER_H
-#define DRAVO_TABLE_CGAMEPLAYER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -135,5 +134,3 @@ private:
     int m_deskStatus = 0;
     PlayingStatus m_playStatus = PLAY_STATUS_NONE;
 };
-
-#endif

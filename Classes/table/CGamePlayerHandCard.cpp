@@ -58,8 +58,10 @@ void CGamePlayerHandCard::computePositions() {
         m_cardPos[1] = m_cardPos[0] + lm::Vec2(10, 0);
         return;
     }
-    if (m_playerViewID <= left) m_cardPos[0] = lm::Vec2(x - 45, y - 33);
-    else m_cardPos[0] = lm::Vec2(x + 41, y - 33);
+    if (m_playerViewID <= left)
+        m_cardPos[0] = lm::Vec2(x - 45, y - 33);
+    else
+        m_cardPos[0] = lm::Vec2(x + 41, y - 33);
     m_cardPos[1] = m_cardPos[0] + lm::Vec2(6, 0);
 }
 
@@ -112,8 +114,10 @@ void CGamePlayerHandCard::addAllCard(uint8_t a, uint8_t b) {
 
 void CGamePlayerHandCard::sendCardArrive(int i) {
     if (m_giveUp || !validIndex(i)) return;
-    if (m_playerViewID == 0 && m_cardData[i] != 0) sendCardFlip(i);
-    else addCard(i);
+    if (m_playerViewID == 0 && m_cardData[i] != 0)
+        sendCardFlip(i);
+    else
+        addCard(i);
 }
 
 void CGamePlayerHandCard::sendCardFlip(int i) {
@@ -128,7 +132,8 @@ void CGamePlayerHandCard::sendCardFlip(int i) {
     back->setPosition(m_cardPos[i]);
     back->setRotation(cardRotation(i));
     addChild(back, 5 + i, kTagBack + i);
-    back->startAction(lm::act::sequence({animationOrNothing("zmfanpai"), lm::act::call([this, i] { sendCardOpen(i); })}));
+    back->startAction(
+        lm::act::sequence({animationOrNothing("zmfanpai"), lm::act::call([this, i] { sendCardOpen(i); })}));
 }
 
 void CGamePlayerHandCard::sendCardOpen(int i) {
@@ -137,9 +142,9 @@ void CGamePlayerHandCard::sendCardOpen(int i) {
     DravoGameLogic* logic = DravoGameLogic::getInstance();
     GameData* data = GameData::getInstance();
     CGamePlayer* mine = m_parentLogic ? m_parentLogic->getPlayerByViewId(0) : nullptr;
-    if (i == 1 && data->getEnterGameType() == 0 && !data->getNewHandTeach() &&
-        logic->getGameDJData()->isDJEnable(1) && logic->getGameStatus() == DravoGameLogic::kStatusPlaying &&
-        logic->isMeInGame() && mine && mine->isPlayAndNotGiveUp()) {
+    if (i == 1 && data->getEnterGameType() == 0 && !data->getNewHandTeach() && logic->getGameDJData()->isDJEnable(1) &&
+        logic->getGameStatus() == DravoGameLogic::kStatusPlaying && logic->isMeInGame() && mine &&
+        mine->isPlayAndNotGiveUp()) {
         DravoGameLayer* layer = m_parentLogic->getParentLayer();
         if (CGamePlayMenu* menu = layer ? layer->getGamePlayMenu() : nullptr) menu->displayMenuDJHP();
         checkCardType();

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYERHANDCARD_H
-#define DRAVO_TABLE_CGAMEPLAYERHANDCARD_H
+#pragma once
 
 #include <cstdint>
 
@@ -93,5 +92,3 @@ private:
     uint8_t m_gameEndCardType = 0;
     bool m_giveUp = false;
 };
-
-#endif

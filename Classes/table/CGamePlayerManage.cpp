@@ -3,12 +3,12 @@
 #include "features/CGamePlayerChat.h"
 #include "features/GamePlayerEmoj.h"
 #include "lm/Actions.h"
-#include "lm/FrameCache.h"
 #include "lm/FrameAnimate.h"
+#include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayer.h"
@@ -201,8 +201,10 @@ void CGamePlayerManage::changePlayerHideMode() {
 void CGamePlayerManage::clearXZChip(bool clear) {
     for (CGamePlayChip* c : m_xzChips) {
         if (!c) continue;
-        if (clear) c->clear();
-        else c->setDisplay(false);
+        if (clear)
+            c->clear();
+        else
+            c->setDisplay(false);
     }
 }
 
@@ -346,7 +348,9 @@ void CGamePlayerManage::addBubble(int view, int kind, const std::string& text) {
         addChild(c, 25, kTagChatBase + view);
 }
 
-void CGamePlayerManage::chatTxt(int view, const std::string& text) { addBubble(view, CGamePlayerChat::kKindText, text); }
+void CGamePlayerManage::chatTxt(int view, const std::string& text) {
+    addBubble(view, CGamePlayerChat::kKindText, text);
+}
 void CGamePlayerManage::chatVocie(int view, const std::string& voice) {
     addBubble(view, CGamePlayerChat::kKindVoice, voice);
 }
@@ -359,9 +363,9 @@ void CGamePlayerManage::checkInviteMenu() {
         return;
     }
     if (!m_inviteItem) {
-        m_inviteItem = MyGuiUtils::addMenuItemSprite("game_yq_menu_1.png", "game_yq_menu_2.png", "",
-                                                     lm::Vec2(0.5f, 0.5f), lm::Vec2(),
-                                                     [this](lm::Object*) { displayInviteLayer(); });
+        m_inviteItem =
+            MyGuiUtils::addMenuItemSprite("game_yq_menu_1.png", "game_yq_menu_2.png", "", lm::Vec2(0.5f, 0.5f),
+                                          lm::Vec2(), [this](lm::Object*) { displayInviteLayer(); });
         lm::Menu* menu = m_inviteItem ? lm::Menu::create({m_inviteItem}) : nullptr;
         if (!menu) {
             m_inviteItem = nullptr;
@@ -392,9 +396,9 @@ void CGamePlayerManage::displayInviteLayer() {
 
 const char* CGamePlayerManage::processAnimation(int status) {
     static const char* const kNames[9] = {
-        "game_animate_unlucky",  "game_animate_luckydog", "game_animate_richman",
+        "game_animate_unlucky",   "game_animate_luckydog",  "game_animate_richman",
         "game_animate_notenough", "game_animate_serieswin", "game_animate_allclean",
-        "game_animate_shark",    "game_animate_bigshark", "game_animate_bloodshark",
+        "game_animate_shark",     "game_animate_bigshark",  "game_animate_bloodshark",
     };
     return (status >= 1 && status <= 9) ? kNames[status - 1] : "";
 }

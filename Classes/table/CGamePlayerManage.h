@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYERMANAGE_H
-#define DRAVO_TABLE_CGAMEPLAYERMANAGE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -10,7 +9,7 @@
 namespace lm {
 class MenuItem;
 class Sprite;
-}
+}  // namespace lm
 class CGamePlayChip;
 class CGamePlayer;
 class CGamePlayerHandCard;
@@ -134,5 +133,3 @@ private:
     lm::Size m_headSize, m_chipNumSize, m_chipSize;
     int m_zjViewId = -1;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPLAYERTIMER_H
-#define DRAVO_TABLE_CGAMEPLAYERTIMER_H
+#pragma once
 
 #include "lm/Node.h"
 #include "lm/Sprite.h"
@@ -54,5 +53,3 @@ private:
     lm::ProgressShape* m_ring = nullptr;
     lm::Sprite* m_point = nullptr;
 };
-
-#endif

@@ -16,8 +16,8 @@ constexpr uint8_t kNoSuit = 0xFF;
 
 struct CardTables {
     uint8_t logic[256];
-    uint8_t suit[256];     // kNoSuit for face-down and invalid bytes
-    uint16_t sortKey[256]; // logic value, then the byte (so suits order S, H, C, D)
+    uint8_t suit[256];      // kNoSuit for face-down and invalid bytes
+    uint16_t sortKey[256];  // logic value, then the byte (so suits order S, H, C, D)
 };
 
 constexpr CardTables makeTables() {
@@ -135,9 +135,12 @@ PokerFrameSet CGamePoker::getBigPokerFrames(int card) {
     const std::string prefix = kSuitPrefix[s];
     f.suit = prefix + "1.png";
     int picture = 2;
-    if (r == CardCode::kJack) picture = 5;
-    else if (r == CardCode::kQueen) picture = 6;
-    else if (r == CardCode::kKing) picture = 7;
+    if (r == CardCode::kJack)
+        picture = 5;
+    else if (r == CardCode::kQueen)
+        picture = 6;
+    else if (r == CardCode::kKing)
+        picture = 7;
     f.picture = prefix + std::to_string(picture) + ".png";
     return f;
 }
@@ -434,26 +437,26 @@ int CGamePoker::CompareCard(const _CardTypeCombData& a, const _CardTypeCombData&
     if (a.count != b.count) return 0;
     if (a.type != b.type) return a.type > b.type ? 1 : 2;
     switch (a.type) {
-    case CT_THREE:
-    case CT_HU_LU:
-    case CT_FOUR: {
-        const int r = CompareTwoCard(a.cards[2], b.cards[2]);
-        if (r) return r;
-        break;
-    }
-    case CT_TONG_HUA:
-    case CT_HUANG_JIA_TONG_HUA_SHUN: {
-        const int r = CompareTwoCard(a.cards[0], b.cards[0]);
-        if (r) return r;
-        break;
-    }
-    case CT_SHUN_ZI:
-    case CT_TONG_HUA_SHUN: {
-        const int ta = straightTop(a), tb = straightTop(b);
-        return ta > tb ? 1 : (tb > ta ? 2 : 0);
-    }
-    default:
-        break;
+        case CT_THREE:
+        case CT_HU_LU:
+        case CT_FOUR: {
+            const int r = CompareTwoCard(a.cards[2], b.cards[2]);
+            if (r) return r;
+            break;
+        }
+        case CT_TONG_HUA:
+        case CT_HUANG_JIA_TONG_HUA_SHUN: {
+            const int r = CompareTwoCard(a.cards[0], b.cards[0]);
+            if (r) return r;
+            break;
+        }
+        case CT_SHUN_ZI:
+        case CT_TONG_HUA_SHUN: {
+            const int ta = straightTop(a), tb = straightTop(b);
+            return ta > tb ? 1 : (tb > ta ? 2 : 0);
+        }
+        default:
+            break;
     }
     return compareGroups(a, b);
 }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPOKER_H
-#define DRAVO_TABLE_CGAMEPOKER_H
+#pragma once
 
 #include <cstdint>
 
@@ -8,7 +7,7 @@
 namespace lm {
 class Node;
 class Sprite;
-}
+}  // namespace lm
 #include "table/_CardTypeCombData.h"
 #include "table/_SameCardComData.h"
 
@@ -88,5 +87,3 @@ public:
     static int CompareCardData(const uint8_t* a, const uint8_t* b, int count);
     static int FindDZMaxValue(const uint8_t* list, int count);
 };
-
-#endif

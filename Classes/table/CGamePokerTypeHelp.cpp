@@ -26,30 +26,18 @@ const uint8_t CGamePokerTypeHelp::CardHelpData[kRows * kCardsPerRow] = {
 };
 
 const uint8_t CGamePokerTypeHelp::bPokerCover[kRows * kCardsPerRow] = {
-    0, 1, 1, 1, 1,
-    0, 0, 1, 1, 1,
-    0, 0, 0, 0, 1,
-    0, 0, 0, 1, 1,
-    0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0,
-    0, 0, 0, 0, 1,
-    0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0,
+    0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
-int CGamePokerTypeHelp::labelOfType(int handType) {
-    return (handType >= 1 && handType <= 10) ? 11 - handType : 0;
-}
+int CGamePokerTypeHelp::labelOfType(int handType) { return (handType >= 1 && handType <= 10) ? 11 - handType : 0; }
 
-int CGamePokerTypeHelp::rowOfLabel(int label) {
-    return (label >= 1 && label <= kRows) ? kRows - label : -1;
-}
+int CGamePokerTypeHelp::rowOfLabel(int label) { return (label >= 1 && label <= kRows) ? kRows - label : -1; }
 
 const char* CGamePokerTypeHelp::labelFrame(int label) {
     static const char* const kNames[kRows] = {
-        "game_play_px_wz_1.png", "game_play_px_wz_2.png", "game_play_px_wz_3.png", "game_play_px_wz_4.png",
-        "game_play_px_wz_5.png", "game_play_px_wz_6.png", "game_play_px_wz_7.png", "game_play_px_wz_8.png",
+        "game_play_px_wz_1.png", "game_play_px_wz_2.png",  "game_play_px_wz_3.png", "game_play_px_wz_4.png",
+        "game_play_px_wz_5.png", "game_play_px_wz_6.png",  "game_play_px_wz_7.png", "game_play_px_wz_8.png",
         "game_play_px_wz_9.png", "game_play_px_wz_10.png",
     };
     return (label >= 1 && label <= kRows) ? kNames[label - 1] : "";

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPOKERTYPEHELP_H
-#define DRAVO_TABLE_CGAMEPOKERTYPEHELP_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +9,7 @@
 namespace lm {
 class Sprite;
 class Touch;
-}
+}  // namespace lm
 
 // The table's hand-ranking pop-up: ten rows from the royal flush down to the
 // high card, each with five small cards and its label. A touch outside it
@@ -78,5 +77,3 @@ private:
     lm::Node* m_parentLayer = nullptr;
     std::function<void(int)> m_onClose;
 };
-
-#endif

@@ -115,16 +115,27 @@ void CGameProcessManager::reset() {
 
 const char* CGameProcessManager::stepName(GameProcessStep step) {
     switch (step) {
-    case PROCESS_PRESET_BOARD: return "preset_board";
-    case PROCESS_DEAL: return "deal";
-    case PROCESS_COLLECT: return "collect";
-    case PROCESS_NEW_TURN: return "new_turn";
-    case PROCESS_END_DATA: return "end_data";
-    case PROCESS_SHOW_CARDS: return "show_cards";
-    case PROCESS_END_NO_SHOWDOWN: return "end_no_showdown";
-    case PROCESS_END_SHOWDOWN: return "end_showdown";
-    case PROCESS_PAYOUT: return "payout";
-    case PROCESS_NEXT_WAIT: return "next_wait";
-    default: return "none";
+        case PROCESS_PRESET_BOARD:
+            return "preset_board";
+        case PROCESS_DEAL:
+            return "deal";
+        case PROCESS_COLLECT:
+            return "collect";
+        case PROCESS_NEW_TURN:
+            return "new_turn";
+        case PROCESS_END_DATA:
+            return "end_data";
+        case PROCESS_SHOW_CARDS:
+            return "show_cards";
+        case PROCESS_END_NO_SHOWDOWN:
+            return "end_no_showdown";
+        case PROCESS_END_SHOWDOWN:
+            return "end_showdown";
+        case PROCESS_PAYOUT:
+            return "payout";
+        case PROCESS_NEXT_WAIT:
+            return "next_wait";
+        default:
+            return "none";
     }
 }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMEPROCESSMANAGER_H
-#define DRAVO_TABLE_CGAMEPROCESSMANAGER_H
+#pragma once
 
 #include <cstdint>
 #include <deque>
@@ -11,16 +10,16 @@
 // ask the queue for the next one (nextProcess).
 enum GameProcessStep : int {
     PROCESS_NONE = 0,
-    PROCESS_PRESET_BOARD = 1,      // board cards dealt with the hand start
-    PROCESS_DEAL = 2,              // hole cards dealt
-    PROCESS_COLLECT = 3,           // round end: bets into the pots
-    PROCESS_NEW_TURN = 4,          // next community cards
-    PROCESS_END_DATA = 5,          // hand-end record to the seats and the showdown
-    PROCESS_SHOW_CARDS = 6,        // hole cards turned face up
-    PROCESS_END_NO_SHOWDOWN = 7,   // hand won without showdown: board hidden, seats' own win display
-    PROCESS_END_SHOWDOWN = 8,      // winner frames and big board cards
-    PROCESS_PAYOUT = 9,            // hand banner and pots to the winners
-    PROCESS_NEXT_WAIT = 10,        // wait for the next hand
+    PROCESS_PRESET_BOARD = 1,     // board cards dealt with the hand start
+    PROCESS_DEAL = 2,             // hole cards dealt
+    PROCESS_COLLECT = 3,          // round end: bets into the pots
+    PROCESS_NEW_TURN = 4,         // next community cards
+    PROCESS_END_DATA = 5,         // hand-end record to the seats and the showdown
+    PROCESS_SHOW_CARDS = 6,       // hole cards turned face up
+    PROCESS_END_NO_SHOWDOWN = 7,  // hand won without showdown: board hidden, seats' own win display
+    PROCESS_END_SHOWDOWN = 8,     // winner frames and big board cards
+    PROCESS_PAYOUT = 9,           // hand banner and pots to the winners
+    PROCESS_NEXT_WAIT = 10,       // wait for the next hand
 };
 
 // The phase queue. Replies that start an animation queue a step; steps run one
@@ -96,5 +95,3 @@ private:
     std::vector<int> m_lastXZQueries;
     std::vector<GameProcessStep> m_history;
 };
-
-#endif

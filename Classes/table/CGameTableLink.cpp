@@ -45,16 +45,35 @@ void openOnLayer(CGameTableLink::LayerCall call, int arg) {
     DravoGameLayer* l = tableLayer();
     if (!l) return;
     switch (call) {
-        case CGameTableLink::kQuickBuyGold: l->displayQuickBuyGold(arg); break;
-        case CGameTableLink::kCupList: l->displayGameCupList(); break;
-        case CGameTableLink::kBuyIn: l->displayPlayExchange(); break;
-        case CGameTableLink::kSlot: l->displaySlot(); break;
-        case CGameTableLink::kLottery: l->displayLotteryView(); break;
-        case CGameTableLink::kTalkChat: l->displayTalkChatView(); break;
-        case CGameTableLink::kMatchHelp: l->displayMatchHelp(); break;
-        case CGameTableLink::kMatchRank: l->displayMatchRank(); break;
-        case CGameTableLink::kBackConfirm: l->displayBackConfirm(); break;
-        default: break;
+        case CGameTableLink::kQuickBuyGold:
+            l->displayQuickBuyGold(arg);
+            break;
+        case CGameTableLink::kCupList:
+            l->displayGameCupList();
+            break;
+        case CGameTableLink::kBuyIn:
+            l->displayPlayExchange();
+            break;
+        case CGameTableLink::kSlot:
+            l->displaySlot();
+            break;
+        case CGameTableLink::kLottery:
+            l->displayLotteryView();
+            break;
+        case CGameTableLink::kTalkChat:
+            l->displayTalkChatView();
+            break;
+        case CGameTableLink::kMatchHelp:
+            l->displayMatchHelp();
+            break;
+        case CGameTableLink::kMatchRank:
+            l->displayMatchRank();
+            break;
+        case CGameTableLink::kBackConfirm:
+            l->displayBackConfirm();
+            break;
+        default:
+            break;
     }
 }
 
@@ -80,9 +99,7 @@ void CGameTableLink::pushRandValues(const std::vector<int>& values) {
     state().queued.insert(state().queued.end(), values.begin(), values.end());
 }
 
-CGameProcessManager* CGameTableLink::getProcessManager() {
-    return state().queue ? state().queue : &state().process;
-}
+CGameProcessManager* CGameTableLink::getProcessManager() { return state().queue ? state().queue : &state().process; }
 
 void CGameTableLink::setProcessManager(CGameProcessManager* queue) { state().queue = queue; }
 CGameChip* CGameTableLink::getGameChip() { return &state().chip; }

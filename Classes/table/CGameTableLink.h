@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CGAMETABLELINK_H
-#define DRAVO_TABLE_CGAMETABLELINK_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -20,23 +19,23 @@ class CGameTableLink {
 public:
     // The table layer's openers the desk menu, the prop buttons and the board call.
     enum LayerCall {
-        kDJHPLayer,          // change-card pop-up
-        kDJTSMode,           // see-through overlay
-        kDJZBLayer,          // divination pop-up
-        kDJZBLayerDismiss,   // close the divination pop-up
-        kQuickBuyGold,       // in-table shop (arg: mode)
-        kRoomList,           // room list of the current game id, from the table (arg: game id)
+        kDJHPLayer,         // change-card pop-up
+        kDJTSMode,          // see-through overlay
+        kDJZBLayer,         // divination pop-up
+        kDJZBLayerDismiss,  // close the divination pop-up
+        kQuickBuyGold,      // in-table shop (arg: mode)
+        kRoomList,          // room list of the current game id, from the table (arg: game id)
         kCupList,
         kBuyIn,
-        kSlot,               // the slot machine
-        kSlotInitReq,        // the slot machine's initialisation request
+        kSlot,         // the slot machine
+        kSlotInitReq,  // the slot machine's initialisation request
         kLottery,
         kTalkChat,
         kMatchHelp,
         kMatchRank,
-        kBackConfirm,        // back-to-lobby confirmation
-        kPokerTypeHelp,      // hand-ranking help
-        kDialog,             // the table's dialog (see showDialog)
+        kBackConfirm,    // back-to-lobby confirmation
+        kPokerTypeHelp,  // hand-ranking help
+        kDialog,         // the table's dialog (see showDialog)
     };
     struct Call {
         LayerCall call;
@@ -85,5 +84,3 @@ public:
 private:
     static bool sendOperate(uint8_t op, int32_t amount);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CARDCODE_H
-#define DRAVO_TABLE_CARDCODE_H
+#pragma once
 
 #include <cstdint>
 
@@ -27,9 +26,7 @@ public:
     static constexpr bool isRed(int card) { return suit(card) == kDiamonds || suit(card) == kHearts; }
     // The value every comparison uses: the rank with the ace raised to 14;
     // 0 for a face-down or invalid byte.
-    static constexpr int logicValue(int card) {
-        return !isValid(card) ? 0 : (rank(card) == kAce ? 14 : rank(card));
-    }
+    static constexpr int logicValue(int card) { return !isValid(card) ? 0 : (rank(card) == kAce ? 14 : rank(card)); }
     // 0 when suit or rank is out of range.
     static constexpr uint8_t make(int suitValue, int rankValue) {
         return (suitValue < 0 || suitValue > kSpades || rankValue < 1 || rankValue > kKing)
@@ -37,5 +34,3 @@ public:
                    : static_cast<uint8_t>((suitValue << 4) | rankValue);
     }
 };
-
-#endif

@@ -180,14 +180,20 @@ DravoGameLayer::~DravoGameLayer() {
 
 // ---- components ---------------------------------------------------------------------
 
-CGamePlayerManage* DravoGameLayer::getGamePlayerManage() const { return childAs<CGamePlayerManage>(this, kTagPlayerManage); }
+CGamePlayerManage* DravoGameLayer::getGamePlayerManage() const {
+    return childAs<CGamePlayerManage>(this, kTagPlayerManage);
+}
 CGameDeskPoker* DravoGameLayer::getGameDeskPoker() const { return childAs<CGameDeskPoker>(this, kTagDeskPoker); }
 CGamePlayMenu* DravoGameLayer::getGamePlayMenu() const { return childAs<CGamePlayMenu>(this, kTagPlayMenu); }
-CGamePlaySendCard* DravoGameLayer::getGamePlaySendCard() const { return childAs<CGamePlaySendCard>(this, kTagSendCard); }
+CGamePlaySendCard* DravoGameLayer::getGamePlaySendCard() const {
+    return childAs<CGamePlaySendCard>(this, kTagSendCard);
+}
 CGameDeskMenu* DravoGameLayer::getGameDeskMenu() const { return childAs<CGameDeskMenu>(this, kTagDeskMenu); }
 CGameDeskInfo* DravoGameLayer::getGameDeskInfo() const { return childAs<CGameDeskInfo>(this, kTagDeskInfo); }
 CGamePlayEnd* DravoGameLayer::getGamePlayEnd() const { return childAs<CGamePlayEnd>(this, kTagPlayEnd); }
-CGamePlayChiziManage* DravoGameLayer::getGamePlayChizi() const { return childAs<CGamePlayChiziManage>(this, kTagChizi); }
+CGamePlayChiziManage* DravoGameLayer::getGamePlayChizi() const {
+    return childAs<CGamePlayChiziManage>(this, kTagChizi);
+}
 GameDeskSitDown* DravoGameLayer::getGameDeskSitDown() const { return childAs<GameDeskSitDown>(this, kTagSitDown); }
 CGameHeart* DravoGameLayer::getGameHeart() const { return childAs<CGameHeart>(this, kTagHeart); }
 GameDialog* DravoGameLayer::getDialog() const { return childAs<GameDialog>(this, kTagDialog); }
@@ -233,64 +239,66 @@ float DravoGameLayer::runProcess(const CGameProcessManager::Process& p) {
     CGamePlayEnd* end = getGamePlayEnd();
     const MSG_GameEnd& record = logic->getGameEndData();
     switch (p.step) {
-    case PROCESS_PRESET_BOARD: {
-        if (!board) return 0.f;
-        uint8_t data[6] = {};
-        data[0] = static_cast<uint8_t>(std::min<size_t>(p.bytes.size(), 5));
-        for (size_t i = 0; i < data[0]; ++i) data[1 + i] = p.bytes[i];
-        board->gameStartData(data);
-        return 3.0f;
-    }
-    case PROCESS_DEAL: {
-        CGamePlaySendCard* deal = getGamePlaySendCard();
-        if (!deal || !seats) return 0.f;
-        const int players = std::max(1, seats->getGameInPlayerNum());
-        deal->sendPlayerCardStart(p.arg);
-        return 2.f * players * CGamePlaySendCard::gapForPlayers(players) + CGamePlaySendCard::kFlyTime + 0.2f;
-    }
-    case PROCESS_COLLECT: return runCollect(p);
-    case PROCESS_NEW_TURN: {
-        if (!board) return 0.f;
-        MSG_NewTurnStart turn;
-        turn.openCount = static_cast<uint8_t>(std::min(p.arg, 5));
-        for (size_t i = 0; i < p.bytes.size() && i < 5; ++i) turn.cards[i] = p.bytes[i];
-        board->newTurnData(&turn);
-        return 4.0f;
-    }
-    case PROCESS_END_DATA:
-        if (seats) seats->gameEnd(&record);
-        if (end) end->setGameEndData(&record);
-        return 0.f;
-    case PROCESS_SHOW_CARDS:
-        if (seats) seats->handCardAllDisplay();
-        return 1.2f;
-    case PROCESS_END_NO_SHOWDOWN:
-        if (end) end->winPlayerDisplay();
-        return 1.0f;
-    case PROCESS_END_SHOWDOWN: {
-        if (end) {
-            end->winPlayerDisplay();
-            end->winTypeDisplay();
+        case PROCESS_PRESET_BOARD: {
+            if (!board) return 0.f;
+            uint8_t data[6] = {};
+            data[0] = static_cast<uint8_t>(std::min<size_t>(p.bytes.size(), 5));
+            for (size_t i = 0; i < data[0]; ++i) data[1 + i] = p.bytes[i];
+            board->gameStartData(data);
+            return 3.0f;
         }
-        const int* fun = logic->getFunStatuses();
-        for (int c = 0; c < 9 && seats; ++c)
-            if (fun[c]) seats->setProcessStatus(logic->getViewIdByChairId(c), fun[c]);
-        return 2.0f;
-    }
-    case PROCESS_PAYOUT: {
-        if (!end) return 0.f;
-        const int winners = std::max(1, end->getWinPlayerCount());
-        end->catchBCToPlayer();
-        return 1.5f * winners + 1.0f;
-    }
-    case PROCESS_NEXT_WAIT:
-        if (DravoGameLogic::getInstance()->isMeOnDesk() == false) displayWaitNextHand(true);
-        if (logic->takeCupToShow()) {
-            const GameCupData& cup = logic->getCupData();
-            displayGameCup(cup.cupId, cup.gold, cup.level);
+        case PROCESS_DEAL: {
+            CGamePlaySendCard* deal = getGamePlaySendCard();
+            if (!deal || !seats) return 0.f;
+            const int players = std::max(1, seats->getGameInPlayerNum());
+            deal->sendPlayerCardStart(p.arg);
+            return 2.f * players * CGamePlaySendCard::gapForPlayers(players) + CGamePlaySendCard::kFlyTime + 0.2f;
         }
-        return 1.0f;
-    default: return 0.f;
+        case PROCESS_COLLECT:
+            return runCollect(p);
+        case PROCESS_NEW_TURN: {
+            if (!board) return 0.f;
+            MSG_NewTurnStart turn;
+            turn.openCount = static_cast<uint8_t>(std::min(p.arg, 5));
+            for (size_t i = 0; i < p.bytes.size() && i < 5; ++i) turn.cards[i] = p.bytes[i];
+            board->newTurnData(&turn);
+            return 4.0f;
+        }
+        case PROCESS_END_DATA:
+            if (seats) seats->gameEnd(&record);
+            if (end) end->setGameEndData(&record);
+            return 0.f;
+        case PROCESS_SHOW_CARDS:
+            if (seats) seats->handCardAllDisplay();
+            return 1.2f;
+        case PROCESS_END_NO_SHOWDOWN:
+            if (end) end->winPlayerDisplay();
+            return 1.0f;
+        case PROCESS_END_SHOWDOWN: {
+            if (end) {
+                end->winPlayerDisplay();
+                end->winTypeDisplay();
+            }
+            const int* fun = logic->getFunStatuses();
+            for (int c = 0; c < 9 && seats; ++c)
+                if (fun[c]) seats->setProcessStatus(logic->getViewIdByChairId(c), fun[c]);
+            return 2.0f;
+        }
+        case PROCESS_PAYOUT: {
+            if (!end) return 0.f;
+            const int winners = std::max(1, end->getWinPlayerCount());
+            end->catchBCToPlayer();
+            return 1.5f * winners + 1.0f;
+        }
+        case PROCESS_NEXT_WAIT:
+            if (DravoGameLogic::getInstance()->isMeOnDesk() == false) displayWaitNextHand(true);
+            if (logic->takeCupToShow()) {
+                const GameCupData& cup = logic->getCupData();
+                displayGameCup(cup.cupId, cup.gold, cup.level);
+            }
+            return 1.0f;
+        default:
+            return 0.f;
     }
 }
 
@@ -364,8 +372,10 @@ void DravoGameLayer::displayWaitingSit() {
 void DravoGameLayer::displayWaitNextHand(bool on) {
     CGameDeskInfo* info = getGameDeskInfo();
     if (!info) return;
-    if (on) info->displayWaitNextGame();
-    else info->clearWaitNextGame();
+    if (on)
+        info->displayWaitNextGame();
+    else
+        info->clearWaitNextGame();
 }
 
 void DravoGameLayer::setCupNew(bool on) {
@@ -399,8 +409,8 @@ void DravoGameLayer::displayDialog(const std::string& text, std::function<void()
     addChild(d, kZDialog, kTagDialog);
 }
 
-void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> cancel,
-                                   std::function<void()> confirm, bool keyClose) {
+void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
+                                   bool keyClose) {
     dialogDismiss();
     GameDialog* d = GameDialog::create(text, std::move(cancel), std::move(confirm));
     if (!d) return;
@@ -420,32 +430,38 @@ bool DravoGameLayer::dialogKeyClose() {
 }
 
 void DravoGameLayer::displayGameCloseDialog(const std::string& text) {
-    displayDialog(text, [this] { exitGame(); }, false);
+    displayDialog(
+        text, [this] { exitGame(); }, false);
 }
 
 void DravoGameLayer::displaySessionEndDialog(const std::string& text) {
-    displayDialog(text, [this] { exitToLogin(); }, false);
+    displayDialog(
+        text, [this] { exitToLogin(); }, false);
 }
 
 void DravoGameLayer::displayGoldNotEnoughDialog(const std::string& text, bool flag) {
-    displayDialog(text, [this] { dialogDismiss(); },
-                  [this, flag] {
-                      dialogDismiss();
-                      displayQuickBuyGold(flag ? 1 : 0);
-                  },
-                  true);
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this, flag] {
+            dialogDismiss();
+            displayQuickBuyGold(flag ? 1 : 0);
+        },
+        true);
 }
 
 void DravoGameLayer::displayGemNotEnoghDialog(const std::string& text) {
-    displayDialog(text, [this] { dialogDismiss(); },
-                  [this] {
-                      dialogDismiss();
-                      displayQuickBuyGold(0);
-                  },
-                  true);
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this] {
+            dialogDismiss();
+            displayQuickBuyGold(0);
+        },
+        true);
 }
 
-void DravoGameLayer::displayToast(const std::string& text, float size) { ComToastText::getInstance()->display(text, size); }
+void DravoGameLayer::displayToast(const std::string& text, float size) {
+    ComToastText::getInstance()->display(text, size);
+}
 
 void DravoGameLayer::displayLoading() {
     if (getChildByTag(kTagLoading)) return;
@@ -522,8 +538,9 @@ void DravoGameLayer::keyBackClicked() {
 }
 
 void DravoGameLayer::displayBackConfirm() {
-    displayDialog(ResourceLoader::getInstance()->getStringByKey("game_quit_tips"), [this] { dialogDismiss(); },
-                  [this] { exitGame(); }, true);
+    displayDialog(
+        ResourceLoader::getInstance()->getStringByKey("game_quit_tips"), [this] { dialogDismiss(); },
+        [this] { exitGame(); }, true);
 }
 
 void DravoGameLayer::addPopup(lm::Node* node, int z, int tag, bool push) {
@@ -674,12 +691,13 @@ void DravoGameLayer::displayGameDJTSLayer(int) {
 }
 
 void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {
-    displayDialog(text, [this] { dialogDismiss(); },
-                  [this] {
-                      dialogDismiss();
-                      displayGameShopLayer(0);
-                  },
-                  true);
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this] {
+            dialogDismiss();
+            displayGameShopLayer(0);
+        },
+        true);
 }
 
 void DravoGameLayer::displayPaySelDialog(bool keyCanClose) {

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_DRAVOGAMELAYER_H
-#define DRAVO_TABLE_DRAVOGAMELAYER_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -7,8 +6,8 @@
 #include <vector>
 
 #include "lm/Layer.h"
-#include "table/CGameProcessManager.h"
 #include "table/CGamePlayExchangeData.h"
+#include "table/CGameProcessManager.h"
 
 class CGameDeskInfo;
 class CGameDeskMenu;
@@ -218,5 +217,3 @@ private:
     bool m_heartStarted = false;
     bool m_inNormalRoom = false;
 };
-
-#endif

@@ -13,7 +13,6 @@
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
 #include "table/CGameDeskPoker.h"
-#include "table/CGameProcessManager.h"
 #include "table/CGamePlayChip.h"
 #include "table/CGamePlayMenu.h"
 #include "table/CGamePlayMenuJiaZhu.h"
@@ -22,13 +21,12 @@
 #include "table/CGamePlayerHandCard.h"
 #include "table/CGamePlayerManage.h"
 #include "table/CGamePlayerTimer.h"
+#include "table/CGameProcessManager.h"
 #include "table/CGameTableLink.h"
 #include "table/CardCode.h"
 #include "table/DravoGameLayer.h"
 #include "table/DravoGameMsg.h"
 #include "table/GameFailCodes.h"
-#include "table/SlotTipRules.h"
-#include "table/TableText.h"
 #include "table/MSG_ChangeRoomResult.h"
 #include "table/MSG_ConnectError.h"
 #include "table/MSG_DJConfigData.h"
@@ -68,6 +66,8 @@
 #include "table/MSG_UserPresent.h"
 #include "table/MSG_UserStatusChange.h"
 #include "table/MSG_UserUseDJAction.h"
+#include "table/SlotTipRules.h"
+#include "table/TableText.h"
 
 namespace {
 
@@ -80,12 +80,18 @@ std::string sessionKey() { return GameData::getInstance()->getLoginReplyBlock().
 
 const char* opName(uint8_t op) {
     switch (op) {
-    case OP_GIVEUP: return "fold";
-    case OP_FOLLOW: return "call";
-    case OP_ADD: return "raise";
-    case OP_PASS: return "check";
-    case OP_ALLIN: return "allin";
-    default: return "none";
+        case OP_GIVEUP:
+            return "fold";
+        case OP_FOLLOW:
+            return "call";
+        case OP_ADD:
+            return "raise";
+        case OP_PASS:
+            return "check";
+        case OP_ALLIN:
+            return "allin";
+        default:
+            return "none";
     }
 }
 
@@ -232,10 +238,18 @@ void DravoGameLogic::showFailDialog(const std::string& t, int display) {
     m_lastPrompt = t;
     if (!m_parentLayer) return;
     switch (display) {
-    case GameFailText::CHARGE_DIALOG: m_parentLayer->displayGoldNotEnoughDialog(t, false); break;
-    case GameFailText::CLOSING_DIALOG: m_parentLayer->displayGameCloseDialog(t); break;
-    case GameFailText::TOAST: m_parentLayer->displayToast(t, 20); break;
-    default: m_parentLayer->displayDialog(t, nullptr, false); break;
+        case GameFailText::CHARGE_DIALOG:
+            m_parentLayer->displayGoldNotEnoughDialog(t, false);
+            break;
+        case GameFailText::CLOSING_DIALOG:
+            m_parentLayer->displayGameCloseDialog(t);
+            break;
+        case GameFailText::TOAST:
+            m_parentLayer->displayToast(t, 20);
+            break;
+        default:
+            m_parentLayer->displayDialog(t, nullptr, false);
+            break;
     }
 }
 
@@ -343,7 +357,11 @@ void DravoGameLogic::userInOtherGame(const UserInOtherGameInfo& r) {
         const int matchId = r.matchId;
         m_lastPrompt = text("game_match_goto_match_tip");
         m_parentLayer->displayDialog(
-            m_lastPrompt, [] { if (DravoGameLogic* l = peekInstance()) if (l->m_parentLayer) l->m_parentLayer->exitGame(); },
+            m_lastPrompt,
+            [] {
+                if (DravoGameLogic* l = peekInstance())
+                    if (l->m_parentLayer) l->m_parentLayer->exitGame();
+            },
             [matchId] {
                 // Leaves as the back button does (4007 has time to go out), then enters the tournament.
                 if (DravoGameLogic* l = peekInstance())
@@ -399,8 +417,10 @@ void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
         const bool poor = room && UserData::getInstance()->getGold() < room->getSg();
         m_lastPrompt = text(poor ? "game_slot_buy_gold_tip" : "game_room_room_full_tip");
         if (m_parentLayer) {
-            if (poor) m_parentLayer->displayGoldNotEnoughDialog(m_lastPrompt, false);
-            else m_parentLayer->displayDialog(m_lastPrompt, nullptr, false);
+            if (poor)
+                m_parentLayer->displayGoldNotEnoughDialog(m_lastPrompt, false);
+            else
+                m_parentLayer->displayDialog(m_lastPrompt, nullptr, false);
         }
     }
     if (m_parentLayer) {
@@ -412,8 +432,7 @@ void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
     } else {
         Settings::getInstance()->setEnteredGameId(r.roomGameId);
         Settings::getInstance()->setEnteredPlayerNum(getMaxPlayerNum());
-        if (m_gameStatus == kStatusPlaying && !m_meInGame && m_parentLayer)
-            m_parentLayer->displayWaitNextHand(true);
+        if (m_gameStatus == kStatusPlaying && !m_meInGame && m_parentLayer) m_parentLayer->displayWaitNextHand(true);
         if (first) sendRequest(DravoGameMsg::sendRoomOnlineUpdateMsg(sessionKey()));
     }
     m_firstLogin = false;
@@ -517,7 +536,8 @@ void DravoGameLogic::userStatusChange(const MSG_UserStatusChange& r) {
         if (m_hand.inHand[chair] && m_gameStatus == kStatusPlaying) m_hand.folded[chair] = 1;
     }
     if (it != m_users.end()) {
-        if (r.status == USER_LEFT) m_users.erase(it);
+        if (r.status == USER_LEFT)
+            m_users.erase(it);
         else {
             it->second.status = r.status;
             it->second.chair = -1;
@@ -542,8 +562,10 @@ void DravoGameLogic::userGoldChange(const MSG_UserGoldChange& r) {
 
 void DravoGameLogic::userGoldPresent(const MSG_UserGoldPresent& r) {
     if (r.userId != getMyUserId()) return;
-    if (r.kind == 1) toast(TableText::fillNumbers(text("game_get_gold"), {r.amount}), 22);
-    else if (r.kind == 2) toast(text("game_chip_exchange"), 20);
+    if (r.kind == 1)
+        toast(TableText::fillNumbers(text("game_get_gold"), {r.amount}), 22);
+    else if (r.kind == 2)
+        toast(text("game_chip_exchange"), 20);
 }
 
 void DravoGameLogic::gameDeskInfoMsg(const MSG_DeskInfo& r) {
@@ -611,8 +633,7 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
         seats->gameStart(&r);
     }
     for (int c = 0; c < kTableChairCount; ++c)
-        if (m_hand.roundBet[c] > 0 && seats)
-            getProcessManager()->setLastXZView(getViewIdByChairId(c));
+        if (m_hand.roundBet[c] > 0 && seats) getProcessManager()->setLastXZView(getViewIdByChairId(c));
     if (CGamePlayMenu* menu = layer->getGamePlayMenu())
         if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu()) jz->setMZGold(r.smallBlind, r.bigBlind);
     layer->setPotTotal(m_hand.potTotal);
@@ -687,18 +708,26 @@ void DravoGameLogic::gamePlayUserOpResult(const MSG_UserOPResult& r) {
     const char* who = female ? "w" : "m";
     char voice[64];
     switch (r.op) {
-    case OP_GIVEUP:
-        Audio::getInstance()->playEffect("game_giveup.ogg");
-        std::snprintf(voice, sizeof voice, "game_%s_giveup_%d.ogg", who, getRand(2) + 1);
-        break;
-    case OP_FOLLOW: std::snprintf(voice, sizeof voice, "game_%s_follow_%d.ogg", who, getRand(female ? 4 : 2) + 1); break;
-    case OP_ADD: std::snprintf(voice, sizeof voice, "game_%s_add_%d.ogg", who, getRand(female ? 3 : 2) + 1); break;
-    case OP_PASS:
-        std::snprintf(voice, sizeof voice, "game_%s_pass_%d.ogg", who, getRand(4) + 1);
-        Audio::getInstance()->playEffect("game_pass.ogg");
-        break;
-    case OP_ALLIN: std::snprintf(voice, sizeof voice, "game_%s_allin.ogg", who); break;
-    default: voice[0] = 0; break;
+        case OP_GIVEUP:
+            Audio::getInstance()->playEffect("game_giveup.ogg");
+            std::snprintf(voice, sizeof voice, "game_%s_giveup_%d.ogg", who, getRand(2) + 1);
+            break;
+        case OP_FOLLOW:
+            std::snprintf(voice, sizeof voice, "game_%s_follow_%d.ogg", who, getRand(female ? 4 : 2) + 1);
+            break;
+        case OP_ADD:
+            std::snprintf(voice, sizeof voice, "game_%s_add_%d.ogg", who, getRand(female ? 3 : 2) + 1);
+            break;
+        case OP_PASS:
+            std::snprintf(voice, sizeof voice, "game_%s_pass_%d.ogg", who, getRand(4) + 1);
+            Audio::getInstance()->playEffect("game_pass.ogg");
+            break;
+        case OP_ALLIN:
+            std::snprintf(voice, sizeof voice, "game_%s_allin.ogg", who);
+            break;
+        default:
+            voice[0] = 0;
+            break;
     }
     if (voice[0]) Audio::getInstance()->playEffect(voice);
     if (seats) {

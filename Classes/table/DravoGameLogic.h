@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_DRAVOGAMELOGIC_H
-#define DRAVO_TABLE_DRAVOGAMELOGIC_H
+#pragma once
 
 #include <cstdint>
 #include <map>
@@ -307,5 +306,3 @@ private:
     std::string m_lastPrompt;
     std::vector<TableRequest> m_sent;
 };
-
-#endif

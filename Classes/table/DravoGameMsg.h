@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_DRAVOGAMEMSG_H
-#define DRAVO_TABLE_DRAVOGAMEMSG_H
+#pragma once
 
 #include <atomic>
 #include <cstddef>
@@ -246,8 +245,8 @@ public:
     // A frame check for the network side: true (with the key) when the
     // message is the first reply 3005 of the connection and asks for the
     // session key. Each armed check answers true at most once.
-    static bool sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey,
-                                 std::atomic<bool>& armed, std::string& key);
+    static bool sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey, std::atomic<bool>& armed,
+                                 std::string& key);
     const char* typeName() const override { return "DravoGameMsg"; }
 
 protected:
@@ -262,5 +261,3 @@ private:
     bool m_registered = false;
     int m_dropped = 0;
 };
-
-#endif

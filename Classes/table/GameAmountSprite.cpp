@@ -7,27 +7,38 @@
 #include "lm/Sprite.h"
 
 const GameAmountSprite::Font GameAmountSprite::kPlayerGold = {
-    "fonts/game_number_playergold.png", 9, 14,
-    "game_number_playergold_qian.png", "game_number_playergold_dot.png",
-    "game_number_playergold_million.png", "game_number_playergold_billion.png",
+    "fonts/game_number_playergold.png",
+    9,
+    14,
+    "game_number_playergold_qian.png",
+    "game_number_playergold_dot.png",
+    "game_number_playergold_million.png",
+    "game_number_playergold_billion.png",
 };
 
 const GameAmountSprite::Font GameAmountSprite::kFollow = {
-    "fonts/game_number1.png", 15, 20,
-    "game_number1_qian.png", "game_number1_dot.png",
-    "game_number1_million.png", "game_number1_billion.png",
+    "fonts/game_number1.png",   15, 20, "game_number1_qian.png", "game_number1_dot.png", "game_number1_million.png",
+    "game_number1_billion.png",
 };
 
 const GameAmountSprite::Font GameAmountSprite::kJiaZhu = {
-    "fonts/game_jiazhu_nb.png", 14, 20,
-    "game_jiazhu_nb_qian.png", "game_jiazhu_nb_03.png",
-    "game_jiazhu_nb_million.png", "game_jiazhu_nb_billion.png",
+    "fonts/game_jiazhu_nb.png",
+    14,
+    20,
+    "game_jiazhu_nb_qian.png",
+    "game_jiazhu_nb_03.png",
+    "game_jiazhu_nb_million.png",
+    "game_jiazhu_nb_billion.png",
 };
 
 const GameAmountSprite::Font GameAmountSprite::kMatchBlinds = {
-    "fonts/game_number_dichi_match1.png", 11, 14,
-    "game_number_dichi_match_k.png", "game_number_dichi_match_dot.png",
-    "game_number_dichi_match_m.png", "game_number_dichi_match_b.png",
+    "fonts/game_number_dichi_match1.png",
+    11,
+    14,
+    "game_number_dichi_match_k.png",
+    "game_number_dichi_match_dot.png",
+    "game_number_dichi_match_m.png",
+    "game_number_dichi_match_b.png",
 };
 
 namespace {

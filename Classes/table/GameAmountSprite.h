@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEAMOUNTSPRITE_H
-#define DRAVO_TABLE_GAMEAMOUNTSPRITE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -53,5 +52,3 @@ public:
     // The digits of a glyph font as one label, anchored bottom-left.
     static lm::Node* createDigits(const std::string& text, const Font& font);
 };
-
-#endif

@@ -20,8 +20,8 @@ bool GameDeskGirlChat::init() { return true; }
 
 void GameDeskGirlChat::setChatCountent(const std::string& text) {
     removeAllChildren();
-    lm::Label* label = lm::Label::create(text, "Arial", 16, lm::Size(180, 0), lm::TextHAlign::Left,
-                                         lm::TextVAlign::Top);
+    lm::Label* label =
+        lm::Label::create(text, "Arial", 16, lm::Size(180, 0), lm::TextHAlign::Left, lm::TextVAlign::Top);
     const lm::Size ts = label->getContentSize();
     lm::Sprite* bg = MyGuiUtils::spriteOr("game_play_talk_bg3a.png", lm::Size(200, 40));
     bg->setAnchorPoint(lm::Vec2(0, 0));

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEDESKGIRLCHAT_H
-#define DRAVO_TABLE_GAMEDESKGIRLCHAT_H
+#pragma once
 
 #include <string>
 
@@ -33,5 +32,3 @@ private:
     DravoGameLayer* m_parentLayer = nullptr;
     bool m_longTime = false;
 };
-
-#endif

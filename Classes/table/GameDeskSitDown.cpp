@@ -25,7 +25,9 @@ lm::Sprite* pic(const char* frame, int tag, const lm::Vec2& pos, lm::Node* paren
     return s;
 }
 
-lm::AtlasLabel* count(int n) { return lm::AtlasLabel::create(std::to_string(n), "fonts/game_sit_wait_num.png", 12, 16, '0'); }
+lm::AtlasLabel* count(int n) {
+    return lm::AtlasLabel::create(std::to_string(n), "fonts/game_sit_wait_num.png", 12, 16, '0');
+}
 
 }  // namespace
 

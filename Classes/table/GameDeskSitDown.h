@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEDESKSITDOWN_H
-#define DRAVO_TABLE_GAMEDESKSITDOWN_H
+#pragma once
 
 #include "app/AppProperty.h"
 #include "lm/Geometry.h"
@@ -15,8 +14,16 @@ class GameDeskSitDown : public lm::Node {
 public:
     static constexpr int kTag = 5;
     static constexpr int kZOrder = 5;
-    enum { kTagMenu = 5, kTagSitFrame = 10, kTagAuto = 15, kTagLine = 20, kTagLineCount = 25, kTagWait = 30,
-           kTagWaitCount = 35, kTagSpinner = 40 };
+    enum {
+        kTagMenu = 5,
+        kTagSitFrame = 10,
+        kTagAuto = 15,
+        kTagLine = 20,
+        kTagLineCount = 25,
+        kTagWait = 30,
+        kTagWaitCount = 35,
+        kTagSpinner = 40
+    };
     static GameDeskSitDown* create();
 
     virtual DravoGameLayer* getParentLayer() const { return m_parentLayer; }
@@ -42,5 +49,3 @@ private:
     DravoGameLayer* m_parentLayer = nullptr;
     lm::Size m_visible;
 };
-
-#endif

@@ -113,8 +113,10 @@ void GameDialog::run(const Callback& cb) {
     // The callback may replace or remove this dialog: keep it alive until done.
     retain();
     Callback copy = cb;
-    if (copy) copy();
-    else close();
+    if (copy)
+        copy();
+    else
+        close();
     release();
 }
 

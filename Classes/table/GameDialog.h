@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEDIALOG_H
-#define DRAVO_TABLE_GAMEDIALOG_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -55,5 +54,3 @@ private:
     Callback m_confirm;
     Callback m_cancel;
 };
-
-#endif

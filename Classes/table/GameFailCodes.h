@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEFAILCODES_H
-#define DRAVO_TABLE_GAMEFAILCODES_H
+#pragma once
 
 #include <string>
 
@@ -11,14 +10,12 @@ class GameFailCodes {
 public:
     GameFailCodes() = delete;
 
-    static GameFailText loginFailed(int code, bool followingFriend);               // 3004
-    static GameFailText sitFailed(int code);                                       // 3501
+    static GameFailText loginFailed(int code, bool followingFriend);                    // 3004
+    static GameFailText sitFailed(int code);                                            // 3501
     static GameFailText connectError(int code, bool followingFriend, bool matchEnded);  // 101
-    static GameFailText changeRoom(int code);                                      // 108; 0 is success
-    static GameFailText djFailed(int code);                                        // 4013
+    static GameFailText changeRoom(int code);                                           // 108; 0 is success
+    static GameFailText djFailed(int code);                                             // 4013
 
     // The shown text when withCode is set: "%s(%d)".
     static std::string formatWithCode(const std::string& text, int code);
 };
-
-#endif

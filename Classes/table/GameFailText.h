@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEFAILTEXT_H
-#define DRAVO_TABLE_GAMEFAILTEXT_H
+#pragma once
 
 // The text for a failure code of the table server: a string key, whether the
 // code is appended ("%s(%d)"), and how it is shown.
@@ -14,5 +13,3 @@ struct GameFailText {
     bool withCode = false;
     Display display = DIALOG;
 };
-
-#endif

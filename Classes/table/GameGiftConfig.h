@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEGIFTCONFIG_H
-#define DRAVO_TABLE_GAMEGIFTCONFIG_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -15,5 +14,3 @@ struct GameGiftConfig {
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, GameGiftConfig& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMELOADINGLAYER_H
-#define DRAVO_TABLE_GAMELOADINGLAYER_H
+#pragma once
 
 #include "lm/Layer.h"
 
@@ -19,5 +18,3 @@ public:
 protected:
     GameLoadingLayer() = default;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEPLAYTRUST_H
-#define DRAVO_TABLE_GAMEPLAYTRUST_H
+#pragma once
 
 #include "lm/Layer.h"
 
@@ -23,5 +22,3 @@ public:
 protected:
     GamePlayTrust() = default;
 };
-
-#endif

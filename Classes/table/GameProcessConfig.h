@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEPROCESSCONFIG_H
-#define DRAVO_TABLE_GAMEPROCESSCONFIG_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +9,9 @@ struct GameProcessConfig {
     static constexpr size_t kSize = 80;
 
     int32_t funStatusOn = 0;  // at 0, 1 = fun statuses on
-    uint8_t raw[80] = {};  // at 0 + 1i, i < 80, the whole record for the thresholds
+    uint8_t raw[80] = {};     // at 0 + 1i, i < 80, the whole record for the thresholds
 
     // Reads a record of at least kSize bytes; false (out untouched) when
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, GameProcessConfig& out);
 };
-
-#endif

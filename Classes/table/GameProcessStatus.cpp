@@ -36,15 +36,24 @@ void GameProcessStatus::compute(const MSG_GameEnd& end, const int32_t userIds[9]
         const long long left = end.chipsLeft[chair];
         const int type = end.handType[chair];
         int s = kNone;
-        if (bb > 0 && win >= 100 * bb) s = kBloodShark;
-        else if (bb > 0 && win >= 50 * bb) s = kBigShark;
-        else if (bb > 0 && win >= 20 * bb) s = kShark;
-        else if (pots >= 2 && potsWon == pots) s = kAllClean;
-        else if (streak >= kSeriesHands) s = kSeriesWin;
-        else if (showdown && potsWon > 0 && type > 0 && type <= kTypeOnePair) s = kLuckyDog;
-        else if (showdown && potsWon == 0 && type >= kTypeThreeOfAKind) s = kUnlucky;
-        else if (bb > 0 && left > 0 && left < bb) s = kNotEnough;
-        else if (bb > 0 && left >= 200 * bb) s = kRichMan;
+        if (bb > 0 && win >= 100 * bb)
+            s = kBloodShark;
+        else if (bb > 0 && win >= 50 * bb)
+            s = kBigShark;
+        else if (bb > 0 && win >= 20 * bb)
+            s = kShark;
+        else if (pots >= 2 && potsWon == pots)
+            s = kAllClean;
+        else if (streak >= kSeriesHands)
+            s = kSeriesWin;
+        else if (showdown && potsWon > 0 && type > 0 && type <= kTypeOnePair)
+            s = kLuckyDog;
+        else if (showdown && potsWon == 0 && type >= kTypeThreeOfAKind)
+            s = kUnlucky;
+        else if (bb > 0 && left > 0 && left < bb)
+            s = kNotEnough;
+        else if (bb > 0 && left >= 200 * bb)
+            s = kRichMan;
         out[chair] = s;
     }
 }

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMEPROCESSSTATUS_H
-#define DRAVO_TABLE_GAMEPROCESSSTATUS_H
+#pragma once
 
 #include <cstdint>
 #include <map>
@@ -48,5 +47,3 @@ public:
 private:
     std::map<int32_t, int> m_streaks;
 };
-
-#endif

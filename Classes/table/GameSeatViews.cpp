@@ -6,8 +6,10 @@ bool GameSeatViews::setMaxPlayerNum(int count) {
     m_maxPlayerNum = count;
     // Chairs beyond the new count cannot be seated any more.
     for (auto it = m_views.begin(); it != m_views.end();) {
-        if (!validChair(it->first)) it = m_views.erase(it);
-        else ++it;
+        if (!validChair(it->first))
+            it = m_views.erase(it);
+        else
+            ++it;
     }
     if (m_meSeated && !validChair(m_myChair)) meStandUp();
     rotateAll();

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_GAMESEATVIEWS_H
-#define DRAVO_TABLE_GAMESEATVIEWS_H
+#pragma once
 
 #include <map>
 
@@ -51,5 +50,3 @@ private:
     int m_myChair = 0;
     std::map<int, int> m_views;  // seated chair -> its view
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_HEADPICTURELOADER_H
-#define DRAVO_TABLE_HEADPICTURELOADER_H
+#pragma once
 
 #include <functional>
 #include <map>
@@ -31,5 +30,3 @@ private:
     std::map<const void*, Receiver> m_receivers;
     std::vector<int> m_requested;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGDJCONFIGDATA_H
-#define DRAVO_TABLE_MSGDJCONFIGDATA_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -17,5 +16,3 @@ struct MSG_DJConfigData {
     // read as 0. False (out untouched) when the text is no JSON object.
     static bool read(const uint8_t* data, size_t len, MSG_DJConfigData& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGDJFAIL_H
-#define DRAVO_TABLE_MSGDJFAIL_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -15,5 +14,3 @@ struct MSG_DJFail {
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_DJFail& out);
 };
-
-#endif

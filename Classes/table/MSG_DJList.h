@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGDJLIST_H
-#define DRAVO_TABLE_MSGDJLIST_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -13,5 +12,3 @@ struct MSG_DJList {
     // untouched) when the text is no JSON object.
     static bool read(const uint8_t* data, size_t len, MSG_DJList& out);
 };
-
-#endif

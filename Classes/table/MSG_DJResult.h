@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGDJRESULT_H
-#define DRAVO_TABLE_MSGDJRESULT_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +10,9 @@ struct MSG_DJResult {
 
     int32_t userId = 0;  // at 0
     int32_t propId = 0;  // at 4
-    int32_t count = 0;  // at 12, new owned count
+    int32_t count = 0;   // at 12, new owned count
 
     // Reads a record of at least kSize bytes; false (out untouched) when
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_DJResult& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGFRTNUSERGETBXDATA_H
-#define DRAVO_TABLE_MSGGFRTNUSERGETBXDATA_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -16,5 +15,3 @@ struct MSG_GF_RtnUserGetBXData {
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_GF_RtnUserGetBXData& out);
 };
-
-#endif

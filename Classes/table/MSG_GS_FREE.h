@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGSFREE_H
-#define DRAVO_TABLE_MSGGSFREE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +9,9 @@ struct MSG_GS_FREE {
     static constexpr size_t kSize = 20;
 
     int32_t smallBlind = 0;  // at 12
-    int32_t bigBlind = 0;  // at 16
+    int32_t bigBlind = 0;    // at 16
 
     // Reads a record of at least kSize bytes; false (out untouched) when
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_GS_FREE& out);
 };
-
-#endif

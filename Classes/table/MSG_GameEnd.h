@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGAMEEND_H
-#define DRAVO_TABLE_MSGGAMEEND_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -10,19 +9,19 @@ struct MSG_GameEnd {
     static constexpr size_t kSize = 646;
 
     struct PotWinners {
-        uint8_t count = 0;        // chairs in use
+        uint8_t count = 0;  // chairs in use
         uint8_t chairs[9] = {};
     };
 
-    uint8_t endKind = 0;            // at 9, 1 = won without showdown
-    uint8_t potCount = 0;           // at 10
-    uint8_t handType[9] = {};       // at 16 + i, hand type per chair (0..10)
-    uint8_t holeCards[9][2] = {};   // at 25 + 2i
-    uint8_t bestCards[9][5] = {};   // at 43 + 5i
-    PotWinners winners[9];          // at 376 + 10p: count, then nine chairs
-    int32_t win[9] = {};            // at 538 + 4i
-    int32_t chipsLeft[9] = {};      // at 574 + 4i, 0 = out of a tournament
-    int32_t bounty[9] = {};         // at 610 + 4i, tournament bounty
+    uint8_t endKind = 0;           // at 9, 1 = won without showdown
+    uint8_t potCount = 0;          // at 10
+    uint8_t handType[9] = {};      // at 16 + i, hand type per chair (0..10)
+    uint8_t holeCards[9][2] = {};  // at 25 + 2i
+    uint8_t bestCards[9][5] = {};  // at 43 + 5i
+    PotWinners winners[9];         // at 376 + 10p: count, then nine chairs
+    int32_t win[9] = {};           // at 538 + 4i
+    int32_t chipsLeft[9] = {};     // at 574 + 4i, 0 = out of a tournament
+    int32_t bounty[9] = {};        // at 610 + 4i, tournament bounty
 
     // Kind 2 or more is a showdown; 1 (won without one) and anything below
     // is not. The queue, the showdown display and the fun statuses agree.
@@ -34,5 +33,3 @@ struct MSG_GameEnd {
     // the royal flush reads as 0 (no hand).
     static bool read(const uint8_t* data, size_t len, MSG_GameEnd& out);
 };
-
-#endif

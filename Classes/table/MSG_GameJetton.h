@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGAMEJETTON_H
-#define DRAVO_TABLE_MSGGAMEJETTON_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,7 @@
 struct MSG_GameJetton {
     static constexpr size_t kSize = 13;
 
-    uint8_t chair = 0;  // at 8
+    uint8_t chair = 0;      // at 8
     int32_t handChips = 0;  // at 9
 
     // Reads a record of at least kSize bytes; false (out untouched) when
@@ -17,5 +16,3 @@ struct MSG_GameJetton {
     // A chair outside 0..8 is refused.
     static bool read(const uint8_t* data, size_t len, MSG_GameJetton& out);
 };
-
-#endif

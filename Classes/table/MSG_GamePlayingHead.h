@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGAMEPLAYINGHEAD_H
-#define DRAVO_TABLE_MSGGAMEPLAYINGHEAD_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -15,5 +14,3 @@ struct MSG_GamePlayingHead {
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_GamePlayingHead& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGAMESTART_H
-#define DRAVO_TABLE_MSGGAMESTART_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -9,15 +8,15 @@
 struct MSG_GameStart {
     static constexpr size_t kSize = 122;
 
-    uint8_t dealerChair = 0;  // at 9
-    uint8_t lastOp[9] = {};  // at 12 + 1i, i < 9
-    uint8_t holeCards[2] = {};  // at 21 + 1i, i < 2, my two hole cards
-    int32_t bets[9] = {};  // at 23 + 4i, i < 9
-    int32_t stacks[9] = {};  // at 59 + 4i, i < 9
-    uint8_t inHand[9] = {};  // at 95 + 1i, i < 9
-    int32_t pot = 0;  // at 104
-    int32_t bigBlind = 0;  // at 108
-    int32_t smallBlind = 0;  // at 112
+    uint8_t dealerChair = 0;      // at 9
+    uint8_t lastOp[9] = {};       // at 12 + 1i, i < 9
+    uint8_t holeCards[2] = {};    // at 21 + 1i, i < 2, my two hole cards
+    int32_t bets[9] = {};         // at 23 + 4i, i < 9
+    int32_t stacks[9] = {};       // at 59 + 4i, i < 9
+    uint8_t inHand[9] = {};       // at 95 + 1i, i < 9
+    int32_t pot = 0;              // at 104
+    int32_t bigBlind = 0;         // at 108
+    int32_t smallBlind = 0;       // at 112
     uint8_t presetBoard[6] = {};  // at 116 + 1i, i < 6, first byte 0 = none
 
     // Reads a record of at least kSize bytes; false (out untouched) when
@@ -25,5 +24,3 @@ struct MSG_GameStart {
     // A dealer chair outside 0..8 is refused.
     static bool read(const uint8_t* data, size_t len, MSG_GameStart& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGGAMETURNEND_H
-#define DRAVO_TABLE_MSGGAMETURNEND_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -17,5 +16,3 @@ struct MSG_GameTurnEnd {
     // More than nine pots is refused.
     static bool read(const uint8_t* data, size_t len, MSG_GameTurnEnd& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGINVITEFRIENDLIST_H
-#define DRAVO_TABLE_MSGINVITEFRIENDLIST_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -17,5 +16,3 @@ struct MSG_InviteFriendList {
     // that arrived; false (out untouched) when fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_InviteFriendList& out);
 };
-
-#endif

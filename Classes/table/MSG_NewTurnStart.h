@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGNEWTURNSTART_H
-#define DRAVO_TABLE_MSGNEWTURNSTART_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,7 @@
 struct MSG_NewTurnStart {
     static constexpr size_t kSize = 16;
 
-    uint8_t round = 0;  // at 9, 2 = the flop
+    uint8_t round = 0;      // at 9, 2 = the flop
     uint8_t openCount = 0;  // at 10, board cards open after this round
     uint8_t cards[5] = {};  // at 11 + 1i, i < 5
 
@@ -18,5 +17,3 @@ struct MSG_NewTurnStart {
     // More than five open cards is refused.
     static bool read(const uint8_t* data, size_t len, MSG_NewTurnStart& out);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGREQHEAD_H
-#define DRAVO_TABLE_MSGREQHEAD_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -19,5 +18,3 @@ struct MSG_ReqHead {
     // Reads the head of a request; false (out untouched) when fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_ReqHead& out);
 };
-
-#endif

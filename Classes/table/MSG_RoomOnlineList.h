@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGROOMONLINELIST_H
-#define DRAVO_TABLE_MSGROOMONLINELIST_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +19,3 @@ struct MSG_RoomOnlineList {
     // that arrived; false (out untouched) when fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_RoomOnlineList& out);
 };
-
-#endif

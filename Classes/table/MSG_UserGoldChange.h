@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGUSERGOLDCHANGE_H
-#define DRAVO_TABLE_MSGUSERGOLDCHANGE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +9,10 @@ struct MSG_UserGoldChange {
     static constexpr size_t kSize = 24;
 
     int32_t userId = 0;  // at 0
-    int32_t gems = 0;  // at 12
-    int64_t gold = 0;  // at 16
+    int32_t gems = 0;    // at 12
+    int64_t gold = 0;    // at 16
 
     // Reads a record of at least kSize bytes; false (out untouched) when
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_UserGoldChange& out);
 };
-
-#endif

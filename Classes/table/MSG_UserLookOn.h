@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGUSERLOOKON_H
-#define DRAVO_TABLE_MSGUSERLOOKON_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -15,5 +14,3 @@ struct MSG_UserLookOn {
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, MSG_UserLookOn& out);
 };
-
-#endif

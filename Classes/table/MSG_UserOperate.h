@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_MSGUSEROPERATE_H
-#define DRAVO_TABLE_MSGUSEROPERATE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -24,5 +23,3 @@ struct MSG_UserOperate {
     // or the sub id is not 30.
     static bool read(const uint8_t* data, size_t len, MSG_UserOperate& out);
 };
-
-#endif

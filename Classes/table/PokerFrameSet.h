@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_POKERFRAMESET_H
-#define DRAVO_TABLE_POKERFRAMESET_H
+#pragma once
 
 #include <string>
 
@@ -7,7 +6,7 @@
 // blank face) and, for a known card, the three frames laid on the face.
 struct PokerFrameSet {
     std::string base;
-    std::string rank;     // empty: no frames on the face
+    std::string rank;  // empty: no frames on the face
     std::string suit;
     std::string picture;  // empty: no picture
     std::string overlay;  // laid over the whole card (dimming); empty: none
@@ -16,5 +15,3 @@ struct PokerFrameSet {
 
     bool hasFace() const { return !rank.empty(); }
 };
-
-#endif

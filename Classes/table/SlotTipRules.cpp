@@ -19,9 +19,16 @@ SlotTipRules::Tip SlotTipRules::pick(const GameRoomOtherConfig& room, const Sett
 
 void SlotTipRules::markShown(Tip tip, Settings& shown) {
     switch (tip) {
-    case kByHands: shown.setSlotTipByGameInning(true); break;
-    case kByGold: shown.setSlotTipByGold(true); break;
-    case kByDayWin: shown.setSlotTipByDayWinGold(true); break;
-    default: break;
+        case kByHands:
+            shown.setSlotTipByGameInning(true);
+            break;
+        case kByGold:
+            shown.setSlotTipByGold(true);
+            break;
+        case kByDayWin:
+            shown.setSlotTipByDayWinGold(true);
+            break;
+        default:
+            break;
     }
 }

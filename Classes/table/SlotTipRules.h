@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_SLOTTIPRULES_H
-#define DRAVO_TABLE_SLOTTIPRULES_H
+#pragma once
 
 #include <cstdint>
 
@@ -16,14 +15,12 @@ public:
     enum Tip { kNone = 0, kByHands, kByGold, kByDayWin };
 
     struct Counts {
-        int hands = 0;        // hands played in this room
-        int64_t gold = 0;     // the user's gold
-        int dayWinGold = 0;   // today's winnings
+        int hands = 0;       // hands played in this room
+        int64_t gold = 0;    // the user's gold
+        int dayWinGold = 0;  // today's winnings
     };
 
     static Tip pick(const GameRoomOtherConfig& room, const Settings& shown, const Counts& now);
     // Stores that the tip was shown, so it does not come again.
     static void markShown(Tip tip, Settings& shown);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_TABLECONST_H
-#define DRAVO_TABLE_TABLECONST_H
+#pragma once
 
 #include <cstdint>
 
@@ -39,5 +38,3 @@ enum GameDJId : int32_t {
 
 inline bool isTableChair(int chair) { return chair >= 0 && chair < kTableChairCount; }
 inline bool isSeatedStatus(int status) { return status == 2 || status == 3 || status == 4 || status == 7; }
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_TABLEJSONTEXT_H
-#define DRAVO_TABLE_TABLEJSONTEXT_H
+#pragma once
 
 #include <cjson/cJSON.h>
 
@@ -26,5 +25,3 @@ public:
 private:
     cJSON* m_root = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_TABLEREQUEST_H
-#define DRAVO_TABLE_TABLEREQUEST_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -14,5 +13,3 @@ struct TableRequest {
 
     bool valid() const { return command != 0; }
 };
-
-#endif

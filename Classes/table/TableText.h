@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_TABLETEXT_H
-#define DRAVO_TABLE_TABLETEXT_H
+#pragma once
 
 #include <initializer_list>
 #include <string>
@@ -13,5 +12,3 @@ class TableText {
 public:
     static std::string fillNumbers(const std::string& text, std::initializer_list<long long> numbers);
 };
-
-#endif

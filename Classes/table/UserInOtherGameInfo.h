@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_USERINOTHERGAMEINFO_H
-#define DRAVO_TABLE_USERINOTHERGAMEINFO_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +8,10 @@
 struct UserInOtherGameInfo {
     static constexpr size_t kSize = 44;
 
-    int32_t kind = 0;  // at 0, 1 = a running tournament
+    int32_t kind = 0;     // at 0, 1 = a running tournament
     int32_t matchId = 0;  // at 8, tournament id
 
     // Reads a record of at least kSize bytes; false (out untouched) when
     // fewer bytes arrived.
     static bool read(const uint8_t* data, size_t len, UserInOtherGameInfo& out);
 };
-
-#endif

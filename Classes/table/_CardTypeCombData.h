@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_CARDTYPECOMBDATA_H
-#define DRAVO_TABLE_CARDTYPECOMBDATA_H
+#pragma once
 
 #include <cstdint>
 
@@ -10,5 +9,3 @@ struct _CardTypeCombData {
     uint8_t cards[7] = {0, 0, 0, 0, 0, 0, 0};
     uint8_t count = 0;  // entries of cards in use, 0..5
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TABLE_SAMECARDCOMDATA_H
-#define DRAVO_TABLE_SAMECARDCOMDATA_H
+#pragma once
 
 #include <cstdint>
 
@@ -13,5 +12,3 @@ struct _SameCardComData {
     };
     Record group[4];
 };
-
-#endif

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace lm { class FrameAnimate; }
+namespace lm {
+class FrameAnimate;
+}
 
 // Frame animations described in XML files, loaded into the engine's animation cache by
 // name. The file format:

@@ -56,9 +56,9 @@ bool ComDialog::display(const std::string& text, int type) {
         frame->addChild(bg, 0);
     }
     if (type != 2) {
-        lm::Label* body = lm::Label::create(text, MyGuiUtils::kDefaultFont, 24, lm::Size(size.width - 60, 0),
-                                            type == 1 ? lm::TextHAlign::Left : lm::TextHAlign::Center,
-                                            lm::TextVAlign::Center);
+        lm::Label* body =
+            lm::Label::create(text, MyGuiUtils::kDefaultFont, 24, lm::Size(size.width - 60, 0),
+                              type == 1 ? lm::TextHAlign::Left : lm::TextHAlign::Center, lm::TextVAlign::Center);
         if (body) {
             body->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
             body->setPosition(size.width / 2, size.height / 2 + 30);
@@ -83,9 +83,8 @@ bool ComDialog::setDialogCloseBtn() {
     lm::Node* frame = getFrame();
     if (!frame) return false;
     frame->removeChildByTag(kCloseTag, true);
-    lm::SpriteItem* close = button("com_close_1.png", "com_close_2.png", [](lm::Object*) {
-        ComDialog::getInstance()->dismiss();
-    });
+    lm::SpriteItem* close =
+        button("com_close_1.png", "com_close_2.png", [](lm::Object*) { ComDialog::getInstance()->dismiss(); });
     if (!close) return false;
     close->setContentSize(close->getContentSize().width > 0 ? close->getContentSize() : lm::Size(50, 50));
     close->setAnchorPoint(lm::Vec2(1, 1));

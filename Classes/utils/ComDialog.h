@@ -4,7 +4,9 @@
 
 #include "lm/MenuItem.h"
 
-namespace lm { class Node; }
+namespace lm {
+class Node;
+}
 
 // The one modal dialog of the running scene (tag 1050, z-order 1000) over a dimming
 // layer that takes every touch behind it. A new dialog replaces the one shown.
@@ -35,8 +37,8 @@ public:
     // The one button at the bottom of the frame, tagged with the given id, with a
     // caption picture (or, without such a frame, the caption as text). An empty
     // callback closes the dialog.
-    bool setDialogMenu(lm::MenuItem::Callback callback, int tag, const std::string& normal,
-                       const std::string& selected, const std::string& caption);
+    bool setDialogMenu(lm::MenuItem::Callback callback, int tag, const std::string& normal, const std::string& selected,
+                       const std::string& caption);
 
     // The frame of the dialog shown, for callers that fill a type-2 dialog.
     lm::Node* getFrame() const;

@@ -5,10 +5,10 @@
 #include "lm/ClipNode.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFile.h"
+#include "lm/ImageFrame.h"
 #include "lm/Menu.h"
 #include "lm/NineSlice.h"
 #include "lm/Sprite.h"
-#include "lm/ImageFrame.h"
 #include "lm/SpriteItem.h"
 #include "utils/MyMenu.h"
 
@@ -16,9 +16,7 @@ namespace {
 
 const lm::Vec2 kMiddle(0.5f, 0.5f);
 
-lm::Vec2 centreOf(const lm::Node* n) {
-    return lm::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
-}
+lm::Vec2 centreOf(const lm::Node* n) { return lm::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2); }
 
 lm::SpriteItem* oneItem(lm::Node* normal, lm::Node* selected, lm::MenuItem::Callback callback, const lm::Vec2& pos,
                         const lm::Vec2& anchor, int tag) {
@@ -33,8 +31,7 @@ lm::SpriteItem* oneItem(lm::Node* normal, lm::Node* selected, lm::MenuItem::Call
 
 }  // namespace
 
-void MyGuiUtils::place(lm::Node* parent, lm::Node* node, const lm::Vec2& pos, const lm::Vec2& anchor, int z,
-                       int tag) {
+void MyGuiUtils::place(lm::Node* parent, lm::Node* node, const lm::Vec2& pos, const lm::Vec2& anchor, int z, int tag) {
     node->setAnchorPoint(anchor);
     node->setPosition(pos);
     if (parent)
@@ -60,9 +57,8 @@ lm::Sprite* MyGuiUtils::addImageWithFrameName(lm::Node* parent, const std::strin
     return s;
 }
 
-lm::NineSlice* MyGuiUtils::add9ImageWithFrameName(lm::Node* parent, const std::string& frameName,
-                                                  const lm::Rect& rect, const lm::Rect& capInsets,
-                                                  const lm::Vec2& anchor, int z, int tag) {
+lm::NineSlice* MyGuiUtils::add9ImageWithFrameName(lm::Node* parent, const std::string& frameName, const lm::Rect& rect,
+                                                  const lm::Rect& capInsets, const lm::Vec2& anchor, int z, int tag) {
     lm::NineSlice* n = lm::NineSlice::create(frameName, capInsets);
     if (!n) return nullptr;
     n->setPreferredSize(rect.size);
@@ -132,8 +128,8 @@ lm::ClipNode* MyGuiUtils::addCliperLabel(lm::Node* parent, const std::string& te
     return clip;
 }
 
-lm::ClipNode* MyGuiUtils::addCliperSprite(lm::Node* parent, lm::Node* content, lm::Node* stencil,
-                                          const lm::Vec2& pos, const lm::Vec2& anchor, int tag, int z) {
+lm::ClipNode* MyGuiUtils::addCliperSprite(lm::Node* parent, lm::Node* content, lm::Node* stencil, const lm::Vec2& pos,
+                                          const lm::Vec2& anchor, int tag, int z) {
     if (!content) return nullptr;
     lm::ClipNode* clip = stencil ? lm::ClipNode::create(stencil) : lm::ClipNode::create();
     if (!clip) return nullptr;

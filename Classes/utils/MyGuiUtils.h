@@ -42,15 +42,14 @@ public:
                                const lm::Color3& color, const lm::Vec2& anchor, int tag, int z);
     static lm::Label* addDimensionsLabel(lm::Node* parent, const lm::Vec2& pos, const lm::Size& box,
                                          const std::string& text, float fontSize, const lm::Color3& color,
-                                         const lm::Vec2& anchor, lm::TextHAlign hAlign, lm::TextVAlign vAlign,
-                                         int tag);
+                                         const lm::Vec2& anchor, lm::TextHAlign hAlign, lm::TextVAlign vAlign, int tag);
     // A label clipped to the area (in the parent's space); returns the clipping node.
     static lm::ClipNode* addCliperLabel(lm::Node* parent, const std::string& text, const std::string& font,
                                         float fontSize, const lm::Color3& color, const lm::Rect& area,
                                         const lm::Vec2& anchor, int z, int tag);
     // A clipping node (not inverted, alpha threshold 0) holding content (tagged) at its origin.
-    static lm::ClipNode* addCliperSprite(lm::Node* parent, lm::Node* content, lm::Node* stencil,
-                                         const lm::Vec2& pos, const lm::Vec2& anchor, int tag, int z);
+    static lm::ClipNode* addCliperSprite(lm::Node* parent, lm::Node* content, lm::Node* stencil, const lm::Vec2& pos,
+                                         const lm::Vec2& anchor, int tag, int z);
     static lm::BitmapLabel* addLabelBMFont(lm::Node* parent, const std::string& text, const std::string& fntFile,
                                            const lm::Vec2& pos, const lm::Vec2& anchor, int z, int tag);
     static lm::AtlasLabel* addLabelAtlas(lm::Node* parent, const std::string& text, const std::string& charMap,

@@ -39,12 +39,8 @@ Action* jumpBy(float d, const Vec2& delta, float height, unsigned jumps) {
     return JumpAction::by(d, delta, height, jumps);
 }
 Action* jumpTo(float d, const Vec2& p, float height, unsigned jumps) { return JumpAction::to(d, p, height, jumps); }
-Action* bezierTo(float d, const Vec2& c1, const Vec2& c2, const Vec2& end) {
-    return BezierAction::to(d, c1, c2, end);
-}
-Action* bezierBy(float d, const Vec2& c1, const Vec2& c2, const Vec2& end) {
-    return BezierAction::by(d, c1, c2, end);
-}
+Action* bezierTo(float d, const Vec2& c1, const Vec2& c2, const Vec2& end) { return BezierAction::to(d, c1, c2, end); }
+Action* bezierBy(float d, const Vec2& c1, const Vec2& c2, const Vec2& end) { return BezierAction::by(d, c1, c2, end); }
 Action* delay(float d) { return DelayAction::create(d); }
 Action* call(std::function<void()> fn) { return CallAction::create(std::move(fn)); }
 Action* callN(std::function<void(Node*)> fn) { return CallAction::createWithNode(std::move(fn)); }

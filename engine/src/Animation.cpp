@@ -35,4 +35,4 @@ bool Animation::addSpriteFrameWithName(const std::string& name) {
     return true;
 }
 
-} // namespace lm
+}  // namespace lm

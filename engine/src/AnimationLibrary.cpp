@@ -34,4 +34,4 @@ void AnimationLibrary::removeAllAnimations() {
     animations_.clear();
 }
 
-} // namespace lm
+}  // namespace lm

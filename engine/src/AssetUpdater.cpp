@@ -2,8 +2,8 @@
 
 #include "lm/Files.h"
 #include "lm/WebClient.h"
-#include "lm/WebRequest.h"
 #include "lm/WebReply.h"
+#include "lm/WebRequest.h"
 
 namespace lm {
 
@@ -33,10 +33,9 @@ std::string packageName(const std::string& url) {
 
 }  // namespace
 
-AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& versionUrl,
-                           const std::string& storagePath, WebClient* client)
-    : packageUrl_(packageUrl), versionUrl_(versionUrl), client_(client),
-      alive_(std::make_shared<bool>(true)) {
+AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& versionUrl, const std::string& storagePath,
+                           WebClient* client)
+    : packageUrl_(packageUrl), versionUrl_(versionUrl), client_(client), alive_(std::make_shared<bool>(true)) {
     storage_ = storagePath;
     if (!storage_.empty() && storage_.back() != '/') storage_ += '/';
 }

@@ -40,4 +40,4 @@ void AtlasLabel::layout() {
 
 std::string AtlasLabel::describe() const { return Node::describe() + " \"" + text_ + "\""; }
 
-} // namespace lm
+}  // namespace lm

@@ -45,8 +45,8 @@ const FontMetrics& metricsFor(const std::string& file) {
             if (line.compare(0, 7, "common ") == 0 && field(line, "lineHeight", v) && v > 0 && v < 10000) {
                 m.lineHeight = float(v);
                 m.valid = true;
-            } else if (line.compare(0, 5, "char ") == 0 && field(line, "id", id) && id >= 0 &&
-                       id <= 0x10FFFF && field(line, "xadvance", v) && v >= 0 && v < 10000) {
+            } else if (line.compare(0, 5, "char ") == 0 && field(line, "id", id) && id >= 0 && id <= 0x10FFFF &&
+                       field(line, "xadvance", v) && v >= 0 && v < 10000) {
                 m.advance[uint32_t(id)] = float(v);
             }
         }
@@ -54,7 +54,7 @@ const FontMetrics& metricsFor(const std::string& file) {
     return cache.emplace(file, m).first->second;
 }
 
-} // namespace
+}  // namespace
 
 BitmapLabel::BitmapLabel() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
@@ -102,4 +102,4 @@ void BitmapLabel::layout() {
 
 std::string BitmapLabel::describe() const { return Node::describe() + " \"" + text_ + "\""; }
 
-} // namespace lm
+}  // namespace lm

@@ -15,8 +15,10 @@ CallAction* CallAction::createWithNode(std::function<void(Node*)> fn) {
 }
 
 void CallAction::execute() {
-    if (fn_) fn_();
-    else if (fnNode_) fnNode_(target_);
+    if (fn_)
+        fn_();
+    else if (fnNode_)
+        fnNode_(target_);
 }
 
 }  // namespace lm

@@ -70,4 +70,4 @@ void ClipNode::onExit() {
     Node::onExit();
 }
 
-} // namespace lm
+}  // namespace lm

@@ -1,8 +1,8 @@
 #include "lm/Control.h"
 
+#include "lm/SwallowingTouches.h"
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
-#include "lm/SwallowingTouches.h"
 
 namespace lm {
 
@@ -69,4 +69,4 @@ bool Control::canTakeTouch() const {
     return true;
 }
 
-} // namespace lm
+}  // namespace lm

@@ -23,12 +23,14 @@ float EaseAction::curve(Mode mode, float rate, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (mode) {
-    case Mode::In: return std::pow(t, rate);
-    case Mode::Out: return std::pow(t, 1 / rate);
-    case Mode::InOut:
-        t *= 2;
-        if (t < 1) return 0.5f * std::pow(t, rate);
-        return 1 - 0.5f * std::pow(2 - t, rate);
+        case Mode::In:
+            return std::pow(t, rate);
+        case Mode::Out:
+            return std::pow(t, 1 / rate);
+        case Mode::InOut:
+            t *= 2;
+            if (t < 1) return 0.5f * std::pow(t, rate);
+            return 1 - 0.5f * std::pow(2 - t, rate);
     }
     return t;
 }

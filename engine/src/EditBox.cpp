@@ -13,18 +13,22 @@ constexpr float kPadding = 5.f;
 
 bool allowed(uint32_t cp, EditBox::InputMode mode) {
     switch (mode) {
-    case EditBox::InputMode::Any: return true;
-    case EditBox::InputMode::Numeric: return cp >= '0' && cp <= '9';
-    case EditBox::InputMode::Decimal: return (cp >= '0' && cp <= '9') || cp == '.';
-    case EditBox::InputMode::PhoneNumber:
-        return (cp >= '0' && cp <= '9') || (cp < 0x80 && std::strchr("+-() *#", int(cp)) != nullptr);
-    case EditBox::InputMode::EmailAddress:
-    case EditBox::InputMode::Url:
-    case EditBox::InputMode::SingleLine: return cp != '\n' && cp != '\r';
+        case EditBox::InputMode::Any:
+            return true;
+        case EditBox::InputMode::Numeric:
+            return cp >= '0' && cp <= '9';
+        case EditBox::InputMode::Decimal:
+            return (cp >= '0' && cp <= '9') || cp == '.';
+        case EditBox::InputMode::PhoneNumber:
+            return (cp >= '0' && cp <= '9') || (cp < 0x80 && std::strchr("+-() *#", int(cp)) != nullptr);
+        case EditBox::InputMode::EmailAddress:
+        case EditBox::InputMode::Url:
+        case EditBox::InputMode::SingleLine:
+            return cp != '\n' && cp != '\r';
     }
     return true;
 }
-} // namespace
+}  // namespace
 
 EditBox::EditBox() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
@@ -220,4 +224,4 @@ void EditBox::onExit() {
 
 std::string EditBox::describe() const { return Node::describe() + " \"" + getShownText() + "\""; }
 
-} // namespace lm
+}  // namespace lm

@@ -8,9 +8,7 @@ namespace lm {
 
 FadeAction::FadeAction(float duration, uint8_t opacity) : Interval(duration), end_(opacity) {}
 
-FadeAction* FadeAction::to(float duration, uint8_t opacity) {
-    return autoreleased(new FadeAction(duration, opacity));
-}
+FadeAction* FadeAction::to(float duration, uint8_t opacity) { return autoreleased(new FadeAction(duration, opacity)); }
 
 void FadeAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);

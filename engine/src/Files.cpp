@@ -11,9 +11,7 @@ namespace lm {
 
 namespace {
 
-bool statPath(const std::string& path, struct stat& st) {
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
-}
+bool statPath(const std::string& path, struct stat& st) { return !path.empty() && ::stat(path.c_str(), &st) == 0; }
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -65,8 +63,7 @@ void Files::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const auto& p : paths) {
         std::string s = withSlash(p);
-        if (std::find(searchPaths_.begin(), searchPaths_.end(), s) == searchPaths_.end())
-            searchPaths_.push_back(s);
+        if (std::find(searchPaths_.begin(), searchPaths_.end(), s) == searchPaths_.end()) searchPaths_.push_back(s);
     }
 }
 
@@ -179,8 +176,6 @@ bool Files::writeStringToFile(const std::string& data, const std::string& path) 
     return true;
 }
 
-bool Files::removeFile(const std::string& path) const {
-    return !path.empty() && ::unlink(path.c_str()) == 0;
-}
+bool Files::removeFile(const std::string& path) const { return !path.empty() && ::unlink(path.c_str()) == 0; }
 
 }  // namespace lm

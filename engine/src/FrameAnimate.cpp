@@ -56,6 +56,6 @@ void FrameAnimate::stop() {
 
 namespace act {
 FrameAnimate* animate(Animation* animation) { return FrameAnimate::create(animation); }
-} // namespace act
+}  // namespace act
 
-} // namespace lm
+}  // namespace lm

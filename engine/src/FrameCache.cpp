@@ -20,7 +20,7 @@ bool readNumber(const tinyxml2::XMLElement* e, const char* name, float& out, boo
     return true;
 }
 
-} // namespace
+}  // namespace
 
 FrameCache& FrameCache::instance() {
     static FrameCache cache;
@@ -45,21 +45,19 @@ bool FrameCache::addFramesFromString(const std::string& xml, const std::string& 
     const std::string textureName = texture ? texture : "";
 
     std::vector<std::string>& names = files_[source];
-    for (const tinyxml2::XMLElement* f = sheet->FirstChildElement("frame"); f;
-         f = f->NextSiblingElement("frame")) {
+    for (const tinyxml2::XMLElement* f = sheet->FirstChildElement("frame"); f; f = f->NextSiblingElement("frame")) {
         const char* name = f->Attribute("name");
         if (!name || !*name) continue;
         float x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0, ow = 0, oh = 0;
         if (!readNumber(f, "x", x, true) || !readNumber(f, "y", y, true) || !readNumber(f, "w", w, true) ||
-            !readNumber(f, "h", h, true) || !readNumber(f, "ox", ox, false) ||
-            !readNumber(f, "oy", oy, false) || !readNumber(f, "ow", ow, false) ||
-            !readNumber(f, "oh", oh, false))
+            !readNumber(f, "h", h, true) || !readNumber(f, "ox", ox, false) || !readNumber(f, "oy", oy, false) ||
+            !readNumber(f, "ow", ow, false) || !readNumber(f, "oh", oh, false))
             continue;
         if (x < 0 || y < 0 || w < 0 || h < 0 || ow < 0 || oh < 0) continue;
         bool rotated = false;
         f->QueryBoolAttribute("rotated", &rotated);
-        ImageFrame* frame = ImageFrame::create(textureName, Rect{Vec2{x, y}, Size{w, h}}, rotated,
-                                                 Vec2{ox, oy}, Size{ow, oh});
+        ImageFrame* frame =
+            ImageFrame::create(textureName, Rect{Vec2{x, y}, Size{w, h}}, rotated, Vec2{ox, oy}, Size{ow, oh});
         if (!frame) continue;
         put(name, frame, source);
         names.push_back(name);
@@ -125,4 +123,4 @@ void FrameCache::removeAllFrames() {
     files_.clear();
 }
 
-} // namespace lm
+}  // namespace lm

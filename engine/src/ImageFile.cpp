@@ -32,8 +32,14 @@ bool jpegSize(const std::string& b, Size& out) {
     while (p + 4 <= b.size()) {
         if (uint8_t(b[p]) != 0xFF) return false;
         const uint8_t marker = uint8_t(b[p + 1]);
-        if (marker == 0xFF) { ++p; continue; }  // fill byte
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { p += 2; continue; }
+        if (marker == 0xFF) {
+            ++p;
+            continue;
+        }  // fill byte
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            p += 2;
+            continue;
+        }
         const uint32_t len = be16(b, p + 2);
         if (len < 2 || p + 2 + len > b.size()) return false;
         const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -49,7 +55,7 @@ bool jpegSize(const std::string& b, Size& out) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool ImageFile::sizeFromBytes(const std::string& bytes, Size& out) {
     return pngSize(bytes, out) || jpegSize(bytes, out);
@@ -62,4 +68,4 @@ bool ImageFile::readSize(const std::string& file, Size& out) {
     return sizeFromBytes(bytes, out);
 }
 
-} // namespace lm
+}  // namespace lm

@@ -2,8 +2,8 @@
 
 namespace lm {
 
-ImageFrame* ImageFrame::create(const std::string& textureName, const Rect& rect, bool rotated,
-                                 const Vec2& offset, const Size& originalSize) {
+ImageFrame* ImageFrame::create(const std::string& textureName, const Rect& rect, bool rotated, const Vec2& offset,
+                               const Size& originalSize) {
     if (rect.size.width < 0 || rect.size.height < 0) return nullptr;
     auto* f = new ImageFrame();
     f->texture_ = textureName;
@@ -15,4 +15,4 @@ ImageFrame* ImageFrame::create(const std::string& textureName, const Rect& rect,
     return f;
 }
 
-} // namespace lm
+}  // namespace lm

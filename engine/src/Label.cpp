@@ -56,10 +56,10 @@ void Label::layout() {
     float width = 0.f;
     for (const std::string& line : lines_) width = std::max(width, TextLayout::lineWidth(line, fontSize_));
     const float height = float(lines_.size()) * getLineHeight();
-    setContentSize(Size{dimensions_.width > 0 ? dimensions_.width : width,
-                        dimensions_.height > 0 ? dimensions_.height : height});
+    setContentSize(
+        Size{dimensions_.width > 0 ? dimensions_.width : width, dimensions_.height > 0 ? dimensions_.height : height});
 }
 
 std::string Label::describe() const { return Node::describe() + " \"" + text_ + "\""; }
 
-} // namespace lm
+}  // namespace lm

@@ -45,4 +45,4 @@ void LabelItem::applyColor() {
     if (label_) label_->setColor(isEnabled() ? normalColor_ : disabledColor_);
 }
 
-} // namespace lm
+}  // namespace lm

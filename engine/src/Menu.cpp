@@ -1,16 +1,14 @@
 #include "lm/Menu.h"
 
+#include "lm/SwallowingTouches.h"
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
-#include "lm/SwallowingTouches.h"
 
 namespace lm {
 
 Menu* Menu::create() { return createWithItems({}); }
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) {
-    return createWithItems(std::vector<MenuItem*>(items));
-}
+Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithItems(std::vector<MenuItem*>(items)); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     auto* m = new Menu();
@@ -133,4 +131,4 @@ void Menu::alignItemsVertically(float padding) {
     }
 }
 
-} // namespace lm
+}  // namespace lm

@@ -28,8 +28,6 @@ void MenuItem::activate() {
     release();
 }
 
-Rect MenuItem::rectInWorld() const {
-    return getNodeToWorldTransform().apply(Rect{Vec2{0, 0}, getContentSize()});
-}
+Rect MenuItem::rectInWorld() const { return getNodeToWorldTransform().apply(Rect{Vec2{0, 0}, getContentSize()}); }
 
-} // namespace lm
+}  // namespace lm

@@ -61,4 +61,4 @@ std::string NineSlice::describe() const {
     return d;
 }
 
-} // namespace lm
+}  // namespace lm

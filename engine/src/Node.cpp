@@ -208,13 +208,9 @@ Vec2 Node::toLocal(const Vec2& world) const { return getWorldToNodeTransform().a
 
 Vec2 Node::toWorld(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
 
-Vec2 Node::toLocalFromAnchor(const Vec2& world) const {
-    return toLocal(world) - getAnchorPointInPoints();
-}
+Vec2 Node::toLocalFromAnchor(const Vec2& world) const { return toLocal(world) - getAnchorPointInPoints(); }
 
-Vec2 Node::toWorldFromAnchor(const Vec2& local) const {
-    return toWorld(local + getAnchorPointInPoints());
-}
+Vec2 Node::toWorldFromAnchor(const Vec2& local) const { return toWorld(local + getAnchorPointInPoints()); }
 
 bool Node::hitTest(const Vec2& world) const {
     // A node squashed to nothing (scale 0, e.g. before a pop-in) covers no point;
@@ -342,7 +338,8 @@ void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
 void Node::scheduleEveryFrame(int priority) {
-    scheduler().scheduleEveryFrame(this, priority, [this](float dt) { update(dt); }, !running_);
+    scheduler().scheduleEveryFrame(
+        this, priority, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleEveryFrame() { scheduler().unscheduleEveryFrame(this); }

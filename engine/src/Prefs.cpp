@@ -21,22 +21,32 @@ void escapeInto(std::string& out, const std::string& s, bool isKey) {
     static const char hex[] = "0123456789abcdef";
     for (unsigned char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '=':
-            if (isKey) out += "\\=";
-            else out += '=';
-            break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\x";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += static_cast<char>(c);
-            }
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '=':
+                if (isKey)
+                    out += "\\=";
+                else
+                    out += '=';
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
         }
     }
 }
@@ -59,20 +69,31 @@ bool unescape(const std::string& s, size_t from, size_t to, std::string& out) {
         }
         if (++i >= to) return false;
         switch (s[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case '=': out += '='; break;
-        case 'x': {
-            if (i + 2 >= to) return false;
-            int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
-            if (hi < 0 || lo < 0) return false;
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-            break;
-        }
-        default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '=':
+                out += '=';
+                break;
+            case 'x': {
+                if (i + 2 >= to) return false;
+                int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+                if (hi < 0 || lo < 0) return false;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                return false;
         }
     }
     return true;
@@ -94,9 +115,18 @@ bool parseDouble(const std::string& s, double& out) {
     is >> v;
     if (is.fail() || !is.eof()) {
         // "nan"/"inf" are not read by streams; accept what we write ourselves.
-        if (s == "nan") { out = std::numeric_limits<double>::quiet_NaN(); return true; }
-        if (s == "inf") { out = std::numeric_limits<double>::infinity(); return true; }
-        if (s == "-inf") { out = -std::numeric_limits<double>::infinity(); return true; }
+        if (s == "nan") {
+            out = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
+        if (s == "inf") {
+            out = std::numeric_limits<double>::infinity();
+            return true;
+        }
+        if (s == "-inf") {
+            out = -std::numeric_limits<double>::infinity();
+            return true;
+        }
         return false;
     }
     out = v;
@@ -210,8 +240,7 @@ int Prefs::getInt(const std::string& key, int def) {
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(s->c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < std::numeric_limits<int>::min() ||
-        v > std::numeric_limits<int>::max())
+    if (errno != 0 || *end != '\0' || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return def;
     return static_cast<int>(v);
 }

@@ -7,7 +7,7 @@ namespace lm {
 
 namespace {
 float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
-} // namespace
+}  // namespace
 
 ProgressShape::ProgressShape() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
@@ -34,9 +34,7 @@ void ProgressShape::setPercentage(float pct) {
 
 void ProgressShape::setMidpoint(const Vec2& mid) { midpoint_ = Vec2{clamp01(mid.x), clamp01(mid.y)}; }
 
-void ProgressShape::setBarChangeRate(const Vec2& rate) {
-    barChangeRate_ = Vec2{clamp01(rate.x), clamp01(rate.y)};
-}
+void ProgressShape::setBarChangeRate(const Vec2& rate) { barChangeRate_ = Vec2{clamp01(rate.x), clamp01(rate.y)}; }
 
 void ProgressShape::setSprite(Sprite* sprite) {
     if (!sprite || sprite == sprite_) return;
@@ -52,4 +50,4 @@ std::string ProgressShape::describe() const {
     return Node::describe() + buf + (sprite_ ? " " + sprite_->describe() : std::string());
 }
 
-} // namespace lm
+}  // namespace lm

@@ -33,6 +33,6 @@ ProgressTween* progressTo(float duration, float percentage) { return ProgressTwe
 ProgressTween* progressFromTo(float duration, float fromPercentage, float toPercentage) {
     return ProgressTween::create(duration, fromPercentage, toPercentage);
 }
-} // namespace act
+}  // namespace act
 
-} // namespace lm
+}  // namespace lm

@@ -55,8 +55,8 @@ Scheduler::Timer* Scheduler::find(const void* target, const std::string& key) co
     return nullptr;
 }
 
-void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
     if (!fn) return;
     Timer* t = find(target, key);
     if (!t) {
@@ -228,10 +228,9 @@ void Scheduler::compact() {
     auto deadPred = [](const std::unique_ptr<Timer>& t) { return t->dead; };
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), deadPred), timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), deadPred), updates_.end());
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const std::unique_ptr<Timer>& a, const std::unique_ptr<Timer>& b) {
-                         return a->priority < b->priority;
-                     });
+    std::stable_sort(
+        updates_.begin(), updates_.end(),
+        [](const std::unique_ptr<Timer>& a, const std::unique_ptr<Timer>& b) { return a->priority < b->priority; });
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (it->second.timers.empty() && !it->second.update)
             it = targets_.erase(it);

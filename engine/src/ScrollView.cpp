@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "lm/SwallowingTouches.h"
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
-#include "lm/SwallowingTouches.h"
 
 namespace lm {
 
 namespace {
 const char* const kAnimKey = "lm.ScrollView.animate";
 const Size kNoSize{};
-} // namespace
+}  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     auto* v = new ScrollView();
@@ -27,8 +27,8 @@ bool ScrollView::initScrollView(const Size& viewSize, Node* container) {
     if (!Layer::init()) return false;
     setContentSize(viewSize);
     setContainer(container ? container : Node::create());
-    listener_ = attachSwallowingTouches(this, &ScrollView::onTouchBegan, &ScrollView::onTouchMoved, &ScrollView::onTouchEnded,
-                                        &ScrollView::onTouchCancelled);
+    listener_ = attachSwallowingTouches(this, &ScrollView::onTouchBegan, &ScrollView::onTouchMoved,
+                                        &ScrollView::onTouchEnded, &ScrollView::onTouchCancelled);
     return true;
 }
 
@@ -37,9 +37,7 @@ void ScrollView::setViewSize(const Size& size) {
     onScrolled();
 }
 
-Rect ScrollView::getViewRect() const {
-    return getNodeToWorldTransform().apply(Rect{Vec2{0, 0}, getContentSize()});
-}
+Rect ScrollView::getViewRect() const { return getNodeToWorldTransform().apply(Rect{Vec2{0, 0}, getContentSize()}); }
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_) return;
@@ -117,9 +115,12 @@ void ScrollView::stopScrolling() {
 
 Vec2 ScrollView::project(const Vec2& delta) const {
     switch (direction_) {
-    case Direction::Horizontal: return Vec2{delta.x, 0};
-    case Direction::Vertical: return Vec2{0, delta.y};
-    case Direction::Both: break;
+        case Direction::Horizontal:
+            return Vec2{delta.x, 0};
+        case Direction::Vertical:
+            return Vec2{0, delta.y};
+        case Direction::Both:
+            break;
     }
     return delta;
 }
@@ -179,4 +180,4 @@ void ScrollView::onExit() {
     Layer::onExit();
 }
 
-} // namespace lm
+}  // namespace lm

@@ -124,9 +124,9 @@ private:
         if (pt->getType() == ProgressShape::Type::Bar) {
             const Vec2 rate = pt->getBarChangeRate();
             const float fx = 1 - rate.x * (1 - f), fy = 1 - rate.y * (1 - f);
-            p_.clipRect(Rect(mid.x * (1 - fx) * size.width, mid.y * (1 - fy) * size.height, fx * size.width,
-                             fy * size.height),
-                        false);
+            p_.clipRect(
+                Rect(mid.x * (1 - fx) * size.width, mid.y * (1 - fy) * size.height, fx * size.width, fy * size.height),
+                false);
         } else {
             const float radius = 2 * (std::fabs(size.width) + std::fabs(size.height));
             p_.clipPie(Vec2(mid.x * size.width, mid.y * size.height), radius, f, pt->isReverseDirection());

@@ -20,8 +20,8 @@ constexpr float kMaxExtent = 1e5f;
 constexpr const char* kFamily = "DejaVu Sans Condensed";
 
 bool usable(const Size& s) {
-    return std::isfinite(s.width) && std::isfinite(s.height) && s.width > 0 && s.height > 0 &&
-           s.width < kMaxExtent && s.height < kMaxExtent;
+    return std::isfinite(s.width) && std::isfinite(s.height) && s.width > 0 && s.height > 0 && s.width < kMaxExtent &&
+           s.height < kMaxExtent;
 }
 
 bool usable(const Rect& r) {
@@ -63,8 +63,7 @@ bool SnapshotPainter::setNodeTransform(const AffineTransform& t) {
     const double lin[] = {t.a, t.b, t.c, t.d};
     for (double v : lin)
         if (!std::isfinite(v) || std::fabs(v) > kMaxLinear) return false;
-    if (!std::isfinite(t.tx) || !std::isfinite(t.ty) || std::fabs(t.tx) > kMaxOffset ||
-        std::fabs(t.ty) > kMaxOffset)
+    if (!std::isfinite(t.tx) || !std::isfinite(t.ty) || std::fabs(t.tx) > kMaxOffset || std::fabs(t.ty) > kMaxOffset)
         return false;
     const double det = static_cast<double>(t.a) * t.d - static_cast<double>(t.b) * t.c;
     if (!(std::fabs(det) > 1e-9)) return false;
@@ -126,8 +125,8 @@ void SnapshotPainter::picture(const Size& size, const Color3& color, double alph
     restore();
 }
 
-void SnapshotPainter::text(const std::vector<std::string>& lines, float fontSize, float lineHeight,
-                           const Size& box, double hAlign, double vAlign, const Ink& ink) {
+void SnapshotPainter::text(const std::vector<std::string>& lines, float fontSize, float lineHeight, const Size& box,
+                           double hAlign, double vAlign, const Ink& ink) {
     if (lines.empty() || ink.a <= 0 || !std::isfinite(fontSize) || fontSize < 1 || fontSize > 1000 ||
         !std::isfinite(lineHeight) || lineHeight <= 0 || !std::isfinite(box.width) || !std::isfinite(box.height))
         return;

@@ -4,8 +4,8 @@ namespace lm {
 
 namespace {
 
-SoundEngine::Call makeCall(const char* op, const std::string& file = "", bool loop = false,
-                           unsigned id = 0, float volume = 0.f) {
+SoundEngine::Call makeCall(const char* op, const std::string& file = "", bool loop = false, unsigned id = 0,
+                           float volume = 0.f) {
     SoundEngine::Call c;
     c.op = op;
     c.file = file;

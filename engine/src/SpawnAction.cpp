@@ -15,9 +15,7 @@ SpawnAction::SpawnAction(const std::vector<Action*>& actions) {
     setDuration(longest);
 }
 
-SpawnAction* SpawnAction::create(const std::vector<Action*>& actions) {
-    return autoreleased(new SpawnAction(actions));
-}
+SpawnAction* SpawnAction::create(const std::vector<Action*>& actions) { return autoreleased(new SpawnAction(actions)); }
 
 SpawnAction::~SpawnAction() {
     for (Action* a : actions_) a->release();

@@ -85,9 +85,11 @@ std::string Sprite::getDisplayedFrameName() const {
 std::string Sprite::describe() const {
     std::string d = Node::describe();
     const std::string name = getFrameName();
-    if (!name.empty()) d += " frame=" + name;
-    else if (!getTextureName().empty()) d += " file=" + getTextureName();
+    if (!name.empty())
+        d += " frame=" + name;
+    else if (!getTextureName().empty())
+        d += " file=" + getTextureName();
     return d;
 }
 
-} // namespace lm
+}  // namespace lm

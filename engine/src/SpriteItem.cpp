@@ -30,8 +30,7 @@ void SpriteItem::replaceImage(Node*& slot, Node* image, int z) {
     if (image) image->retain();
     slot = image;
     if (old) {
-        if (old != normal_ && old != selected_ && old != disabled_ && old->getParent() == this)
-            removeChild(old, true);
+        if (old != normal_ && old != selected_ && old != disabled_ && old->getParent() == this) removeChild(old, true);
         old->release();
     }
     if (image && image->getParent() != this) {
@@ -85,4 +84,4 @@ std::string SpriteItem::getDisplayedFrameName() const {
     return shown ? shown->getDisplayedFrameName() : std::string();
 }
 
-} // namespace lm
+}  // namespace lm

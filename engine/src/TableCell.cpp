@@ -12,4 +12,4 @@ TableCell* TableCell::create() {
     return c;
 }
 
-} // namespace lm
+}  // namespace lm

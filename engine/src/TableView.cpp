@@ -180,9 +180,9 @@ void TableView::updateCells() {
 void TableView::reloadData() {
     while (!used_.empty()) recycle(used_.begin());
     computeLayout();
-    const Vec2 start = vertical() ? Vec2{0, fillOrder_ == FillOrder::TopDown ? minContainerOffset().y
-                                                                             : clampOffset(Vec2{}).y}
-                                  : Vec2{0, 0};
+    const Vec2 start = vertical()
+                           ? Vec2{0, fillOrder_ == FillOrder::TopDown ? minContainerOffset().y : clampOffset(Vec2{}).y}
+                           : Vec2{0, 0};
     setContentOffset(start, false);
     updateCells();
 }
@@ -210,4 +210,4 @@ void TableView::onTouchEnded(const Touch& touch) {
     release();
 }
 
-} // namespace lm
+}  // namespace lm

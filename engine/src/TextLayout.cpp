@@ -6,22 +6,40 @@ namespace {
 constexpr uint32_t kReplacement = 0xFFFD;
 
 bool isCont(unsigned char c) { return (c & 0xC0) == 0x80; }
-} // namespace
+}  // namespace
 
 uint32_t TextLayout::nextCodePoint(const std::string& text, size_t& pos) {
     if (pos >= text.size()) return 0;
     const unsigned char c = static_cast<unsigned char>(text[pos]);
     size_t len = 0;
     uint32_t cp = 0;
-    if (c < 0x80) { ++pos; return c; }
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else { ++pos; return kReplacement; }
-    if (pos + len > text.size()) { ++pos; return kReplacement; }
+    if (c < 0x80) {
+        ++pos;
+        return c;
+    }
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        ++pos;
+        return kReplacement;
+    }
+    if (pos + len > text.size()) {
+        ++pos;
+        return kReplacement;
+    }
     for (size_t i = 1; i < len; ++i) {
         const unsigned char cc = static_cast<unsigned char>(text[pos + i]);
-        if (!isCont(cc)) { ++pos; return kReplacement; }
+        if (!isCont(cc)) {
+            ++pos;
+            return kReplacement;
+        }
         cp = (cp << 6) | (cc & 0x3F);
     }
     pos += len;
@@ -30,7 +48,10 @@ uint32_t TextLayout::nextCodePoint(const std::string& text, size_t& pos) {
 
 size_t TextLayout::charCount(const std::string& text) {
     size_t n = 0;
-    for (size_t p = 0; p < text.size();) { nextCodePoint(text, p); ++n; }
+    for (size_t p = 0; p < text.size();) {
+        nextCodePoint(text, p);
+        ++n;
+    }
     return n;
 }
 
@@ -79,7 +100,10 @@ std::vector<std::string> TextLayout::wrap(const std::string& text, float fontSiz
                     if (cp == ' ') {
                         // The overflowing space itself is the break.
                         lines.push_back(para.substr(start, p - start));
-                        start = q; width = 0.f; haveBreak = false; p = q;
+                        start = q;
+                        width = 0.f;
+                        haveBreak = false;
+                        p = q;
                         continue;
                     }
                     if (haveBreak && brkNext > start) {
@@ -87,15 +111,29 @@ std::vector<std::string> TextLayout::wrap(const std::string& text, float fontSiz
                         start = brkNext;
                         width = lineWidth(para.substr(start, p - start), fontSize);
                         haveBreak = false;
-                        continue; // retry this character on the new line
+                        continue;  // retry this character on the new line
                     }
                     lines.push_back(para.substr(start, p - start));
-                    start = p; width = 0.f; haveBreak = false;
+                    start = p;
+                    width = 0.f;
+                    haveBreak = false;
                 }
-                if (wide && p > start) { haveBreak = true; brkEnd = p; brkNext = p; }
-                if (cp == ' ' && p > start) { haveBreak = true; brkEnd = p; brkNext = q; }
+                if (wide && p > start) {
+                    haveBreak = true;
+                    brkEnd = p;
+                    brkNext = p;
+                }
+                if (cp == ' ' && p > start) {
+                    haveBreak = true;
+                    brkEnd = p;
+                    brkNext = q;
+                }
                 width += w;
-                if (wide) { haveBreak = true; brkEnd = q; brkNext = q; }
+                if (wide) {
+                    haveBreak = true;
+                    brkEnd = q;
+                    brkNext = q;
+                }
                 p = q;
             }
             lines.push_back(para.substr(start));
@@ -106,4 +144,4 @@ std::vector<std::string> TextLayout::wrap(const std::string& text, float fontSiz
     return lines;
 }
 
-} // namespace lm
+}  // namespace lm

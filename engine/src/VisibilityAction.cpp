@@ -9,9 +9,15 @@ VisibilityAction* VisibilityAction::create(Mode mode) { return autoreleased(new 
 void VisibilityAction::execute() {
     if (!target_) return;
     switch (mode_) {
-    case Mode::Show: target_->setVisible(true); break;
-    case Mode::Hide: target_->setVisible(false); break;
-    case Mode::Toggle: target_->setVisible(!target_->isVisible()); break;
+        case Mode::Show:
+            target_->setVisible(true);
+            break;
+        case Mode::Hide:
+            target_->setVisible(false);
+            break;
+        case Mode::Toggle:
+            target_->setVisible(!target_->isVisible());
+            break;
     }
 }
 

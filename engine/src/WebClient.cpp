@@ -1,8 +1,8 @@
 #include "lm/WebClient.h"
 
-#include "lm/WebRequest.h"
-#include "lm/WebReply.h"
 #include "lm/MainQueue.h"
+#include "lm/WebReply.h"
+#include "lm/WebRequest.h"
 
 #include <curl/curl.h>
 

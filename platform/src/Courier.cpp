@@ -23,23 +23,23 @@ std::string keyFor(unsigned long id) { return "platform.answer." + std::to_strin
 // The answers on their way. Queued work holds it weakly, so a courier that is gone
 // delivers nothing.
 struct Courier::Post {
-  std::mutex mutex;
-  unsigned long nextId = 0;
-  std::map<unsigned long, std::function<void()>> pending;
+    std::mutex mutex;
+    unsigned long nextId = 0;
+    std::map<unsigned long, std::function<void()>> pending;
 
-  // Takes the answer out (it may send new ones or cancel the rest); empty when cancelled.
-  std::function<void()> take(unsigned long id) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = pending.find(id);
-    if (it == pending.end()) return nullptr;
-    std::function<void()> fn = std::move(it->second);
-    pending.erase(it);
-    return fn;
-  }
-  bool has(unsigned long id) {
-    std::lock_guard<std::mutex> lock(mutex);
-    return pending.count(id) != 0;
-  }
+    // Takes the answer out (it may send new ones or cancel the rest); empty when cancelled.
+    std::function<void()> take(unsigned long id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = pending.find(id);
+        if (it == pending.end()) return nullptr;
+        std::function<void()> fn = std::move(it->second);
+        pending.erase(it);
+        return fn;
+    }
+    bool has(unsigned long id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return pending.count(id) != 0;
+    }
 };
 
 Courier::Courier() : post_(std::make_shared<Post>()) {}
@@ -47,39 +47,39 @@ Courier::Courier() : post_(std::make_shared<Post>()) {}
 Courier::~Courier() { cancelAll(); }
 
 void Courier::send(float delay, std::function<void()> fn) {
-  unsigned long id = 0;
-  {
-    std::lock_guard<std::mutex> lock(post_->mutex);
-    id = post_->nextId++;
-    post_->pending.emplace(id, std::move(fn));
-  }
-  const float wait = delay > kMinDelay ? delay : kMinDelay;
-  std::weak_ptr<Post> weak = post_;
-  // The scheduler belongs to the main thread: the timer is set there, on the next frame.
-  lm::MainQueue::instance().post([weak, id, wait] {
-    std::shared_ptr<Post> post = weak.lock();
-    if (!post || !post->has(id)) return;
-    scheduler().scheduleOnce(
-        [weak, id](float) {
-          if (std::shared_ptr<Post> p = weak.lock())
-            if (std::function<void()> answer = p->take(id)) answer();
-        },
-        post.get(), wait, keyFor(id));
-  });
+    unsigned long id = 0;
+    {
+        std::lock_guard<std::mutex> lock(post_->mutex);
+        id = post_->nextId++;
+        post_->pending.emplace(id, std::move(fn));
+    }
+    const float wait = delay > kMinDelay ? delay : kMinDelay;
+    std::weak_ptr<Post> weak = post_;
+    // The scheduler belongs to the main thread: the timer is set there, on the next frame.
+    lm::MainQueue::instance().post([weak, id, wait] {
+        std::shared_ptr<Post> post = weak.lock();
+        if (!post || !post->has(id)) return;
+        scheduler().scheduleOnce(
+            [weak, id](float) {
+                if (std::shared_ptr<Post> p = weak.lock())
+                    if (std::function<void()> answer = p->take(id)) answer();
+            },
+            post.get(), wait, keyFor(id));
+    });
 }
 
 void Courier::cancelAll() {
-  {
-    std::lock_guard<std::mutex> lock(post_->mutex);
-    if (post_->pending.empty()) return;
-    post_->pending.clear();
-  }
-  scheduler().unscheduleAllForTarget(post_.get());
+    {
+        std::lock_guard<std::mutex> lock(post_->mutex);
+        if (post_->pending.empty()) return;
+        post_->pending.clear();
+    }
+    scheduler().unscheduleAllForTarget(post_.get());
 }
 
 std::size_t Courier::pending() const {
-  std::lock_guard<std::mutex> lock(post_->mutex);
-  return post_->pending.size();
+    std::lock_guard<std::mutex> lock(post_->mutex);
+    return post_->pending.size();
 }
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 namespace platform {
 
 JavaSide& JavaSide::instance() {
-  // Never destroyed: pending answers may sit on the engine's scheduler until the process ends.
-  static JavaSide* side = new JavaSide;
-  return *side;
+    // Never destroyed: pending answers may sit on the engine's scheduler until the process ends.
+    static JavaSide* side = new JavaSide;
+    return *side;
 }
 
 JavaSide::JavaSide()
@@ -16,13 +16,13 @@ JavaSide::JavaSide()
       updater_(log_, courier_, entry_) {}
 
 void JavaSide::reset() {
-  courier_.cancelAll();
-  entry_.setListener(nullptr);
-  activity_.reset();
-  sdk_.reset();
-  recorder_.reset();
-  updater_.reset();
-  log_.clear();
+    courier_.cancelAll();
+    entry_.setListener(nullptr);
+    activity_.reset();
+    sdk_.reset();
+    recorder_.reset();
+    updater_.reset();
+    log_.clear();
 }
 
 }  // namespace platform

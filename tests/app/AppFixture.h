@@ -19,15 +19,15 @@
 #include "app/VexoUtils.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
-#include "lm/Scheduler.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
+#include "lm/Scheduler.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
-#include "platform/Deployment.h"
-#include "platform/JavaSide.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "platform/Deployment.h"
+#include "platform/JavaSide.h"
 
 // A fresh process state for each test: throw-away writable folder and user defaults,
 // the assets folder as resource root, a reset stage, Java side and sound engine.

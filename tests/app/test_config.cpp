@@ -59,7 +59,7 @@ TEST_F(ConfigTest, TestSettingUsesOneAddress) {
 TEST_F(ConfigTest, PictureFoldersArePrivate) {
     const std::string path = DravoConfig::getLocalUserImagePath(7);
     EXPECT_EQ(path, dir_ + "/user/user_id_7.jpg");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((dir_ + "/user").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0077, 0u);
     EXPECT_EQ(DravoConfig::getLocalActImagePath(3), dir_ + "/act/act_id_3.png");

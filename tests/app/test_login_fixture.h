@@ -59,7 +59,9 @@ struct LoginFlowTest : AppTest {
     }
 
     // Lets clock time pass with the network running.
-    static void wait(double clockSeconds) { runUntil([] { return false; }, clockSeconds); }
+    static void wait(double clockSeconds) {
+        runUntil([] { return false; }, clockSeconds);
+    }
 
     static lm::Scene* running() { return lm::Stage::instance().getCurrentScene(); }
     static lm::Node* find(const char* name) { return lm::TestKit::findByName(running(), name); }

@@ -97,7 +97,7 @@ TEST_F(LoginFlowTest, ARunningTournamentIsRejoined) {
 TEST_F(LoginFlowTest, ATournamentIdWithoutTournamentRoomsGoesToTheLobby) {
     server.SetScript([](const LoginPeer::Request&) {
         return std::vector<LoginPeer::Reply>{{1109, LoginPeer::MatchReply(30)},
-                                              {1105, LoginPeer::SessionReply(5, LoginPeer::NewSessionKey())}};
+                                             {1105, LoginPeer::SessionReply(5, LoginPeer::NewSessionKey())}};
     });
     launch();
     ASSERT_TRUE(runUntil(inLobby, 8));
@@ -146,9 +146,7 @@ TEST_F(LoginFlowTest, StoppingAnswersShowTheirDialog) {
         SetUp();
         const uint32_t cmd = c.cmd;
         const peer::Bytes data = c.data;
-        server.SetScript([cmd, data](const LoginPeer::Request&) {
-            return std::vector<LoginPeer::Reply>{{cmd, data}};
-        });
+        server.SetScript([cmd, data](const LoginPeer::Request&) { return std::vector<LoginPeer::Reply>{{cmd, data}}; });
         launch();
         ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 6));
         const std::string want =

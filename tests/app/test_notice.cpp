@@ -117,8 +117,7 @@ struct EventQueueTest : AppTest {
     }
     static void sendFromThread(std::vector<NotificationId> ids) {
         std::thread t([ids]() {
-            for (NotificationId id : ids)
-                NotificationWrapper::getInstance()->sendNotification(new CountedNotice(id));
+            for (NotificationId id : ids) NotificationWrapper::getInstance()->sendNotification(new CountedNotice(id));
         });
         t.join();
     }

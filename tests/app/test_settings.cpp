@@ -82,8 +82,8 @@ KeyCase number(const char* key, void (Settings::*set)(int), int (Settings::*get)
     return {key, [=](Settings* s) { (s->*set)(value); }, [=](Settings* s) { EXPECT_EQ((s->*get)(), value) << key; }};
 }
 
-KeyCase text(const char* key, void (Settings::*set)(const std::string&),
-             const std::string& (Settings::*get)() const, const std::string& value) {
+KeyCase text(const char* key, void (Settings::*set)(const std::string&), const std::string& (Settings::*get)() const,
+             const std::string& value) {
     return {key, [=](Settings* s) { (s->*set)(value); }, [=](Settings* s) { EXPECT_EQ((s->*get)(), value) << key; }};
 }
 

@@ -6,11 +6,11 @@
 #include "app/GameResources.h"
 #include "app/MainScene.h"
 #include "lm/FrameCache.h"
+#include "lm/Scene.h"
 #include "lm/Scheduler.h"
 #include "lm/TestKit.h"
 #include "lm/TouchListener.h"
 #include "utils/AnimatePacker.h"
-#include "lm/Scene.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
         float w, h;
         lm::ResolutionPolicy policy;
     };
-    const Case cases[] = {{1000, 480, lm::ResolutionPolicy::ExactFit},   // 0.48
-                          {800, 480, lm::ResolutionPolicy::FixedWidth},  // 0.6
-                          {1600, 900, lm::ResolutionPolicy::FixedWidth}, // exactly 0.5625
+    const Case cases[] = {{1000, 480, lm::ResolutionPolicy::ExactFit},    // 0.48
+                          {800, 480, lm::ResolutionPolicy::FixedWidth},   // 0.6
+                          {1600, 900, lm::ResolutionPolicy::FixedWidth},  // exactly 0.5625
                           {1601, 900, lm::ResolutionPolicy::ExactFit}};
     for (const Case& c : cases) {
         lm::Stage::instance().reset();
@@ -61,11 +61,17 @@ TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
 TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     AppDelegate app;
     ASSERT_TRUE(app.onLaunch());
-    const std::vector<std::string> expected = {
-        "ResourceLoader::loadStringResource", "DravoConfig::setDravoConfig",   "Settings::init",
-        "Audio::initialization",              "SocketWrapper::initialization", "SocketWrapper::startSendTimer",
-        "DBMsgLogic::initDBMsgLogic",         "EventController::startEventTimer", "MsgControl::startControlTimer",
-        "ComMsgReceiver::initMsgReceiver",    "DataStatistics::init"};
+    const std::vector<std::string> expected = {"ResourceLoader::loadStringResource",
+                                               "DravoConfig::setDravoConfig",
+                                               "Settings::init",
+                                               "Audio::initialization",
+                                               "SocketWrapper::initialization",
+                                               "SocketWrapper::startSendTimer",
+                                               "DBMsgLogic::initDBMsgLogic",
+                                               "EventController::startEventTimer",
+                                               "MsgControl::startControlTimer",
+                                               "ComMsgReceiver::initMsgReceiver",
+                                               "DataStatistics::init"};
     EXPECT_EQ(steps, expected);
     // The stand-ins ran in their places too.
     EXPECT_EQ(CoreServices::calls(),
@@ -74,8 +80,8 @@ TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
                                         "ComMsgReceiver::initMsgReceiver", "DataStatistics::init"}));
     // The configuration asked the Java side in its order.
     const platform::CallLog& log = platform::JavaSide::instance().log();
-    const long v = log.indexOf("getVersionName"), r = log.indexOf("getReleaseMode"),
-               p = log.indexOf("getPlatformId"), j = log.indexOf("getProjectId");
+    const long v = log.indexOf("getVersionName"), r = log.indexOf("getReleaseMode"), p = log.indexOf("getPlatformId"),
+               j = log.indexOf("getProjectId");
     ASSERT_GE(v, 0);
     EXPECT_LT(v, r);
     EXPECT_LT(r, p);
@@ -111,13 +117,22 @@ TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
         timersBefore.clear();
         platform::JavaSide::instance().log().clear();
         VexoUtils::quitGame();
-        const std::vector<std::string> expected = {
-            "AnimatePacker::freeAnimations",   "FrameCache::removeFramesFromFile", "AnimatePacker::freeAnimations(fanpai)",
-            "ComMsgReceiver::uninitMsgReceiver", "SocketWrapper::deinitialization", "GameData::desInstance",
-            "Settings::cleanup",               "ResourceLoader::cleanup",          "Audio::desInstance",
-            "DBMsgLogic::uninitDBMsgLogic",    "MsgControl::desInstance",          "DravoConfig::cleanup",
-            "UserData::desInstance",           "NotificationWrapper::desInstance", "EventController::cleanup",
-            "DataStatistics::cleanup"};
+        const std::vector<std::string> expected = {"AnimatePacker::freeAnimations",
+                                                   "FrameCache::removeFramesFromFile",
+                                                   "AnimatePacker::freeAnimations(fanpai)",
+                                                   "ComMsgReceiver::uninitMsgReceiver",
+                                                   "SocketWrapper::deinitialization",
+                                                   "GameData::desInstance",
+                                                   "Settings::cleanup",
+                                                   "ResourceLoader::cleanup",
+                                                   "Audio::desInstance",
+                                                   "DBMsgLogic::uninitDBMsgLogic",
+                                                   "MsgControl::desInstance",
+                                                   "DravoConfig::cleanup",
+                                                   "UserData::desInstance",
+                                                   "NotificationWrapper::desInstance",
+                                                   "EventController::cleanup",
+                                                   "DataStatistics::cleanup"};
         EXPECT_EQ(steps, expected);
         // The send timer stops with the socket layer, before its owner is deleted; every
         // timer is gone at the end.

@@ -97,7 +97,7 @@ TEST_F(StateTest, GemPackageChoice) {
         const char* pkgid;
     };
     const Case cases[] = {{0, 300, 1, "p2"}, {0, 2000, 2, "p3"}, {0, 100, 0, "p1"}, {0, 0, 0, "p1"},
-                          {0, 501, 2, "p3"}, {1, 150, 0, "p1"}, {1, 151, 1, "p2"}, {1, 1300, 2, "p3"}};
+                          {0, 501, 2, "p3"}, {1, 150, 0, "p1"},  {1, 151, 1, "p2"}, {1, 1300, 2, "p3"}};
     UserData* u = UserData::getInstance();
     for (const Case& c : cases) {
         u->setFirstCharge(c.firstCharge);
@@ -138,8 +138,8 @@ std::vector<uint8_t> roomRecord(int kind, int level, int gameId, int online, con
 }
 
 std::string roomJson(int people, int eg) {
-    return "{\"people\":" + std::to_string(people) + ",\"xm\":50,\"dm\":100,\"sg\":1000,\"mg\":20000,\"eg\":" +
-           std::to_string(eg) + ",\"ug\":1,\"dg\":2}";
+    return "{\"people\":" + std::to_string(people) +
+           ",\"xm\":50,\"dm\":100,\"sg\":1000,\"mg\":20000,\"eg\":" + std::to_string(eg) + ",\"ug\":1,\"dg\":2}";
 }
 
 void addRoom(int kind, int level, int gameId, const std::string& json) {

@@ -95,9 +95,10 @@ TEST_F(StringsTest, MissingKeyShowsTheKey) {
 
 TEST_F(StringsTest, BackslashNBecomesANewline) {
     StringLoader s;
-    ASSERT_TRUE(s.loadFromText("<resources><string name=\"a\">one\\ntwo &amp; three</string>"
-                               "<string name=\"\">nameless</string><string>no name</string>"
-                               "<string name=\"empty\"/><other name=\"b\">x</other></resources>"));
+    ASSERT_TRUE(
+        s.loadFromText("<resources><string name=\"a\">one\\ntwo &amp; three</string>"
+                       "<string name=\"\">nameless</string><string>no name</string>"
+                       "<string name=\"empty\"/><other name=\"b\">x</other></resources>"));
     ASSERT_NE(s.find("a"), nullptr);
     EXPECT_EQ(*s.find("a"), "one\ntwo & three");
     ASSERT_NE(s.find("empty"), nullptr);

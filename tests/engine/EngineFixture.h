@@ -1,4 +1,5 @@
 #pragma once
+
 // Shared by the engine tests: every test starts and ends with a fresh stage.
 #include <gtest/gtest.h>
 

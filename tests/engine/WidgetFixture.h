@@ -1,4 +1,5 @@
 #pragma once
+
 // Widget tests: a fresh stage plus the frames of assets/sheets/test_sheet.xml.
 #include <cstdlib>
 #include <string>

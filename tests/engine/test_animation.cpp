@@ -55,7 +55,7 @@ protected:
     Sprite* sprite = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(AnimationTest, FramesAdvanceOverTheClock) {
     Animation* a = fourFrames();
@@ -64,8 +64,8 @@ TEST_F(AnimationTest, FramesAdvanceOverTheClock) {
     ASSERT_NE(action, nullptr);
     EXPECT_FLOAT_EQ(action->getDuration(), 0.4f);
     sprite->startAction(action);
-    expectSteps({{0.05, "anim_0.png"}, {0.15, "anim_1.png"}, {0.25, "anim_2.png"}, {0.35, "anim_3.png"},
-                 {0.6, "anim_3.png"}});
+    expectSteps(
+        {{0.05, "anim_0.png"}, {0.15, "anim_1.png"}, {0.25, "anim_2.png"}, {0.35, "anim_3.png"}, {0.6, "anim_3.png"}});
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(sprite->getContentSize(), Size(32, 32));
 }
@@ -108,9 +108,9 @@ TEST_F(AnimationTest, BuildingAnimations) {
     EXPECT_EQ(a->getFrameCount(), 0u);
     a->setLoops(0);
     EXPECT_EQ(a->getLoops(), 1u);
-    Animation* b = Animation::create({FrameCache::instance().getFrame("anim_0.png"), nullptr,
-                                      FrameCache::instance().getFrame("anim_1.png")},
-                                     0.2f, 3);
+    Animation* b = Animation::create(
+        {FrameCache::instance().getFrame("anim_0.png"), nullptr, FrameCache::instance().getFrame("anim_1.png")}, 0.2f,
+        3);
     EXPECT_EQ(b->getFrameCount(), 2u);
     EXPECT_FLOAT_EQ(b->getDuration(), 0.4f);
     EXPECT_FLOAT_EQ(act::animate(b)->getDuration(), 1.2f);

@@ -46,7 +46,7 @@ protected:
     Recorder rec;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EditBoxTest, KeyboardSessionCallsTheDelegateInOrder) {
     box->openKeyboard();
@@ -73,7 +73,8 @@ TEST_F(EditBoxTest, TypedInputIsFilteredAndCut) {
     };
     const std::vector<Case> cases = {
         {5, EditBox::InputMode::SingleLine, "abcdefg", "abcde"},
-        {3, EditBox::InputMode::Any, "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c", "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96"},
+        {3, EditBox::InputMode::Any, "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c",
+         "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96"},
         {0, EditBox::InputMode::SingleLine, "a\nb", "ab"},
         {2, EditBox::InputMode::Any, "a\nb", "a\n"},
         {4, EditBox::InputMode::Numeric, "12ab345", "1234"},

@@ -1,9 +1,9 @@
 #include "lm/AssetUpdater.h"
 #include "lm/Files.h"
-#include "lm/WebClient.h"
-#include "lm/WebRequest.h"
-#include "lm/WebReply.h"
 #include "lm/MainQueue.h"
+#include "lm/WebClient.h"
+#include "lm/WebReply.h"
+#include "lm/WebRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         socklen_t len = sizeof addr;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(fd_, 8) != 0 ||
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0 ||
             ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             return;
         port_ = ntohs(addr.sin_port);
@@ -54,17 +53,15 @@ public:
     }
 
     int port() const { return port_; }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<Request> requests() {
         std::lock_guard<std::mutex> lock(mutex_);
         return requests_;
     }
 
     static std::string reply(int code, const std::string& body, const std::string& extra = "") {
-        return "HTTP/1.1 " + std::to_string(code) + " X\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(code) + " X\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n" + extra + "\r\n" + body;
     }
 
 private:
@@ -153,8 +150,7 @@ struct Seen {
     std::string body, header, error, tag;
 };
 
-lm::WebRequest* makeRequest(const std::string& url, Seen& seen,
-                             lm::WebRequest::Type type = lm::WebRequest::Type::GET) {
+lm::WebRequest* makeRequest(const std::string& url, Seen& seen, lm::WebRequest::Type type = lm::WebRequest::Type::GET) {
     auto* req = new lm::WebRequest();
     req->setUrl(url);
     req->setMethod(type);
@@ -345,15 +341,18 @@ TEST_F(HttpTest, AssetUpdaterDownloadsANewPackageOnce) {
     std::string storage = std::string(tmpl) + "/dravoRes";
 
     lm::WebClient client;
-    lm::AssetUpdater updater(server.url("/static/dravo_res/dravoRes.zip"),
-                             server.url("/static/dravo_res/version"), storage, &client);
+    lm::AssetUpdater updater(server.url("/static/dravo_res/dravoRes.zip"), server.url("/static/dravo_res/version"),
+                             storage, &client);
     UpdateLog log;
     updater.setDelegate(&log);
     EXPECT_EQ(updater.getVersion(), "");
 
     int checks = 0;
     bool hasUpdate = false;
-    ASSERT_TRUE(updater.checkUpdate([&](bool u) { ++checks; hasUpdate = u; }));
+    ASSERT_TRUE(updater.checkUpdate([&](bool u) {
+        ++checks;
+        hasUpdate = u;
+    }));
     EXPECT_FALSE(updater.update());  // busy
     ASSERT_TRUE(pumpUntil([&] { return checks == 1; }));
     EXPECT_TRUE(hasUpdate);

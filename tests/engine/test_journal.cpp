@@ -30,31 +30,48 @@ struct FlatJson {
             if (++i >= s.size()) return false;
             char e = s[i++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u': {
-                if (i + 4 > s.size()) return false;
-                unsigned v = std::stoul(s.substr(i, 4), nullptr, 16);
-                i += 4;
-                if (v < 0x80) {
-                    out += static_cast<char>(v);
-                } else if (v < 0x800) {
-                    out += static_cast<char>(0xc0 | (v >> 6));
-                    out += static_cast<char>(0x80 | (v & 0x3f));
-                } else {
-                    out += static_cast<char>(0xe0 | (v >> 12));
-                    out += static_cast<char>(0x80 | ((v >> 6) & 0x3f));
-                    out += static_cast<char>(0x80 | (v & 0x3f));
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'u': {
+                    if (i + 4 > s.size()) return false;
+                    unsigned v = std::stoul(s.substr(i, 4), nullptr, 16);
+                    i += 4;
+                    if (v < 0x80) {
+                        out += static_cast<char>(v);
+                    } else if (v < 0x800) {
+                        out += static_cast<char>(0xc0 | (v >> 6));
+                        out += static_cast<char>(0x80 | (v & 0x3f));
+                    } else {
+                        out += static_cast<char>(0xe0 | (v >> 12));
+                        out += static_cast<char>(0x80 | ((v >> 6) & 0x3f));
+                        out += static_cast<char>(0x80 | (v & 0x3f));
+                    }
+                    break;
                 }
-                break;
-            }
-            default: return false;
+                default:
+                    return false;
             }
         }
         if (i >= s.size()) return false;
@@ -73,9 +90,7 @@ struct FlatJson {
                 if (!readString(s, i, value)) return false;
             } else {
                 size_t start = i;
-                while (i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' ||
-                                        s[i] == '.'))
-                    ++i;
+                while (i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == '.')) ++i;
                 if (i == start) return false;
                 value = s.substr(start, i - start);
             }
@@ -123,8 +138,7 @@ TEST_F(JournalTest, EntriesCarryTimeKindAndFieldsInOrder) {
     FlatJson j;
     ASSERT_TRUE(j.parse(lines[2]));
     std::vector<std::pair<std::string, std::string>> want = {
-        {"t", "13.000"}, {"kind", "recv"}, {"conn", "lobby"}, {"type", "GetUserInfoRsp"},
-        {"gold", "9000000000"}};
+        {"t", "13.000"}, {"kind", "recv"}, {"conn", "lobby"}, {"type", "GetUserInfoRsp"}, {"gold", "9000000000"}};
     EXPECT_EQ(j.fields, want);
 
     auto entries = journal.entries();
@@ -141,7 +155,9 @@ TEST_F(JournalTest, StringsAreEscapedAndParseBack) {
         "plain",
         "quote \" and backslash \\",
         "new\nline\r\ttab",
-        std::string("nul\0bell\x07" "del\x7f", 13),
+        std::string("nul\0bell\x07"
+                    "del\x7f",
+                    13),
         "中文 toast ✓ 😀",
         "",
     };
@@ -159,11 +175,13 @@ TEST_F(JournalTest, StringsAreEscapedAndParseBack) {
 
 TEST_F(JournalTest, InvalidUtf8BecomesReplacementCharacter) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"a\xff" "b", "\"a\\ufffdb\""},
-        {"\xc3", "\"\\ufffd\""},                 // cut sequence
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},      // overlong '/'
+        {"a\xff"
+         "b",
+         "\"a\\ufffdb\""},
+        {"\xc3", "\"\\ufffd\""},                        // cut sequence
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // overlong '/'
         {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
-        {"\xc3\xa9", "\"\xc3\xa9\""},            // valid stays raw
+        {"\xc3\xa9", "\"\xc3\xa9\""},                   // valid stays raw
     };
     for (const auto& r : rows) {
         std::string out;

@@ -23,7 +23,7 @@ struct WrapCase {
     std::string text;
     float width;  // 0: no wrapping
     std::vector<std::string> lines;
-    Size size;    // content size of a 20-point label with dimensions (width, 0)
+    Size size;  // content size of a 20-point label with dimensions (width, 0)
 };
 
 // 20-point font: ASCII 10 wide, other characters 20 wide, lines 24 high.
@@ -36,17 +36,23 @@ const std::vector<WrapCase>& wrapCases() {
         {"fits exactly", "hello world", 110, {"hello world"}, {110, 24}},
         {"last space that fits", "one two three", 80, {"one two", "three"}, {80, 48}},
         {"long word is cut", "abcdefghij", 35, {"abc", "def", "ghi", "j"}, {35, 96}},
-        {"wide characters", "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c", 50,
-         {"\xe4\xbd\xa0\xe5\xa5\xbd", "\xe4\xb8\x96\xe7\x95\x8c"}, {50, 48}},
-        {"mixed breaks before a wide character", "ab\xe4\xbd\xa0\xe5\xa5\xbd", 40,
-         {"ab\xe4\xbd\xa0", "\xe5\xa5\xbd"}, {40, 48}},
+        {"wide characters",
+         "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c",
+         50,
+         {"\xe4\xbd\xa0\xe5\xa5\xbd", "\xe4\xb8\x96\xe7\x95\x8c"},
+         {50, 48}},
+        {"mixed breaks before a wide character",
+         "ab\xe4\xbd\xa0\xe5\xa5\xbd",
+         40,
+         {"ab\xe4\xbd\xa0", "\xe5\xa5\xbd"},
+         {40, 48}},
         {"narrower than one character", "ab", 5, {"a", "b"}, {5, 48}},
         {"newline inside wrapped text", "aa bb\ncc", 30, {"aa", "bb", "cc"}, {30, 72}},
     };
     return cases;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextLayout, WrapAndSizeTable) {
     for (const WrapCase& c : wrapCases()) {

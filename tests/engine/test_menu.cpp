@@ -29,7 +29,10 @@ protected:
         // Behind the menu: a layer that claims every touch that reaches it.
         behind = Layer::create();
         TouchListener* l = TouchListener::create();
-        l->onBegan = [this](const Touch&) { ++behindTouches; return true; };
+        l->onBegan = [this](const Touch&) {
+            ++behindTouches;
+            return true;
+        };
         behind->addTouchListener(l);
         scene->addChild(behind, 0);
         menu = Menu::create();
@@ -38,9 +41,9 @@ protected:
 
     // A 120 x 40 button centred on (x, y): covers x-60..x+60, y-20..y+20.
     SpriteItem* addButton(const std::string& name, float x, float y) {
-        SpriteItem* item = SpriteItem::create(frame("btn_normal.png"), frame("btn_pressed.png"),
-                                              frame("btn_disabled.png"),
-                                              [this, name](Object*) { activated.push_back(name); });
+        SpriteItem* item =
+            SpriteItem::create(frame("btn_normal.png"), frame("btn_pressed.png"), frame("btn_disabled.png"),
+                               [this, name](Object*) { activated.push_back(name); });
         item->setPosition(Vec2{x, y});
         menu->addChild(item);
         return item;
@@ -53,7 +56,7 @@ protected:
     std::vector<std::string> activated;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MenuTest, TapActivatesTheItemUnderTheFinger) {
     addButton("a", 100, 100);
@@ -61,9 +64,8 @@ TEST_F(MenuTest, TapActivatesTheItemUnderTheFinger) {
         Vec2 p;
         bool hits;
     };
-    const std::vector<Case> cases = {
-        {{100, 100}, true}, {{41, 81}, true}, {{159, 119}, true}, {{39, 100}, false}, {{100, 121}, false},
-        {{400, 300}, false}};
+    const std::vector<Case> cases = {{{100, 100}, true}, {{41, 81}, true},    {{159, 119}, true},
+                                     {{39, 100}, false}, {{100, 121}, false}, {{400, 300}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.p.x) + "," + std::to_string(c.p.y));
         activated.clear();
@@ -166,12 +168,11 @@ TEST_F(MenuTest, CancelledTouchActivatesNothing) {
 }
 
 TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
-    SpriteItem* item = SpriteItem::create(frame("btn_normal.png"), nullptr, nullptr,
-                                          [this](Object* sender) {
-                                              EXPECT_NE(sender, nullptr);
-                                              menu->removeFromParent();
-                                              Stage::instance().advance(0);  // pool drained mid-callback
-                                          });
+    SpriteItem* item = SpriteItem::create(frame("btn_normal.png"), nullptr, nullptr, [this](Object* sender) {
+        EXPECT_NE(sender, nullptr);
+        menu->removeFromParent();
+        Stage::instance().advance(0);  // pool drained mid-callback
+    });
     item->setPosition(Vec2{100, 100});
     menu->addChild(item);
     TestKit::tap(Vec2{100, 100});

@@ -54,7 +54,7 @@ private:
 
 using ControlTest = EngineTest;
 
-} // namespace
+}  // namespace
 
 TEST_F(ControlTest, StateFollowsFlags) {
     Control* c = Control::create();
@@ -72,10 +72,12 @@ TEST_F(ControlTest, StateFollowsFlags) {
 TEST_F(ControlTest, HandlersGetTheirEventsOnly) {
     Control* c = Control::create();
     std::vector<unsigned> seen;
-    const int id = c->addHandler([&](Object* sender, unsigned ev) {
-        EXPECT_EQ(sender, c);
-        seen.push_back(ev);
-    }, Control::ValueChanged | Control::TouchUpInside);
+    const int id = c->addHandler(
+        [&](Object* sender, unsigned ev) {
+            EXPECT_EQ(sender, c);
+            seen.push_back(ev);
+        },
+        Control::ValueChanged | Control::TouchUpInside);
     EXPECT_EQ(c->addHandler(nullptr, Control::ValueChanged), 0);
     c->sendActionsForControlEvents(Control::TouchDown);
     c->sendActionsForControlEvents(Control::ValueChanged | Control::TouchUpInside);
@@ -92,8 +94,7 @@ TEST_F(ControlTest, SubclassDragsThroughTheHooks) {
     scene->addChild(track);
     std::vector<unsigned> events;
     track->addHandler([&](Object*, unsigned ev) { events.push_back(ev); },
-                      Control::TouchDown | Control::ValueChanged | Control::TouchUpInside |
-                          Control::TouchUpOutside);
+                      Control::TouchDown | Control::ValueChanged | Control::TouchUpInside | Control::TouchUpOutside);
     ASSERT_TRUE(TestKit::touchBegan(Vec2{75, 100}));
     EXPECT_TRUE(track->isHighlighted());
     EXPECT_FLOAT_EQ(track->value, 0.25f);

@@ -23,9 +23,7 @@ struct PrefsTest : ::testing::Test {
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
-    void writeRaw(const std::string& text) {
-        ASSERT_TRUE(lm::Files::instance().writeStringToFile(text, path));
-    }
+    void writeRaw(const std::string& text) { ASSERT_TRUE(lm::Files::instance().writeStringToFile(text, path)); }
 };
 
 // One row per key type: how to store the value and how to check it after a restart.
@@ -52,10 +50,8 @@ TypedCase str(const char* name, const std::string& value) {
 TEST_F(PrefsTest, FlushedValuesSurviveARestart) {
     const std::vector<TypedCase> cases = {
         typed<int>("int", &lm::Prefs::setInt, &lm::Prefs::getInt, 42, 0),
-        typed<int>("int_min", &lm::Prefs::setInt, &lm::Prefs::getInt,
-                   std::numeric_limits<int>::min(), 0),
-        typed<int>("int_max", &lm::Prefs::setInt, &lm::Prefs::getInt,
-                   std::numeric_limits<int>::max(), 0),
+        typed<int>("int_min", &lm::Prefs::setInt, &lm::Prefs::getInt, std::numeric_limits<int>::min(), 0),
+        typed<int>("int_max", &lm::Prefs::setInt, &lm::Prefs::getInt, std::numeric_limits<int>::max(), 0),
         typed<bool>("bool_true", &lm::Prefs::setBool, &lm::Prefs::getBool, true, false),
         typed<bool>("bool_false", &lm::Prefs::setBool, &lm::Prefs::getBool, false, true),
         typed<float>("float", &lm::Prefs::setFloat, &lm::Prefs::getFloat, 0.1f, 0.5f),
@@ -123,7 +119,7 @@ TEST_F(PrefsTest, CorruptFilesGiveDefaults) {
         "",
         "not our header\na=1\n",
         "lm-prefs 1\na=1\nno equals sign\n",
-        "lm-prefs 1\na=1\nb=2",          // cut off before the last newline
+        "lm-prefs 1\na=1\nb=2",  // cut off before the last newline
         "lm-prefs 1\na=bad \\q escape\n",
         "lm-prefs 1\na=\\x4\n",
         "lm-prefs 1\na=\\",
@@ -177,8 +173,7 @@ TEST_F(PrefsTest, SetPathFlushesTheOldFileAndLoadsTheNew) {
 }
 
 TEST(PrefsFormat, EncodeDecodeRoundTrip) {
-    std::map<std::string, std::string> values = {{"", "empty key"}, {"a=b", "c=d"},
-                                                 {"nl", "\n\n"}, {"bs", "\\\\x00"}};
+    std::map<std::string, std::string> values = {{"", "empty key"}, {"a=b", "c=d"}, {"nl", "\n\n"}, {"bs", "\\\\x00"}};
     std::map<std::string, std::string> back;
     ASSERT_TRUE(lm::Prefs::decode(lm::Prefs::encode(values), back));
     EXPECT_EQ(back, values);

@@ -28,7 +28,7 @@ protected:
     ProgressShape* timer = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ProgressTest, SettingsAreClamped) {
     ASSERT_NE(timer, nullptr);
@@ -39,8 +39,8 @@ TEST_F(ProgressTest, SettingsAreClamped) {
     struct Case {
         float set, got;
     };
-    const std::vector<Case> cases = {{50, 50}, {-5, 0}, {150, 100}, {100, 100},
-                                     {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const std::vector<Case> cases = {
+        {50, 50}, {-5, 0}, {150, 100}, {100, 100}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) {
         timer->setPercentage(c.set);
         EXPECT_FLOAT_EQ(timer->getPercentage(), c.got);

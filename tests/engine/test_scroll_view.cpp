@@ -25,7 +25,10 @@ protected:
         scene = runScene();
         Layer* behind = Layer::create();
         TouchListener* l = TouchListener::create();
-        l->onBegan = [this](const Touch&) { ++behindTouches; return true; };
+        l->onBegan = [this](const Touch&) {
+            ++behindTouches;
+            return true;
+        };
         behind->addTouchListener(l);
         scene->addChild(behind);
         // View 200 x 100 at (50, 50) over a 200 x 300 container.
@@ -44,7 +47,7 @@ protected:
     int behindTouches = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ScrollViewTest, OffsetsAreClampedWithoutBounce) {
     view->setBounceable(false);

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "support/SnapshotOnFailure.h"
 #include "WidgetFixture.h"
 #include "lm/AtlasLabel.h"
 #include "lm/BitmapLabel.h"
 #include "lm/ClipNode.h"
-#include "lm/EditBox.h"
 #include "lm/ColorLayer.h"
+#include "lm/EditBox.h"
 #include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
@@ -26,6 +25,7 @@
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/TestKit.h"
+#include "support/SnapshotOnFailure.h"
 
 using namespace lm;
 
@@ -125,9 +125,7 @@ TEST_F(SnapshotTest, SmallSceneLandsWhereItsNodesAre) {
     title->setPosition(600, 100);
     scene->addChild(title);
 
-    auto greenItem = [] {
-        return SpriteItem::create(ColorLayer::create({0, 180, 0, 255}, 100, 40), nullptr);
-    };
+    auto greenItem = [] { return SpriteItem::create(ColorLayer::create({0, 180, 0, 255}, 100, 40), nullptr); };
     SpriteItem* normal = greenItem();
     SpriteItem* disabled = greenItem();
     SpriteItem* pressed = greenItem();

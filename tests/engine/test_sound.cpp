@@ -62,8 +62,14 @@ TEST_F(SoundTest, EffectsGetFreshIdsAndLoopedOnesRunUntilStopped) {
 }
 
 TEST_F(SoundTest, VolumesAreClamped) {
-    struct Row { float in, out; };
-    const Row rows[] = {{0.5f, 0.5f}, {-1.f, 0.f}, {1.5f, 1.f}, {0.f, 0.f}, {1.f, 1.f},
+    struct Row {
+        float in, out;
+    };
+    const Row rows[] = {{0.5f, 0.5f},
+                        {-1.f, 0.f},
+                        {1.5f, 1.f},
+                        {0.f, 0.f},
+                        {1.f, 1.f},
                         {std::numeric_limits<float>::quiet_NaN(), 0.f},
                         {std::numeric_limits<float>::infinity(), 1.f}};
     for (const Row& r : rows) {

@@ -38,7 +38,7 @@ const std::vector<FrameCase>& sheetFrames() {
 
 FrameCache& cache() { return FrameCache::instance(); }
 
-} // namespace
+}  // namespace
 
 using SpriteTest = WidgetTest;
 
@@ -81,10 +81,10 @@ TEST_F(SpriteTest, RefusedDescriptions) {
 }
 
 TEST_F(SpriteTest, RemovingAFileKeepsFramesALaterFileReplaced) {
-    ASSERT_TRUE(cache().addFramesFromString(
-        "<sheet texture='b.png'><frame name='panel.png' x='1' y='2' w='3' h='4'/>"
-        "<frame name='only_b.png' x='0' y='0' w='5' h='5'/></sheet>",
-        "b.xml"));
+    ASSERT_TRUE(
+        cache().addFramesFromString("<sheet texture='b.png'><frame name='panel.png' x='1' y='2' w='3' h='4'/>"
+                                    "<frame name='only_b.png' x='0' y='0' w='5' h='5'/></sheet>",
+                                    "b.xml"));
     EXPECT_EQ(cache().getFrame("panel.png")->getTextureName(), "b.png");
     cache().removeFramesFromFile("sheets/test_sheet.xml");
     EXPECT_FALSE(cache().hasFramesFrom("sheets/test_sheet.xml"));
@@ -153,7 +153,7 @@ TEST_F(SpriteTest, SpriteFromPictureFile) {
 TEST(ImageFile, SizesFromHeaders) {
     auto jpeg = [](bool truncated) {
         std::string b = "\xFF\xD8";
-        b += std::string("\xFF\xE0\x00\x06JFIF", 8);             // APP0, 4 bytes of payload
+        b += std::string("\xFF\xE0\x00\x06JFIF", 8);                       // APP0, 4 bytes of payload
         b += std::string("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03", 10);  // SOF0: 48 high, 64 wide
         b += std::string(9, '\0');
         if (truncated) b.resize(12);

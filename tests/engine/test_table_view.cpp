@@ -66,7 +66,7 @@ protected:
     Rows rows;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TableViewTest, FillsFromTheTop) {
     EXPECT_EQ(table->getContainerSize(), Size(300, 500));

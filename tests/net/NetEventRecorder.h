@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_NET_NETEVENTRECORDER_H
-#define DRAVO_TESTS_NET_NETEVENTRECORDER_H
+#pragma once
 
 #include <condition_variable>
 #include <cstdint>
@@ -44,5 +43,3 @@ private:
     std::condition_variable m_cond;
     std::vector<Event> m_events;
 };
-
-#endif

@@ -32,9 +32,7 @@ TEST_F(AllThree, MessagesOfBothKindsAreHandedOutOneOfEachPerTick) {
     sw->lobSendMessage("{\"type\":\"hello\"}");
     std::unique_ptr<peer::PeerConnection> hub = lobby.Accept();
     ASSERT_TRUE(hub);
-    ASSERT_TRUE(WaitFor([&] {
-        return sw->isGameConnected() && sw->getLobConnect() == SocketWrapper::kLobConnected;
-    }));
+    ASSERT_TRUE(WaitFor([&] { return sw->isGameConnected() && sw->getLobConnect() == SocketWrapper::kLobConnected; }));
     EXPECT_TRUE(WaitFor([&] { return recorder.notices().size() == 2u; }));
 
     Recorder second;

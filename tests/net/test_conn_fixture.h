@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_NET_TEST_CONN_FIXTURE_H
-#define DRAVO_TESTS_NET_TEST_CONN_FIXTURE_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -158,5 +157,3 @@ protected:
 };
 
 }  // namespace conntest
-
-#endif

@@ -29,9 +29,7 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return sw->isLogConnected(); }));
         return conn;
     }
-    static bool NoFrame(peer::PeerConnection& conn) {
-        return !conn.ExpectFrame(150) && conn.LastError() == "time-out";
-    }
+    static bool NoFrame(peer::PeerConnection& conn) { return !conn.ExpectFrame(150) && conn.LastError() == "time-out"; }
 
     peer::PeerServer server;
 };
@@ -167,8 +165,8 @@ TEST_F(Game, KeySwitchAtTheFrameBoundaryLosesNoFrame) {
     // read together, long before the dispatcher hands the reply out.
     Bytes stream = peer::FrameCodec::Encode(0, 305, Data("login ok"), true, true, BuiltinKey());
     for (int command : {306, 307}) {
-        Bytes next = peer::FrameCodec::Encode(0, command, Data("after " + std::to_string(command)), true, true,
-                                              kSessionKey);
+        Bytes next =
+            peer::FrameCodec::Encode(0, command, Data("after " + std::to_string(command)), true, true, kSessionKey);
         stream.insert(stream.end(), next.begin(), next.end());
     }
     ASSERT_TRUE(conn->SendBytes(stream));

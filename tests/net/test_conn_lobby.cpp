@@ -69,9 +69,9 @@ TEST_F(Lobby, HeartbeatAgainAt600SecondsNotAt599) {
     EXPECT_EQ(Next(*conn), kHeartBeat);
     Tick(5990);  // 599.0 s after the heartbeat
     EXPECT_EQ(Next(*conn, 150), "");
-    Tick(9);     // 599.9 s
+    Tick(9);  // 599.9 s
     EXPECT_EQ(Next(*conn, 150), "");
-    Tick();      // 600.0 s
+    Tick();  // 600.0 s
     EXPECT_EQ(Next(*conn), kHeartBeat);
     Tick(10);
     EXPECT_EQ(Next(*conn, 150), "");
@@ -102,11 +102,11 @@ TEST_F(Lobby, EachDamagedFrameHasItsOutcomeAndTheStreamGoesOn) {
     auto add = [&](const Bytes& b) { stream.insert(stream.end(), b.begin(), b.end()); };
     add(peer::LobbyCodec::Frame("{\"type\":\"plain\"}", 0));
     add(peer::LobbyCodec::Frame("{\"type\":\"gzip\"}", 1));
-    add(peer::LobbyCodec::Frame("{\"type\":\"flag2\"}", 2));             // unknown flag: dropped
-    add(peer::LobbyCodec::Frame("{\"type\":", 1));                       // not JSON: dropped
-    add(peer::LobbyCodec::Frame("{\"kind\":\"noType\"}", 1));           // no "type": dropped
-    add(peer::LobbyCodec::Frame("{\"type\":7}", 1));                     // "type" not a string: dropped
-    add(peer::LobbyCodec::RawFrame(1, Data("not gzip"), 8));             // does not inflate: dropped
+    add(peer::LobbyCodec::Frame("{\"type\":\"flag2\"}", 2));   // unknown flag: dropped
+    add(peer::LobbyCodec::Frame("{\"type\":", 1));             // not JSON: dropped
+    add(peer::LobbyCodec::Frame("{\"kind\":\"noType\"}", 1));  // no "type": dropped
+    add(peer::LobbyCodec::Frame("{\"type\":7}", 1));           // "type" not a string: dropped
+    add(peer::LobbyCodec::RawFrame(1, Data("not gzip"), 8));   // does not inflate: dropped
     add(Data("#garbage#"));
     add(peer::LobbyCodec::Frame("{\"type\":\"after-garbage\"}", 1));
     ASSERT_TRUE(conn->SendBytes(stream));
@@ -152,10 +152,10 @@ TEST_F(Lobby, ConnectThatNeverCompletesIsGivenUpAfterTenSeconds) {
     sw->lobSendMessage("{\"type\":\"first\"}");
     EXPECT_EQ(sw->getLobConnect(), SocketWrapper::kLobPending);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the refused connect is served
-    Tick(99);  // 9.9 s
+    Tick(99);                                                     // 9.9 s
     EXPECT_EQ(sw->getLobConnect(), SocketWrapper::kLobPending);
     sw->lobSendMessage("{\"type\":\"second\"}");  // still pending: no new connect
-    Tick();    // 10 s
+    Tick();                                       // 10 s
     EXPECT_EQ(sw->getLobConnect(), SocketWrapper::kLobNone);
     DravoConfig::getInstance()->setMdServerPort(server.port());
     std::unique_ptr<peer::PeerConnection> conn = Open("{\"type\":\"third\"}");

@@ -22,9 +22,7 @@ public:
         g_log->push_back(m_name + ":" + what + ":" + (p->getData() ? p->getData() : "-"));
         if (onCall) onCall(p);
     }
-    void onOther(lm::Object* o) {
-        g_log->push_back(m_name + ":other:" + static_cast<CCProtocol*>(o)->getKey());
-    }
+    void onOther(lm::Object* o) { g_log->push_back(m_name + ":other:" + static_cast<CCProtocol*>(o)->getKey()); }
     std::function<void(CCProtocol*)> onCall;
 
 private:
@@ -255,8 +253,8 @@ TEST(Protocol, MessageObjectIsOwned) {
         int* dead;
     };
     int dead = 0;
-    CCProtocol* p = new CCProtocol(CCProtocol::kJson, "SpeakerMessageNotice", new Counted(&dead),
-                                   CCProtocol::kSpeakerMsg);
+    CCProtocol* p =
+        new CCProtocol(CCProtocol::kJson, "SpeakerMessageNotice", new Counted(&dead), CCProtocol::kSpeakerMsg);
     EXPECT_EQ(p->getClassType(), CCProtocol::kSpeakerMsg);
     p->release();
     EXPECT_EQ(dead, 1);

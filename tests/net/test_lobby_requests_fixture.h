@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_NET_TEST_LOBBY_REQUESTS_FIXTURE_H
-#define DRAVO_TESTS_NET_TEST_LOBBY_REQUESTS_FIXTURE_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -72,5 +71,3 @@ protected:
 };
 
 }  // namespace lobbyreq
-
-#endif

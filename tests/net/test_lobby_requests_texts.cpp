@@ -20,12 +20,12 @@ struct RequestCase {
 };
 
 // Shorthands for the table: a request and its twin that take only the callback pair.
-#define PAIR(request, twin) \
+#define PAIR(request, twin)                                                      \
     [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->request(t, h); }, \
-    [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->twin(t, h); }
-#define WITH(call, twin) \
+        [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->twin(t, h); }
+#define WITH(call, twin)                                                \
     [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->call; }, \
-    [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->twin(t, h); }
+        [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->twin(t, h); }
 #define ALONE(call) [](MsgControl* c, lm::Node*, SEL_ProtocolHandler) { c->call; }, Call()
 
 std::vector<RequestCase> Cases() {
@@ -38,12 +38,14 @@ std::vector<RequestCase> Cases() {
          Paged(R"("type":"getGoldPackageReq")")},
         {"buyGoldPackage", WITH(buyGoldPackage(4, t, h), cancelBuyGoldPackage), "buyGoldPackageRsp",
          Plain(R"("type":"buyGoldPackageReq","packId":4)")},
-        {"getCommodity", PAIR(getCommodity, cancelGetCommodity), "getCommodityRsp", Paged(R"("type":"getCommodityReq")")},
+        {"getCommodity", PAIR(getCommodity, cancelGetCommodity), "getCommodityRsp",
+         Paged(R"("type":"getCommodityReq")")},
         {"buyCommodity", WITH(buyCommodity(2, t, h), cancelBuyCommodity), "buyCommodityRsp",
          Plain(R"("type":"buyCommodityReq","packId":2)")},
         {"exchangeGoods", WITH(exchangeGoods(8, "Bo", "555", "777", "Main St 1", t, h), cancelExchangeGoods),
          "exchangeGoodsRsp",
-         Plain(R"("type":"exchangeGoodsReq","goodsId":8,"consignee":"Bo","phone":"555","chargeNo":"777","address":"Main St 1")")},
+         Plain(
+             R"("type":"exchangeGoodsReq","goodsId":8,"consignee":"Bo","phone":"555","chargeNo":"777","address":"Main St 1")")},
         {"sendSpeakerMsg", WITH(sendSpeakerMsg("hello all", 1, t, h), cancelSendSpeakerMsg), "SendSpeakerMessageRsp",
          Plain(R"("type":"SendSpeakerMessageReq","content":"hello all","paid":1)")},
         {"sendUserMessage", WITH(sendUserMessage(9, "a\nb", t, h), cancelSendUserMessage), "sendUserMessageRsp",
@@ -55,7 +57,8 @@ std::vector<RequestCase> Cases() {
         {"getVIPAward", PAIR(getVIPAward, cancelGetVIPAward), "getVIPAwardRsp", Plain(R"("type":"getVIPAwardReq")")},
         {"getHVIPAwardInfo", PAIR(getHVIPAwardInfo, cancelGetHVIPAwardInfo), "getHVIPAwardInfoRsp",
          Paged(R"("type":"getHVIPAwardInfoReq")")},
-        {"getHVIPAward", PAIR(getHVIPAward, cancelGetHVIPAward), "getHVIPAwardRsp", Plain(R"("type":"getHVIPAwardReq")")},
+        {"getHVIPAward", PAIR(getHVIPAward, cancelGetHVIPAward), "getHVIPAwardRsp",
+         Plain(R"("type":"getHVIPAwardReq")")},
         {"getTaskInfo", PAIR(getTaskInfo, cancelGetTaskInfo), "getTaskInfoRsp", Paged(R"("type":"getTaskInfoReq")")},
         {"receiveTaskAward", WITH(receiveTaskAward(21, t, h), cancelReceiveTaskAward), "receiveTaskAwardRsp",
          Plain(R"("type":"receiveTaskAwardReq","taskId":21)")},
@@ -71,7 +74,8 @@ std::vector<RequestCase> Cases() {
         {"receiveActivityAward3",
          WITH(receiveActivityAward3(6, "555", "Bo", "Main St 1", t, h), cancelReceiveActivityAward),
          "receiveActivityAwardRsp",
-         Plain(R"("type":"receiveActivityAwardReq","activityId":6,"phone":"555","consignee":"Bo","address":"Main St 1")")},
+         Plain(
+             R"("type":"receiveActivityAwardReq","activityId":6,"phone":"555","consignee":"Bo","address":"Main St 1")")},
         {"getCupInfo", PAIR(getCupInfo, cancelGetCupInfo), "getCupInfoRsp", Paged(R"("type":"getCupInfoReq")")},
         {"receiveCupAward", PAIR(receiveCupAward, cancelReceiveCupAward), "receiveCupAwardRsp",
          Plain(R"("type":"receiveCupAwardReq")")},
@@ -95,7 +99,8 @@ std::vector<RequestCase> Cases() {
          Plain(R"("type":"getEventNotifyReq","uid":42)")},
         {"returnToTheLobby", PAIR(returnToTheLobby, cancelReturnToTheLobby), "returnToTheLobbyRsp",
          Plain(R"("type":"returnToTheLobbyReq","uid":42)")},
-        {"getQuitMsg", PAIR(getQuitMsg, cancelGetQuitMsg), "getQuitMsgRsp", Plain(R"("type":"getQuitMsgReq","uid":42)")},
+        {"getQuitMsg", PAIR(getQuitMsg, cancelGetQuitMsg), "getQuitMsgRsp",
+         Plain(R"("type":"getQuitMsgReq","uid":42)")},
         {"slotsInitReq", PAIR(slotsInitReq, cancelSlotsInit), "SlotsInitRsp", Plain(R"("type":"SlotsInitReq")")},
         {"slotsStartReq", WITH(slotsStartReq(500, t, h), cancelSlotsStart), "SlotsStartRsp",
          Plain(R"("type":"SlotsStartReq","wager":500)")},
@@ -197,13 +202,14 @@ TEST_F(LobbyRequestTexts, WordFilterMasksProfileAndLoudspeakerTextsOnly) {
     control->sendSpeakerMsg("damn damn", 0, &recorder, onMessage);
     control->sendUserMessage(9, "damn", &recorder, onMessage);  // private messages are not filtered
     ASSERT_TRUE(TickUntilRequests(4));
-    EXPECT_EQ(Requests(),
-              (std::vector<std::string>{
-                  Plain(R"("type":"modifyProfileReq","gender":0,"nickname":"****it","location":"**** town","faceid":1)"),
-                  Plain(R"("type":"modifyProfileReq","gender":1,"nickname":"x","sign":"so ****","faceid":2)"),
-                  Plain(R"("type":"SendSpeakerMessageReq","content":"**** ****","paid":0)"),
-                  Plain(R"("type":"sendUserMessageReq","friendUserId":9,"content":"damn")"),
-              }));
+    EXPECT_EQ(
+        Requests(),
+        (std::vector<std::string>{
+            Plain(R"("type":"modifyProfileReq","gender":0,"nickname":"****it","location":"**** town","faceid":1)"),
+            Plain(R"("type":"modifyProfileReq","gender":1,"nickname":"x","sign":"so ****","faceid":2)"),
+            Plain(R"("type":"SendSpeakerMessageReq","content":"**** ****","paid":0)"),
+            Plain(R"("type":"sendUserMessageReq","friendUserId":9,"content":"damn")"),
+        }));
 }
 
 TEST_F(LobbyRequestTexts, FormatLikeAndQuotedTextTravelsEscaped) {

@@ -60,7 +60,7 @@ TEST(LobbyGzip, RoundTripWithGzipHeaderAndReusedStreams) {
         ASSERT_GE(packed.size(), 18u);
         EXPECT_EQ(packed[0], 0x1f);  // gzip magic
         EXPECT_EQ(packed[1], 0x8b);
-        EXPECT_EQ(packed[2], 8);     // deflate
+        EXPECT_EQ(packed[2], 8);  // deflate
         std::string back;
         ASSERT_TRUE(z.gzdecompress(packed.data(), packed.size(), back));
         EXPECT_EQ(back, text);

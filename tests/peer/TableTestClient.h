@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_PEER_TABLETESTCLIENT_H
-#define DRAVO_TESTS_PEER_TABLETESTCLIENT_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -42,5 +41,3 @@ private:
     std::string m_sessionKey;
     peer::FrameDecoder m_decoder;
 };
-
-#endif

@@ -22,7 +22,8 @@ const char kSession[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 std::string Word(const Frame& f) {
     if (f.command != 4003) return std::to_string(f.command);
     const int32_t sub = TableTestClient::Sub(f);
-    if ((sub == 4 || sub == 5) && f.data.size() > 9) return std::to_string(sub) + ":" + std::to_string(f.data[sub == 4 ? 9 : 8]);
+    if ((sub == 4 || sub == 5) && f.data.size() > 9)
+        return std::to_string(sub) + ":" + std::to_string(f.data[sub == 4 ? 9 : 8]);
     return std::to_string(sub);
 }
 
@@ -94,8 +95,8 @@ TEST_F(TablePeerTest, LoginRecordsThenTheDeskUnderTheSessionKey) {
     EXPECT_EQ(finished.data[16], 1);
     const Frame& start = frames1.back();
     ASSERT_EQ(start.data.size(), 122u);
-    EXPECT_EQ(start.data[9], 4);              // dealer
-    EXPECT_EQ(start.data[21], 0x21);          // the client's ace of hearts
+    EXPECT_EQ(start.data[9], 4);                               // dealer
+    EXPECT_EQ(start.data[21], 0x21);                           // the client's ace of hearts
     EXPECT_EQ(TableTestClient::I32(start.data, 23), 50);       // its small blind
     EXPECT_EQ(TableTestClient::I32(start.data, 23 + 8), 100);  // chair 2's big blind
     EXPECT_EQ(TableTestClient::I32(start.data, 59), 4950);
@@ -124,8 +125,10 @@ TEST_F(TablePeerTest, KeepAliveIsAnsweredWithAnEmptyBody) {
 TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     const auto all = PlayHands(TableScript::Showdown3(), 1, CheckOrCall);
     const std::string later = "4:0 5:0 4:2 5:2 4:4 5:4 6";
-    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 "
-                          "4:4 5:4 4:0 5:0 4:2 5:2 6 7 " + later + " 7 " + later + " 7 " + later + " 8 3504");
+    EXPECT_EQ(Words(all),
+              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 "
+              "4:4 5:4 4:0 5:0 4:2 5:2 6 7 " +
+                  later + " 7 " + later + " 7 " + later + " 8 3504");
     ASSERT_EQ(table.HandsFinished(), 1u);
     const auto hand = table.Hands()[0];
     EXPECT_EQ(hand.endKind, 2);  // a showdown
@@ -164,7 +167,8 @@ TEST_F(TablePeerTest, EveryoneFoldsToTheClientsRaise) {
     const auto all = PlayHands(TableScript::EveryoneFolds(), 1, [](TableTestClient& c, const Frame& f) {
         c.Act(f.data[9], TableTestClient::RAISE, 300);
     });
-    EXPECT_EQ(Words(all), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
+    EXPECT_EQ(Words(all),
+              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
     const auto hand = table.Hands()[0];
     EXPECT_EQ(hand.endKind, 1);
     EXPECT_EQ(hand.pots, std::vector<int32_t>({450}));

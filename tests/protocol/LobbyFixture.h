@@ -15,8 +15,7 @@
 
 // Parses a fixture text (null when it is not JSON) and decodes it into a new record.
 template <class Record>
-std::unique_ptr<Record> decoded(const std::string& text)
-{
+std::unique_ptr<Record> decoded(const std::string& text) {
     auto record = std::make_unique<Record>();
     cJSON* root = cJSON_Parse(text.c_str());
     record->decode(root);
@@ -26,8 +25,7 @@ std::unique_ptr<Record> decoded(const std::string& text)
 
 // Decodes a fixture text into an existing record.
 template <class Record>
-void decodeInto(Record& record, const std::string& text)
-{
+void decodeInto(Record& record, const std::string& text) {
     cJSON* root = cJSON_Parse(text.c_str());
     record.decode(root);
     cJSON_Delete(root);
@@ -36,8 +34,7 @@ void decodeInto(Record& record, const std::string& text)
 // Fresh user state, settings on a throw-away file and a fresh stage for each test.
 class LobbyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/dravo_protocol_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -50,8 +47,7 @@ protected:
         lm::Stage::instance().reset();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         lm::Stage::instance().reset();
         UserData::desInstance();
         Settings::cleanup();

@@ -46,8 +46,7 @@
 namespace {
 
 template <class Reply>
-std::function<void(const cJSON*)> into()
-{
+std::function<void(const cJSON*)> into() {
     return [](const cJSON* root) {
         Reply reply;
         reply.decode(root);
@@ -56,26 +55,26 @@ std::function<void(const cJSON*)> into()
 }
 
 // Every reply and push decoder; each gets a fresh record.
-std::vector<std::function<void(const cJSON*)>> decoders()
-{
+std::vector<std::function<void(const cJSON*)>> decoders() {
     return {
-        into<BuyCommodityRsp>(), into<BuyGoldPackageRsp>(), into<ExchangeGoodsRsp>(), into<GetActivityDetailRsp>(),
-        into<GetActivityInfoRsp>(), into<GetCommodityRsp>(), into<GetCupInfoRsp>(), into<GetEventNotifyRsp>(),
-        into<GetFriendListRsp>(), into<GetGemPackageRsp>(), into<GetGiftGivingListRsp>(), into<GetGoldPackageRsp>(),
-        into<GetHVIPAwardInfoRsp>(), into<GetHVIPAwardRsp>(), into<GetOnlineRewardRsp>(), into<GetQuitMsgRsp>(),
-        into<GetTaskInfoRsp>(), into<GetTopListRsp>(), into<GetUserInfoRsp>(), into<GetVIPAwardInfoRsp>(),
-        into<GetVIPAwardRsp>(), into<GetWheelListRsp>(), into<GetWheelRunRsp>(), into<HasOnlineRewardRsp>(),
-        into<InvitePush>(), into<ModifyProfileRsp>(), into<NewHandTeachOverRsp>(), into<OtherMessagePush>(),
-        into<ReceiveActivityAwardRsp>(), into<ReceiveCupAwardRsp>(), into<ReceiveTaskAwardRsp>(),
-        into<ReturnToTheLobbyRsp>(), into<SendOrAcceptRsp>(), into<SendSpeakerRsp>(), into<SmsShareInitRsp>(),
-        into<SystemPostPush>(), into<StatusRspMsg>(),
+        into<BuyCommodityRsp>(),      into<BuyGoldPackageRsp>(),       into<ExchangeGoodsRsp>(),
+        into<GetActivityDetailRsp>(), into<GetActivityInfoRsp>(),      into<GetCommodityRsp>(),
+        into<GetCupInfoRsp>(),        into<GetEventNotifyRsp>(),       into<GetFriendListRsp>(),
+        into<GetGemPackageRsp>(),     into<GetGiftGivingListRsp>(),    into<GetGoldPackageRsp>(),
+        into<GetHVIPAwardInfoRsp>(),  into<GetHVIPAwardRsp>(),         into<GetOnlineRewardRsp>(),
+        into<GetQuitMsgRsp>(),        into<GetTaskInfoRsp>(),          into<GetTopListRsp>(),
+        into<GetUserInfoRsp>(),       into<GetVIPAwardInfoRsp>(),      into<GetVIPAwardRsp>(),
+        into<GetWheelListRsp>(),      into<GetWheelRunRsp>(),          into<HasOnlineRewardRsp>(),
+        into<InvitePush>(),           into<ModifyProfileRsp>(),        into<NewHandTeachOverRsp>(),
+        into<OtherMessagePush>(),     into<ReceiveActivityAwardRsp>(), into<ReceiveCupAwardRsp>(),
+        into<ReceiveTaskAwardRsp>(),  into<ReturnToTheLobbyRsp>(),     into<SendOrAcceptRsp>(),
+        into<SendSpeakerRsp>(),       into<SmsShareInitRsp>(),         into<SystemPostPush>(),
+        into<StatusRspMsg>(),
     };
 }
 
-void decodeWithAll(const cJSON* root)
-{
-    for (const auto& decode : decoders())
-        decode(root);
+void decodeWithAll(const cJSON* root) {
+    for (const auto& decode : decoders()) decode(root);
 }
 
 // Keys of many records at once, nested lists and objects included.
@@ -86,34 +85,38 @@ const char* const kEverything =
     R"("events":["hasTaskReward"],"dailyReward":{"gold":1},"vipInfo":[{"name":"v"}],"hvipinfo":[{"name":"h"}],)"
     R"("onlineRewardDelay":3,"pop-up":1,"nickname":"n","info":"i"})";
 
-cJSON* junk(std::mt19937& random, int depth)
-{
+cJSON* junk(std::mt19937& random, int depth) {
     switch (random() % 9) {
-    case 0: return cJSON_CreateNull();
-    case 1: return cJSON_CreateTrue();
-    case 2: return cJSON_CreateNumber(1e308);
-    case 3: return cJSON_CreateNumber(-1e308);
-    case 4: return cJSON_CreateNumber(static_cast<double>(random()) - 2147483648.0);
-    case 5: return cJSON_CreateString("%s%s%n\xff\xfe");
-    case 6: return cJSON_CreateString("-99999999999999999999999");
-    case 7: {
-        cJSON* array = cJSON_CreateArray();
-        for (int i = 0; depth < 3 && i < 3; ++i)
-            cJSON_AddItemToArray(array, junk(random, depth + 1));
-        return array;
-    }
-    default: {
-        cJSON* object = cJSON_CreateObject();
-        for (int i = 0; depth < 3 && i < 3; ++i)
-            cJSON_AddItemToObject(object, i == 0 ? "gold" : i == 1 ? "id" : "title", junk(random, depth + 1));
-        return object;
-    }
+        case 0:
+            return cJSON_CreateNull();
+        case 1:
+            return cJSON_CreateTrue();
+        case 2:
+            return cJSON_CreateNumber(1e308);
+        case 3:
+            return cJSON_CreateNumber(-1e308);
+        case 4:
+            return cJSON_CreateNumber(static_cast<double>(random()) - 2147483648.0);
+        case 5:
+            return cJSON_CreateString("%s%s%n\xff\xfe");
+        case 6:
+            return cJSON_CreateString("-99999999999999999999999");
+        case 7: {
+            cJSON* array = cJSON_CreateArray();
+            for (int i = 0; depth < 3 && i < 3; ++i) cJSON_AddItemToArray(array, junk(random, depth + 1));
+            return array;
+        }
+        default: {
+            cJSON* object = cJSON_CreateObject();
+            for (int i = 0; depth < 3 && i < 3; ++i)
+                cJSON_AddItemToObject(object, i == 0 ? "gold" : i == 1 ? "id" : "title", junk(random, depth + 1));
+            return object;
+        }
     }
 }
 
 // Every node of the tree, for picking one at random.
-void collect(cJSON* node, std::vector<cJSON*>& out)
-{
+void collect(cJSON* node, std::vector<cJSON*>& out) {
     for (cJSON* child = node->child; child; child = child->next) {
         out.push_back(child);
         collect(child, out);
@@ -122,19 +125,26 @@ void collect(cJSON* node, std::vector<cJSON*>& out)
 
 class HostileTest : public LobbyTest {};
 
-TEST_F(HostileTest, OddRootsAndDeepNesting)
-{
+TEST_F(HostileTest, OddRootsAndDeepNesting) {
     std::string deep(5000, '[');
     deep += std::string(5000, ']');
     std::string deepObject;
-    for (int i = 0; i < 900; ++i)
-        deepObject += R"({"list":[)";
+    for (int i = 0; i < 900; ++i) deepObject += R"({"list":[)";
     deepObject += "1";
-    for (int i = 0; i < 900; ++i)
-        deepObject += "]}";
+    for (int i = 0; i < 900; ++i) deepObject += "]}";
     const std::vector<std::string> inputs = {
-        "", "null", "0", "\"text\"", "[]", "[{}]", "{}", R"({"type":null,"succ":null,"emsg":null})",
-        R"({"succ":1e400,"emsg":"big"})", R"({"list":{"0":{"id":1}},"cups":"abc","items":{"0":[1]}})", deep, deepObject,
+        "",
+        "null",
+        "0",
+        "\"text\"",
+        "[]",
+        "[{}]",
+        "{}",
+        R"({"type":null,"succ":null,"emsg":null})",
+        R"({"succ":1e400,"emsg":"big"})",
+        R"({"list":{"0":{"id":1}},"cups":"abc","items":{"0":[1]}})",
+        deep,
+        deepObject,
     };
     for (const std::string& input : inputs) {
         cJSON* root = cJSON_Parse(input.c_str());
@@ -143,8 +153,7 @@ TEST_F(HostileTest, OddRootsAndDeepNesting)
     }
 }
 
-TEST_F(HostileTest, HugeArraysAreReadWithoutTrouble)
-{
+TEST_F(HostileTest, HugeArraysAreReadWithoutTrouble) {
     std::string list = R"({"succ":0,"list":[)";
     std::string awards = R"({"awards":[)";
     for (int i = 0; i < 20000; ++i) {
@@ -159,8 +168,7 @@ TEST_F(HostileTest, HugeArraysAreReadWithoutTrouble)
     EXPECT_NE(push->getAwardsItem(4), nullptr);
 }
 
-TEST_F(HostileTest, RandomlyDamagedTreesNeverHurt)
-{
+TEST_F(HostileTest, RandomlyDamagedTreesNeverHurt) {
     std::mt19937 random(20261231);
     for (int round = 0; round < 300; ++round) {
         cJSON* root = cJSON_Parse(kEverything);

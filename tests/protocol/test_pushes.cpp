@@ -16,8 +16,7 @@ const char* const kFullPush =
 
 class PushTest : public LobbyTest {};
 
-TEST_F(PushTest, StartValuesBeforeTheFirstPush)
-{
+TEST_F(PushTest, StartValuesBeforeTheFirstPush) {
     OtherMessagePush push;
     EXPECT_EQ(push.getdailyRewardGold(), -1);
     EXPECT_EQ(push.getonlineRewardDelay(), -1);
@@ -27,15 +26,13 @@ TEST_F(PushTest, StartValuesBeforeTheFirstPush)
     EXPECT_EQ(push.getPayMode(), 0);
     EXPECT_FALSE(push.getDailyRewardFlag());
     EXPECT_TRUE(push.getNoticeEvents().empty());
-    for (int slot = 0; slot < OtherMessagePush::kAwardSlots; ++slot)
-        EXPECT_EQ(push.getAwardsItem(slot), nullptr);
+    for (int slot = 0; slot < OtherMessagePush::kAwardSlots; ++slot) EXPECT_EQ(push.getAwardsItem(slot), nullptr);
     // Nothing counts before the first push.
     lm::TestKit::advance(3.0);
     EXPECT_EQ(push.getonlineRewardDelay(), -1);
 }
 
-TEST_F(PushTest, DecodesEveryKey)
-{
+TEST_F(PushTest, DecodesEveryKey) {
     OtherMessagePush push;
     decodeInto(push, kFullPush);
     EXPECT_EQ(push.getType(), "OtherMessagePush");
@@ -64,8 +61,7 @@ TEST_F(PushTest, DecodesEveryKey)
     EXPECT_EQ(push.getAwardsItem(-1), nullptr);
 }
 
-TEST_F(PushTest, DailyRewardFlag)
-{
+TEST_F(PushTest, DailyRewardFlag) {
     struct Case {
         const char* text;
         bool flag;
@@ -87,29 +83,29 @@ TEST_F(PushTest, DailyRewardFlag)
     }
 }
 
-TEST_F(PushTest, DecodedTwiceInPlace)
-{
+TEST_F(PushTest, DecodedTwiceInPlace) {
     OtherMessagePush push;
     decodeInto(push, kFullPush);
     AwardsItem* second = push.getAwardsItem(1);
-    decodeInto(push, R"({"type":"OtherMessagePush","succ":3,"emsg":"x","feeway":2,"events":["hasCupReward"],"awards":[{"gold":9}]})");
+    decodeInto(
+        push,
+        R"({"type":"OtherMessagePush","succ":3,"emsg":"x","feeway":2,"events":["hasCupReward"],"awards":[{"gold":9}]})");
     // Decoded in full although "succ" is not 0.
     EXPECT_EQ(push.getSucc(), 3);
     EXPECT_EQ(push.getPayMode(), 2);
-    EXPECT_EQ(push.getCurActivity(), 0);         // missing keys give 0
+    EXPECT_EQ(push.getCurActivity(), 0);  // missing keys give 0
     EXPECT_EQ(push.getdailyRewardGold(), 0);
     EXPECT_EQ(push.getonlineRewardDelay(), 0);
     EXPECT_FALSE(push.getDailyRewardFlag());
     EXPECT_EQ(push.getNoticeEvents(), std::vector<std::string>{"\"hasCupReward\""});
     EXPECT_EQ(push.getAwardsItem(0)->getGold(), 9);
-    EXPECT_EQ(push.getAwardsItem(1), second);    // slots the array does not reach keep their award
+    EXPECT_EQ(push.getAwardsItem(1), second);  // slots the array does not reach keep their award
     EXPECT_EQ(push.getAwardsItem(1)->getGold(), 200);
     // One countdown timer however often it is pushed.
     EXPECT_EQ(lm::Stage::instance().getScheduler()->timerCount(), 1u);
 }
 
-TEST_F(PushTest, CountdownsRunOnTheClock)
-{
+TEST_F(PushTest, CountdownsRunOnTheClock) {
     OtherMessagePush push;
     decodeInto(push, R"({"onlineRewardDelay":5})");
     push.setfreeBigwheelDelay(2);
@@ -130,16 +126,14 @@ TEST_F(PushTest, CountdownsRunOnTheClock)
     EXPECT_EQ(push.getfreeBigwheelDelay(), -1);
 }
 
-TEST_F(PushTest, APushWithoutDelayLeavesTheCountdownAtZero)
-{
+TEST_F(PushTest, APushWithoutDelayLeavesTheCountdownAtZero) {
     OtherMessagePush push;
     decodeInto(push, R"({"type":"OtherMessagePush"})");
     lm::TestKit::advance(2.0);
     EXPECT_EQ(push.getonlineRewardDelay(), 0);
 }
 
-TEST_F(PushTest, ThrowingTheRecordAwayStopsItsTimer)
-{
+TEST_F(PushTest, ThrowingTheRecordAwayStopsItsTimer) {
     {
         OtherMessagePush push;
         decodeInto(push, R"({"onlineRewardDelay":5})");
@@ -149,13 +143,13 @@ TEST_F(PushTest, ThrowingTheRecordAwayStopsItsTimer)
     EXPECT_EQ(lm::Stage::instance().getScheduler()->timerCount(), 0u);
 }
 
-TEST_F(PushTest, EventsSetTheMatchingRedPoints)
-{
+TEST_F(PushTest, EventsSetTheMatchingRedPoints) {
     Settings* settings = Settings::getInstance();
     settings->setHasCupReward(true);
     OtherMessagePush push;
-    decodeInto(push, R"({"events":["hasTaskReward","hasVipReward","hasHVipReward","hasExchangableItem","newActivityItem",)"
-                     R"("hasActivityReward","hasSomethingElse"]})");
+    decodeInto(push,
+               R"({"events":["hasTaskReward","hasVipReward","hasHVipReward","hasExchangableItem","newActivityItem",)"
+               R"("hasActivityReward","hasSomethingElse"]})");
     push.checkNewItem();
     EXPECT_TRUE(settings->getHasTaskReward());
     EXPECT_TRUE(settings->getHasVipReward());
@@ -166,8 +160,7 @@ TEST_F(PushTest, EventsSetTheMatchingRedPoints)
     EXPECT_TRUE(settings->getHasCupReward());  // never cleared here
 }
 
-TEST_F(PushTest, EventNamesMatchOnlyAsStrings)
-{
+TEST_F(PushTest, EventNamesMatchOnlyAsStrings) {
     Settings* settings = Settings::getInstance();
     OtherMessagePush push;
     decodeInto(push, R"({"events":[1,{"hasTaskReward":1},["hasTaskReward"],"HasTaskReward"," hasTaskReward"]})");

@@ -26,9 +26,8 @@ private:
     cJSON* root_;
 };
 
-const char* const kMixed =
-    R"({"i":7,"neg":-3,"big":1e12,"small":-1e12,"frac":2.9,"nfrac":-2.9,"s":"text","num":"12",)"
-    R"("t":true,"n":null,"o":{"i":1},"a":[1,2],"Case":5})";
+const char* const kMixed = R"({"i":7,"neg":-3,"big":1e12,"small":-1e12,"frac":2.9,"nfrac":-2.9,"s":"text","num":"12",)"
+                           R"("t":true,"n":null,"o":{"i":1},"a":[1,2],"Case":5})";
 
 struct IntCase {
     const char* key;
@@ -36,8 +35,7 @@ struct IntCase {
     int asLong;
 };
 
-TEST(DecodeJsonTest, IntegerReadersClampAndDefault)
-{
+TEST(DecodeJsonTest, IntegerReadersClampAndDefault) {
     Json json(kMixed);
     const std::vector<IntCase> cases = {
         {"i", 7, 7},
@@ -46,8 +44,8 @@ TEST(DecodeJsonTest, IntegerReadersClampAndDefault)
         {"small", -2147483647 - 1, -2147483647 - 1},
         {"frac", 2, 2},
         {"nfrac", -2, -2},
-        {"s", 0, 0},     // a string read as a number
-        {"num", 0, 0},   // digits in a string are still a string
+        {"s", 0, 0},    // a string read as a number
+        {"num", 0, 0},  // digits in a string are still a string
         {"t", 0, 0},
         {"n", 0, 0},
         {"o", 0, 0},
@@ -65,8 +63,7 @@ TEST(DecodeJsonTest, IntegerReadersClampAndDefault)
     EXPECT_EQ(DecodeJson::jsonGetInt(json.get(), "i", -1), 7);
 }
 
-TEST(DecodeJsonTest, StringReaderGivesEmptyForOtherTypes)
-{
+TEST(DecodeJsonTest, StringReaderGivesEmptyForOtherTypes) {
     Json json(kMixed);
     EXPECT_EQ(DecodeJson::jsonGetString(json.get(), "s"), "text");
     EXPECT_EQ(DecodeJson::jsonGetString(json.get(), "num"), "12");
@@ -76,8 +73,7 @@ TEST(DecodeJsonTest, StringReaderGivesEmptyForOtherTypes)
     }
 }
 
-TEST(DecodeJsonTest, FloatingReaders)
-{
+TEST(DecodeJsonTest, FloatingReaders) {
     Json json(R"({"d":2.5,"huge":1e300,"s":"1.5"})");
     EXPECT_DOUBLE_EQ(DecodeJson::jsonGetDouble(json.get(), "d"), 2.5);
     EXPECT_FLOAT_EQ(DecodeJson::jsonGetFloat(json.get(), "d"), 2.5f);
@@ -86,8 +82,7 @@ TEST(DecodeJsonTest, FloatingReaders)
     EXPECT_EQ(DecodeJson::jsonGetFloat(json.get(), "missing"), 0.0f);
 }
 
-TEST(DecodeJsonTest, ReadersAcceptMissingAndNonObjectRoots)
-{
+TEST(DecodeJsonTest, ReadersAcceptMissingAndNonObjectRoots) {
     Json array(R"([{"i":1}])");
     Json number("5");
     for (const cJSON* root : {static_cast<const cJSON*>(nullptr), array.get(), number.get()}) {
@@ -100,8 +95,7 @@ TEST(DecodeJsonTest, ReadersAcceptMissingAndNonObjectRoots)
     EXPECT_EQ(DecodeJson::jsonGetInt(Json(R"({"i":1})").get(), nullptr), 0);
 }
 
-TEST(DecodeJsonTest, NestedReadersCheckTheirType)
-{
+TEST(DecodeJsonTest, NestedReadersCheckTheirType) {
     Json json(R"({"o":{"i":1},"a":[{"i":1},2,"x",{"i":3},null,[]],"s":"x"})");
     EXPECT_NE(DecodeJson::jsonGetObject(json.get(), "o"), nullptr);
     EXPECT_EQ(DecodeJson::jsonGetObject(json.get(), "a"), nullptr);
@@ -119,19 +113,18 @@ struct GoldCase {
     int64_t value;
 };
 
-TEST(DecodeJsonTest, GoldTextParsesLeadingDigitsAndClamps)
-{
+TEST(DecodeJsonTest, GoldTextParsesLeadingDigitsAndClamps) {
     const std::vector<GoldCase> cases = {
         {"0", 0},
         {"123", 123},
-        {"2147483648", 2147483648LL},                 // just past 32 bits
-        {"9007199254740993", 9007199254740993LL},     // 2^53 + 1, exact as text
+        {"2147483648", 2147483648LL},              // just past 32 bits
+        {"9007199254740993", 9007199254740993LL},  // 2^53 + 1, exact as text
         {"9223372036854775807", INT64_MAX},
-        {"9223372036854775808", INT64_MAX},           // clamped
+        {"9223372036854775808", INT64_MAX},  // clamped
         {"99999999999999999999999", INT64_MAX},
         {"-5", -5},
         {"-9223372036854775808", INT64_MIN},
-        {"-9223372036854775809", INT64_MIN},          // clamped
+        {"-9223372036854775809", INT64_MIN},  // clamped
         {"+42", 42},
         {"  17", 17},
         {"12abc", 12},
@@ -147,8 +140,7 @@ TEST(DecodeJsonTest, GoldTextParsesLeadingDigitsAndClamps)
     }
 }
 
-TEST(DecodeJsonTest, GoldArrivesAsTextOrAsNumber)
-{
+TEST(DecodeJsonTest, GoldArrivesAsTextOrAsNumber) {
     Json json(R"({"s":"9007199254740993","n":3000000000,"neg":-12.7,"huge":1e30,"t":true,"e":""})");
     EXPECT_EQ(DecodeJson::jsonGetGoldText(json.get(), "s"), "9007199254740993");
     EXPECT_EQ(DecodeJson::jsonGetGoldText(json.get(), "n"), "3000000000");
@@ -159,14 +151,12 @@ TEST(DecodeJsonTest, GoldArrivesAsTextOrAsNumber)
     EXPECT_EQ(DecodeJson::jsonGetGoldText(json.get(), "missing"), "");
 }
 
-TEST(DecodeJsonTest, DateTexts)
-{
+TEST(DecodeJsonTest, DateTexts) {
     std::time_t epoch = 0;
     std::tm local{};
     localtime_r(&epoch, &local);
     char expected[32];
-    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     EXPECT_EQ(DecodeJson::timeToStr(0), expected);
     EXPECT_EQ(DecodeJson::timeToStr(86400000.0 * 365), DecodeJson::timeToStr(86400000.0 * 365 + 1));
     EXPECT_EQ(DecodeJson::timeToStr(1e300).size(), 10u);  // clamped, still a date
@@ -183,8 +173,7 @@ struct StatusCase {
     const char* emsg;
 };
 
-TEST(StatusRspMsgTest, StatusKeys)
-{
+TEST(StatusRspMsgTest, StatusKeys) {
     const std::vector<StatusCase> cases = {
         {R"({"type":"x","succ":3,"emsg":"e"})", "x", 3, "e"},
         {R"({"type":"x"})", "x", 0, ""},
@@ -215,8 +204,7 @@ TEST(StatusRspMsgTest, StatusKeys)
     }
 }
 
-TEST(StatusRspMsgTest, WithoutSuccTheOldStatusStays)
-{
+TEST(StatusRspMsgTest, WithoutSuccTheOldStatusStays) {
     StatusRspMsg status;
     decodeInto(status, R"({"type":"a","succ":4,"emsg":"busy"})");
     decodeInto(status, R"({"type":"b"})");

@@ -61,13 +61,11 @@ int number(bool full, int value, int fallback = 0) { return full ? value : fallb
 
 // Same fixture with every own key given a type no reader takes (true), so every
 // field, list and nested object must come out at its starting value.
-std::string wrongTyped(const char* fixture)
-{
+std::string wrongTyped(const char* fixture) {
     cJSON* root = cJSON_Parse(fixture);
     for (cJSON* item = root ? root->child : nullptr; item; item = item->next) {
         std::string key = item->string ? item->string : "";
-        if (key == "type" || key == "succ")
-            continue;
+        if (key == "type" || key == "succ") continue;
         cJSON_ReplaceItemInObjectCaseSensitive(root, item->string, cJSON_CreateTrue());
         item = cJSON_GetObjectItemCaseSensitive(root, key.c_str());
     }
@@ -79,8 +77,7 @@ std::string wrongTyped(const char* fixture)
 }
 
 // Same fixture reporting a failure.
-std::string failed(const char* fixture)
-{
+std::string failed(const char* fixture) {
     cJSON* root = cJSON_Parse(fixture);
     cJSON_DeleteItemFromObjectCaseSensitive(root, "succ");
     cJSON_AddNumberToObject(root, "succ", 9);
@@ -93,8 +90,7 @@ std::string failed(const char* fixture)
 }
 
 template <class Reply>
-Check claimCheck()
-{
+Check claimCheck() {
     return [](const std::string& t, bool full) {
         auto r = decoded<Reply>(t);
         EXPECT_EQ(r->getGoldString(), text(full, "12345678901"));
@@ -106,8 +102,7 @@ Check claimCheck()
 }
 
 template <class Reply>
-Check goldOnlyCheck()
-{
+Check goldOnlyCheck() {
     return [](const std::string& t, bool full) {
         auto r = decoded<Reply>(t);
         EXPECT_EQ(r->getGoldString(), text(full, "-77"));
@@ -118,11 +113,12 @@ Check goldOnlyCheck()
 const char* const kClaim = R"({"type":"t","succ":0,"gold":"12345678901","gem":8,"addGold":500,"addGem":2})";
 const char* const kGoldOnly = R"({"type":"t","succ":0,"gold":"-77"})";
 
-std::vector<ReplyCase> replyCases()
-{
+std::vector<ReplyCase> replyCases() {
     return {
         {"returnToTheLobby", R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":1})", false,
-         [](const std::string& t, bool full) { EXPECT_EQ(decoded<ReturnToTheLobbyRsp>(t)->getPopUp(), number(full, 1)); }},
+         [](const std::string& t, bool full) {
+             EXPECT_EQ(decoded<ReturnToTheLobbyRsp>(t)->getPopUp(), number(full, 1));
+         }},
         {"quitMsg", R"({"type":"getQuitMsgRsp","succ":0,"msg1":"a","msg2":"b","msg3":"c","pop-up":1})", false,
          [](const std::string& t, bool full) {
              auto r = decoded<GetQuitMsgRsp>(t);
@@ -161,7 +157,8 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getDownurl(), text(full, "http://x/y"));
          }},
         {"modifyProfile",
-         R"({"type":"modifyProfileRsp","succ":0,"gender":1,"nickname":"N","sign":"S","location":"L","faceid":3})", false,
+         R"({"type":"modifyProfileRsp","succ":0,"gender":1,"nickname":"N","sign":"S","location":"L","faceid":3})",
+         false,
          [](const std::string& t, bool full) {
              auto r = decoded<ModifyProfileRsp>(t);
              EXPECT_EQ(r->getGender(), number(full, 1));
@@ -180,8 +177,7 @@ std::vector<ReplyCase> replyCases()
              auto r = decoded<GetFriendListRsp>(t);
              auto items = r->getFriendInfoItems();
              ASSERT_EQ(items.size(), full ? 2u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getUserId(), 5);
              EXPECT_EQ(items[0]->getNickname(), "F");
              EXPECT_EQ(items[0]->getGender(), 1);
@@ -200,8 +196,7 @@ std::vector<ReplyCase> replyCases()
              auto r = decoded<GetGiftGivingListRsp>(t);
              auto items = r->getGiftGivingInfoItems();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getUserId(), 5);
              EXPECT_EQ(items[0]->getNickname(), "G");
              EXPECT_EQ(items[0]->getGender(), 1);
@@ -217,8 +212,7 @@ std::vector<ReplyCase> replyCases()
              auto r = decoded<GetGoldPackageRsp>(t);
              auto items = r->getGoldPackages();
              ASSERT_EQ(items.size(), full ? 2u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[1]->getID(), 2);
              EXPECT_EQ(items[1]->getGold(), 50000);
              EXPECT_EQ(items[1]->getCostGem(), 45);
@@ -239,8 +233,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getDJ_ZhanBu(), number(full, 3));
              auto items = r->getCommoditys();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getID(), 7);
              EXPECT_EQ(items[0]->getCostGem(), 5);
              EXPECT_EQ(items[0]->getName(), "Peek");
@@ -281,8 +274,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getsaleStatus(), number(full, 0, -1));  // no word on the sale keeps it shut
              auto items = r->getGemPackagesItem();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getID(), 1);
              EXPECT_EQ(items[0]->getgem(), 60);
              EXPECT_EQ(items[0]->getgemNow(), 120);
@@ -305,8 +297,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getMoreAmount(), number(full, 50));
              auto items = r->getVipInfoItems();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getName(), "V1");
              EXPECT_EQ(items[0]->getGem(), 1);
              EXPECT_EQ(items[0]->getGold(), 2);
@@ -325,8 +316,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getTips(), text(full, "t"));
              auto items = r->getHVipInfoItems();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getName(), "H");
              EXPECT_EQ(items[0]->getGem(), 1);
              EXPECT_EQ(items[0]->getGold(), 2);
@@ -345,8 +335,7 @@ std::vector<ReplyCase> replyCases()
              auto r = decoded<GetActivityInfoRsp>(t);
              auto items = r->getActInfoItems();
              ASSERT_EQ(items.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(items[0]->getTitle(), "T");
              EXPECT_EQ(items[0]->getInfo(), "I");
              EXPECT_EQ(items[0]->getIcon(), "/a.png");
@@ -387,8 +376,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getTitleInfo()->getTitleColor(), full ? lm::Color3(1, 2, 3) : TitleInfo::kDefaultColor);
              auto cups = r->getCupInfoItems();
              ASSERT_EQ(cups.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(cups[0]->getID(), 1);
              EXPECT_EQ(cups[0]->getName(), "Bronze");
              EXPECT_EQ(cups[0]->getDescription(), "d");
@@ -412,8 +400,7 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getTitle(), text(full, "Rich"));
              auto rows = r->getRankInfoItems();
              ASSERT_EQ(rows.size(), full ? 1u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(rows[0]->getExtInfo1(), "a");
              EXPECT_EQ(rows[0]->getExtInfo2(), "b");
              EXPECT_EQ(rows[0]->getNickname(), "N");
@@ -451,8 +438,8 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getAwardsItem()->getDj_huanpai(), 2);
              EXPECT_EQ(r->getAwardsItem()->getDj_toushi(), 3);
          }},
-        {"wheelRun", R"({"type":"LotteryRunRsp","succ":0,"gold":"2147483648","gem":5,"gidx":14,"ggold":1000,"bigAward":1})",
-         false,
+        {"wheelRun",
+         R"({"type":"LotteryRunRsp","succ":0,"gold":"2147483648","gem":5,"gidx":14,"ggold":1000,"bigAward":1})", false,
          [](const std::string& t, bool full) {
              auto r = decoded<GetWheelRunRsp>(t);
              EXPECT_EQ(r->getGold(), full ? 2147483648LL : 0);
@@ -507,11 +494,9 @@ std::vector<ReplyCase> replyCases()
              EXPECT_EQ(r->getTikt(), number(full, 7));
              EXPECT_EQ(r->getMaxWinOnce(), number(full, 900));
              std::array<uint8_t, 5> cards{};
-             if (full)
-                 cards = {1, 2, 3, 4, 0};  // 300 is no card byte
+             if (full) cards = {1, 2, 3, 4, 0};  // 300 is no card byte
              EXPECT_EQ(r->getBestCards(), cards);
-             for (int kind = 0; kind < 5; ++kind)
-                 EXPECT_EQ(r->getGiftCount(kind), number(full, kind + 1));
+             for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(r->getGiftCount(kind), number(full, kind + 1));
              EXPECT_EQ(r->getGiftCount(5), 0);
              EXPECT_EQ(r->getCupItem(0)->getCupId(), number(full, 11, -1));
              EXPECT_EQ(r->getCupItem(1)->getName(), text(full, "B"));
@@ -536,8 +521,7 @@ std::vector<ReplyCase> replyCases()
              auto system = r->getSysTaskItems();
              ASSERT_EQ(tasks.size(), full ? 3u : 0u);
              ASSERT_EQ(system.size(), full ? 2u : 0u);
-             if (!full)
-                 return;
+             if (!full) return;
              EXPECT_EQ(tasks[0]->getName(), "Play");
              EXPECT_EQ(tasks[0]->getDes(), "d");
              EXPECT_EQ(tasks[0]->getTaskId(), 1);
@@ -558,16 +542,14 @@ std::vector<ReplyCase> replyCases()
 
 class ReplyTest : public LobbyTest {};
 
-TEST_F(ReplyTest, EveryReplyDecodesAFixtureWithAllKeys)
-{
+TEST_F(ReplyTest, EveryReplyDecodesAFixtureWithAllKeys) {
     for (const ReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         c.check(c.fixture, true);
     }
 }
 
-TEST_F(ReplyTest, EveryReplyGivesStartingValuesWithoutKeys)
-{
+TEST_F(ReplyTest, EveryReplyGivesStartingValuesWithoutKeys) {
     for (const ReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         c.check("{}", false);
@@ -576,8 +558,7 @@ TEST_F(ReplyTest, EveryReplyGivesStartingValuesWithoutKeys)
     }
 }
 
-TEST_F(ReplyTest, EveryReplyGivesStartingValuesForWrongTypedKeys)
-{
+TEST_F(ReplyTest, EveryReplyGivesStartingValuesForWrongTypedKeys) {
     for (const ReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         std::string fixture = wrongTyped(c.fixture);
@@ -586,16 +567,14 @@ TEST_F(ReplyTest, EveryReplyGivesStartingValuesForWrongTypedKeys)
     }
 }
 
-TEST_F(ReplyTest, AFailedReplyKeepsItsFieldsUnlessItReadsThemAlways)
-{
+TEST_F(ReplyTest, AFailedReplyKeepsItsFieldsUnlessItReadsThemAlways) {
     for (const ReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         c.check(failed(c.fixture), c.always);
     }
 }
 
-TEST_F(ReplyTest, GoldTravelsAsTextOrNumber)
-{
+TEST_F(ReplyTest, GoldTravelsAsTextOrNumber) {
     struct Case {
         const char* gold;
         const char* text;
@@ -620,8 +599,7 @@ TEST_F(ReplyTest, GoldTravelsAsTextOrNumber)
     }
 }
 
-TEST_F(ReplyTest, ListsAreEmptiedBeforeEachDecode)
-{
+TEST_F(ReplyTest, ListsAreEmptiedBeforeEachDecode) {
     GetTopListRsp top;
     decodeInto(top, R"({"succ":0,"list":[{"place":1},{"place":2},{"place":3}]})");
     ASSERT_EQ(top.getRankInfoItems().size(), 3u);
@@ -648,20 +626,17 @@ TEST_F(ReplyTest, ListsAreEmptiedBeforeEachDecode)
     EXPECT_EQ(online.getAwardsItem(), nullptr);
 }
 
-TEST_F(ReplyTest, NegativeCupSkillReadsAsZero)
-{
+TEST_F(ReplyTest, NegativeCupSkillReadsAsZero) {
     EXPECT_EQ(decoded<GetCupInfoRsp>(R"({"succ":0,"skill":-4})")->getSkill(), 0);
 }
 
-TEST_F(ReplyTest, TitleColourComponentsAreClampedOrDefaulted)
-{
+TEST_F(ReplyTest, TitleColourComponentsAreClampedOrDefaulted) {
     auto r = decoded<GetCupInfoRsp>(R"({"succ":0,"title":{"color":[300,-5,"x"]}})");
     EXPECT_EQ(r->getTitleInfo()->getTitleColor(), lm::Color3(255, 0, TitleInfo::kDefaultColor.b));
     EXPECT_EQ(r->getTitleInfo()->getTitleID(), -1);
 }
 
-TEST_F(ReplyTest, EventNotifySetsAndClearsTheUserFlags)
-{
+TEST_F(ReplyTest, EventNotifySetsAndClearsTheUserFlags) {
     UserData* user = UserData::getInstance();
     user->setHasCupReward(true);
     user->setHasVipReward(false);
@@ -689,16 +664,14 @@ TEST_F(ReplyTest, EventNotifySetsAndClearsTheUserFlags)
     EXPECT_TRUE(user->getHasSysTaskReward());
 }
 
-TEST_F(ReplyTest, TaskListSetsTheTaskRedPointFromReadyAwards)
-{
+TEST_F(ReplyTest, TaskListSetsTheTaskRedPointFromReadyAwards) {
     decoded<GetTaskInfoRsp>(R"({"succ":0,"list":[{"fs":0},{"fs":1}]})");
     EXPECT_TRUE(Settings::getInstance()->getHasTaskReward());
     decoded<GetTaskInfoRsp>(R"({"succ":0,"list":[{"fs":0}]})");
     EXPECT_FALSE(Settings::getInstance()->getHasTaskReward());
 }
 
-TEST_F(ReplyTest, ANewAnnouncementHoldsTheStoredOne)
-{
+TEST_F(ReplyTest, ANewAnnouncementHoldsTheStoredOne) {
     SystemPostPush first;  // the settings' default text
     EXPECT_EQ(first.getInfo(), "无公告！");
     EXPECT_EQ(first.getActionName(), "确定");

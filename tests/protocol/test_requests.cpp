@@ -62,14 +62,12 @@ struct RequestCase {
 };
 
 template <class Request>
-std::function<std::string()> plain()
-{
+std::function<std::string()> plain() {
     return [] { return Request().encode(); };
 }
 
 template <class Request>
-std::function<std::string()> with(std::function<void(Request&)> setup)
-{
+std::function<std::string()> with(std::function<void(Request&)> setup) {
     return [setup] {
         Request request;
         setup(request);
@@ -79,8 +77,7 @@ std::function<std::string()> with(std::function<void(Request&)> setup)
 
 // Session "s-42", user id 42 (see LobbyTest). Key order matters: "sid", the paging
 // keys of list requests, "type", then the request's own keys.
-std::vector<RequestCase> requestCases()
-{
+std::vector<RequestCase> requestCases() {
     return {
         {"initSession", [] { return InitSessionReq(1003).encode(); },
          R"({"sid":"s-42","type":"initSessionReq","versionCode":1003,"uid":42,"channel":"9game"})"},
@@ -132,8 +129,7 @@ std::vector<RequestCase> requestCases()
          R"({"sid":"s-42","pageSize":0,"pageNo":0,"type":"getGoldPackageReq"})"},
         {"buyGoldPackage", with<BuyGoldPackageReq>([](BuyGoldPackageReq& r) { r.setPackId(4); }),
          R"({"sid":"s-42","type":"buyGoldPackageReq","packId":4})"},
-        {"commodity", plain<GetCommodityReq>(),
-         R"({"sid":"s-42","pageSize":0,"pageNo":0,"type":"getCommodityReq"})"},
+        {"commodity", plain<GetCommodityReq>(), R"({"sid":"s-42","pageSize":0,"pageNo":0,"type":"getCommodityReq"})"},
         {"buyCommodity", with<BuyCommodityReq>([](BuyCommodityReq& r) { r.setPackId(2); }),
          R"({"sid":"s-42","type":"buyCommodityReq","packId":2})"},
         {"exchangeGoods", with<ExchangeGoodsReq>([](ExchangeGoodsReq& r) {
@@ -215,32 +211,29 @@ std::vector<RequestCase> requestCases()
 
 class RequestTest : public LobbyTest {};
 
-TEST_F(RequestTest, EveryRequestEncodesItsKeysInOrder)
-{
+TEST_F(RequestTest, EveryRequestEncodesItsKeysInOrder) {
     for (const RequestCase& c : requestCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.encode(), c.expected);
     }
 }
 
-TEST_F(RequestTest, SessionAndUserIdAreReadAtEncodeTime)
-{
+TEST_F(RequestTest, SessionAndUserIdAreReadAtEncodeTime) {
     GetQuitMsgReq request;
     UserData::getInstance()->setSession("later \"one\"");
     UserData::getInstance()->setId(3000000000u);  // above the signed 32-bit range
     EXPECT_EQ(request.encode(), R"({"sid":"later \"one\"","type":"getQuitMsgReq","uid":3000000000})");
 }
 
-TEST_F(RequestTest, NegativeAndExtremeNumbersTravelAsIntegers)
-{
+TEST_F(RequestTest, NegativeAndExtremeNumbersTravelAsIntegers) {
     GetTopListReq request;
     request.setPageNo(-1);
     request.setTopId(-2147483647 - 1);
-    EXPECT_EQ(request.encode(), R"({"sid":"s-42","pageSize":0,"pageNo":-1,"type":"getTopListReq","topId":-2147483648})");
+    EXPECT_EQ(request.encode(),
+              R"({"sid":"s-42","pageSize":0,"pageNo":-1,"type":"getTopListReq","topId":-2147483648})");
 }
 
-TEST_F(RequestTest, TheBaseRequestEncodesNothingAndDecodesNothing)
-{
+TEST_F(RequestTest, TheBaseRequestEncodesNothingAndDecodesNothing) {
     AAuthReqMsg base;
     base.decode(nullptr);
     EXPECT_EQ(base.encode(), "");

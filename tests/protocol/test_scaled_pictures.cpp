@@ -13,19 +13,16 @@
 namespace {
 
 // The head of a PNG file: enough for the engine to know the picture and its size.
-std::string pngHead(uint32_t width, uint32_t height)
-{
+std::string pngHead(uint32_t width, uint32_t height) {
     std::string b("\x89PNG\r\n\x1a\n", 8);
     b += std::string("\0\0\0\x0d", 4) + "IHDR";
     for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            b += static_cast<char>((v >> shift) & 0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xFF);
     b += std::string("\x08\x06\0\0\0", 5);
     return b;
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
-{
+void writeFile(const std::string& path, const std::string& bytes) {
     std::system(("mkdir -p '" + path.substr(0, path.rfind('/')) + "'").c_str());
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -34,8 +31,7 @@ void writeFile(const std::string& path, const std::string& bytes)
 // pictures in a throw-away writable folder.
 class ScaledPictureTest : public LobbyTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LobbyTest::SetUp();
         char pattern[] = "/tmp/dravo_pictures_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -47,8 +43,7 @@ protected:
         files.addSearchPath(dir_ + "/assets", true);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         lm::Files& files = lm::Files::instance();
         files.setSearchPaths(savedPaths_);
         files.setWritablePath(savedWritable_);
@@ -56,7 +51,9 @@ protected:
         LobbyTest::TearDown();
     }
 
-    void packaged(const std::string& name, uint32_t w, uint32_t h) { writeFile(dir_ + "/assets/" + name, pngHead(w, h)); }
+    void packaged(const std::string& name, uint32_t w, uint32_t h) {
+        writeFile(dir_ + "/assets/" + name, pngHead(w, h));
+    }
 
     std::string dir_;
 
@@ -65,8 +62,7 @@ private:
     std::string savedWritable_;
 };
 
-void expectCovers(lm::Sprite* s, float width, float height, const std::string& shown)
-{
+void expectCovers(lm::Sprite* s, float width, float height, const std::string& shown) {
     ASSERT_NE(s, nullptr) << shown;
     EXPECT_NE(s->getDisplayedFrameName().find(shown), std::string::npos) << s->getDisplayedFrameName();
     EXPECT_FLOAT_EQ(s->getAnchorPoint().x, 0.0f);
@@ -78,15 +74,13 @@ void expectCovers(lm::Sprite* s, float width, float height, const std::string& s
 
 }  // namespace
 
-TEST_F(ScaledPictureTest, PackagedPictureCoversTheBox)
-{
+TEST_F(ScaledPictureTest, PackagedPictureCoversTheBox) {
     packaged("icons/a.png", 40, 20);
     expectCovers(DecodeJson::getScaleSprite(80, 30, "icons/a.png"), 80, 30, "icons/a.png");
     EXPECT_EQ(DecodeJson::getScaleSprite(80, 30, "icons/missing.png"), nullptr);
 }
 
-TEST_F(ScaledPictureTest, PictureAtAPathMustBeReadable)
-{
+TEST_F(ScaledPictureTest, PictureAtAPathMustBeReadable) {
     const std::string good = dir_ + "/loose/pic.png";
     const std::string bad = dir_ + "/loose/not_a_picture.png";
     writeFile(good, pngHead(10, 50));
@@ -96,8 +90,7 @@ TEST_F(ScaledPictureTest, PictureAtAPathMustBeReadable)
     EXPECT_EQ(DecodeJson::getScaleSpriteFromPath(100, 100, dir_ + "/loose/none.png"), nullptr);
 }
 
-TEST_F(ScaledPictureTest, UserPictureOrTheDefaultHead)
-{
+TEST_F(ScaledPictureTest, UserPictureOrTheDefaultHead) {
     packaged("profile/default_female.png", 64, 64);
     packaged("profile/default_male.png", 64, 64);
     writeFile(DravoConfig::getLocalUserImagePath(1234), pngHead(32, 32));
@@ -111,8 +104,7 @@ TEST_F(ScaledPictureTest, UserPictureOrTheDefaultHead)
     expectCovers(DecodeJson::getScaleUserImage(50, 50, 0, 1), 50, 50, "profile/default_female.png");
 }
 
-TEST_F(ScaledPictureTest, FanActivityAndTaskFallbacks)
-{
+TEST_F(ScaledPictureTest, FanActivityAndTaskFallbacks) {
     packaged("share/default_head_0.png", 8, 8);
     packaged("share/default_head_1.png", 8, 8);
     packaged("share/default_head.png", 8, 8);

@@ -10,8 +10,7 @@ namespace {
 class StatusSuccTest : public LobbyTest {};
 
 // A reply whose status cannot be read as a number is a failure: its own keys stay unread.
-TEST_F(StatusSuccTest, UnreadableStatusKeepsTheReplysFieldsAtTheirStart)
-{
+TEST_F(StatusSuccTest, UnreadableStatusKeepsTheReplysFieldsAtTheirStart) {
     for (const char* succ : {"true", "null", "\"ok\"", "[]"}) {
         SCOPED_TRACE(succ);
         auto reply = decoded<GetUserInfoRsp>(std::string(R"({"type":"getUserInfoRsp","succ":)") + succ +
@@ -23,8 +22,7 @@ TEST_F(StatusSuccTest, UnreadableStatusKeepsTheReplysFieldsAtTheirStart)
     }
 }
 
-TEST_F(StatusSuccTest, NumericStringStatusReadsAsItsNumber)
-{
+TEST_F(StatusSuccTest, NumericStringStatusReadsAsItsNumber) {
     auto ok = decoded<GetWheelRunRsp>(R"({"type":"LotteryRunRsp","succ":"0","gold":"9007199254740993","gidx":4})");
     EXPECT_EQ(ok->getSucc(), 0);
     EXPECT_EQ(ok->getGold(), 9007199254740993LL);

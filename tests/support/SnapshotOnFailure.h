@@ -1,4 +1,5 @@
 #pragma once
+
 // Pictures of a screen for failing tests. Stream note() into an assertion's
 // message: it runs only when the assertion fails, saves a picture of the node
 // (null: the running scene) and names the file beside the message.

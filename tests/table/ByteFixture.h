@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_BYTEFIXTURE_H
-#define DRAVO_TESTS_TABLE_BYTEFIXTURE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -78,5 +77,3 @@ private:
     size_t m_n;
     std::unique_ptr<uint8_t[]> m_p;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_CARDFRAMES_H
-#define DRAVO_TESTS_TABLE_CARDFRAMES_H
+#pragma once
 
 #include <string>
 
@@ -25,5 +24,3 @@ struct CardFrames {
             for (int i : {1, 2, 5, 6, 7}) add(std::string(p) + std::to_string(i) + ".png", 10, 10);
     }
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_CARDNOTATION_H
-#define DRAVO_TESTS_TABLE_CARDNOTATION_H
+#pragma once
 
 #include <cstdint>
 #include <sstream>
@@ -14,11 +13,16 @@ inline uint8_t cardOf(const std::string& t) {
     const std::string r = t.substr(0, t.size() - 1);
     const char s = t.back();
     int rank = 0;
-    if (r == "A") rank = 1;
-    else if (r == "J") rank = 11;
-    else if (r == "Q") rank = 12;
-    else if (r == "K") rank = 13;
-    else rank = std::stoi(r);
+    if (r == "A")
+        rank = 1;
+    else if (r == "J")
+        rank = 11;
+    else if (r == "Q")
+        rank = 12;
+    else if (r == "K")
+        rank = 13;
+    else
+        rank = std::stoi(r);
     const int suit = s == 'd' ? 0 : s == 'c' ? 1 : s == 'h' ? 2 : 3;
     return static_cast<uint8_t>(suit << 4 | rank);
 }
@@ -29,5 +33,3 @@ inline std::vector<uint8_t> cardsOf(const std::string& text) {
     for (std::string t; in >> t;) out.push_back(cardOf(t));
     return out;
 }
-
-#endif

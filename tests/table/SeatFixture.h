@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_SEATFIXTURE_H
-#define DRAVO_TESTS_TABLE_SEATFIXTURE_H
+#pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,10 +11,10 @@
 #include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "table/CGamePlayer.h"
@@ -98,5 +97,3 @@ protected:
     DravoGameLayer* m_layer = nullptr;
     CGamePlayerManage* m_seats = nullptr;
 };
-
-#endif

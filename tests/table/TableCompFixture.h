@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_TABLECOMPFIXTURE_H
-#define DRAVO_TESTS_TABLE_TABLECOMPFIXTURE_H
+#pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,11 +11,11 @@
 #include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Sprite.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/DataStatistics.h"
@@ -145,5 +144,3 @@ protected:
     CGamePlayChiziManage* m_pots = nullptr;
     CGamePlayEnd* m_end = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DRAVO_TESTS_TABLE_TABLELOGICFIXTURE_H
-#define DRAVO_TESTS_TABLE_TABLELOGICFIXTURE_H
+#pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,11 +9,11 @@
 
 #include "app/GameData.h"
 #include "lm/Files.h"
-#include "lm/Prefs.h"
 #include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
+#include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/CCProtocol.h"
@@ -96,8 +95,8 @@ protected:
     void login(int seats, const std::vector<std::pair<int, int32_t>>& chairUsers) {
         feed(R::R_LOGIN_SUCCESS, R::MyGameInfo(1, "me", 0, seats, 10, 50000));
         for (const auto& cu : chairUsers)
-            feed(R::R_USER_ENTER, R::UserBaseInfo(cu.second, "u" + std::to_string(cu.second), 0, 1, cu.first,
-                                                  R::STATUS_SIT));
+            feed(R::R_USER_ENTER,
+                 R::UserBaseInfo(cu.second, "u" + std::to_string(cu.second), 0, 1, cu.first, R::STATUS_SIT));
         feed(R::R_LOGIN_FINISHED, R::LoginFinished(101, 3, 1));
     }
 
@@ -135,5 +134,3 @@ protected:
     lm::Scene* m_scene = nullptr;
     DravoGameLayer* m_layer = nullptr;
 };
-
-#endif

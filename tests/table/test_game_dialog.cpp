@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lm/FrameCache.h"
 #include "lm/Files.h"
+#include "lm/FrameCache.h"
 #include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/MenuItem.h"

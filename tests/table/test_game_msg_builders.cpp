@@ -61,8 +61,8 @@ std::vector<BuilderCase> builderCases() {
         {"chat 65 is cut", [] { return M::sendGameChatMsg(kKey, std::string(65, 'c')); }, 1, 4020,
          withHead(109).fill(45, 64, 'c')},
         // 62 ASCII bytes then a 3-byte character: it would straddle byte 64.
-        {"chat cut at a character", [] { return M::sendGameChatMsg(kKey, std::string(62, 'd') + "\xE4\xBD\xA0"); },
-         1, 4020, withHead(109).fill(45, 62, 'd')},
+        {"chat cut at a character", [] { return M::sendGameChatMsg(kKey, std::string(62, 'd') + "\xE4\xBD\xA0"); }, 1,
+         4020, withHead(109).fill(45, 62, 'd')},
         {"chat character ends at 64", [] { return M::sendGameChatMsg(kKey, std::string(61, 'e') + "\xE4\xBD\xA0!"); },
          1, 4020, withHead(109).fill(45, 61, 'e').text(106, "\xE4\xBD\xA0")},
         {"voice", [] { return M::sendGameVoiceMsg(kKey, 4242, "QUJD"); }, 1, 4021,

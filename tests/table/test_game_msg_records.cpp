@@ -77,9 +77,9 @@ bool readsAs(const ByteFixture& f) {
 #define AT32(field, off) EXPECT_EQ(r.field, f.i32At(off)) << #field
 #define AT64(field, off) EXPECT_EQ(r.field, f.i64At(off)) << #field
 #define EACH8(field, off, n, stride) \
-    for (size_t i = 0; i < (n); ++i) EXPECT_EQ(r.field[i], f.u8At((off) + (stride) * i)) << #field << i
+    for (size_t i = 0; i < (n); ++i) EXPECT_EQ(r.field[i], f.u8At((off) + (stride)*i)) << #field << i
 #define EACH32(field, off, n, stride) \
-    for (size_t i = 0; i < (n); ++i) EXPECT_EQ(r.field[i], f.i32At((off) + (stride) * i)) << #field << i
+    for (size_t i = 0; i < (n); ++i) EXPECT_EQ(r.field[i], f.i32At((off) + (stride)*i)) << #field << i
 
 // ---- fixtures valid for their readers (chairs and counts in range) ----
 
@@ -128,8 +128,17 @@ TEST(TableRecords, LoginAndDeskRecords) {
         AT32(matchId, 8);
     }
     {
-        const ByteFixture f = ByteFixture(65).i32(0, 5).text(4, "Alice").u8(36, 0).i32(37, 3).i32(41, 2).i32(45, 4)
-                                  .i32(49, 99).i32(53, 1234).i32(57, 6).i32(61, 4);
+        const ByteFixture f = ByteFixture(65)
+                                  .i32(0, 5)
+                                  .text(4, "Alice")
+                                  .u8(36, 0)
+                                  .i32(37, 3)
+                                  .i32(41, 2)
+                                  .i32(45, 4)
+                                  .i32(49, 99)
+                                  .i32(53, 1234)
+                                  .i32(57, 6)
+                                  .i32(61, 4);
         const auto r = readOk<MSG_GC_UserBaseInfo>(f);
         EXPECT_EQ(r.userId, 5);
         EXPECT_EQ(r.name, "Alice");
@@ -567,7 +576,12 @@ struct ReaderCase {
 
 template <class R>
 ReaderCase reader(const char* name, ByteFixture full) {
-    return {name, [](const uint8_t* d, size_t n) { R r; return R::read(d, n, r); }, std::move(full)};
+    return {name,
+            [](const uint8_t* d, size_t n) {
+                R r;
+                return R::read(d, n, r);
+            },
+            std::move(full)};
 }
 
 std::vector<ReaderCase> readerCases() {

@@ -12,11 +12,11 @@ namespace {
 using M = DravoGameMsg;
 
 TEST(DravoGameMsgReplies, TheFiftySevenIdsInOrder) {
-    const std::vector<int32_t> expect = {
-        100,  101,  102,  103,  104,  105,  106,  108,  109,  110,  3003, 3004, 3005, 3007, 3008,
-        3009, 3010, 3011, 3012, 3501, 3502, 3503, 3504, 3506, 3507, 3508, 4002, 4003, 4008, 4009,
-        4011, 4013, 4014, 4016, 4017, 4020, 4021, 4030, 4031, 4041, 4042, 4061, 4062, 4063, 4065,
-        4057, 4071, 5000, 5200, 5202, 5250, 5300, 5351, 5352, 5353, 5401, 5403};
+    const std::vector<int32_t> expect = {100,  101,  102,  103,  104,  105,  106,  108,  109,  110,  3003, 3004,
+                                         3005, 3007, 3008, 3009, 3010, 3011, 3012, 3501, 3502, 3503, 3504, 3506,
+                                         3507, 3508, 4002, 4003, 4008, 4009, 4011, 4013, 4014, 4016, 4017, 4020,
+                                         4021, 4030, 4031, 4041, 4042, 4061, 4062, 4063, 4065, 4057, 4071, 5000,
+                                         5200, 5202, 5250, 5300, 5351, 5352, 5353, 5401, 5403};
     EXPECT_EQ(std::vector<int32_t>(M::CommonGameMsg, M::CommonGameMsg + M::kReplyIdCount), expect);
     // Each id is either unhandled, carries no record, or has a record size.
     for (int32_t id : expect) {
@@ -35,11 +35,11 @@ struct SizeRow {
 
 TEST(DravoGameMsgReplies, RecordSizesById) {
     const SizeRow rows[] = {
-        {101, 4},   {106, 8},   {108, 4},   {109, 4},   {110, 44},  {3003, 57}, {3004, 4},  {3005, 17},
+        {101, 4},    {106, 8},   {108, 4},   {109, 4},   {110, 44},  {3003, 57}, {3004, 4},  {3005, 17},
         {3007, 142}, {3008, 80}, {3009, 64}, {3011, 1},  {3501, 4},  {3502, 65}, {3503, 16}, {3504, 24},
-        {3508, 17}, {4002, 10}, {4003, 8},  {4008, 5},  {4009, 20}, {4011, 1},  {4013, 4},  {4014, 16},
-        {4020, 17}, {4021, 49}, {4030, 12}, {4031, 12}, {4041, 8},  {4042, 1},  {4065, 4},  {4071, 13},
-        {5000, 24}, {5200, 10}, {5202, 50}, {5300, 20}, {5352, 41}, {5401, 13}, {5403, 96},
+        {3508, 17},  {4002, 10}, {4003, 8},  {4008, 5},  {4009, 20}, {4011, 1},  {4013, 4},  {4014, 16},
+        {4020, 17},  {4021, 49}, {4030, 12}, {4031, 12}, {4041, 8},  {4042, 1},  {4065, 4},  {4071, 13},
+        {5000, 24},  {5200, 10}, {5202, 50}, {5300, 20}, {5352, 41}, {5401, 13}, {5403, 96},
     };
     for (const SizeRow& r : rows) {
         EXPECT_EQ(M::minReplySize(r.id), r.size) << r.id;
@@ -56,8 +56,8 @@ TEST(DravoGameMsgReplies, RecordSizesById) {
 }
 
 TEST(DravoGameMsgReplies, InHandSizesBySubId) {
-    const SizeRow rows[] = {{1, 13},   {2, 44},  {3, 122}, {4, 27},  {5, 22},   {6, 45},
-                            {7, 16},   {8, 646}, {9, 144}, {10, 18}, {20, 20},  {21, 197}};
+    const SizeRow rows[] = {{1, 13}, {2, 44},  {3, 122}, {4, 27},  {5, 22},  {6, 45},
+                            {7, 16}, {8, 646}, {9, 144}, {10, 18}, {20, 20}, {21, 197}};
     for (const SizeRow& r : rows) {
         EXPECT_EQ(M::minPlayingSize(r.id), r.size) << r.id;
         const std::vector<uint8_t> full = ByteFixture(r.size).i32(4, r.id).bytes();
@@ -95,8 +95,7 @@ struct FailRow {
     GameFailText::Display display;
 };
 
-void expectRows(const char* what, const std::vector<FailRow>& rows,
-                GameFailText (*map)(int, bool)) {
+void expectRows(const char* what, const std::vector<FailRow>& rows, GameFailText (*map)(int, bool)) {
     for (const FailRow& r : rows) {
         const GameFailText t = map(r.code, r.follow);
         EXPECT_STREQ(t.key, r.key) << what << " " << r.code << " follow " << r.follow;

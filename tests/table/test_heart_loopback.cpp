@@ -91,7 +91,8 @@ protected:
         sw->initialization();
         sw->startSendTimer();
         MsgControl::getInstance()->startControlTimer();
-        for (int id : {3005, 100}) MsgControl::getInstance()->regMsgCallback(id, owner, protocol_selector(HeartOwner::onMessage));
+        for (int id : {3005, 100})
+            MsgControl::getInstance()->regMsgCallback(id, owner, protocol_selector(HeartOwner::onMessage));
         sw->setGameKeySwitch([](const CCProtocol& m, std::string& key) {
             if (m.getCommand() != 3005 || m.getDataLength() < 17 || m.getData()[16] == 0) return false;
             key = kSessionKey;

@@ -99,22 +99,20 @@ struct CompareCase {
 };
 
 const CompareCase kCompares[] = {
-    {"As 5d 4c 3h 2s", "6s 5d 4c 3h 2s", 2},           // the wheel's top counts as 5
-    {"Ah Jh 9h 5h 3h", "As Js 9s 5s 2s", 1},           // flushes decided by later cards
-    {"Ah Jh 9h 5h 3h", "Ac Jc 9c 5c 3c", 0},
-    {"9d 8s 7h 6c 5d", "9c 8h 7s 6d 5c", 0},           // identical straights tie
-    {"Ks Kd 9c 7h 4s", "Kh Kc 9d 7s 3c", 1},           // pair kicker
-    {"As Ah 8s 8d 3c", "Ad Ac 8h 8c 4d", 2},           // two pairs kicker
-    {"As Ah 9s 9d 3c", "Ad Ac 8h 8c Kd", 1},           // second pair
-    {"Ks Kh Kd 2s 2h", "Qs Qh Qd As Ah", 1},           // full house by its set
-    {"Ks Kh Kd 3s 3h", "Kc Ks Kd 2c 2d", 1},           // then by its pair
-    {"9s 9h 9c 9d As", "9s 9h 9c 9d Ks", 1},           // four kicker
-    {"As Ks Qs Js 10s", "Ah Kh Qh Jh 10h", 0},         // royal against royal
-    {"6h 5h 4h 3h 2h", "5c 4c 3c 2c Ac", 1},           // straight flush over steel wheel
-    {"2h 3h 5h 7h 9h", "Ac Kd Qh Js 10c", 1},          // flush beats straight
-    {"7s 7h 7d Ks 2c", "7s 7h 7d Kd 3c", 2},           // set kickers
-    {"Ks Qd 9c 7h 4s", "Ks Qd 9c 7h 4s", 0},
-    {"Ks Qd 9c 7h 4s", "Ks Qd 9c 7h 3s", 1},
+    {"As 5d 4c 3h 2s", "6s 5d 4c 3h 2s", 2},  // the wheel's top counts as 5
+    {"Ah Jh 9h 5h 3h", "As Js 9s 5s 2s", 1},  // flushes decided by later cards
+    {"Ah Jh 9h 5h 3h", "Ac Jc 9c 5c 3c", 0},   {"9d 8s 7h 6c 5d", "9c 8h 7s 6d 5c", 0},  // identical straights tie
+    {"Ks Kd 9c 7h 4s", "Kh Kc 9d 7s 3c", 1},                                             // pair kicker
+    {"As Ah 8s 8d 3c", "Ad Ac 8h 8c 4d", 2},                                             // two pairs kicker
+    {"As Ah 9s 9d 3c", "Ad Ac 8h 8c Kd", 1},                                             // second pair
+    {"Ks Kh Kd 2s 2h", "Qs Qh Qd As Ah", 1},                                             // full house by its set
+    {"Ks Kh Kd 3s 3h", "Kc Ks Kd 2c 2d", 1},                                             // then by its pair
+    {"9s 9h 9c 9d As", "9s 9h 9c 9d Ks", 1},                                             // four kicker
+    {"As Ks Qs Js 10s", "Ah Kh Qh Jh 10h", 0},                                           // royal against royal
+    {"6h 5h 4h 3h 2h", "5c 4c 3c 2c Ac", 1},   // straight flush over steel wheel
+    {"2h 3h 5h 7h 9h", "Ac Kd Qh Js 10c", 1},  // flush beats straight
+    {"7s 7h 7d Ks 2c", "7s 7h 7d Kd 3c", 2},   // set kickers
+    {"Ks Qd 9c 7h 4s", "Ks Qd 9c 7h 4s", 0},   {"Ks Qd 9c 7h 4s", "Ks Qd 9c 7h 3s", 1},
 };
 
 TEST(Evaluator, CompareCardDataTable) {
@@ -228,15 +226,24 @@ uint32_t score5(const uint8_t* c) {
         if (counts[x]) groups.push_back({counts[x], x});
     std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
     int cat;
-    if (top && flush) cat = top == 14 ? 10 : 9;
-    else if (groups[0].first == 4) cat = 8;
-    else if (groups[0].first == 3 && groups[1].first == 2) cat = 7;
-    else if (flush) cat = 6;
-    else if (top) cat = 5;
-    else if (groups[0].first == 3) cat = 4;
-    else if (groups[0].first == 2 && groups[1].first == 2) cat = 3;
-    else if (groups[0].first == 2) cat = 2;
-    else cat = 1;
+    if (top && flush)
+        cat = top == 14 ? 10 : 9;
+    else if (groups[0].first == 4)
+        cat = 8;
+    else if (groups[0].first == 3 && groups[1].first == 2)
+        cat = 7;
+    else if (flush)
+        cat = 6;
+    else if (top)
+        cat = 5;
+    else if (groups[0].first == 3)
+        cat = 4;
+    else if (groups[0].first == 2 && groups[1].first == 2)
+        cat = 3;
+    else if (groups[0].first == 2)
+        cat = 2;
+    else
+        cat = 1;
     uint32_t s = static_cast<uint32_t>(cat) << 20;
     if (top) return s | static_cast<uint32_t>(top) << 16;
     int shift = 16;
@@ -300,8 +307,7 @@ TEST(Evaluator, AllFiveCardHandsByCategory) {
                         CGamePoker::CalcCardType(h, 5, out);
                         ++counts[out.type];
                     }
-    const std::array<long, 11> expect = {0,      1302540, 1098240, 123552, 54912, 10200,
-                                         5108,   3744,    624,     36,     4};
+    const std::array<long, 11> expect = {0, 1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 36, 4};
     EXPECT_EQ(counts, expect);
 }
 

@@ -28,7 +28,11 @@ TEST(PokerFrames, EverySuitAndRankInThreeSizes) {
         for (int rank = 1; rank <= 13; ++rank) {
             const int card = CardCode::make(s.suit, rank);
             const std::string picture = std::string(s.prefix) +
-                                        (rank == 11 ? "5" : rank == 12 ? "6" : rank == 13 ? "7" : "2") + ".png";
+                                        (rank == 11   ? "5"
+                                         : rank == 12 ? "6"
+                                         : rank == 13 ? "7"
+                                                      : "2") +
+                                        ".png";
             const PokerFrameSet big = CGamePoker::getBigPokerFrames(card);
             EXPECT_EQ(big.base, "porkerbg1.png");
             EXPECT_EQ(big.rank, std::string(s.rankPrefix) + std::to_string(rank) + ".png");
@@ -72,9 +76,8 @@ TEST(PokerFrames, FaceDownGivesABackInEverySize) {
 
 TEST(PokerFrames, InvalidBytesGiveABlankFace) {
     for (int card : {14, 15, 16, 30, 46, 62, 64, 0xFF, -3, 1000}) {
-        for (const PokerFrameSet& f :
-             {CGamePoker::getBigPokerFrames(card), CGamePoker::getMidPokerFrames(card),
-              CGamePoker::getSmallPokerFrames(card)}) {
+        for (const PokerFrameSet& f : {CGamePoker::getBigPokerFrames(card), CGamePoker::getMidPokerFrames(card),
+                                       CGamePoker::getSmallPokerFrames(card)}) {
             EXPECT_EQ(f.base, "porkerbg1.png") << card;
             EXPECT_FALSE(f.hasFace()) << card;
             EXPECT_EQ(f.suit, "") << card;

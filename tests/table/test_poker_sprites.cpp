@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
 #include "lm/NineSlice.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Sprite.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "table/CGamePoker.h"

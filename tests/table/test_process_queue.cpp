@@ -118,7 +118,7 @@ struct FunFixture {
 TEST(FunStatuses, PlainRulesFromTheHandEnd) {
     GameProcessStatus rules;
     FunFixture f;
-    f.end.win[0] = 2500;  // 25 big blinds
+    f.end.win[0] = 2500;    // 25 big blinds
     f.end.handType[1] = 5;  // lost holding a straight
     f.end.chipsLeft[2] = 50;
     f.end.chipsLeft[3] = 30000;

@@ -63,10 +63,8 @@ TEST_F(DealTest, OrderStartsAtTheDealerAndSkipsEmptyViews) {
         std::vector<int> order;
     };
     const std::vector<Case> cases = {
-        {9, {0, 2, 5}, 2, {2, 5, 0, 2, 5, 0}},
-        {9, {0, 2, 5}, 0, {0, 2, 5, 0, 2, 5}},
-        {9, {1, 8}, 8, {8, 1, 8, 1}},
-        {6, {0, 1, 2, 3, 4, 5}, 4, {4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3}},
+        {9, {0, 2, 5}, 2, {2, 5, 0, 2, 5, 0}}, {9, {0, 2, 5}, 0, {0, 2, 5, 0, 2, 5}},
+        {9, {1, 8}, 8, {8, 1, 8, 1}},          {6, {0, 1, 2, 3, 4, 5}, 4, {4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3}},
         {5, {0, 3}, 3, {3, 0, 3, 0}},
     };
     for (const Case& c : cases) {
@@ -98,8 +96,7 @@ TEST_F(DealTest, GapFollowsThePlayersInTheHand) {
         const std::vector<Dealt> d = deal(0);
         ASSERT_EQ(d.size(), 2 * c.chairs.size());
         EXPECT_FLOAT_EQ(dealer()->getSendCardTimeSpace(), static_cast<float>(c.gap));
-        for (size_t i = 1; i < d.size(); ++i)
-            EXPECT_NEAR(d[i].at - d[i - 1].at, c.gap, 1.5 / 60) << "card " << i;
+        for (size_t i = 1; i < d.size(); ++i) EXPECT_NEAR(d[i].at - d[i - 1].at, c.gap, 1.5 / 60) << "card " << i;
     }
 }
 
@@ -251,11 +248,13 @@ TEST_F(DealTest, OwnCardsFlipAndTheLabelNeedsTheBoard) {
     EXPECT_EQ(std::count(best, best + 5, 0x31) + std::count(best, best + 5, 0x21), 2);
     EXPECT_EQ(m_layer->getGameDeskPoker()->getMaxCom()[0], best[0]);
     for (int i = 0; i < 2; ++i) {
-        lm::Node* dim = mine->getChildByTag(CGamePlayerHandCard::kTagCard + i)->getChildByTag(CGamePlayerHandCard::kTagDim);
+        lm::Node* dim =
+            mine->getChildByTag(CGamePlayerHandCard::kTagCard + i)->getChildByTag(CGamePlayerHandCard::kTagDim);
         EXPECT_TRUE(dim == nullptr || !dim->isVisible()) << i;
     }
     mine->hideDisplay();
-    EXPECT_TRUE(mine->getChildByTag(CGamePlayerHandCard::kTagCard)->getChildByTag(CGamePlayerHandCard::kTagDim)->isVisible());
+    EXPECT_TRUE(
+        mine->getChildByTag(CGamePlayerHandCard::kTagCard)->getChildByTag(CGamePlayerHandCard::kTagDim)->isVisible());
 }
 
 class TimerTest : public DealTest {

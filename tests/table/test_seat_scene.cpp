@@ -49,7 +49,7 @@ TEST_F(SeatSceneTest, JoiningARunningHandShowsStacksBetsCardsAndTurn) {
     CGamePlayerHandCard* mine = m_seats->getHandCardByChairId(1);
     EXPECT_EQ(mine->getPlayerViewID(), 0);
     EXPECT_EQ(mine->getCardNum(), 2);
-    EXPECT_EQ(frameOfCard(mine, 0), "porkerbg1.png");  // my own faces
+    EXPECT_EQ(frameOfCard(mine, 0), "porkerbg1.png");       // my own faces
     EXPECT_EQ(cards(m_seats->getHandCardByChairId(3)), 0);  // folded: no cards
     EXPECT_EQ(frameOfCard(m_seats->getHandCardByChairId(6), 0), "porkerback2.png");
     EXPECT_EQ(m_seats->getPlayerByChairId(6)->getPlayStatus(), PLAY_STATUS_ADD);
@@ -136,8 +136,7 @@ TEST_F(SeatSceneTest, ShowdownTurnsAnotherSeatsCardsFaceUp) {
     EXPECT_EQ(frameOfCard(h, 0), "porkerbg1.png");
     EXPECT_TRUE(h->getChildByTag(CGamePlayerHandCard::kTagCard + 1)->isVisible());
     EXPECT_EQ(h->getChildByTag(CGamePlayerHandCard::kTagBack), nullptr);
-    EXPECT_EQ(h->getChildByTag(CGamePlayerHandCard::kTagCard + 1)->getPosition(),
-              lm::Vec2(seat.x - 41 + 27, seat.y));
+    EXPECT_EQ(h->getChildByTag(CGamePlayerHandCard::kTagCard + 1)->getPosition(), lm::Vec2(seat.x - 41 + 27, seat.y));
 }
 
 TEST_F(SeatSceneTest, PropCardChangesOnlyWhereAllowed) {

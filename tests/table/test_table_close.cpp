@@ -9,15 +9,14 @@
 #include "app/EventController.h"
 #include "app/NormalRoomInfo.h"
 #include "app/Settings.h"
-#include "table/CGameDeskInfo.h"
 #include "app/UserData.h"
-#include "table/CGamePlayExchange.h"
 #include "lm/ReleasePool.h"
+#include "table/CGameDeskInfo.h"
+#include "table/CGamePlayExchange.h"
 
 // The table layer closing while the hand's animations run: nothing is left
 // behind that reaches the freed layer (run under the address sanitizer).
 namespace {
-
 
 class TableClose : public TableLogicFixture {
 protected:
@@ -287,8 +286,8 @@ TEST_F(TableLogicFixture, ConnectionErrorOneTellsTheTournamentEndedOnlyAfterItsR
     feed(101, R::Code(1));
     EXPECT_EQ(logic()->getLastPrompt(), "game_network_fail_tip");
     Bytes sort(144, 0);
-    sort[4] = 9;    // sub id
-    sort[93] = 1;   // the tournament is over
+    sort[4] = 9;   // sub id
+    sort[93] = 1;  // the tournament is over
     play(sort);
     feed(101, R::Code(1));
     EXPECT_EQ(logic()->getLastPrompt(), "game_network_match_end_tip");

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "TableLogicFixture.h"
-#include "table/CGameHeart.h"
 #include "lm/MenuItem.h"
 #include "table/CGameDeskMenu.h"
 #include "table/CGameDeskPoker.h"
+#include "table/CGameHeart.h"
 #include "table/CGamePlayEnd.h"
 #include "table/CGamePlayExchange.h"
 #include "table/CGamePlayMenu.h"
@@ -163,31 +163,30 @@ TEST_P(TableFailCodes, CodeGivesTextAndDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, TableFailCodes,
-    ::testing::Values(
-        F("login_100", 3004, 100, false, "game_network_account_not_found_tip1", kClosing),
-        F("login_100_follow", 3004, 100, true, "game_network_friend_out_tip", kClosing),
-        F("login_103", 3004, 103, false, "game_network_tracking_fail_tip", kClosing),
-        F("login_106", 3004, 106, false, "game_slot_buy_gold_tip", kCharge),
-        F("login_110", 3004, 110, true, "game_network_bind_room_tip", kClosing),
-        F("login_111", 3004, 111, false, "game_network_fail_tip", kClosing),
-        F("login_other", 3004, 42, false, "game_login_fail(42)", kClosing),
-        F("login_other_follow", 3004, 42, true, "game_network_tracking_fail_tip(42)", kClosing),
-        F("sit_100", 3501, 100, false, "game_network_account_overdue_tip", kPlain),
-        F("sit_103", 3501, 103, false, "game_network_tracking_fail_tip", kPlain),
-        F("sit_106", 3501, 106, false, "game_slot_buy_gold_tip", kPlain),
-        F("sit_110", 3501, 110, false, "game_network_bind_room_tip", kClosing),
-        F("sit_111", 3501, 111, false, "game_network_fail_tip", kPlain),
-        F("sit_other", 3501, 9, false, "game_sit_down_fail(9)", kPlain),
-        F("conn_1", 101, 1, false, "game_network_fail_tip", kClosing),
-        F("conn_2", 101, 2, true, "game_network_room_closed_tip", kClosing),
-        F("conn_3", 101, 3, false, "game_timeout_tips", kClosing),
-        F("conn_4", 101, 4, false, "game_network_account_not_found_tip", kClosing),
-        F("conn_4_follow", 101, 4, true, "game_network_friend_out_tip", kClosing),
-        F("conn_5", 101, 5, false, "game_network_bind_room_tip", kClosing),
-        F("conn_7", 101, 7, false, "game_slot_buy_gold_tip", kCharge),
-        F("conn_7_follow", 101, 7, true, "game_network_tracking_fail_tip", kClosing),
-        F("conn_other", 101, 12, false, "game_network_connect_fial_tip(12)", kClosing),
-        F("conn_other_follow", 101, 12, true, "game_network_tracking_fail_tip", kClosing)),
+    ::testing::Values(F("login_100", 3004, 100, false, "game_network_account_not_found_tip1", kClosing),
+                      F("login_100_follow", 3004, 100, true, "game_network_friend_out_tip", kClosing),
+                      F("login_103", 3004, 103, false, "game_network_tracking_fail_tip", kClosing),
+                      F("login_106", 3004, 106, false, "game_slot_buy_gold_tip", kCharge),
+                      F("login_110", 3004, 110, true, "game_network_bind_room_tip", kClosing),
+                      F("login_111", 3004, 111, false, "game_network_fail_tip", kClosing),
+                      F("login_other", 3004, 42, false, "game_login_fail(42)", kClosing),
+                      F("login_other_follow", 3004, 42, true, "game_network_tracking_fail_tip(42)", kClosing),
+                      F("sit_100", 3501, 100, false, "game_network_account_overdue_tip", kPlain),
+                      F("sit_103", 3501, 103, false, "game_network_tracking_fail_tip", kPlain),
+                      F("sit_106", 3501, 106, false, "game_slot_buy_gold_tip", kPlain),
+                      F("sit_110", 3501, 110, false, "game_network_bind_room_tip", kClosing),
+                      F("sit_111", 3501, 111, false, "game_network_fail_tip", kPlain),
+                      F("sit_other", 3501, 9, false, "game_sit_down_fail(9)", kPlain),
+                      F("conn_1", 101, 1, false, "game_network_fail_tip", kClosing),
+                      F("conn_2", 101, 2, true, "game_network_room_closed_tip", kClosing),
+                      F("conn_3", 101, 3, false, "game_timeout_tips", kClosing),
+                      F("conn_4", 101, 4, false, "game_network_account_not_found_tip", kClosing),
+                      F("conn_4_follow", 101, 4, true, "game_network_friend_out_tip", kClosing),
+                      F("conn_5", 101, 5, false, "game_network_bind_room_tip", kClosing),
+                      F("conn_7", 101, 7, false, "game_slot_buy_gold_tip", kCharge),
+                      F("conn_7_follow", 101, 7, true, "game_network_tracking_fail_tip", kClosing),
+                      F("conn_other", 101, 12, false, "game_network_connect_fial_tip(12)", kClosing),
+                      F("conn_other_follow", 101, 12, true, "game_network_tracking_fail_tip", kClosing)),
     [](const ::testing::TestParamInfo<FailCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TableLogicFixture, FollowingAFriendCountsOnlyForTheFirstLogin) {

@@ -31,7 +31,8 @@ Bytes bankrupt(int32_t userId, int32_t notices) {
     Bytes b(20, 0);
     const int32_t words[] = {userId, 500, notices, 30, 1};  // user, present gold, notices, seconds, level
     for (int w = 0; w < 5; ++w)
-        for (int i = 0; i < 4; ++i) b[4 * w + i] = static_cast<uint8_t>((static_cast<uint32_t>(words[w]) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            b[4 * w + i] = static_cast<uint8_t>((static_cast<uint32_t>(words[w]) >> (8 * i)) & 0xFF);
     return b;
 }
 

@@ -17,10 +17,14 @@ struct FillCase {
 
 std::string Fill(const FillCase& c) {
     switch (c.numbers.size()) {
-    case 0: return TableText::fillNumbers(c.text, {});
-    case 1: return TableText::fillNumbers(c.text, {c.numbers[0]});
-    case 2: return TableText::fillNumbers(c.text, {c.numbers[0], c.numbers[1]});
-    default: return TableText::fillNumbers(c.text, {c.numbers[0], c.numbers[1], c.numbers[2]});
+        case 0:
+            return TableText::fillNumbers(c.text, {});
+        case 1:
+            return TableText::fillNumbers(c.text, {c.numbers[0]});
+        case 2:
+            return TableText::fillNumbers(c.text, {c.numbers[0], c.numbers[1]});
+        default:
+            return TableText::fillNumbers(c.text, {c.numbers[0], c.numbers[1], c.numbers[2]});
     }
 }
 
@@ -29,7 +33,9 @@ std::string Fill(const FillCase& c) {
 TEST(TableText, NumbersFillThePlaceholdersInOrder) {
     const FillCase cases[] = {
         {"You got %d gold!", {250}, "You got 250 gold!"},
-        {"You bought %d gold. Gems: %d, gold: %lld.", {1000, 7, 5000000000LL}, "You bought 1000 gold. Gems: 7, gold: 5000000000."},
+        {"You bought %d gold. Gems: %d, gold: %lld.",
+         {1000, 7, 5000000000LL},
+         "You bought 1000 gold. Gems: 7, gold: 5000000000."},
         {"%i and %u and %ld", {-1, 2, 3}, "-1 and 2 and 3"},
         {"100%% sure: %d", {5}, "100% sure: 5"},
         {"%s%n%x stay as written %d", {9}, "%s%n%x stay as written 9"},

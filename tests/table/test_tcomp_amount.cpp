@@ -14,8 +14,10 @@ namespace {
 std::vector<std::string> partsOf(const lm::Node* row) {
     std::vector<std::string> out;
     for (const lm::Node* c : row->getChildren()) {
-        if (auto* a = dynamic_cast<const lm::AtlasLabel*>(c)) out.push_back("d:" + a->getString());
-        else out.push_back(lm::TestKit::frameNameOf(c).empty() ? c->getName() : lm::TestKit::frameNameOf(c));
+        if (auto* a = dynamic_cast<const lm::AtlasLabel*>(c))
+            out.push_back("d:" + a->getString());
+        else
+            out.push_back(lm::TestKit::frameNameOf(c).empty() ? c->getName() : lm::TestKit::frameNameOf(c));
     }
     return out;
 }
@@ -96,13 +98,13 @@ TEST_F(AmountSpriteTest, GreedyStacksStopAtTheirCap) {
     const std::vector<StackCase> cases = {
         {0, 0, 0, 6, {}},
         {0, 0, 1, 6, {0}},
-        {0, 0, 123, 6, {2, 1, 1, 0, 0, 0}},          // 100, 10, 10, 1, 1, 1
+        {0, 0, 123, 6, {2, 1, 1, 0, 0, 0}},  // 100, 10, 10, 1, 1, 1
         {0, 0, 123, 8, {2, 1, 1, 0, 0, 0}},
-        {0, 0, 999999, 6, {5, 5, 5, 5, 5, 5}},       // six of the largest, the rest never drawn
-        {10, 20, 350, 6, {3, 2, 1, 1, 0}},           // 200, 100, 20, 20, 10
-        {10, 20, 5, 6, {}},                          // below every denomination
-        {10, 20, 3000, 8, {5, 4}},                   // 2000, 1000
-        {10, 0, 1110, 6, {4, 2, 0}},                 // a big blind of 0 leaves zero denominations out
+        {0, 0, 999999, 6, {5, 5, 5, 5, 5, 5}},  // six of the largest, the rest never drawn
+        {10, 20, 350, 6, {3, 2, 1, 1, 0}},      // 200, 100, 20, 20, 10
+        {10, 20, 5, 6, {}},                     // below every denomination
+        {10, 20, 3000, 8, {5, 4}},              // 2000, 1000
+        {10, 0, 1110, 6, {4, 2, 0}},            // a big blind of 0 leaves zero denominations out
     };
     for (const StackCase& c : cases) {
         CGameChip chips;

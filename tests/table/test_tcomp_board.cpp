@@ -47,7 +47,11 @@ TEST_F(BoardTest, FlopFlipsThreeCardsATenthApartAndStepsOnce) {
     EXPECT_EQ(flip->getPosition(), m_board->getPokerPosition(0));
     // Card i lands 0.06 s after its flip starts; flips follow 0.1 s apart
     // (0.06, 0.22, 0.38 s, give or take a frame each).
-    const struct { double at; int cards; int next; } steps[] = {{0.03, 0, 0}, {0.14, 1, 0}, {0.30, 2, 0}, {0.48, 3, 1}};
+    const struct {
+        double at;
+        int cards;
+        int next;
+    } steps[] = {{0.03, 0, 0}, {0.14, 1, 0}, {0.30, 2, 0}, {0.48, 3, 1}};
     double t = 0;
     for (const auto& s : steps) {
         lm::TestKit::advance(s.at - t);
@@ -67,7 +71,11 @@ TEST_F(BoardTest, FlopFlipsThreeCardsATenthApartAndStepsOnce) {
 TEST_F(BoardTest, RunOutOfFiveWaitsBeforeTheTurnTheRiverAndAfter) {
     const uint8_t preset[6] = {5, m_cards[0], m_cards[1], m_cards[2], m_cards[3], m_cards[4]};
     m_board->gameStartData(preset);
-    struct Step { double at; int cards; int next; };
+    struct Step {
+        double at;
+        int cards;
+        int next;
+    };
     // Fourth card near 0.38 + 0.4 + 0.06 s, fifth near 0.84 + 0.6 + 0.06 s, the
     // step 0.2 s after it (each give or take a frame per flip).
     const Step steps[] = {{0.30, 2, 0}, {0.48, 3, 0}, {0.78, 3, 0}, {0.95, 4, 0},
@@ -129,8 +137,7 @@ TEST_F(BoardTest, SlotsLieInARowAroundTheCentre) {
     const lm::Size v = lm::Stage::instance().getDisplaySize();
     EXPECT_FLOAT_EQ(m_board->getPokerPosition(2).x, v.width / 2);
     EXPECT_FLOAT_EQ(m_board->getPokerPosition(2).y, v.height / 2);
-    EXPECT_FLOAT_EQ(m_board->getPokerPosition(1).x - m_board->getPokerPosition(0).x,
-                    m_board->getCardSize().width + 10);
+    EXPECT_FLOAT_EQ(m_board->getPokerPosition(1).x - m_board->getPokerPosition(0).x, m_board->getCardSize().width + 10);
 }
 
 TEST_F(BoardTest, DimmingOnlyPastThreeCards) {

@@ -127,8 +127,7 @@ TEST_F(ChipsTest, StackIsCappedAtSixButTheTextShowsTheWholeBet) {
     EXPECT_EQ(c->getStackCount(), 6);
     EXPECT_EQ(c->getGold(), 999999);
     EXPECT_EQ(holderDigits(c->getAmountHolder()), "999.99");
-    for (int i = 0; i < 6; ++i)
-        EXPECT_NEAR(c->getStackChip(i)->getPositionY(), c->getChipPosition().y + 4 * i, 1e-4);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(c->getStackChip(i)->getPositionY(), c->getChipPosition().y + 4 * i, 1e-4);
     c->clear();
     EXPECT_EQ(c->getStackCount(), 0);
     EXPECT_FALSE(c->isDisplayed());
@@ -149,7 +148,10 @@ TEST_F(ChipsTest, JitterFollowsTheDraws) {
 }
 
 TEST_F(ChipsTest, PlateSidesBySeatCount) {
-    struct Case { int seats; std::vector<int> left; };
+    struct Case {
+        int seats;
+        std::vector<int> left;
+    };
     const Case cases[] = {{5, {3, 4}}, {6, {4}}, {9, {5, 6, 7}}};
     for (const Case& k : cases) {
         m_seats->changeMaxPlayerNum(k.seats);
@@ -173,7 +175,10 @@ TEST_F(ChipsTest, RowLayoutForOneToFourPots) {
     const float y = v.height / 2 + 45;
     m_pots->setChiziPosition();
     EXPECT_EQ(m_pots->getChiziPosition(0), lm::Vec2((v.width - w) / 2, y));
-    struct Case { std::vector<int32_t> pots; std::vector<float> xs; };
+    struct Case {
+        std::vector<int32_t> pots;
+        std::vector<float> xs;
+    };
     const std::vector<Case> cases = {
         {{100}, {(v.width - w) / 2}},
         {{100, 50}, {left, v.width / 2}},

@@ -29,8 +29,10 @@ protected:
     static std::vector<std::string> partsOf(const lm::Node* row) {
         std::vector<std::string> out;
         for (const lm::Node* c : row->getChildren()) {
-            if (auto* a = dynamic_cast<const lm::AtlasLabel*>(c)) out.push_back("d:" + a->getString());
-            else out.push_back(lm::TestKit::frameNameOf(c));
+            if (auto* a = dynamic_cast<const lm::AtlasLabel*>(c))
+                out.push_back("d:" + a->getString());
+            else
+                out.push_back(lm::TestKit::frameNameOf(c));
         }
         return out;
     }
@@ -54,7 +56,7 @@ TEST_F(DeskTest, ThreeButtonSetsByMode) {
     const lm::Size v = lm::Stage::instance().getDisplaySize();
     CGameDeskMenu* normal = makeMenu();
     EXPECT_EQ(buttonTags(normal), std::vector<int>({B::kBack, B::kRoom, B::kCup, B::kExchange, B::kSlot, B::kRoomChat,
-                                                   B::kLottery, B::kMarket}));
+                                                    B::kLottery, B::kMarket}));
     EXPECT_FALSE(normal->getCupButton()->isVisible());
     EXPECT_EQ(normal->getButton(B::kBack)->getPosition(), lm::Vec2(8, v.height - 10));
     EXPECT_EQ(normal->getButton(B::kBack)->getAnchorPoint(), lm::Vec2(0, 1));
@@ -152,7 +154,8 @@ TEST_F(DeskTest, MatchSortOnlyForRanksOneToSix) {
 TEST_F(DeskTest, BlindsTexts) {
     EXPECT_EQ(partsOf(CGameDeskInfo::getMZGoldTxt(1500)),
               std::vector<std::string>({"d:1", "game_number_mangzhu_qian.png", "d:500"}));
-    EXPECT_EQ(partsOf(CGameDeskInfo::getMZGoldTxt(1050)), std::vector<std::string>({"d:1", "game_number_mangzhu_qian.png"}));
+    EXPECT_EQ(partsOf(CGameDeskInfo::getMZGoldTxt(1050)),
+              std::vector<std::string>({"d:1", "game_number_mangzhu_qian.png"}));
     EXPECT_EQ(partsOf(CGameDeskInfo::getMZGoldTxt(999)), std::vector<std::string>({"d:999"}));
     EXPECT_EQ(partsOf(CGameDeskInfo::getMatchMZGoldTxt(1050000)),
               std::vector<std::string>({"d:1", "game_number_dichi_match_m.png"}));

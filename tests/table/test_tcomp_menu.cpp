@@ -49,12 +49,12 @@ protected:
 
 struct PreCase {
     const char* name;
-    int option;            // ticked before the turn (-1 none)
-    uint8_t othersMask;    // mask of the other seat's turn shown before (0: none)
-    int32_t othersHigh;    // that turn's highest bet
-    uint8_t mask;          // my turn
-    int32_t high;          // my turn's highest bet
-    uint8_t sent;          // operation expected (0 none)
+    int option;          // ticked before the turn (-1 none)
+    uint8_t othersMask;  // mask of the other seat's turn shown before (0: none)
+    int32_t othersHigh;  // that turn's highest bet
+    uint8_t mask;        // my turn
+    int32_t high;        // my turn's highest bet
+    uint8_t sent;        // operation expected (0 none)
 };
 
 TEST_F(ActionMenuTest, PreSelectionsFireWhenTheTurnComes) {

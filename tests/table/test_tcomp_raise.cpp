@@ -40,13 +40,13 @@ struct BandCase {
 
 TEST_F(RaisePanelTest, PresetsByStackBand) {
     const std::vector<BandCase> cases = {
-        {200, 1000, 0, 1000, true, {200, 400, 800}, 20},    // above 4P
-        {200, 500, 0, 500, true, {100, 200, 400}, 20},      // above 2P
-        {200, 300, 0, 300, true, {40, 100, 200}, 20},       // above P; P/4 = 50 floors to 40
-        {200, 100, 0, 100, true, {20, 40, 100}, 20},        // above P/4: the big blind first
+        {200, 1000, 0, 1000, true, {200, 400, 800}, 20},     // above 4P
+        {200, 500, 0, 500, true, {100, 200, 400}, 20},       // above 2P
+        {200, 300, 0, 300, true, {40, 100, 200}, 20},        // above P; P/4 = 50 floors to 40
+        {200, 100, 0, 100, true, {20, 40, 100}, 20},         // above P/4: the big blind first
         {200, 50, 0, 50, false, {}, 0},                      // at P/4: no panel
-        {200, 1000, 300, 1000, true, {320, 400, 800}, 320}, // P below the minimum raise: held at it
-        {200, 1000, 0, 500, true, {200, 400, 500}, 20},     // 4P above the stack: held at it
+        {200, 1000, 300, 1000, true, {320, 400, 800}, 320},  // P below the minimum raise: held at it
+        {200, 1000, 0, 500, true, {200, 400, 500}, 20},      // 4P above the stack: held at it
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.hand) + " / " + std::to_string(c.pot) + " call " + std::to_string(c.call));
@@ -82,7 +82,10 @@ TEST_F(RaisePanelTest, ReadsThePotAndTheLocalStackFromTheTable) {
 TEST_F(RaisePanelTest, SliderAmountIsQuadraticAndFlooredToTheSmallBlind) {
     ASSERT_TRUE(m_panel->initJZGold(0, 1000, 200, 1000));
     CGameControlSlider* s = m_panel->getSlider();
-    struct { float v; int amount; } cases[] = {{0.f, 20}, {0.5f, 260}, {1.f, 1000}, {0.1f, 20}, {0.9f, 810}};
+    struct {
+        float v;
+        int amount;
+    } cases[] = {{0.f, 20}, {0.5f, 260}, {1.f, 1000}, {0.1f, 20}, {0.9f, 810}};
     for (const auto& c : cases) {
         s->setValue(c.v);
         EXPECT_EQ(m_panel->getCurGold(), c.amount) << c.v;

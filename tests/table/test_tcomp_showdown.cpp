@@ -22,8 +22,12 @@ protected:
     void SetUp() override {
         TableCompFixture::SetUp();
         seatAll(6, 0, {0, 1, 2, 3}, 1000);
-        const uint8_t board[6] = {5, CardCode::make(2, 1), CardCode::make(3, 13), CardCode::make(0, 7),
-                                  CardCode::make(1, 2), CardCode::make(2, 9)};
+        const uint8_t board[6] = {5,
+                                  CardCode::make(2, 1),
+                                  CardCode::make(3, 13),
+                                  CardCode::make(0, 7),
+                                  CardCode::make(1, 2),
+                                  CardCode::make(2, 9)};
         m_board->gameSceneData(board);
     }
     void showPots(const std::vector<int32_t>& pots) {
@@ -40,7 +44,8 @@ protected:
         e.potCount = static_cast<uint8_t>(pots.size());
         for (size_t p = 0; p < pots.size(); ++p) {
             e.winners[p].count = static_cast<uint8_t>(pots[p].chairs.size());
-            for (size_t k = 0; k < pots[p].chairs.size(); ++k) e.winners[p].chairs[k] = static_cast<uint8_t>(pots[p].chairs[k]);
+            for (size_t k = 0; k < pots[p].chairs.size(); ++k)
+                e.winners[p].chairs[k] = static_cast<uint8_t>(pots[p].chairs[k]);
         }
         for (const auto& w : wins) e.win[w.first] = w.second;
         for (int c = 0; c < 9; ++c) {
@@ -236,7 +241,8 @@ TEST_F(ShowdownTest, BestFiveBoardCardsRiseOnce) {
     }
     m_end->deskPokerUpMaxCom(best);  // raised at most once
     lm::TestKit::advance(0.35);
-    EXPECT_FLOAT_EQ(m_end->getChildByTag(CGamePlayEnd::kTagBigCard)->getPositionY(), m_board->getPokerPosition(0).y + 15);
+    EXPECT_FLOAT_EQ(m_end->getChildByTag(CGamePlayEnd::kTagBigCard)->getPositionY(),
+                    m_board->getPokerPosition(0).y + 15);
     m_end->clear();
     EXPECT_FALSE(m_end->isVisible());
     EXPECT_EQ(m_end->getChildByTag(CGamePlayEnd::kTagBigCard), nullptr);

@@ -8,10 +8,10 @@
 #include "lm/AnimationLibrary.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
+#include "lm/ImageFrame.h"
 #include "lm/Journal.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
-#include "lm/ImageFrame.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 

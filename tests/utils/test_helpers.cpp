@@ -53,9 +53,8 @@ TEST_F(Helpers, PicturesAndLabels) {
     lm::Label* l = MyGuiUtils::addLabel(scene_, lm::Vec2(5, 5), "hi", 20, lm::Color3(1, 2, 3), lm::Vec2(), 15, 2);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(lm::TestKit::textOf(scene_->getChildByTag(15)), "hi");
-    lm::Label* box = MyGuiUtils::addDimensionsLabel(scene_, lm::Vec2(), lm::Size(100, 50), "boxed", 18,
-                                                    lm::Color3(), lm::Vec2(), lm::TextHAlign::Center,
-                                                    lm::TextVAlign::Top, 16);
+    lm::Label* box = MyGuiUtils::addDimensionsLabel(scene_, lm::Vec2(), lm::Size(100, 50), "boxed", 18, lm::Color3(),
+                                                    lm::Vec2(), lm::TextHAlign::Center, lm::TextVAlign::Top, 16);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getDimensions().width, 100.f);
     EXPECT_NE(MyGuiUtils::addCliperLabel(scene_, "clipped text", "", 20, lm::Color3(), lm::Rect(0, 0, 50, 20),
@@ -65,9 +64,9 @@ TEST_F(Helpers, PicturesAndLabels) {
 
 TEST_F(Helpers, TextMenuDisabledIsFaintAndDead) {
     int presses = 0;
-    lm::Menu* m = MyGuiUtils::addTextMenu(scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
-                                          lm::Vec2(0.5f, 0.5f), lm::Vec2(200, 200),
-                                          [&](lm::Object*) { ++presses; }, "Buy", 24, 21, false);
+    lm::Menu* m = MyGuiUtils::addTextMenu(
+        scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(200, 200),
+        [&](lm::Object*) { ++presses; }, "Buy", 24, 21, false);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->getLocalZOrder(), 1);
     lm::MenuItem* item = static_cast<lm::MenuItem*>(m->getChildByTag(21));
@@ -77,16 +76,17 @@ TEST_F(Helpers, TextMenuDisabledIsFaintAndDead) {
     lm::TestKit::tapNode(item);
     EXPECT_EQ(presses, 0);
 
-    lm::Menu* on = MyGuiUtils::addTextMenu(scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
-                                           lm::Vec2(0.5f, 0.5f), lm::Vec2(500, 200),
-                                           [&](lm::Object*) { ++presses; }, "Buy", 24, 22, true);
+    lm::Menu* on = MyGuiUtils::addTextMenu(
+        scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(500, 200),
+        [&](lm::Object*) { ++presses; }, "Buy", 24, 22, true);
     lm::TestKit::tapNode(on->getChildByTag(22));
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Helpers, NullMenuIsAnInvisibleTouchArea) {
     int presses = 0;
-    MyGuiUtils::addNullMenu(scene_, lm::Rect(100, 100, 50, 50), [&](lm::Object*) { ++presses; }, lm::Vec2(), 0, 30);
+    MyGuiUtils::addNullMenu(
+        scene_, lm::Rect(100, 100, 50, 50), [&](lm::Object*) { ++presses; }, lm::Vec2(), 0, 30);
     lm::TestKit::tap(lm::Vec2(120, 120));
     lm::TestKit::tap(lm::Vec2(300, 300));
     EXPECT_EQ(presses, 1);
@@ -99,8 +99,9 @@ TEST_F(Helpers, MyMenuCountsTouchesOnlyInsideTheLimit) {
     scene_->addChild(limit);
     int presses = 0;
     // The item (120 x 40, bottom-left at (50, 50)) sticks out of the limit area.
-    MyMenu* m = MyGuiUtils::addMyMenu(scene_, lm::Vec2(50, 50), lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
-                                      [&](lm::Object*) { ++presses; }, 40, lm::Vec2(0, 0), 1, true, limit);
+    MyMenu* m = MyGuiUtils::addMyMenu(
+        scene_, lm::Vec2(50, 50), lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
+        [&](lm::Object*) { ++presses; }, 40, lm::Vec2(0, 0), 1, true, limit);
     ASSERT_NE(m, nullptr);
     lm::TestKit::tap(lm::Vec2(150, 60));  // on the item, outside the limit
     EXPECT_EQ(presses, 0);

@@ -28,8 +28,9 @@ struct Behind {
     int presses = 0;
     lm::MenuItem* item = nullptr;
     explicit Behind(lm::Node* scene) {
-        lm::Menu* menu = MyGuiUtils::addMenu(scene, lm::Vec2(400, 240), lm::Sprite::createWithFrameName("btn_a.png"),
-                                             nullptr, [this](lm::Object*) { ++presses; }, 7, lm::Vec2(0.5f, 0.5f), 1);
+        lm::Menu* menu = MyGuiUtils::addMenu(
+            scene, lm::Vec2(400, 240), lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
+            [this](lm::Object*) { ++presses; }, 7, lm::Vec2(0.5f, 0.5f), 1);
         item = static_cast<lm::MenuItem*>(menu->getChildByTag(7));
     }
 };
@@ -51,8 +52,9 @@ TEST_F(SharedWidgets, OneOfEachOnTheRunningScene) {
     GoldFallLayer::getInstance()->display(7);
     for (int tag : {1050, 1051, 1053, 1054}) EXPECT_EQ(childrenTagged(scene_, tag), 1u) << tag;
     EXPECT_EQ(lm::TestKit::textOf(scene_->getChildByTag(1051)), "toast 2");
-    EXPECT_EQ(lm::TestKit::textOf(lm::TestKit::findByTagPath(scene_, {1050, ComDialog::kFrameTag, ComDialog::kTextTag})),
-              "again");
+    EXPECT_EQ(
+        lm::TestKit::textOf(lm::TestKit::findByTagPath(scene_, {1050, ComDialog::kFrameTag, ComDialog::kTextTag})),
+        "again");
     EXPECT_EQ(journalCount("dialog", "hello"), 1u);
     EXPECT_EQ(journalCount("toast", "toast 2"), 1u);
 }
@@ -125,10 +127,10 @@ TEST_F(SharedWidgets, DialogButtons) {
     ComDialog* d = ComDialog::getInstance();
     d->display("Retry?", 0);
     int pressedId = -1;
-    ASSERT_TRUE(d->setDialogMenu([&](lm::Object* sender) { pressedId = static_cast<lm::Node*>(sender)->getTag(); },
-                                 113, "btn_a.png", "btn_b.png", "com_text_ok.png"));
-    lm::Node* bottom = lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag,
-                                                           ComDialog::kBottomMenuTag, 113});
+    ASSERT_TRUE(d->setDialogMenu([&](lm::Object* sender) { pressedId = static_cast<lm::Node*>(sender)->getTag(); }, 113,
+                                 "btn_a.png", "btn_b.png", "com_text_ok.png"));
+    lm::Node* bottom =
+        lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag, 113});
     ASSERT_NE(bottom, nullptr);
     lm::TestKit::tapNode(bottom);
     EXPECT_EQ(pressedId, 113);
@@ -148,10 +150,11 @@ TEST_F(SharedWidgets, DialogListButtonsAndCloseCross) {
     d->display("", 2);
     std::vector<int> pressed;
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(d->setDialoglistMenu([&pressed, i](lm::Object*) { pressed.push_back(i); }, 99, "btn_a.png",
-                                         "btn_b.png"));
+        EXPECT_TRUE(
+            d->setDialoglistMenu([&pressed, i](lm::Object*) { pressed.push_back(i); }, 99, "btn_a.png", "btn_b.png"));
     EXPECT_FALSE(d->setDialoglistMenu([](lm::Object*) {}, 99, "btn_a.png", "btn_b.png"));
-    lm::Node* list = lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
+    lm::Node* list =
+        lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getChildrenCount(), 5u);
     EXPECT_GT(list->getChildByTag(0)->getPositionY(), list->getChildByTag(4)->getPositionY());

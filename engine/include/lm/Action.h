@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Object.h"
 
 namespace lm {

@@ -1,4 +1,5 @@
 #pragma once
+
 // Factories for the built-in actions. Each returns an autoreleased action.
 #include <cstdint>
 #include <functional>

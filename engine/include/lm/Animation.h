@@ -1,12 +1,13 @@
 #pragma once
+
 // A sequence of sprite frames shown one after the other, each for delayPerUnit
 // seconds, repeated `loops` times. Played on a Sprite by act::animate.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "lm/Object.h"
 #include "lm/ImageFrame.h"
+#include "lm/Object.h"
 
 namespace lm {
 
@@ -45,4 +46,4 @@ private:
     bool restore_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // Process-wide animations by name (filled by the XML animation loader).
 #include <map>
 #include <string>
@@ -28,4 +29,4 @@ private:
     std::map<std::string, Animation*> animations_;
 };
 
-} // namespace lm
+}  // namespace lm

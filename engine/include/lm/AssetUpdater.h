@@ -25,8 +25,8 @@ class AssetUpdater {
 public:
     enum ErrorCode { kNetwork = 1, kNoNewVersion = 2, kBadVersion = 3, kCreateFile = 4 };
 
-    AssetUpdater(const std::string& packageUrl, const std::string& versionUrl,
-                 const std::string& storagePath, WebClient* client = nullptr);
+    AssetUpdater(const std::string& packageUrl, const std::string& versionUrl, const std::string& storagePath,
+                 WebClient* client = nullptr);
     ~AssetUpdater();  // pending results are then ignored
     AssetUpdater(const AssetUpdater&) = delete;
     AssetUpdater& operator=(const AssetUpdater&) = delete;
@@ -44,7 +44,7 @@ public:
     std::string getVersion() const;  // stored version, "" when none
     void deleteVersion();
     std::string getStoragePath() const { return storage_; }  // ends with '/'
-    std::string getPackagePath() const;  // where the package is saved
+    std::string getPackagePath() const;                      // where the package is saved
 
 private:
     void fetchVersion(std::function<void(int error, const std::string& version)> done);

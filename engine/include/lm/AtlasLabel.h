@@ -1,4 +1,5 @@
 #pragma once
+
 // Text drawn from a character map: a picture of equal cells, the first standing for
 // startChar and each next one for the next byte value. Headless: the size is the
 // number of characters times the cell size; the map file is only named.
@@ -39,4 +40,4 @@ private:
     char startChar_ = '0';
 };
 
-} // namespace lm
+}  // namespace lm

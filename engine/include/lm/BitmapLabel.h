@@ -1,4 +1,5 @@
 #pragma once
+
 // Text in a bitmap font (".fnt" text format). Headless: only the font's metrics are
 // read (line height and advance per character) to size the label; a missing or
 // unreadable font falls back to 10 points per character on 20-point lines.
@@ -33,4 +34,4 @@ private:
     bool hasMetrics_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

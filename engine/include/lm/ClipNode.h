@@ -1,4 +1,5 @@
 #pragma once
+
 // Shows its children only inside a stencil: a rectangle in this node's space, or
 // the shape of a stencil node (a renderer uses its picture and the alpha
 // threshold). Headless: the stencil and clip rectangle are kept for a renderer and
@@ -51,4 +52,4 @@ private:
     float alphaThreshold_ = 1.f;
 };
 
-} // namespace lm
+}  // namespace lm

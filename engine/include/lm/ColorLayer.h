@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Layer.h"
 
 namespace lm {

@@ -1,4 +1,5 @@
 #pragma once
+
 // Base of touch controls (sliders, switches): enabled / selected / highlighted
 // state and handlers for control events. The base claims no touches; a subclass
 // overrides the onTouch... hooks, which its swallowing listener calls.
@@ -56,7 +57,10 @@ protected:
     Control() = default;
     bool init() override;
 
-    virtual bool onTouchBegan(const Touch& touch) { (void)touch; return false; }
+    virtual bool onTouchBegan(const Touch& touch) {
+        (void)touch;
+        return false;
+    }
     virtual void onTouchMoved(const Touch& touch) { (void)touch; }
     virtual void onTouchEnded(const Touch& touch) { (void)touch; }
     virtual void onTouchCancelled(const Touch& touch) { (void)touch; }
@@ -77,4 +81,4 @@ private:
     bool highlighted_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // A text field. Headless: there is no keyboard; openKeyboard() starts an editing
 // session, and the host or a test types through simulateInput() (what the
 // platform's keyboard would hand back) and simulateReturn(). The field shows its
@@ -110,4 +111,4 @@ private:
     TouchListener* listener_ = nullptr;
 };
 
-} // namespace lm
+}  // namespace lm

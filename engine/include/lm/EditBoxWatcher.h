@@ -1,4 +1,5 @@
 #pragma once
+
 #include <string>
 
 namespace lm {
@@ -20,4 +21,4 @@ public:
     virtual void editBoxReturn(EditBox* box) { (void)box; }
 };
 
-} // namespace lm
+}  // namespace lm

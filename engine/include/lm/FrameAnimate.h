@@ -1,4 +1,5 @@
 #pragma once
+
 // Plays an Animation on a Sprite: shows each frame in turn over the animation's
 // duration times its loops. On any other node it only waits out its time.
 #include "lm/Animation.h"
@@ -34,6 +35,6 @@ private:
 namespace act {
 // Frame animation of a Sprite; null for a null animation.
 FrameAnimate* animate(Animation* animation);
-} // namespace act
+}  // namespace act
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // Process-wide cache of sprite frames by name, filled from sheet descriptions.
 //
 // Sheet description (our own XML, see assets/README.md):
@@ -55,4 +56,4 @@ private:
     std::map<std::string, std::vector<std::string>> files_;  // sheet -> frame names
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // Headless stand-in for texture loading: a picture file is "loaded" when it can be
 // found and its header names a size. Pixels are never decoded.
 #include <string>
@@ -17,4 +18,4 @@ public:
     static bool sizeFromBytes(const std::string& bytes, Size& out);
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // One named picture: a rectangle of a texture file. Headless: the texture is only
 // a file name, kept so a renderer (or a test) can tell what would be drawn.
 #include <string>
@@ -12,7 +13,7 @@ class ImageFrame : public Object {
 public:
     // originalSize {0,0} means the rectangle's size (no trimming).
     static ImageFrame* create(const std::string& textureName, const Rect& rect, bool rotated = false,
-                               const Vec2& offset = Vec2{0, 0}, const Size& originalSize = Size{0, 0});
+                              const Vec2& offset = Vec2{0, 0}, const Size& originalSize = Size{0, 0});
 
     const std::string& getName() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
@@ -33,4 +34,4 @@ private:
     Size originalSize_{};
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Action.h"
 
 namespace lm {

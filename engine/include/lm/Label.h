@@ -1,4 +1,5 @@
 #pragma once
+
 // System-font text. Headless: the size comes from TextLayout's fixed measure, and
 // everything a renderer needs (lines, font, colour, alignment) is kept readable.
 #include <string>
@@ -61,4 +62,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 // A menu item showing a label node (any node with text). Disabled, the label
 // takes the disabled colour; the item takes the label's size.
 #include "lm/MenuItem.h"
@@ -29,4 +30,4 @@ private:
     Color3 disabledColor_{126, 126, 126};
 };
 
-} // namespace lm
+}  // namespace lm

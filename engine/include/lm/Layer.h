@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Node.h"
 
 namespace lm {

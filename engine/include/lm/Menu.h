@@ -1,4 +1,5 @@
 #pragma once
+
 // A layer of menu items with one swallowing touch listener. A touch is claimed
 // only when the menu is enabled and shown and an enabled, visible item lies under
 // it; moves re-select the item under the finger; the end activates the item
@@ -61,4 +62,4 @@ private:
     int touchId_ = -1;
 };
 
-} // namespace lm
+}  // namespace lm

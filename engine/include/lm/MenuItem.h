@@ -1,4 +1,5 @@
 #pragma once
+
 // One pressable entry of a Menu. The Menu tracks touches and calls selected(),
 // unselected() and activate(); the item only keeps its state and callback.
 #include <functional>
@@ -39,4 +40,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Geometry.h"
 #include "lm/Interval.h"
 

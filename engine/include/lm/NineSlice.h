@@ -1,11 +1,12 @@
 #pragma once
+
 // A picture stretched by nine slices: the corners keep their size, the edges and
 // the centre stretch. capInsets is the centre rectangle in the picture's own
 // coordinates; a zero rectangle means the middle third each way.
 #include <string>
 
-#include "lm/Node.h"
 #include "lm/ImageFrame.h"
+#include "lm/Node.h"
 
 namespace lm {
 
@@ -39,4 +40,4 @@ private:
     Rect capInsets_{};
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -78,7 +79,10 @@ public:
     // In the parent's space.
     Rect getBoundingBox() const;
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s) { scaleX_ = s; }
     virtual void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
@@ -143,8 +147,7 @@ public:
 
     // --- timers (the node is the target; the key names the timer) ---
     void schedule(std::function<void(float)> fn, float interval, const std::string& key);
-    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
-                  const std::string& key);
+    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay, const std::string& key);
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;

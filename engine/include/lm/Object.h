@@ -1,4 +1,5 @@
 #pragma once
+
 // Intrusive reference counting. Objects start with one reference owned by
 // whoever called `new`; `create()` factories hand that reference to the
 // release pool, so a fresh object lives until the end of the frame unless

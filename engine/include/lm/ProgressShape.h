@@ -1,4 +1,5 @@
 #pragma once
+
 // Shows a part of a sprite by a percentage: a pie (Radial) around the midpoint or a
 // bar (Bar) growing from the midpoint along the change rate. Headless: type,
 // percentage, midpoint, change rate and direction are kept for a renderer.
@@ -47,4 +48,4 @@ private:
     bool reverse_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

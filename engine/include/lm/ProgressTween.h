@@ -1,4 +1,5 @@
 #pragma once
+
 // Moves a ProgressShape's percentage over time, from its value at the start (or a
 // given value) to a target. On any other node it only waits out its time.
 #include "lm/Interval.h"
@@ -27,6 +28,6 @@ private:
 namespace act {
 ProgressTween* progressTo(float duration, float percentage);
 ProgressTween* progressFromTo(float duration, float fromPercentage, float toPercentage);
-} // namespace act
+}  // namespace act
 
-} // namespace lm
+}  // namespace lm

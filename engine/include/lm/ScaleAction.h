@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Interval.h"
 
 namespace lm {

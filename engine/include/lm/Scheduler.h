@@ -1,6 +1,7 @@
 #pragma once
-#include <cstddef>
+
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +31,8 @@ public:
     // frame), `repeat` more times after the first (kRepeatForever = no end).
     // `paused` applies when the target has no timers yet; pauseTarget and
     // resumeTarget then switch all of the target's timers.
-    void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(Callback fn, const void* target, float interval, bool paused, const std::string& key);
     void scheduleOnce(Callback fn, const void* target, float delay, const std::string& key);
     // Every frame, before interval timers; lower priority first.

@@ -1,4 +1,5 @@
 #pragma once
+
 // A window (the view, its content size) onto a larger container that touches drag.
 // The content offset is the container's position: (0,0) shows the container's
 // bottom-left corner at the view's bottom-left; offsets run from
@@ -95,4 +96,4 @@ private:
     float animElapsed_ = 0.f;
 };
 
-} // namespace lm
+}  // namespace lm

@@ -12,4 +12,4 @@ public:
     virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
 };
 
-} // namespace lm
+}  // namespace lm

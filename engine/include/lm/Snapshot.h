@@ -1,4 +1,5 @@
 #pragma once
+
 // A schematic picture of a node tree, written as a PNG of the 800 x 480 design
 // space: colour layers as filled rectangles, pictures as framed rectangles
 // named in small type (dashed when the picture is missing; an empty sprite

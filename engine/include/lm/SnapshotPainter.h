@@ -1,4 +1,5 @@
 #pragma once
+
 // The drawing primitives of a schematic picture, over one cairo context. Every
 // shape is given in a node's own space (origin bottom-left, y up), set by
 // setNodeTransform; the painter flips it into the picture (origin top-left).
@@ -33,8 +34,8 @@ public:
     // Lines of text stacked from the top of the box at lineHeight apart, each
     // aligned by hAlign (0 left, 0.5 centre, 1 right) and squeezed to the box
     // width when wider; the block placed by vAlign (0 top, 0.5 centre, 1 bottom).
-    void text(const std::vector<std::string>& lines, float fontSize, float lineHeight, const Size& box,
-              double hAlign, double vAlign, const Ink& ink);
+    void text(const std::vector<std::string>& lines, float fontSize, float lineHeight, const Size& box, double hAlign,
+              double vAlign, const Ink& ink);
 
     // Clips what follows (until restore) to a rectangle of node space, or to
     // everything outside it when inverted.

@@ -14,8 +14,8 @@ namespace lm {
 class SoundEngine {
 public:
     struct Call {
-        std::string op;      // "playMusic", "stopEffect", "setMusicVolume", ...
-        std::string file;    // file of play/preload/unload calls
+        std::string op;    // "playMusic", "stopEffect", "setMusicVolume", ...
+        std::string file;  // file of play/preload/unload calls
         bool loop = false;
         unsigned id = 0;     // effect id of playEffect/stopEffect
         float volume = 0.f;  // the clamped value of the volume setters

@@ -1,11 +1,12 @@
 #pragma once
+
 // A picture node: a sprite frame from the frame cache, or a rectangle of a picture
 // file. Headless: it keeps the frame/texture names, rectangle and flips for a
 // renderer; its content size is the frame's original size.
 #include <string>
 
-#include "lm/Node.h"
 #include "lm/ImageFrame.h"
+#include "lm/Node.h"
 
 namespace lm {
 
@@ -53,4 +54,4 @@ private:
     bool flippedY_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

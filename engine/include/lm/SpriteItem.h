@@ -1,4 +1,5 @@
 #pragma once
+
 // A menu item of picture nodes: normal, selected (pressed) and disabled. Missing
 // selected/disabled pictures fall back to the normal one. The pictures are
 // children placed at the item's origin; the item takes the normal picture's size.
@@ -8,8 +9,7 @@ namespace lm {
 
 class SpriteItem : public MenuItem {
 public:
-    static SpriteItem* create(Node* normal, Node* selected, Node* disabled = nullptr,
-                              Callback callback = nullptr);
+    static SpriteItem* create(Node* normal, Node* selected, Node* disabled = nullptr, Callback callback = nullptr);
     static SpriteItem* create(Node* normal, Node* selected, Callback callback) {
         return create(normal, selected, nullptr, std::move(callback));
     }
@@ -43,4 +43,4 @@ private:
     Node* disabled_ = nullptr;
 };
 
-} // namespace lm
+}  // namespace lm

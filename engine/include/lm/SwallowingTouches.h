@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Node.h"
 #include "lm/TouchListener.h"
 
@@ -14,9 +15,15 @@ TouchListener* attachSwallowingTouches(T* owner, bool (T::*began)(const Touch&),
     TouchListener* l = TouchListener::create();
     l->setSwallow(true);
     l->onBegan = [owner, l, began](const Touch& t) { return l->getNode() == owner && (owner->*began)(t); };
-    l->onMoved = [owner, l, moved](const Touch& t) { if (l->getNode() == owner) (owner->*moved)(t); };
-    l->onEnded = [owner, l, ended](const Touch& t) { if (l->getNode() == owner) (owner->*ended)(t); };
-    l->onCancelled = [owner, l, cancelled](const Touch& t) { if (l->getNode() == owner) (owner->*cancelled)(t); };
+    l->onMoved = [owner, l, moved](const Touch& t) {
+        if (l->getNode() == owner) (owner->*moved)(t);
+    };
+    l->onEnded = [owner, l, ended](const Touch& t) {
+        if (l->getNode() == owner) (owner->*ended)(t);
+    };
+    l->onCancelled = [owner, l, cancelled](const Touch& t) {
+        if (l->getNode() == owner) (owner->*cancelled)(t);
+    };
     owner->addTouchListener(l);
     return l;
 }

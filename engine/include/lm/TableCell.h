@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Node.h"
 
 namespace lm {
@@ -23,4 +24,4 @@ private:
     int idx_ = -1;
 };
 
-} // namespace lm
+}  // namespace lm

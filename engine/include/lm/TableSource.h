@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Geometry.h"
 
 namespace lm {
@@ -24,4 +25,4 @@ public:
     virtual int numberOfCellsInTableView(TableView* table) = 0;
 };
 
-} // namespace lm
+}  // namespace lm

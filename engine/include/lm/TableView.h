@@ -1,4 +1,5 @@
 #pragma once
+
 // A ScrollView whose container holds cells from a data source, only those in
 // sight; cells that leave the view are kept for reuse (dequeueCell). Vertical
 // tables fill from the top by default (index 0 at the top).
@@ -78,4 +79,4 @@ private:
     bool updating_ = false;
 };
 
-} // namespace lm
+}  // namespace lm

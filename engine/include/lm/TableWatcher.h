@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/ScrollWatcher.h"
 
 namespace lm {
@@ -18,4 +19,4 @@ public:
     }
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <initializer_list>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+
 // Deterministic text measure used by every headless label: no font files are
 // read, so sizes are stable across machines and usable by tests and layout code.
 #include <cstdint>
@@ -37,4 +38,4 @@ public:
     static std::vector<std::string> wrap(const std::string& text, float fontSize, float maxWidth);
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "lm/Instant.h"
 
 namespace lm {

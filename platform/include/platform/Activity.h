@@ -1,4 +1,5 @@
 #pragma once
+
 // The app's activity on the Java side: device data, build identifiers, camera, SMS, web view,
 // file times, local notifications, the word filter and the exit. Main thread.
 
@@ -14,57 +15,57 @@
 namespace platform {
 
 class Activity {
- public:
-  // The answers it gives. The defaults make a normal session work.
-  struct Script {
-    std::string deviceId = "dravo-device-0001";
-    std::string deviceName = "dravo-host";
-    int releaseMode = 0;  // 1 production, anything else the test setting
-    int platformId = 1;
-    int projectId = 1;
-    std::string versionName = "1.0.0";
-    int versionCode = 1;
-    bool pictureUploadOk = true;  // what the camera's upload reports
-    bool cameraAnswers = true;    // false: the user leaves the chooser, nothing comes back
-    float answerDelay = 0.2f;     // clock seconds before an answer arrives
-    std::vector<std::string> filteredWords;  // each occurrence becomes one '*' per character
-  };
+public:
+    // The answers it gives. The defaults make a normal session work.
+    struct Script {
+        std::string deviceId = "dravo-device-0001";
+        std::string deviceName = "dravo-host";
+        int releaseMode = 0;  // 1 production, anything else the test setting
+        int platformId = 1;
+        int projectId = 1;
+        std::string versionName = "1.0.0";
+        int versionCode = 1;
+        bool pictureUploadOk = true;             // what the camera's upload reports
+        bool cameraAnswers = true;               // false: the user leaves the chooser, nothing comes back
+        float answerDelay = 0.2f;                // clock seconds before an answer arrives
+        std::vector<std::string> filteredWords;  // each occurrence becomes one '*' per character
+    };
 
-  Activity(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
+    Activity(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
 
-  Script& script() { return script_; }
-  void reset();
+    Script& script() { return script_; }
+    void reset();
 
-  std::string getDeviceId();
-  std::string getDeviceName();
-  int getReleaseMode();
-  int getPlatformId();
-  int getProjectId();
-  std::string getVersionName();
-  int getVersionCode();
+    std::string getDeviceId();
+    std::string getDeviceName();
+    int getReleaseMode();
+    int getPlatformId();
+    int getProjectId();
+    std::string getVersionName();
+    int getVersionCode();
 
-  // Opens the camera or picture chooser; the upload's end comes back as native.pictureUploaded.
-  void openCamera();
-  void sendSms(const std::string& phone, const std::string& text);
-  void openWebView(const std::string& url);
-  // Seconds since the epoch of the file's last change; 0 when it does not exist.
-  std::int64_t getFileLastModified(const std::string& path);
-  void registerLocalNotifications(int userId);
-  // The text with filtered words masked.
-  std::string filterWords(const std::string& text);
-  // A Java-side switch used by the profile screen (1 on, 0 off).
-  void changeGarrowController(int on);
+    // Opens the camera or picture chooser; the upload's end comes back as native.pictureUploaded.
+    void openCamera();
+    void sendSms(const std::string& phone, const std::string& text);
+    void openWebView(const std::string& url);
+    // Seconds since the epoch of the file's last change; 0 when it does not exist.
+    std::int64_t getFileLastModified(const std::string& path);
+    void registerLocalNotifications(int userId);
+    // The text with filtered words masked.
+    std::string filterWords(const std::string& text);
+    // A Java-side switch used by the profile screen (1 on, 0 off).
+    void changeGarrowController(int on);
 
-  // Closes the activity: the host ends its main loop when it sees this.
-  void exitApp();
-  bool exitRequested() const { return exitRequested_; }
+    // Closes the activity: the host ends its main loop when it sees this.
+    void exitApp();
+    bool exitRequested() const { return exitRequested_; }
 
- private:
-  CallLog& log_;
-  Courier& courier_;
-  NativeEntry& entry_;
-  Script script_;
-  std::atomic<bool> exitRequested_{false};
+private:
+    CallLog& log_;
+    Courier& courier_;
+    NativeEntry& entry_;
+    Script script_;
+    std::atomic<bool> exitRequested_{false};
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+
 // Ordered record of every call made to the Java side and every call it makes back.
 // Thread-safe: native threads may call the Java side too.
 
@@ -12,22 +13,22 @@
 namespace platform {
 
 class CallLog {
- public:
-  void record(const std::string& name, std::vector<std::string> args = {});
+public:
+    void record(const std::string& name, std::vector<std::string> args = {});
 
-  std::vector<JavaCall> calls() const;
-  std::vector<std::string> names() const;
-  // Number of calls of that name.
-  std::size_t count(const std::string& name) const;
-  // Position of the first call of that name at or after `from`; -1 when there is none.
-  long indexOf(const std::string& name, std::size_t from = 0) const;
-  // The last call of that name, or an empty call (empty name) when there is none.
-  JavaCall last(const std::string& name) const;
-  void clear();
+    std::vector<JavaCall> calls() const;
+    std::vector<std::string> names() const;
+    // Number of calls of that name.
+    std::size_t count(const std::string& name) const;
+    // Position of the first call of that name at or after `from`; -1 when there is none.
+    long indexOf(const std::string& name, std::size_t from = 0) const;
+    // The last call of that name, or an empty call (empty name) when there is none.
+    JavaCall last(const std::string& name) const;
+    void clear();
 
- private:
-  mutable std::mutex mutex_;
-  std::vector<JavaCall> calls_;
+private:
+    mutable std::mutex mutex_;
+    std::vector<JavaCall> calls_;
 };
 
 }  // namespace platform

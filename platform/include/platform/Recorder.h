@@ -1,4 +1,5 @@
 #pragma once
+
 // The voice recorder helper on the Java side. A recorded clip travels as one text:
 // "data:audio/amr;timestamp:<stamp>,base64,<sound data>". Main thread.
 
@@ -10,41 +11,41 @@
 namespace platform {
 
 class Recorder {
- public:
-  struct Script {
-    bool startOk = true;
-    bool stopOk = true;
-    bool playOk = true;
-    long long firstStamp = 1700000000001LL;  // time stamp of the first clip; each next one adds 1
-  };
+public:
+    struct Script {
+        bool startOk = true;
+        bool stopOk = true;
+        bool playOk = true;
+        long long firstStamp = 1700000000001LL;  // time stamp of the first clip; each next one adds 1
+    };
 
-  explicit Recorder(CallLog& log) : log_(log) {}
+    explicit Recorder(CallLog& log) : log_(log) {}
 
-  Script& script() { return script_; }
-  void reset();
+    Script& script() { return script_; }
+    void reset();
 
-  // True when recording started.
-  bool start();
-  // True when a recording was running, stopped well and a clip is ready.
-  bool stop();
-  // The last recorded clip's text; empty when there is none.
-  std::string sendData();
-  // Keeps a received clip for playing by its time stamp; false when the text carries none.
-  bool save(const std::string& clip);
-  // Plays the kept clip of that time stamp; false when there is none.
-  bool play(const std::string& stamp);
-  // The part of a clip text between "timestamp:" and ",base64"; empty when it is not there.
-  static std::string timeStamp(const std::string& clip);
+    // True when recording started.
+    bool start();
+    // True when a recording was running, stopped well and a clip is ready.
+    bool stop();
+    // The last recorded clip's text; empty when there is none.
+    std::string sendData();
+    // Keeps a received clip for playing by its time stamp; false when the text carries none.
+    bool save(const std::string& clip);
+    // Plays the kept clip of that time stamp; false when there is none.
+    bool play(const std::string& stamp);
+    // The part of a clip text between "timestamp:" and ",base64"; empty when it is not there.
+    static std::string timeStamp(const std::string& clip);
 
-  bool isRecording() const { return recording_; }
+    bool isRecording() const { return recording_; }
 
- private:
-  CallLog& log_;
-  Script script_;
-  bool recording_ = false;
-  long long clips_ = 0;
-  std::string lastClip_;
-  std::map<std::string, std::string> saved_;
+private:
+    CallLog& log_;
+    Script script_;
+    bool recording_ = false;
+    long long clips_ = 0;
+    std::string lastClip_;
+    std::map<std::string, std::string> saved_;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+
 // The app-update helper on the Java side: downloads a new package and reports its state.
 // Main thread.
 
@@ -12,26 +13,26 @@
 namespace platform {
 
 class Updater {
- public:
-  struct Script {
-    bool startOk = true;
-    std::vector<int> states;     // reported one by one through native.updateState
-    float stateInterval = 0.5f;  // clock seconds between two reports
-  };
+public:
+    struct Script {
+        bool startOk = true;
+        std::vector<int> states;     // reported one by one through native.updateState
+        float stateInterval = 0.5f;  // clock seconds between two reports
+    };
 
-  Updater(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
+    Updater(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
 
-  Script& script() { return script_; }
-  void reset() { script_ = Script{}; }
+    Script& script() { return script_; }
+    void reset() { script_ = Script{}; }
 
-  // True when the download started.
-  bool startUpdate(const std::string& url);
+    // True when the download started.
+    bool startUpdate(const std::string& url);
 
- private:
-  CallLog& log_;
-  Courier& courier_;
-  NativeEntry& entry_;
-  Script script_;
+private:
+    CallLog& log_;
+    Courier& courier_;
+    NativeEntry& entry_;
+    Script script_;
 };
 
 }  // namespace platform

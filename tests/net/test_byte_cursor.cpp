@@ -32,7 +32,10 @@ TEST(ByteCursor, ReadsLittleAndBigEndianFields) {
 }
 
 TEST(ByteCursor, ShortReadFailsAndStaysFailed) {
-    struct Case { size_t size; size_t skipBefore; };
+    struct Case {
+        size_t size;
+        size_t skipBefore;
+    };
     const Case cases[] = {{0, 0}, {3, 0}, {7, 4}, {8, 5}};
     for (const Case& k : cases) {
         std::vector<uint8_t> b(k.size, 0x5A);
@@ -64,7 +67,10 @@ TEST(ByteCursor, SeekSkipAndPeekAreBounded) {
 }
 
 TEST(ByteCursor, FixedStringsStopAtTheFirstZeroOrTheFieldEnd) {
-    struct Case { std::vector<uint8_t> field; std::string text; };
+    struct Case {
+        std::vector<uint8_t> field;
+        std::string text;
+    };
     const Case cases[] = {
         {bytes({'a', 'b', 0, 'x'}), "ab"},
         {bytes({'a', 'b', 'c', 'd'}), "abcd"},

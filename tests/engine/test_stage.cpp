@@ -143,9 +143,9 @@ TEST_F(StageTest, ReplaceFromInsideTheOldScenesCallback) {
     Node* button = Node::create();
     a->addChild(button);
     button->startAction(act::sequence({act::delay(0.1f), act::call([&] {
-                                         st.replaceScene(LoggedScene::create("B", &log));
-                                         button->setTag(99);  // the old scene is still alive here
-                                     })}));
+                                           st.replaceScene(LoggedScene::create("B", &log));
+                                           button->setTag(99);  // the old scene is still alive here
+                                       })}));
     TestKit::advance(0.2);
     EXPECT_EQ(log.back(), "A destroyed");
 }
@@ -192,10 +192,10 @@ TEST_F(StageTest, EndFromInsideACallbackWaitsForItToReturn) {
     Node* quit = Node::create();
     a->addChild(quit);
     quit->startAction(act::sequence({act::delay(0.1f), act::call([&] {
-                                       st.end();
-                                       log.push_back("after end");
-                                       quit->setTag(1);  // still alive
-                                   })}));
+                                         st.end();
+                                         log.push_back("after end");
+                                         quit->setTag(1);  // still alive
+                                     })}));
     TestKit::advance(0.2);
     EXPECT_TRUE(st.hasEnded());
     EXPECT_EQ(log, (Log{"A enter", "after end", "A exit", "A cleanup", "A destroyed"}));

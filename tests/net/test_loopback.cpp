@@ -160,7 +160,7 @@ TEST_F(Loopback, MakeDataProducesTheHandWrittenFrame) {
         0x38, 0x00, 0x00, 0x00,                          // frame length 56
         0x03, 0x00, 0x00, 0x00,                          // DES and CRC
         0x37, 0xA4, 0x40, 0xCA,                          // CRC-32 of the cipher text
-        0, 0, 0, 0, 0, 0, 0, 0,                          // reserved
+        0,    0,    0,    0,    0,    0,    0,    0,     // reserved
         0xF0, 0x41, 0x88, 0x81, 0x0B, 0x6F, 0xB1, 0x8A, 0x6A, 0x68, 0x4E, 0xDA,
         0xF9, 0xFA, 0x12, 0xF1, 0xC7, 0x31, 0x41, 0xAB, 0xBB, 0x8E, 0x33, 0x9F,
     };
@@ -337,10 +337,10 @@ TEST_F(Loopback, SessionKeySwitchAndRestoreOnConnect) {
 }
 
 TEST_F(Loopback, InterruptedSelectDoesNotEndTheNetworkThread) {
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = [](int) {};
     sa.sa_flags = 0;  // no restart: select returns EINTR
-    struct sigaction old{};
+    struct sigaction old {};
     ASSERT_EQ(sigaction(SIGUSR1, &sa, &old), 0);
     std::unique_ptr<peer::PeerConnection> conn;
     CCNetHandle* handle = Connect(&conn);
@@ -480,8 +480,8 @@ TEST_F(Loopback, StartAndStopReportWhatHappened) {
     EXPECT_FALSE(module.RunNet());  // already running
     EXPECT_EQ(module.InitNet(kBuiltinKey), 1);
     EXPECT_EQ(module.StopNet(), 1);
-    EXPECT_EQ(module.StopNet(), 0);  // already stopped
-    EXPECT_FALSE(module.RunNet());   // nothing initialised
+    EXPECT_EQ(module.StopNet(), 0);                                     // already stopped
+    EXPECT_FALSE(module.RunNet());                                      // nothing initialised
     EXPECT_EQ(module.CreateNetSocket("127.0.0.1", server.port()), -1);  // no task thread
     // Started again for TearDown.
     module.InitNet(kBuiltinKey);

@@ -195,19 +195,17 @@ TEST_P(NodeSpaceTest, ConvertsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NodeSpaceTest,
-    ::testing::Values(SpaceCase{"plain", {0, 0}, 1, 0, {0, 0}, {5, 5}, {1, 2}, {6, 7}},
-                      SpaceCase{"anchored", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0}, {90, 95}},
-                      SpaceCase{"scaledParent", {10, 10}, 2, 0, {0, 0}, {5, 0}, {1, 1}, {22, 12}},
-                      // Clockwise: the parent's +x axis points down the screen.
-                      SpaceCase{"rotatedParent", {0, 0}, 1, 90, {0, 0}, {10, 0}, {0, 0}, {0, -10}},
-                      // Anchor, scale and rotation of the child together: the anchor (10, 5)
-                      // sits at the position; (20, 10) is 2 x (10, 5) away, turned clockwise.
-                      SpaceCase{"anchoredScaledRotatedChild", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0},
-                                {90, 120}, 2, 90},
-                      SpaceCase{"anchoredScaledRotatedFarCorner", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100},
-                                {20, 10}, {110, 80}, 2, 90},
-                      SpaceCase{"bothTransformed", {10, 10}, 2, 90, {0.5f, 0.5f}, {5, 0}, {0, 0}, {40, -60}, 3,
-                                180}),
+    ::testing::Values(
+        SpaceCase{"plain", {0, 0}, 1, 0, {0, 0}, {5, 5}, {1, 2}, {6, 7}},
+        SpaceCase{"anchored", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0}, {90, 95}},
+        SpaceCase{"scaledParent", {10, 10}, 2, 0, {0, 0}, {5, 0}, {1, 1}, {22, 12}},
+        // Clockwise: the parent's +x axis points down the screen.
+        SpaceCase{"rotatedParent", {0, 0}, 1, 90, {0, 0}, {10, 0}, {0, 0}, {0, -10}},
+        // Anchor, scale and rotation of the child together: the anchor (10, 5)
+        // sits at the position; (20, 10) is 2 x (10, 5) away, turned clockwise.
+        SpaceCase{"anchoredScaledRotatedChild", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {0, 0}, {90, 120}, 2, 90},
+        SpaceCase{"anchoredScaledRotatedFarCorner", {0, 0}, 1, 0, {0.5f, 0.5f}, {100, 100}, {20, 10}, {110, 80}, 2, 90},
+        SpaceCase{"bothTransformed", {10, 10}, 2, 90, {0.5f, 0.5f}, {5, 0}, {0, 0}, {40, -60}, 3, 180}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, ANodeScaledToNothingIsNeverHit) {

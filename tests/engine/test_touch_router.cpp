@@ -17,8 +17,8 @@ using Log = std::vector<std::string>;
 
 // A node of size w x h at (x, y) whose listener logs "<name> began" etc. and
 // claims touches inside it when `claims` is set.
-Node* touchBox(const std::string& name, Log* log, bool claims, bool swallow, float x = 0, float y = 0,
-               float w = 100, float h = 100) {
+Node* touchBox(const std::string& name, Log* log, bool claims, bool swallow, float x = 0, float y = 0, float w = 100,
+               float h = 100) {
     Node* n = Node::create();
     n->setPosition(x, y);
     n->setContentSize(Size(w, h));
@@ -62,16 +62,13 @@ TEST_P(SwallowTest, OverlappingListeners) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwallowTest,
-    ::testing::Values(SwallowCase{"topSwallows", true, true, {"top began", "top moved", "top ended"}},
-                      SwallowCase{"topShares",
-                                  true,
-                                  false,
-                                  {"top began", "bottom began", "top moved", "bottom moved", "top ended",
-                                   "bottom ended"}},
-                      SwallowCase{"topDeclines",
-                                  false,
-                                  true,
-                                  {"top began", "bottom began", "bottom moved", "bottom ended"}}),
+    ::testing::Values(
+        SwallowCase{"topSwallows", true, true, {"top began", "top moved", "top ended"}},
+        SwallowCase{"topShares",
+                    true,
+                    false,
+                    {"top began", "bottom began", "top moved", "bottom moved", "top ended", "bottom ended"}},
+        SwallowCase{"topDeclines", false, true, {"top began", "bottom began", "bottom moved", "bottom ended"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The log outlives the scene: TearDown ends the scene before members die.

@@ -41,9 +41,9 @@ TEST_F(ActionTest, CallAfterOneSecondMoveFiresExactlyAtOneSecond) {
     bool called = false;
     Vec2 whenCalled;
     n->startAction(act::sequence({act::moveBy(1.0f, Vec2(60, 0)), act::call([&] {
-                                    called = true;
-                                    whenCalled = n->getPosition();
-                                })}));
+                                      called = true;
+                                      whenCalled = n->getPosition();
+                                  })}));
     for (int frame = 1; frame < 60; ++frame) {
         TestKit::frame();
         ASSERT_FALSE(called) << "frame " << frame;
@@ -89,12 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FLOAT_EQ(n->getScaleX(), 2);
                     EXPECT_FLOAT_EQ(n->getScaleY(), 3);
                 }},
-        EndCase{"scaleBy", [] { return act::sequence({act::scaleTo(0, 2), act::scaleBy(0.2f, 1.5f)}); }, 0.2f,
-                [](Node* n) { EXPECT_FLOAT_EQ(n->getScale(), 3); }},
-        EndCase{"fadeOut", [] { return act::fadeOut(0.2f); }, 0.2f,
-                [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        EndCase{"fadeTo", [] { return act::sequence({act::fadeOut(0), act::fadeTo(0.2f, 100)}); }, 0.2f,
-                [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
+        EndCase{"scaleBy",
+                [] {
+                    return act::sequence({act::scaleTo(0, 2), act::scaleBy(0.2f, 1.5f)});
+                },
+                0.2f, [](Node* n) { EXPECT_FLOAT_EQ(n->getScale(), 3); }},
+        EndCase{"fadeOut", [] { return act::fadeOut(0.2f); }, 0.2f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        EndCase{"fadeTo",
+                [] {
+                    return act::sequence({act::fadeOut(0), act::fadeTo(0.2f, 100)});
+                },
+                0.2f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
         EndCase{"rotateToShortWay", [] { return act::rotateTo(0.2f, 10); }, 0.2f,
                 [](Node* n) { EXPECT_NEAR(std::fmod(n->getRotation(), 360.0f), 10, 1e-3); }},
         EndCase{"rotateToHalfway", [] { return act::rotateTo(1.0f, 10); }, 0.5f,
@@ -114,8 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"place", [] { return act::place(Vec2(1, 2)); }, 0.02f,
                 [](Node* n) { expectNear(n->getPosition(), Vec2(1, 2)); }},
         EndCase{"hide", [] { return act::hide(); }, 0.02f, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        EndCase{"hideThenShow", [] { return act::sequence({act::hide(), act::delay(0.1f), act::show()}); }, 0.2f,
-                [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+        EndCase{"hideThenShow",
+                [] {
+                    return act::sequence({act::hide(), act::delay(0.1f), act::show()});
+                },
+                0.2f, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         EndCase{"toggleTwice", [] { return act::repeat(act::toggleVisibility(), 2); }, 0.02f,
                 [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         EndCase{"blinkRestores", [] { return act::blink(0.5f, 3); }, 0.5f,
@@ -127,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"easeOutIsFastFirst", [] { return act::easeOut(act::moveBy(1.0f, Vec2(100, 0)), 2); }, 0.25f,
                 [](Node* n) { EXPECT_NEAR(n->getPositionX(), 60, 1e-2); }},
         EndCase{"spawnLastsTheLongest",
-                [] { return act::spawn({act::moveBy(0.2f, Vec2(10, 0)), act::fadeOut(0.4f)}); }, 0.2f,
+                [] {
+                    return act::spawn({act::moveBy(0.2f, Vec2(10, 0)), act::fadeOut(0.4f)});
+                },
+                0.2f,
                 [](Node* n) {
                     expectNear(n->getPosition(), Vec2(20, 10));
                     EXPECT_NEAR(n->getOpacity(), 128, 1);
@@ -206,10 +217,10 @@ TEST_F(ActionTest, NodeDestroyedByItsOwnCallKeepsTheFrameSafe) {
     scene->addChild(other);
     other->startAction(act::moveBy(1.0f, Vec2(1, 0)));
     n->startAction(act::sequence({act::delay(0.1f), act::call([&] {
-                                    other->removeFromParent();
-                                    n->removeFromParent();
-                                }),
-                                act::moveBy(1.0f, Vec2(5, 5))}));
+                                      other->removeFromParent();
+                                      n->removeFromParent();
+                                  }),
+                                  act::moveBy(1.0f, Vec2(5, 5))}));
     n->startAction(act::moveBy(1.0f, Vec2(1, 0)));
     TestKit::advance(0.5);
     EXPECT_EQ(deaths, 2);
@@ -324,7 +335,8 @@ TEST_F(ActionTest, RunningActionsFromInsideAStep) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    n->startAction(act::sequence({act::delay(0.1f), act::call([n] { n->startAction(act::moveBy(0.5f, Vec2(10, 0))); })}));
+    n->startAction(
+        act::sequence({act::delay(0.1f), act::call([n] { n->startAction(act::moveBy(0.5f, Vec2(10, 0))); })}));
     TestKit::advance(0.1);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
     TestKit::advance(0.5);

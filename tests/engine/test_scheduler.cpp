@@ -218,9 +218,8 @@ TEST_F(SchedulerTest, PauseAndResumeTarget) {
 
 TEST_F(SchedulerTest, TimerAddedInsideACallbackStartsNextFrame) {
     int inner = 0;
-    sched().scheduleOnce(
-        [&](float) { sched().schedule([&](float) { ++inner; }, &g_targetB, 0, false, "every"); }, &g_targetA, 0,
-        "spawn");
+    sched().scheduleOnce([&](float) { sched().schedule([&](float) { ++inner; }, &g_targetB, 0, false, "every"); },
+                         &g_targetA, 0, "spawn");
     TestKit::frame();
     EXPECT_EQ(inner, 0);
     TestKit::frame();

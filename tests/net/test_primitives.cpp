@@ -7,10 +7,10 @@
 #include "net/CCMemPool.h"
 #include "net/CCMesBlock.h"
 #include "net/CCMesQueue.h"
-#include "net/CClientNetConnectInfo.h"
 #include "net/CCMutex.h"
 #include "net/CCTaskThread.h"
 #include "net/CCThread.h"
+#include "net/CClientNetConnectInfo.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(PoolTest, FiveHundredThirteenComesFromTheHeap) {
     void* a = pool.Allocate(513);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(pool.HeapSize(), 0u);  // no chunk was taken
-    std::memset(a, 0x5A, 513);        // the whole size is usable
+    std::memset(a, 0x5A, 513);       // the whole size is usable
     pool.Deallocate(a, 513);
     EXPECT_EQ(pool.HeapSize(), 0u);
 }
@@ -126,9 +126,7 @@ TEST(Mutex, IsRecursive) {
     CCMutex mutex;
     ASSERT_TRUE(mutex.Lock());
     ASSERT_TRUE(mutex.Lock());
-    {
-        CCAutoMutex again(&mutex);
-    }
+    { CCAutoMutex again(&mutex); }
     EXPECT_TRUE(mutex.UnLock());
     EXPECT_TRUE(mutex.UnLock());
 }
@@ -185,8 +183,7 @@ TEST(Thread, CreateRunsAndAppleExitJoins) {
     CountingThread t;
     EXPECT_FALSE(t.Create(&CCThread::ThreadRun, static_cast<CCThread*>(&t)));  // false: started
     EXPECT_TRUE(t.IsRunning());
-    while (t.passes == 0) {
-    }
+    while (t.passes == 0) {}
     t.AppleExit();
     EXPECT_FALSE(t.IsRunning());
     EXPECT_TRUE(t.SetPriority(CCThread::CTP_NORMAL));

@@ -159,7 +159,8 @@ TEST(FrameCutter, EveryFlagCombinationIsRead) {
 TEST(FrameCutter, SplitAtEveryBytePositionGivesTheSameEvents) {
     // The junk is longer than a head, so cuts inside the first magic make the
     // cutter look for a head with only part of the magic held.
-    Bytes stream = Cat({Data("junk before the first frame, forty bytes"), Frame(1, 10, ""), Frame(2, 20, "twenty bytes of data"), Frame(3, 30, "x")});
+    Bytes stream = Cat({Data("junk before the first frame, forty bytes"), Frame(1, 10, ""),
+                        Frame(2, 20, "twenty bytes of data"), Frame(3, 30, "x")});
     std::vector<Bytes> expected = {PlainBody(1, 10, ""), PlainBody(2, 20, "twenty bytes of data"),
                                    PlainBody(3, 30, "x")};
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
@@ -191,7 +192,7 @@ TEST(FrameCutter, DamagedFramesAreSkippedUpToTheNextMagic) {
         return f;
     };
     Bytes badCipher = peer::FrameCodec::Wrap(Bytes(20, 1), false, false, kKey);  // 20-byte body...
-    SetU32(badCipher, 16, 1);                                                      // ...flagged as enciphered
+    SetU32(badCipher, 16, 1);                                                    // ...flagged as enciphered
     struct Case {
         const char* name;
         Bytes before;
@@ -203,7 +204,8 @@ TEST(FrameCutter, DamagedFramesAreSkippedUpToTheNextMagic) {
         {"lengths that disagree", corrupt(12, 24 + 32 + 8)},
         {"short body", corrupt(8, 8)},
         {"body over the limit", corrupt(8, 61409)},
-        {"wrapped length", [] {
+        {"wrapped length",
+         [] {
              Bytes f = Frame(9, 99, "wrap");
              SetU32(f, 8, 0xFFFFFFF0u);  // + 32 wraps to 16
              SetU32(f, 12, 0x10u);
