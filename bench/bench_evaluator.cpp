@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "table/CGamePoker.h"
-#include "table/_CardTypeCombData.h"
+#include "table/cards/CGamePoker.h"
+#include "table/cards/_CardTypeCombData.h"
 
 namespace {
 

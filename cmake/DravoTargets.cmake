@@ -15,15 +15,21 @@ function(dravo_library name dir)
   endif()
 endfunction()
 
-# dravo_test(NAME DIR LIBS ...)
-# One GoogleTest binary of every .cpp in DIR, each case registered with CTest.
+# dravo_test(NAME DIR [RECURSE] LIBS ...)
+# One GoogleTest binary of every .cpp in DIR (and its sub-folders with RECURSE),
+# each case registered with CTest; DIR is on the include path for its fixtures.
 function(dravo_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${dir})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} dravo_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "DRAVO_ASSETS=${CMAKE_SOURCE_DIR}/assets")

@@ -7,11 +7,11 @@
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
-#include "table/CGamePlayMenu.h"
-#include "table/CGamePlayMenuJiaZhu.h"
-#include "table/CGameProcessManager.h"
-#include "table/DravoGameLayer.h"
-#include "table/DravoGameLogic.h"
+#include "table/components/CGamePlayMenu.h"
+#include "table/components/CGamePlayMenuJiaZhu.h"
+#include "table/logic/CGameProcessManager.h"
+#include "table/logic/DravoGameLayer.h"
+#include "table/logic/DravoGameLogic.h"
 
 namespace {
 

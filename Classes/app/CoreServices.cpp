@@ -6,7 +6,7 @@
 #include "lm/Stage.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
-#include "table/DravoGameLogic.h"
+#include "table/logic/DravoGameLogic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/EventController.h"
 #include "app/ScreenStandIns.h"
 #include "lm/Layer.h"
-#include "table/DravoGameLayer.h"
+#include "table/logic/DravoGameLayer.h"
 
 GameScene* GameScene::create(int type) {
     GameScene* scene = new GameScene();

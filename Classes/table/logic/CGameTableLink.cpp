@@ -1,0 +1,190 @@
+#include "table/logic/CGameTableLink.h"
+
+#include <deque>
+#include <random>
+#include <string>
+
+#include "app/GameData.h"
+#include "features/GameNewHandTeach.h"
+#include "table/logic/DravoGameLayer.h"
+#include "table/logic/DravoGameLogic.h"
+#include "table/wire/DravoGameMsg.h"
+#include "table/wire/TableConst.h"
+
+namespace {
+
+struct LinkState {
+    std::mt19937 rng{std::random_device{}()};
+    std::deque<int> queued;
+    CGameProcessManager process;
+    CGameProcessManager* queue = nullptr;
+    CGameChip chip;
+    MSG_MyGameInfo myInfo;
+    std::vector<CGameTableLink::Call> calls;
+    std::string dialogText;
+    std::function<void()> dialogConfirm;
+    bool slotReady = false;
+    GameNewHandTeach* teach = nullptr;
+};
+
+LinkState& state() {
+    static LinkState s;
+    return s;
+}
+
+std::string sessionKey() { return GameData::getInstance()->getLoginReplyBlock().getSessionKey(); }
+
+DravoGameLayer* tableLayer() {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    return logic ? logic->getParentLayer() : nullptr;
+}
+
+// The layer's own opener, where it has one; the rest are only recorded until
+// their screens exist.
+void openOnLayer(CGameTableLink::LayerCall call, int arg) {
+    DravoGameLayer* l = tableLayer();
+    if (!l) return;
+    switch (call) {
+        case CGameTableLink::kQuickBuyGold:
+            l->displayQuickBuyGold(arg);
+            break;
+        case CGameTableLink::kCupList:
+            l->displayGameCupList();
+            break;
+        case CGameTableLink::kBuyIn:
+            l->displayPlayExchange();
+            break;
+        case CGameTableLink::kSlot:
+            l->displaySlot();
+            break;
+        case CGameTableLink::kLottery:
+            l->displayLotteryView();
+            break;
+        case CGameTableLink::kTalkChat:
+            l->displayTalkChatView();
+            break;
+        case CGameTableLink::kMatchHelp:
+            l->displayMatchHelp();
+            break;
+        case CGameTableLink::kMatchRank:
+            l->displayMatchRank();
+            break;
+        case CGameTableLink::kBackConfirm:
+            l->displayBackConfirm();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int CGameTableLink::getRand(int n) {
+    if (n <= 0) return 0;
+    LinkState& s = state();
+    if (!s.queued.empty()) {
+        int v = s.queued.front() % n;
+        s.queued.pop_front();
+        return v < 0 ? v + n : v;
+    }
+    return std::uniform_int_distribution<int>(0, n - 1)(s.rng);
+}
+
+void CGameTableLink::setRandSeed(unsigned seed) {
+    state().rng.seed(seed);
+    state().queued.clear();
+}
+
+void CGameTableLink::pushRandValues(const std::vector<int>& values) {
+    state().queued.insert(state().queued.end(), values.begin(), values.end());
+}
+
+CGameProcessManager* CGameTableLink::getProcessManager() { return state().queue ? state().queue : &state().process; }
+
+void CGameTableLink::setProcessManager(CGameProcessManager* queue) { state().queue = queue; }
+CGameChip* CGameTableLink::getGameChip() { return &state().chip; }
+MSG_MyGameInfo& CGameTableLink::getMyGameInfo() { return state().myInfo; }
+
+bool CGameTableLink::sendOperate(uint8_t op, int32_t amount) {
+    TableRequest req =
+        DravoGameMsg::sendGameOperateMsg(sessionKey(), DravoGameLogic::getInstance()->getMyChairID(), op, amount);
+    if (!req.valid()) return false;
+    DravoGameLogic::getInstance()->sendRequest(req);
+    return true;
+}
+
+bool CGameTableLink::sendGameGiveUpMsg() { return sendOperate(OP_GIVEUP, 0); }
+bool CGameTableLink::sendGameFollowMsg() { return sendOperate(OP_FOLLOW, 0); }
+bool CGameTableLink::sendGamePassMsg() { return sendOperate(OP_PASS, 0); }
+bool CGameTableLink::sendGameAllInMsg() { return sendOperate(OP_ALLIN, 0); }
+bool CGameTableLink::sendGameAddMsg(int32_t amount) { return sendOperate(OP_ADD, amount < 0 ? 0 : amount); }
+
+bool CGameTableLink::sendSitDownMsg() {
+    TableRequest req = DravoGameMsg::sendSitDownMsg(sessionKey());
+    if (!req.valid()) return false;
+    DravoGameLogic::getInstance()->sendRequest(req);
+    return true;
+}
+
+void CGameTableLink::callLayer(LayerCall call, int arg) {
+    state().calls.push_back(Call{call, arg});
+    openOnLayer(call, arg);
+}
+
+const std::vector<CGameTableLink::Call>& CGameTableLink::getLayerCalls() { return state().calls; }
+
+int CGameTableLink::countLayerCalls(LayerCall call) {
+    int n = 0;
+    for (const Call& c : state().calls) n += c.call == call;
+    return n;
+}
+
+void CGameTableLink::showDialog(const std::string& text, std::function<void()> confirm) {
+    state().dialogText = text;
+    state().dialogConfirm = confirm;
+    state().calls.push_back(Call{kDialog, 0});
+    if (DravoGameLayer* l = tableLayer()) l->displayDialog(text, nullptr, std::move(confirm), true);
+}
+
+void CGameTableLink::dismissDialog() {
+    if (DravoGameLayer* l = tableLayer()) l->dialogDismiss();
+}
+
+const std::string& CGameTableLink::getDialogText() { return state().dialogText; }
+
+bool CGameTableLink::confirmDialog() {
+    std::function<void()> fn = std::move(state().dialogConfirm);
+    state().dialogConfirm = nullptr;
+    state().dialogText.clear();
+    if (!fn) return false;
+    fn();
+    return true;
+}
+
+bool CGameTableLink::isSlotDataReady() { return state().slotReady; }
+void CGameTableLink::setSlotDataReady(bool ready) { state().slotReady = ready; }
+
+GameNewHandTeach* CGameTableLink::getNewHandTeach() {
+    LinkState& s = state();
+    if (!s.teach) {
+        s.teach = GameNewHandTeach::create();
+        s.teach->retain();
+    }
+    return s.teach;
+}
+
+void CGameTableLink::reset() {
+    LinkState& s = state();
+    s.calls.clear();
+    s.dialogText.clear();
+    s.dialogConfirm = nullptr;
+    s.slotReady = false;
+    if (s.teach) s.teach->release();
+    s.teach = nullptr;
+    s.queued.clear();
+    s.rng.seed(1);
+    s.process.reset();
+    s.queue = nullptr;
+    s.chip = CGameChip();
+    s.myInfo = MSG_MyGameInfo();
+}

@@ -1,0 +1,803 @@
+#include "table/logic/DravoGameLayer.h"
+
+#include <algorithm>
+
+#include "app/EventController.h"
+#include "app/GameData.h"
+#include "app/ResourceLoader.h"
+#include "app/UserData.h"
+#include "features/TableFeatureStandIn.h"
+#include "lm/KeyListener.h"
+#include "lm/Scheduler.h"
+#include "lm/Stage.h"
+#include "table/cards/CGamePokerTypeHelp.h"
+#include "table/components/CGameDeskInfo.h"
+#include "table/components/CGameDeskMenu.h"
+#include "table/components/CGameDeskPoker.h"
+#include "table/components/CGamePlayChip.h"
+#include "table/components/CGamePlayChiziManage.h"
+#include "table/components/CGamePlayEnd.h"
+#include "table/components/CGamePlayMenu.h"
+#include "table/components/GameDeskGirlChat.h"
+#include "table/components/GameDeskSitDown.h"
+#include "table/logic/CGameHeart.h"
+#include "table/logic/CGamePlayExchange.h"
+#include "table/logic/CGameTableLink.h"
+#include "table/logic/DravoGameLogic.h"
+#include "table/logic/GameDialog.h"
+#include "table/logic/GameLoadingLayer.h"
+#include "table/seats/CGamePlaySendCard.h"
+#include "table/seats/CGamePlayer.h"
+#include "table/seats/CGamePlayerManage.h"
+#include "table/seats/GamePlayTrust.h"
+#include "table/wire/DravoGameMsg.h"
+#include "table/wire/MSG_GameTurnEnd.h"
+#include "table/wire/MSG_NewTurnStart.h"
+#include "utils/ComToastText.h"
+
+namespace {
+
+// Pop-up tags and z-orders of the features the table opens.
+constexpr int kTagPlayerInfo = 102, kZPlayerInfo = 115;
+constexpr int kTagShop = 70, kZShop = 160;
+constexpr int kTagLobbyShop = 73, kZLobbyShop = 165;
+constexpr int kTagTalkChat = 125, kZTalkChat = 125;
+constexpr int kTagSlot = 160, kZSlot = 150;
+constexpr int kTagLottery = 127, kZLottery = 126;
+constexpr int kTagCupList = 200, kZCupList = 200;
+constexpr int kTagMatchHelp = 128, kZMatchHelp = 132;
+constexpr int kTagMatchRank = 130, kZMatchRank = 135;
+constexpr int kTagBankrupt = 138, kZBankrupt = 145;
+constexpr int kTagInvite = 121, kZInvite = 116;
+constexpr int kTagInviteMe = 122, kZInviteMe = 28;
+const char* const kExitKey = "exit_game";
+
+template <typename T>
+T* childAs(const lm::Node* parent, int tag) {
+    return dynamic_cast<T*>(parent->getChildByTag(tag));
+}
+
+}  // namespace
+
+DravoGameLayer* DravoGameLayer::create() {
+    auto* l = new DravoGameLayer();
+    if (!l->init()) {
+        l->release();
+        return nullptr;
+    }
+    l->autorelease();
+    return l;
+}
+
+bool DravoGameLayer::init() {
+    if (!lm::Layer::init()) return false;
+    setName("DravoGameLayer");
+    setContentSize(lm::Stage::instance().getDisplaySize());
+
+    CGameDeskInfo* info = CGameDeskInfo::create();
+    CGameDeskMenu* deskMenu = CGameDeskMenu::create();
+    GameDeskSitDown* sit = GameDeskSitDown::create();
+    CGameDeskPoker* board = CGameDeskPoker::create();
+    CGamePlayerManage* seats = CGamePlayerManage::create();
+    CGamePlaySendCard* deal = CGamePlaySendCard::create();
+    CGamePlayMenu* menu = CGamePlayMenu::create();
+    if (!info || !deskMenu || !sit || !board || !seats || !deal || !menu) return false;
+    info->setParentLayer(this);
+    deskMenu->setParentLayer(this);
+    sit->setParentLayer(this);
+    board->setParentLayer(this);
+    seats->setParentLayer(this);
+    deal->setParentLayer(this);
+    menu->setParentLayer(this);
+    addChild(info, CGameDeskInfo::kZOrder, kTagDeskInfo);
+    addChild(deskMenu, CGameDeskMenu::kZOrder, kTagDeskMenu);
+    addChild(sit, GameDeskSitDown::kZOrder, kTagSitDown);
+    addChild(board, 8, kTagDeskPoker);
+    addChild(seats, CGamePlayerManage::kZOrder, kTagPlayerManage);
+    addChild(deal, CGamePlaySendCard::kZOrder, kTagSendCard);
+    addChild(menu, kZPlayMenu, kTagPlayMenu);
+    if (CGameHeart* heart = CGameHeart::create()) {
+        heart->setParentLayer(this);
+        addChild(heart, 0, kTagHeart);
+    }
+
+    lm::KeyListener* keys = lm::KeyListener::create();
+    keys->onBack = [this] { keyBackClicked(); };
+    addKeyListener(keys);
+
+    DravoGameLogic::getInstance()->setParentLayer(this);
+    deskMenu->initMenuCommon();
+    // Requests made before this layer (an earlier table) are not this table's.
+    m_linkCallsServed = CGameTableLink::getLayerCalls().size();
+    return true;
+}
+
+DravoGameLayer* DravoGameLayer::createTable() {
+    DravoGameLayer* l = create();
+    if (l) l->enterTable();
+    return l;
+}
+
+void DravoGameLayer::enterTable() {
+    // The pots and the showdown display belong to a session with hands.
+    if (!getGamePlayChizi())
+        if (CGamePlayChiziManage* pots = CGamePlayChiziManage::create()) {
+            pots->setParentLayer(this);
+            addChild(pots, kZChizi, kTagChizi);
+        }
+    if (!getGamePlayEnd())
+        if (CGamePlayEnd* end = CGamePlayEnd::create()) {
+            end->setParentLayer(this);
+            addChild(end, CGamePlayEnd::kZOrder, kTagPlayEnd);
+        }
+    DravoGameLogic* logic = DravoGameLogic::getInstance();
+    logic->setParentLayer(this);
+    logic->setFirstLogin(true);
+    logic->clearDeskData();
+    logic->beginVisit();  // the tournament's start banner comes with this visit's first hand
+    // The tutorial plays its own hands without a connection.
+    if (GameData::getInstance()->getNewHandTeach()) return;
+    displayLoading();
+    // The table login follows when the game connection is ready (notice 101).
+    logic->getGameMsg()->connect();
+}
+
+void DravoGameLayer::onEnter() {
+    lm::Layer::onEnter();
+    // Requests the table link does not open itself are answered at the next frame.
+    lm::Stage::instance().getScheduler()->scheduleEveryFrame(this, 0, [this](float) { serveLinkCalls(); });
+}
+
+void DravoGameLayer::serveLinkCalls() {
+    const std::vector<CGameTableLink::Call>& calls = CGameTableLink::getLayerCalls();
+    if (m_linkCallsServed > calls.size()) m_linkCallsServed = 0;  // the link was reset
+    while (m_linkCallsServed < calls.size()) {
+        const CGameTableLink::Call c = calls[m_linkCallsServed++];
+        // The link has already opened the others on this layer when they were
+        // asked for; opening them again would undo a close made meanwhile.
+        if (c.call == CGameTableLink::kPokerTypeHelp) displayPokerTypeHelp();
+    }
+}
+
+void DravoGameLayer::displayPokerTypeHelp() {
+    if (getChildByTag(CGamePokerTypeHelp::kTag)) return;
+    addPopup(CGamePokerTypeHelp::create(), CGamePokerTypeHelp::kZOrder, CGamePokerTypeHelp::kTag, true);
+}
+
+void DravoGameLayer::onExit() {
+    lm::Stage::instance().getScheduler()->unscheduleEveryFrame(this);
+    lm::Layer::onExit();
+}
+
+DravoGameLayer::~DravoGameLayer() {
+    lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
+    if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
+        if (logic->getParentLayer() == this) {
+            logic->getProcessManager()->clear();
+            logic->setParentLayer(nullptr);
+        }
+}
+
+// ---- components ---------------------------------------------------------------------
+
+CGamePlayerManage* DravoGameLayer::getGamePlayerManage() const {
+    return childAs<CGamePlayerManage>(this, kTagPlayerManage);
+}
+CGameDeskPoker* DravoGameLayer::getGameDeskPoker() const { return childAs<CGameDeskPoker>(this, kTagDeskPoker); }
+CGamePlayMenu* DravoGameLayer::getGamePlayMenu() const { return childAs<CGamePlayMenu>(this, kTagPlayMenu); }
+CGamePlaySendCard* DravoGameLayer::getGamePlaySendCard() const {
+    return childAs<CGamePlaySendCard>(this, kTagSendCard);
+}
+CGameDeskMenu* DravoGameLayer::getGameDeskMenu() const { return childAs<CGameDeskMenu>(this, kTagDeskMenu); }
+CGameDeskInfo* DravoGameLayer::getGameDeskInfo() const { return childAs<CGameDeskInfo>(this, kTagDeskInfo); }
+CGamePlayEnd* DravoGameLayer::getGamePlayEnd() const { return childAs<CGamePlayEnd>(this, kTagPlayEnd); }
+CGamePlayChiziManage* DravoGameLayer::getGamePlayChizi() const {
+    return childAs<CGamePlayChiziManage>(this, kTagChizi);
+}
+GameDeskSitDown* DravoGameLayer::getGameDeskSitDown() const { return childAs<GameDeskSitDown>(this, kTagSitDown); }
+CGameHeart* DravoGameLayer::getGameHeart() const { return childAs<CGameHeart>(this, kTagHeart); }
+GameDialog* DravoGameLayer::getDialog() const { return childAs<GameDialog>(this, kTagDialog); }
+
+void DravoGameLayer::changeMaxPlayerNum(int count) {
+    if (CGamePlayerManage* seats = getGamePlayerManage()) seats->changeMaxPlayerNum(count);
+}
+
+// ---- the phase queue's steps ------------------------------------------------------------
+
+float DravoGameLayer::runCollect(const CGameProcessManager::Process& p) {
+    CGameProcessManager* q = DravoGameLogic::getInstance()->getProcessManager();
+    CGamePlayerManage* seats = getGamePlayerManage();
+    if (p.arg == 0) {
+        // The round's last bet may still be in the air: its landing resumes.
+        const int view = q->getLastXZView();
+        CGamePlayChip* chip = seats && view >= 0 ? seats->getXZChipByViewId(view) : nullptr;
+        if (chip && chip->getThrowCount() > 0) {
+            CGameProcessManager::Process gather = p;
+            gather.arg = 1;
+            q->addProcessFront(gather);
+            return 1.5f;
+        }
+        q->setLastXZView(-1);
+    }
+    CGamePlayChiziManage* pots = getGamePlayChizi();
+    if (!pots) {
+        if (seats) seats->clearXZChip(true);
+        return 0.f;
+    }
+    MSG_GameTurnEnd end;
+    const size_t n = std::min<size_t>(p.values.size(), 9);
+    end.potCount = static_cast<uint8_t>(n);
+    for (size_t i = 0; i < n; ++i) end.pots[i] = p.values[i];
+    pots->turnEndData(&end);
+    return CGamePlayChiziManage::kCollectSeconds + CGamePlayChiziManage::kMoveSeconds + 1.0f;
+}
+
+float DravoGameLayer::runProcess(const CGameProcessManager::Process& p) {
+    DravoGameLogic* logic = DravoGameLogic::getInstance();
+    CGamePlayerManage* seats = getGamePlayerManage();
+    CGameDeskPoker* board = getGameDeskPoker();
+    CGamePlayEnd* end = getGamePlayEnd();
+    const MSG_GameEnd& record = logic->getGameEndData();
+    switch (p.step) {
+        case PROCESS_PRESET_BOARD: {
+            if (!board) return 0.f;
+            uint8_t data[6] = {};
+            data[0] = static_cast<uint8_t>(std::min<size_t>(p.bytes.size(), 5));
+            for (size_t i = 0; i < data[0]; ++i) data[1 + i] = p.bytes[i];
+            board->gameStartData(data);
+            return 3.0f;
+        }
+        case PROCESS_DEAL: {
+            CGamePlaySendCard* deal = getGamePlaySendCard();
+            if (!deal || !seats) return 0.f;
+            const int players = std::max(1, seats->getGameInPlayerNum());
+            deal->sendPlayerCardStart(p.arg);
+            return 2.f * players * CGamePlaySendCard::gapForPlayers(players) + CGamePlaySendCard::kFlyTime + 0.2f;
+        }
+        case PROCESS_COLLECT:
+            return runCollect(p);
+        case PROCESS_NEW_TURN: {
+            if (!board) return 0.f;
+            MSG_NewTurnStart turn;
+            turn.openCount = static_cast<uint8_t>(std::min(p.arg, 5));
+            for (size_t i = 0; i < p.bytes.size() && i < 5; ++i) turn.cards[i] = p.bytes[i];
+            board->newTurnData(&turn);
+            return 4.0f;
+        }
+        case PROCESS_END_DATA:
+            if (seats) seats->gameEnd(&record);
+            if (end) end->setGameEndData(&record);
+            return 0.f;
+        case PROCESS_SHOW_CARDS:
+            if (seats) seats->handCardAllDisplay();
+            return 1.2f;
+        case PROCESS_END_NO_SHOWDOWN:
+            if (end) end->winPlayerDisplay();
+            return 1.0f;
+        case PROCESS_END_SHOWDOWN: {
+            if (end) {
+                end->winPlayerDisplay();
+                end->winTypeDisplay();
+            }
+            const int* fun = logic->getFunStatuses();
+            for (int c = 0; c < 9 && seats; ++c)
+                if (fun[c]) seats->setProcessStatus(logic->getViewIdByChairId(c), fun[c]);
+            return 2.0f;
+        }
+        case PROCESS_PAYOUT: {
+            if (!end) return 0.f;
+            const int winners = std::max(1, end->getWinPlayerCount());
+            end->catchBCToPlayer();
+            return 1.5f * winners + 1.0f;
+        }
+        case PROCESS_NEXT_WAIT:
+            if (DravoGameLogic::getInstance()->isMeOnDesk() == false) displayWaitNextHand(true);
+            if (logic->takeCupToShow()) {
+                const GameCupData& cup = logic->getCupData();
+                displayGameCup(cup.cupId, cup.gold, cup.level);
+            }
+            return 1.0f;
+        default:
+            return 0.f;
+    }
+}
+
+void DravoGameLayer::clearHandDisplay() {
+    if (CGamePlayerManage* seats = getGamePlayerManage()) {
+        seats->clearGameData();
+        seats->clearProcessStatus();
+    }
+    if (CGameDeskPoker* board = getGameDeskPoker()) board->clear();
+    if (CGamePlayChiziManage* pots = getGamePlayChizi()) pots->clear();
+    if (CGamePlayEnd* end = getGamePlayEnd()) end->clear();
+    if (CGamePlaySendCard* deal = getGamePlaySendCard()) deal->clear();
+    if (CGamePlayMenu* menu = getGamePlayMenu()) {
+        menu->hideAllMenu();
+        menu->optionSelectClear();
+    }
+}
+
+void DravoGameLayer::clearDeskMiddle() {
+    if (CGameDeskInfo* info = getGameDeskInfo()) info->clearDeskMiddleInfo();
+}
+
+void DravoGameLayer::closeHandPrompts() {
+    if (CGameDeskInfo* info = getGameDeskInfo()) {
+        info->clearWaitNextGame();
+        info->clearMatchWaitInfo();
+    }
+    girlChatDismiss();
+}
+
+void DravoGameLayer::closeTurnPopups() {
+    const int tags[] = {CGamePokerTypeHelp::kTag, CGamePlayExchange::kTag, kTagCupList, kTagPlayerInfo};
+    for (int tag : tags) {
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
+        cleanGameLayer(tag);
+    }
+}
+
+void DravoGameLayer::closePropLayers() {
+    for (int tag : {80, 81, 82, 83}) {
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
+        cleanGameLayer(tag);
+    }
+}
+
+void DravoGameLayer::setPotTotal(long long total) {
+    if (CGamePlayChiziManage* pots = getGamePlayChizi()) pots->setTotalDiChi(total);
+}
+
+void DravoGameLayer::setBlindsText(int small, int big) {
+    CGameDeskInfo* info = getGameDeskInfo();
+    if (!info) return;
+    if (DravoGameLogic::getInstance()->isMatch()) {
+        info->setMatchMZInfo(small, big);
+    } else {
+        info->setNormalInfo(DravoGameLogic::getInstance()->getMaxPlayerNum(), small, big);
+        info->displayNormalInfo();
+    }
+}
+
+void DravoGameLayer::setDeskInfo(int players, int small, int big) {
+    if (CGameDeskInfo* info = getGameDeskInfo()) info->setNormalInfo(players, small, big);
+}
+
+void DravoGameLayer::setBuyInRange(int32_t minChips, int32_t maxChips) { m_exchangeData.setRange(minChips, maxChips); }
+
+void DravoGameLayer::displayWaitingSit() {
+    if (GameDeskSitDown* sit = getGameDeskSitDown()) sit->displayWaitingSit();
+}
+
+void DravoGameLayer::displayWaitNextHand(bool on) {
+    CGameDeskInfo* info = getGameDeskInfo();
+    if (!info) return;
+    if (on)
+        info->displayWaitNextGame();
+    else
+        info->clearWaitNextGame();
+}
+
+void DravoGameLayer::setCupNew(bool on) {
+    if (CGameDeskMenu* m = getGameDeskMenu()) m->setCupNew(on);
+}
+
+void DravoGameLayer::startHeart() {
+    if (CGameHeart* heart = getGameHeart()) heart->start();
+}
+
+void DravoGameLayer::stopHeart() {
+    if (CGameHeart* heart = getGameHeart()) heart->stop();
+}
+
+void DravoGameLayer::heartReceived() {
+    if (CGameHeart* heart = getGameHeart()) heart->receiveHeart();
+}
+
+void DravoGameLayer::enterMatchGame(int matchId) {
+    if (!m_exiting) m_toMatchId = matchId;
+    exitGame();
+}
+
+// ---- dialogs, overlays ------------------------------------------------------------------
+
+void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> callback, bool keyClose) {
+    dialogDismiss();
+    GameDialog* d = GameDialog::create(text, std::move(callback));
+    if (!d) return;
+    d->setKeyCanClose(keyClose);
+    addChild(d, kZDialog, kTagDialog);
+}
+
+void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
+                                   bool keyClose) {
+    dialogDismiss();
+    GameDialog* d = GameDialog::create(text, std::move(cancel), std::move(confirm));
+    if (!d) return;
+    d->setKeyCanClose(keyClose);
+    addChild(d, kZDialog, kTagDialog);
+}
+
+void DravoGameLayer::dialogDismiss() {
+    if (getChildByTag(kTagDialog)) removeChildByTag(kTagDialog, true);
+}
+
+bool DravoGameLayer::dialogKeyClose() {
+    GameDialog* d = getDialog();
+    if (!d) return false;
+    if (d->getKeyCanClose()) d->close();
+    return true;
+}
+
+void DravoGameLayer::displayGameCloseDialog(const std::string& text) {
+    displayDialog(
+        text, [this] { exitGame(); }, false);
+}
+
+void DravoGameLayer::displaySessionEndDialog(const std::string& text) {
+    displayDialog(
+        text, [this] { exitToLogin(); }, false);
+}
+
+void DravoGameLayer::displayGoldNotEnoughDialog(const std::string& text, bool flag) {
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this, flag] {
+            dialogDismiss();
+            displayQuickBuyGold(flag ? 1 : 0);
+        },
+        true);
+}
+
+void DravoGameLayer::displayGemNotEnoghDialog(const std::string& text) {
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this] {
+            dialogDismiss();
+            displayQuickBuyGold(0);
+        },
+        true);
+}
+
+void DravoGameLayer::displayToast(const std::string& text, float size) {
+    ComToastText::getInstance()->display(text, size);
+}
+
+void DravoGameLayer::displayLoading() {
+    if (getChildByTag(kTagLoading)) return;
+    if (GameLoadingLayer* l = GameLoadingLayer::create()) addChild(l, GameLoadingLayer::kZOrder, kTagLoading);
+}
+
+void DravoGameLayer::loadingDismiss() {
+    if (getChildByTag(kTagLoading)) removeChildByTag(kTagLoading, true);
+}
+
+bool DravoGameLayer::isLoadingShown() const { return getChildByTag(kTagLoading) != nullptr; }
+
+void DravoGameLayer::displayGameTrust() {
+    if (getChildByTag(GamePlayTrust::kTag)) return;
+    if (GamePlayTrust* t = GamePlayTrust::create()) addChild(t, GamePlayTrust::kZOrder, GamePlayTrust::kTag);
+}
+
+void DravoGameLayer::gameTrustDismiss() {
+    if (auto* t = dynamic_cast<GamePlayTrust*>(getChildByTag(GamePlayTrust::kTag))) t->dismiss();
+}
+
+void DravoGameLayer::displayGirlChat(const std::string& text, bool longTime) {
+    auto* chat = childAs<GameDeskGirlChat>(this, kTagGirlChat);
+    if (!chat) {
+        chat = GameDeskGirlChat::create();
+        if (!chat) return;
+        chat->setParentLayer(this);
+        addChild(chat, GameDeskGirlChat::kZOrder, kTagGirlChat);
+    }
+    chat->setLongTimeMode(longTime);
+    chat->setChatCountent(text);
+}
+
+void DravoGameLayer::girlChatDismiss() {
+    if (auto* chat = childAs<GameDeskGirlChat>(this, kTagGirlChat)) chat->dismiss();
+}
+
+void DravoGameLayer::displayPlayExchange() {
+    if (getChildByTag(CGamePlayExchange::kTag)) return;
+    CGamePlayExchange* e = CGamePlayExchange::create(this, &m_exchangeData);
+    if (!e) return;
+    addChild(e, CGamePlayExchange::kZOrder, CGamePlayExchange::kTag);
+    pushGameLayer(CGamePlayExchange::kTag);
+}
+
+void DravoGameLayer::playExchangeDismiss() {
+    if (auto* e = childAs<CGamePlayExchange>(this, CGamePlayExchange::kTag)) e->dismiss();
+}
+
+// ---- pop-up stack -------------------------------------------------------------------------
+
+void DravoGameLayer::pushGameLayer(int tag) { m_layerStack.push_back(tag); }
+
+void DravoGameLayer::cleanGameLayer(int tag) {
+    auto it = std::find(m_layerStack.begin(), m_layerStack.end(), tag);
+    if (it != m_layerStack.end()) m_layerStack.erase(it);
+}
+
+void DravoGameLayer::keyBackClicked() {
+    if (m_exiting) return;
+    if (getDialog()) {
+        dialogKeyClose();
+        return;
+    }
+    while (!m_layerStack.empty()) {
+        const int tag = m_layerStack.back();
+        m_layerStack.pop_back();
+        if (lm::Node* top = getChildByTag(tag)) {
+            top->removeFromParentAndCleanup(true);
+            return;
+        }
+    }
+    displayBackConfirm();
+}
+
+void DravoGameLayer::displayBackConfirm() {
+    displayDialog(
+        ResourceLoader::getInstance()->getStringByKey("game_quit_tips"), [this] { dialogDismiss(); },
+        [this] { exitGame(); }, true);
+}
+
+void DravoGameLayer::addPopup(lm::Node* node, int z, int tag, bool push) {
+    if (!node) return;
+    addChild(node, z, tag);
+    if (push) pushGameLayer(tag);
+}
+
+// ---- features ---------------------------------------------------------------------------------
+
+namespace {
+TableFeatureStandIn* standIn(DravoGameLayer* layer, const char* name, int tag) {
+    TableFeatureStandIn* s = TableFeatureStandIn::create(name);
+    if (s) s->setCloseCallback([layer, tag] { layer->cleanGameLayer(tag); });
+    return s;
+}
+}  // namespace
+
+void DravoGameLayer::displayQuickBuyGold(int mode) {
+    if (getChildByTag(kTagShop)) return;
+    (void)mode;
+    addPopup(standIn(this, "GameShopLayer", kTagShop), kZShop, kTagShop, true);
+    if (m_chargeType == 0) m_chargeType = 10;
+}
+
+void DravoGameLayer::closechargeLayerCallBack() {
+    cleanGameLayer(kTagShop);
+    if (getChildByTag(kTagShop)) removeChildByTag(kTagShop, true);
+}
+
+void DravoGameLayer::displayGameShopLayer(int) {
+    if (getChildByTag(kTagLobbyShop)) return;
+    addPopup(standIn(this, "LobbyShop", kTagLobbyShop), kZLobbyShop, kTagLobbyShop, true);
+}
+
+void DravoGameLayer::displayTalkChatView() {
+    if (getChildByTag(kTagTalkChat)) return;
+    addPopup(standIn(this, "CGameTalkChat", kTagTalkChat), kZTalkChat, kTagTalkChat, true);
+}
+
+void DravoGameLayer::displaySlot() {
+    if (getChildByTag(kTagSlot)) return;
+    addPopup(standIn(this, "DravoSlot", kTagSlot), kZSlot, kTagSlot, false);
+}
+
+void DravoGameLayer::displayLotteryView() {
+    if (getChildByTag(kTagLottery)) return;
+    addPopup(standIn(this, "CGameLottery", kTagLottery), kZLottery, kTagLottery, true);
+}
+
+void DravoGameLayer::displayGameCupList() {
+    if (getChildByTag(kTagCupList)) return;
+    addPopup(standIn(this, "CGameCupList", kTagCupList), kZCupList, kTagCupList, true);
+}
+
+void DravoGameLayer::displayMatchHelp() {
+    if (getChildByTag(kTagMatchHelp)) return;
+    addPopup(standIn(this, "MatchGameHelp", kTagMatchHelp), kZMatchHelp, kTagMatchHelp, true);
+}
+
+void DravoGameLayer::displayMatchRank() {
+    if (getChildByTag(kTagMatchRank)) return;
+    addPopup(standIn(this, "MatchRankLayer", kTagMatchRank), kZMatchRank, kTagMatchRank, true);
+}
+
+void DravoGameLayer::displayBankrupt() {
+    if (getChildByTag(kTagBankrupt)) return;
+    addPopup(standIn(this, "GameBankruptLayer", kTagBankrupt), kZBankrupt, kTagBankrupt, true);
+}
+
+void DravoGameLayer::displayInviteFriend() {
+    ++m_inviteOpened;
+    if (getChildByTag(kTagInvite)) return;
+    addPopup(standIn(this, "GameInviteFriend", kTagInvite), kZInvite, kTagInvite, true);
+    DravoGameLogic::getInstance()->sendRequest(
+        DravoGameMsg::sendGetFriendList(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
+}
+
+void DravoGameLayer::displayInviteMeTip() {
+    if (getChildByTag(kTagInviteMe)) return;
+    addPopup(standIn(this, "GameInviteMeTip", kTagInviteMe), kZInviteMe, kTagInviteMe, false);
+}
+
+void DravoGameLayer::displayPlayerInfo() {
+    if (getChildByTag(kTagPlayerInfo)) return;
+    addPopup(standIn(this, "CGamePlayerInfo", kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
+}
+
+void DravoGameLayer::displayGameCup(int cupId, int, int) {
+    if (getChildByTag(kTagCupAward) || cupId < 1 || cupId > 27) return;
+    addPopup(standIn(this, "CGameCupAward", kTagCupAward), 32, kTagCupAward, false);
+}
+
+void DravoGameLayer::displayGameCupAdd(int) {
+    constexpr int kTagCupAdd = 46;
+    if (getChildByTag(kTagCupAdd)) return;
+    addPopup(standIn(this, "CGameCupAdd", kTagCupAdd), 33, kTagCupAdd, false);
+}
+
+void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
+    constexpr int kTagRoom = 105;
+    if (getChildByTag(kTagRoom)) return;
+    addPopup(standIn(this, "CGameRoomLayer", kTagRoom), 120, kTagRoom, fromTable);
+}
+
+void DravoGameLayer::displayPresentSelect(int, bool) {
+    constexpr int kTagPresent = 60;
+    if (getChildByTag(kTagPresent)) return;
+    addPopup(standIn(this, "CGamePresentSelect", kTagPresent), 60, kTagPresent, true);
+}
+
+void DravoGameLayer::displayMatchEnd() {
+    constexpr int kTagMatchEnd = 135;
+    if (getChildByTag(kTagMatchEnd)) return;
+    addPopup(standIn(this, "MatchEndLayer", kTagMatchEnd), 140, kTagMatchEnd, true);
+}
+
+void DravoGameLayer::displayMatchKill(int, int) {
+    constexpr int kTagKill = 41;
+    if (getChildByTag(kTagKill)) return;
+    addPopup(standIn(this, "MatchGameKill", kTagKill), 31, kTagKill, false);
+}
+
+void DravoGameLayer::displayMatchStart() {
+    constexpr int kTagStart = 50;
+    if (getChildByTag(kTagStart)) return;
+    addPopup(standIn(this, "MatchStartTip", kTagStart), 35, kTagStart, false);
+}
+
+void DravoGameLayer::displayGameDJHPLayer() {
+    if (getChildByTag(80)) return;
+    addPopup(standIn(this, "GameDJHPLayer", 80), 80, 80, true);
+}
+
+void DravoGameLayer::displayGameDJTSMode() {
+    if (getChildByTag(82)) return;
+    addPopup(standIn(this, "GameDJTSMode", 82), 82, 82, true);
+}
+
+void DravoGameLayer::displayGameDJZBLayer() {
+    if (getChildByTag(83)) return;
+    addPopup(standIn(this, "GameDJZBLayer", 83), 83, 83, true);
+}
+
+void DravoGameLayer::displayGameDJTSLayer(int) {
+    if (getChildByTag(81)) return;
+    addPopup(standIn(this, "GameDJTSLayer", 81), 81, 81, true);
+}
+
+void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {
+    displayDialog(
+        text, [this] { dialogDismiss(); },
+        [this] {
+            dialogDismiss();
+            displayGameShopLayer(0);
+        },
+        true);
+}
+
+void DravoGameLayer::displayPaySelDialog(bool keyCanClose) {
+    dialogDismiss();
+    GameDialog* d = GameDialog::create();
+    if (!d) return;
+    d->setKeyCanClose(keyCanClose);
+    d->setDialogCloseBtn();
+    addChild(d, kZDialog, kTagDialog);
+}
+
+void DravoGameLayer::displayPayAddListMenu(std::function<void()> callback, const std::string& normal,
+                                           const std::string& pressed) {
+    if (GameDialog* d = getDialog()) d->setDialoglistMenu(std::move(callback), 0, normal, pressed);
+}
+
+lm::Node* DravoGameLayer::getSlotLayer() const { return getChildByTag(kTagSlot); }
+
+void DravoGameLayer::slotDismiss() {
+    if (auto* slot = dynamic_cast<TableFeatureStandIn*>(getChildByTag(kTagSlot))) slot->dismiss();
+}
+
+lm::Node* DravoGameLayer::getTalkChatLayer() const { return getChildByTag(kTagTalkChat); }
+
+void DravoGameLayer::refreashMyGold() {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (!logic) return;
+    MSG_MyGameInfo& mine = logic->getMyGameInfo();
+    const int64_t gold = UserData::getInstance()->getGold();
+    if (mine.gold == gold) return;
+    mine.gold = gold;
+    if (auto* e = dynamic_cast<CGamePlayExchange*>(getChildByTag(CGamePlayExchange::kTag))) e->refreshGold();
+    updateShopLayerInfo(gold, mine.gems);
+}
+
+void DravoGameLayer::gameCupClear() {
+    if (getChildByTag(kTagCupAward)) removeChildByTag(kTagCupAward, true);
+}
+
+void DravoGameLayer::updateShopLayerInfo(int64_t, int) {}
+
+// ---- leaving -------------------------------------------------------------------------------------
+
+void DravoGameLayer::exitGame() {
+    if (m_exiting) return;  // the dialog and the back key may both get here
+    m_exiting = true;
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (!logic) {
+        exitGameEnd();
+        return;
+    }
+    logic->getGameMsg()->sendLeftMsg();
+    stopHeart();
+    dialogDismiss();
+    displayLoading();
+    lm::Stage::instance().getScheduler()->scheduleOnce([this](float) { exitGameEnd(); }, this, kExitDelay, kExitKey);
+}
+
+void DravoGameLayer::exitToLogin() {
+    if (!m_exiting) m_toLogin = true;
+    exitGame();
+}
+
+void DravoGameLayer::exitGameEnd() {
+    if (m_ended) return;
+    m_ended = true;
+    m_exiting = true;
+    lm::Stage::instance().getScheduler()->unschedule(kExitKey, this);
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    int32_t handChips = 0;
+    if (logic && logic->isMeOnDesk())
+        if (CGamePlayerManage* seats = getGamePlayerManage())
+            if (CGamePlayer* me = seats->getPlayerByChairId(logic->getMyChairID())) handChips = me->getHandChip();
+    freeConnect();
+    freeGameRes();
+    if (logic) {
+        logic->getProcessManager()->clear();
+        logic->clearDeskData();
+        logic->setFirstLogin(true);
+        if (logic->getParentLayer() == this) logic->setParentLayer(nullptr);
+    }
+    EventController* ec = EventController::getInstance();
+    if (m_toLogin) {
+        // The session is over: the login screen signs in again.
+        ec->reEnterMainScene();
+    } else if (m_toMatchId != 0) {
+        if (handChips > 0 && GameData::getInstance()->getEnterGameType() != 1)
+            UserData::getInstance()->setGold(UserData::getInstance()->getGold() + handChips);
+        ec->enterMatchGame(m_toMatchId, true);
+    } else if (GameData::getInstance()->getEnterGameType() == 1) {
+        ec->enterMatchRoom();
+    } else {
+        if (handChips > 0) UserData::getInstance()->setGold(UserData::getInstance()->getGold() + handChips);
+        ec->returnToLobby();
+    }
+}
+
+void DravoGameLayer::freeConnect() {
+    stopHeart();
+    if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) logic->getGameMsg()->freeConnect();
+}
+
+void DravoGameLayer::freeGameRes() {}
