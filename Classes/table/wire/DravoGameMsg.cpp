@@ -67,12 +67,6 @@
 #include "table/wire/TableConst.h"
 #include "table/wire/UserInOtherGameInfo.h"
 
-const int32_t DravoGameMsg::CommonGameMsg[kReplyIdCount] = {
-    100,  101,  102,  103,  104,  105,  106,  108,  109,  110,  3003, 3004, 3005, 3007, 3008, 3009, 3010, 3011, 3012,
-    3501, 3502, 3503, 3504, 3506, 3507, 3508, 4002, 4003, 4008, 4009, 4011, 4013, 4014, 4016, 4017, 4020, 4021, 4030,
-    4031, 4041, 4042, 4061, 4062, 4063, 4065, 4057, 4071, 5000, 5200, 5202, 5250, 5300, 5351, 5352, 5353, 5401, 5403,
-};
-
 namespace {
 
 ByteWriter head(const std::string& sessionKey, size_t total) {
@@ -245,187 +239,136 @@ std::string DravoGameMsg::cutUtf8(const std::string& text, size_t maxBytes) {
     return text.substr(0, cut);
 }
 
-bool DravoGameMsg::isReplyId(int32_t id) {
-    for (int32_t x : CommonGameMsg)
-        if (x == id) return true;
-    return false;
+namespace {
+
+using L = DravoGameLogic;
+using Replies = DravoGameMsg::Replies;
+using M = DravoGameMsg;
+
+// Sub ids of 4003; each size counts the 8-byte head.
+constexpr Replies::Row kPlayingRows[] = {
+    Replies::record<MSG_GameJetton, &L::gamePlayUserChip>(M::SUB_USER_CHIP),
+    Replies::record<MSG_GameAllUserJetton, &L::gamePlayAllUserChip>(M::SUB_ALL_USER_CHIP),
+    Replies::record<MSG_GameStart, &L::gamePlayStart>(M::SUB_GAME_START),
+    Replies::record<MSG_UserStartOP, &L::gamePlayUserStartOp>(M::SUB_USER_START_OP),
+    Replies::record<MSG_UserOPResult, &L::gamePlayUserOpResult>(M::SUB_USER_OP_RESULT),
+    Replies::record<MSG_GameTurnEnd, &L::gamePlayTurnEnd>(M::SUB_TURN_END),
+    Replies::record<MSG_NewTurnStart, &L::gamePlayNewTurn>(M::SUB_NEW_TURN),
+    Replies::record<MSG_GameEnd, &L::gamePlayEnd>(M::SUB_GAME_END),
+    Replies::record<MSG_MatchSort, &L::gamePlayMatchSort>(M::SUB_MATCH_SORT),
+    Replies::record<MSG_UserUseDJAction, &L::gamePlayDJMsg>(M::SUB_USE_DJ),
+    Replies::record<MSG_GS_FREE, &L::gamePlaySceneFree>(M::SUB_SCENE_FREE),
+    Replies::record<MSG_GS_GAME, &L::gamePlaySceneGame>(M::SUB_SCENE_GAME),
+};
+constexpr Replies kPlaying(kPlayingRows);
+
+// The replies in registration order.
+constexpr Replies::Row kReplyRows[] = {
+    Replies::signal<&L::receiveHeart>(M::RSP_HEART),
+    Replies::record<MSG_ConnectError, &L::connectError>(M::RSP_CONNECT_ERROR),
+    Replies::unhandled(M::RSP_UNUSED_102),
+    Replies::signal<&L::gameRoomInfoStart>(M::RSP_ROOM_INFO_START),
+    Replies::signal<&L::gameRoomInfo>(M::RSP_ROOM_INFO),
+    Replies::signal<&L::gameRoomInfoEnd>(M::RSP_ROOM_INFO_END),
+    Replies::record<MSG_RoomOnlineList, &L::gameRoomOnlineUpdate>(M::RSP_ROOM_ONLINE),
+    Replies::record<MSG_ChangeRoomResult, &L::changeRoomResult>(M::RSP_CHANGE_ROOM),
+    Replies::record<MSG_LoginOtherPlace, &L::loginOtherPlace>(M::RSP_LOGIN_OTHER_PLACE),
+    Replies::record<UserInOtherGameInfo, &L::userInOtherGame>(M::RSP_USER_IN_OTHER_GAME),
+    Replies::record<MSG_MyGameInfo, &L::loginSuccess>(M::RSP_LOGIN_SUCCESS),
+    Replies::record<MSG_LoginFail, &L::loginFaild>(M::RSP_LOGIN_FAILED),
+    Replies::record<MSG_LoginFinished, &L::loginFinished>(M::RSP_LOGIN_FINISHED),
+    Replies::record<GameRoomOtherConfig, &L::roomConfig>(M::RSP_ROOM_CONFIG),
+    Replies::record<GameProcessConfig, &L::gameProcessConfig>(M::RSP_PROCESS_CONFIG),
+    Replies::record<GameGiftConfig, &L::gameGiftConfig>(M::RSP_GIFT_CONFIG),
+    Replies::signal<&L::gameDJConfigStart>(M::RSP_DJ_CONFIG_START),
+    Replies::record<MSG_DJConfigData, &L::gameDJConfigData>(M::RSP_DJ_CONFIG_DATA, 1),  // JSON text
+    Replies::signal<&L::gameDJConfigEnd>(M::RSP_DJ_CONFIG_END),
+    Replies::record<MSG_SitFail, &L::userSitFaild>(M::RSP_SIT_FAILED),
+    Replies::record<MSG_GC_UserBaseInfo, &L::userEnterDesk>(M::RSP_USER_ENTER_DESK),
+    Replies::record<MSG_UserStatusChange, &L::userStatusChange>(M::RSP_USER_STATUS),
+    Replies::record<MSG_UserGoldChange, &L::userGoldChange>(M::RSP_USER_GOLD),
+    Replies::signal<&L::userGoldNotEnough>(M::RSP_GOLD_NOT_ENOUGH),
+    Replies::unhandled(M::RSP_UNUSED_3507),
+    Replies::record<MSG_UserGoldPresent, &L::userGoldPresent>(M::RSP_GOLD_PRESENT),
+    Replies::record<MSG_DeskInfo, &L::gameDeskInfoMsg>(M::RSP_DESK_INFO),
+    Replies::nested<MSG_GamePlayingHead>(M::RSP_PLAYING, kPlaying),
+    Replies::record<MSG_GameTrust, &L::gameTrustMsg>(M::RSP_TRUST),
+    Replies::record<MSG_GC_UserChat, &L::userCommonChatMsg>(M::RSP_CHAT_INDEX),
+    Replies::record<MSG_DJList, &L::gameDJList>(M::RSP_DJ_LIST, 1),  // JSON text
+    Replies::record<MSG_DJFail, &L::gameDJFail>(M::RSP_DJ_FAIL),
+    Replies::record<MSG_DJResult, &L::gameDJResult>(M::RSP_DJ_RESULT),
+    Replies::unhandled(M::RSP_UNUSED_4016),
+    Replies::unhandled(M::RSP_UNUSED_4017),
+    Replies::record<MSG_GC_RoomSysInfo, &L::userInputChatMsg>(M::RSP_INPUT_CHAT),
+    Replies::record<MSG_GameVoice, &L::gameVoiceMsg>(M::RSP_VOICE),
+    Replies::record<MSG_GameTask, &L::gameTaskMsg>(M::RSP_TASK),
+    Replies::record<MSG_GameTaskFinish, &L::gameTaskFinishMsg>(M::RSP_TASK_FINISH),
+    Replies::record<MSG_QuickBuyGoldSuc, &L::quickBuyGoldSuc>(M::RSP_QUICK_BUY_SUC),
+    Replies::record<MSG_QuickBuyGoldFail, &L::quickBuyGoldFail>(M::RSP_QUICK_BUY_FAIL),
+    Replies::signal<&L::changeDeskSucess>(M::RSP_CHANGE_DESK_SUCCESS),
+    Replies::signal<&L::changeDeskFinish>(M::RSP_CHANGE_DESK_FINISH),
+    Replies::signal<&L::changeDeskFaild>(M::RSP_CHANGE_DESK_FAILED),
+    Replies::record<MSG_UserLookOn, &L::userLookOnMsg>(M::RSP_LOOK_ON),
+    Replies::signal<&L::userSitWaiting>(M::RSP_SIT_WAITING),
+    Replies::record<MSG_UserPresent, &L::userPresent>(M::RSP_PRESENT),
+    Replies::record<GameCupData, &L::userCupMsg>(M::RSP_CUP),
+    Replies::record<MSG_UserCKBXData, &L::gameLotteryMsg>(M::RSP_LOTTERY),
+    Replies::record<MSG_GF_RtnUserGetBXData, &L::gameLotteryReceiveMsg>(M::RSP_LOTTERY_RECEIVE),
+    Replies::signal<&L::goldTooMuchTip>(M::RSP_GOLD_TOO_MUCH),
+    Replies::record<GameBankruptData, &L::bankruptMsg>(M::RSP_BANKRUPT),
+    Replies::signal<&L::inviteFriendListStart>(M::RSP_INVITE_LIST_START),
+    Replies::record<MSG_InviteFriendList, &L::inviteFriendListData>(M::RSP_INVITE_LIST_DATA),
+    Replies::signal<&L::inviteFriendListEnd>(M::RSP_INVITE_LIST_END),
+    Replies::record<MSG_InviteFriendResult, &L::inviteFriendResult>(M::RSP_INVITE_RESULT),
+    Replies::record<GameInviteMeData, &L::inviteMEMsg>(M::RSP_INVITE_ME),
+};
+constexpr Replies kReplies(kReplyRows);
+
+static_assert(kReplies.wellFormed(), "every reply id once, with its size");
+static_assert(kReplies.size() == DravoGameMsg::kReplyIdCount, "kReplyIdCount counts the rows");
+
+// The registered ids as a plain array, read off the rows.
+struct ReplyIds {
+    int32_t ids[DravoGameMsg::kReplyIdCount];
+};
+
+constexpr ReplyIds replyIds() {
+    ReplyIds out{};
+    for (size_t i = 0; i < kReplies.size(); ++i) out.ids[i] = kReplyRows[i].id;
+    return out;
 }
 
+constexpr ReplyIds kReplyIds = replyIds();
+
+}  // namespace
+
+const int32_t (&DravoGameMsg::CommonGameMsg)[DravoGameMsg::kReplyIdCount] = kReplyIds.ids;
+
+const DravoGameMsg::Replies& DravoGameMsg::replies() { return kReplies; }
+
+bool DravoGameMsg::isReplyId(int32_t id) { return kReplies.find(id) != nullptr; }
+
 bool DravoGameMsg::isUnhandledReply(int32_t id) {
-    return id == RSP_UNUSED_102 || id == RSP_UNUSED_3507 || id == RSP_UNUSED_4016 || id == RSP_UNUSED_4017;
+    const Replies::Row* r = kReplies.find(id);
+    return r && r->kind == Replies::kUnhandled;
 }
 
 bool DravoGameMsg::hasNoRecord(int32_t id) {
-    switch (id) {
-        case RSP_HEART:
-        case RSP_ROOM_INFO_START:
-        case RSP_ROOM_INFO:
-        case RSP_ROOM_INFO_END:
-        case RSP_DJ_CONFIG_START:
-        case RSP_DJ_CONFIG_END:
-        case RSP_GOLD_NOT_ENOUGH:
-        case RSP_SIT_WAITING:
-        case RSP_CHANGE_DESK_SUCCESS:
-        case RSP_CHANGE_DESK_FINISH:
-        case RSP_CHANGE_DESK_FAILED:
-        case RSP_GOLD_TOO_MUCH:
-        case RSP_INVITE_LIST_START:
-        case RSP_INVITE_LIST_END:
-            return true;
-        default:
-            return false;
-    }
+    const Replies::Row* r = kReplies.find(id);
+    return r && r->kind == Replies::kSignal;
 }
 
-size_t DravoGameMsg::minReplySize(int32_t id) {
-    switch (id) {
-        case RSP_CONNECT_ERROR:
-            return MSG_ConnectError::kSize;
-        case RSP_ROOM_ONLINE:
-            return MSG_RoomOnlineList::kSize;
-        case RSP_CHANGE_ROOM:
-            return MSG_ChangeRoomResult::kSize;
-        case RSP_LOGIN_OTHER_PLACE:
-            return MSG_LoginOtherPlace::kSize;
-        case RSP_USER_IN_OTHER_GAME:
-            return UserInOtherGameInfo::kSize;
-        case RSP_LOGIN_SUCCESS:
-            return MSG_MyGameInfo::kSize;
-        case RSP_LOGIN_FAILED:
-            return MSG_LoginFail::kSize;
-        case RSP_LOGIN_FINISHED:
-            return MSG_LoginFinished::kSize;
-        case RSP_ROOM_CONFIG:
-            return GameRoomOtherConfig::kSize;
-        case RSP_PROCESS_CONFIG:
-            return GameProcessConfig::kSize;
-        case RSP_GIFT_CONFIG:
-            return GameGiftConfig::kSize;
-        case RSP_DJ_CONFIG_DATA:
-            return 1;  // JSON text
-        case RSP_SIT_FAILED:
-            return MSG_SitFail::kSize;
-        case RSP_USER_ENTER_DESK:
-            return MSG_GC_UserBaseInfo::kSize;
-        case RSP_USER_STATUS:
-            return MSG_UserStatusChange::kSize;
-        case RSP_USER_GOLD:
-            return MSG_UserGoldChange::kSize;
-        case RSP_GOLD_PRESENT:
-            return MSG_UserGoldPresent::kSize;
-        case RSP_DESK_INFO:
-            return MSG_DeskInfo::kSize;
-        case RSP_PLAYING:
-            return MSG_GamePlayingHead::kSize;
-        case RSP_TRUST:
-            return MSG_GameTrust::kSize;
-        case RSP_CHAT_INDEX:
-            return MSG_GC_UserChat::kSize;
-        case RSP_DJ_LIST:
-            return 1;  // JSON text
-        case RSP_DJ_FAIL:
-            return MSG_DJFail::kSize;
-        case RSP_DJ_RESULT:
-            return MSG_DJResult::kSize;
-        case RSP_INPUT_CHAT:
-            return MSG_GC_RoomSysInfo::kSize;
-        case RSP_VOICE:
-            return MSG_GameVoice::kSize;
-        case RSP_TASK:
-            return MSG_GameTask::kSize;
-        case RSP_TASK_FINISH:
-            return MSG_GameTaskFinish::kSize;
-        case RSP_QUICK_BUY_SUC:
-            return MSG_QuickBuyGoldSuc::kSize;
-        case RSP_QUICK_BUY_FAIL:
-            return MSG_QuickBuyGoldFail::kSize;
-        case RSP_LOOK_ON:
-            return MSG_UserLookOn::kSize;
-        case RSP_PRESENT:
-            return MSG_UserPresent::kSize;
-        case RSP_CUP:
-            return GameCupData::kSize;
-        case RSP_LOTTERY:
-            return MSG_UserCKBXData::kSize;
-        case RSP_LOTTERY_RECEIVE:
-            return MSG_GF_RtnUserGetBXData::kSize;
-        case RSP_BANKRUPT:
-            return GameBankruptData::kSize;
-        case RSP_INVITE_LIST_DATA:
-            return MSG_InviteFriendList::kSize;
-        case RSP_INVITE_RESULT:
-            return MSG_InviteFriendResult::kSize;
-        case RSP_INVITE_ME:
-            return GameInviteMeData::kSize;
-        default:
-            return 0;
-    }
-}
+size_t DravoGameMsg::minReplySize(int32_t id) { return kReplies.minSize(id); }
 
-bool DravoGameMsg::isPlayingSubId(int32_t sub) { return minPlayingSize(sub) != 0; }
+bool DravoGameMsg::isPlayingSubId(int32_t sub) { return kPlaying.find(sub) != nullptr; }
 
-size_t DravoGameMsg::minPlayingSize(int32_t sub) {
-    switch (sub) {
-        case SUB_USER_CHIP:
-            return MSG_GameJetton::kSize;
-        case SUB_ALL_USER_CHIP:
-            return MSG_GameAllUserJetton::kSize;
-        case SUB_GAME_START:
-            return MSG_GameStart::kSize;
-        case SUB_USER_START_OP:
-            return MSG_UserStartOP::kSize;
-        case SUB_USER_OP_RESULT:
-            return MSG_UserOPResult::kSize;
-        case SUB_TURN_END:
-            return MSG_GameTurnEnd::kSize;
-        case SUB_NEW_TURN:
-            return MSG_NewTurnStart::kSize;
-        case SUB_GAME_END:
-            return MSG_GameEnd::kSize;
-        case SUB_MATCH_SORT:
-            return MSG_MatchSort::kSize;
-        case SUB_USE_DJ:
-            return MSG_UserUseDJAction::kSize;
-        case SUB_SCENE_FREE:
-            return MSG_GS_FREE::kSize;
-        case SUB_SCENE_GAME:
-            return MSG_GS_GAME::kSize;
-        default:
-            return 0;
-    }
-}
+size_t DravoGameMsg::minPlayingSize(int32_t sub) { return kPlaying.minSize(sub); }
 
 DravoGameMsg::ReplyVerdict DravoGameMsg::checkReply(int32_t id, const uint8_t* data, size_t len) {
-    if (!isReplyId(id) || isUnhandledReply(id)) return REPLY_IGNORE;
-    if (!data) len = 0;
-    if (hasNoRecord(id)) return REPLY_HANDLE;
-    if (len == 0) return REPLY_IGNORE;
-    if (len < minReplySize(id)) return REPLY_DROP;
-    if (id == RSP_PLAYING) {
-        MSG_GamePlayingHead headRecord;
-        if (!MSG_GamePlayingHead::read(data, len, headRecord)) return REPLY_DROP;
-        const size_t need = minPlayingSize(headRecord.subId);
-        if (need == 0) return REPLY_IGNORE;
-        if (len < need) return REPLY_DROP;
-    }
-    return REPLY_HANDLE;
+    return kReplies.check(id, data, len);
 }
 
 // ---- receive side -------------------------------------------------------------
-
-namespace {
-
-// Reads a record with its one checked reader and hands it to the handler;
-// false when the reader refuses the bytes.
-template <typename R, typename F>
-bool readThen(const uint8_t* data, size_t len, F&& handler) {
-    R record;
-    if (!R::read(data, len, record)) return false;
-    handler(record);
-    return true;
-}
-
-}  // namespace
 
 DravoGameMsg* DravoGameMsg::create() {
     DravoGameMsg* m = new DravoGameMsg();
@@ -466,7 +409,7 @@ void DravoGameMsg::connect() {
 void DravoGameMsg::regMsgCallBack() {
     if (m_registered) return;
     MsgControl* mc = MsgControl::getInstance();
-    for (int32_t id : CommonGameMsg) mc->regMsgCallback(id, this, protocol_selector(DravoGameMsg::msgReceiver));
+    for (const Replies::Row& r : kReplies) mc->regMsgCallback(r.id, this, protocol_selector(DravoGameMsg::msgReceiver));
     m_registered = true;
 }
 
@@ -475,7 +418,8 @@ void DravoGameMsg::unregMsgCallBack() {
     m_registered = false;
     MsgControl* mc = MsgControl::peekInstance();
     if (!mc) return;
-    for (int32_t id : CommonGameMsg) mc->unregMsgCallback(id, this, protocol_selector(DravoGameMsg::msgReceiver));
+    for (const Replies::Row& r : kReplies)
+        mc->unregMsgCallback(r.id, this, protocol_selector(DravoGameMsg::msgReceiver));
 }
 
 void DravoGameMsg::freeConnect() {
@@ -538,230 +482,10 @@ void DravoGameMsg::msgReceiver(lm::Object* message) {
         ++m_dropped;
         return;
     }
-    dispatchReply(id, data, len);
-}
-
-void DravoGameMsg::dispatchReply(int32_t id, const uint8_t* d, size_t n) {
-    DravoGameLogic* L = DravoGameLogic::getInstance();
-    bool ok = true;
-    switch (id) {
-        case RSP_HEART:
-            L->receiveHeart();
-            break;
-        case RSP_CONNECT_ERROR:
-            ok = readThen<MSG_ConnectError>(d, n, [L](const MSG_ConnectError& r) { L->connectError(r); });
-            break;
-        case RSP_ROOM_INFO_START:
-            L->gameRoomInfoStart();
-            break;
-        case RSP_ROOM_INFO:
-            L->gameRoomInfo();
-            break;
-        case RSP_ROOM_INFO_END:
-            L->gameRoomInfoEnd();
-            break;
-        case RSP_ROOM_ONLINE:
-            ok = readThen<MSG_RoomOnlineList>(d, n, [L](const MSG_RoomOnlineList& r) { L->gameRoomOnlineUpdate(r); });
-            break;
-        case RSP_CHANGE_ROOM:
-            ok = readThen<MSG_ChangeRoomResult>(d, n, [L](const MSG_ChangeRoomResult& r) { L->changeRoomResult(r); });
-            break;
-        case RSP_LOGIN_OTHER_PLACE:
-            ok = readThen<MSG_LoginOtherPlace>(d, n, [L](const MSG_LoginOtherPlace& r) { L->loginOtherPlace(r); });
-            break;
-        case RSP_USER_IN_OTHER_GAME:
-            ok = readThen<UserInOtherGameInfo>(d, n, [L](const UserInOtherGameInfo& r) { L->userInOtherGame(r); });
-            break;
-        case RSP_LOGIN_SUCCESS:
-            ok = readThen<MSG_MyGameInfo>(d, n, [L](const MSG_MyGameInfo& r) { L->loginSuccess(r); });
-            if (ok) m_loginSuccess = true;
-            break;
-        case RSP_LOGIN_FAILED:
-            ok = readThen<MSG_LoginFail>(d, n, [L](const MSG_LoginFail& r) { L->loginFaild(r); });
-            break;
-        case RSP_LOGIN_FINISHED:
-            ok = readThen<MSG_LoginFinished>(d, n, [L](const MSG_LoginFinished& r) { L->loginFinished(r); });
-            break;
-        case RSP_ROOM_CONFIG:
-            ok = readThen<GameRoomOtherConfig>(d, n, [L](const GameRoomOtherConfig& r) { L->roomConfig(r); });
-            break;
-        case RSP_PROCESS_CONFIG:
-            ok = readThen<GameProcessConfig>(d, n, [L](const GameProcessConfig& r) { L->gameProcessConfig(r); });
-            break;
-        case RSP_GIFT_CONFIG:
-            ok = readThen<GameGiftConfig>(d, n, [L](const GameGiftConfig& r) { L->gameGiftConfig(r); });
-            break;
-        case RSP_DJ_CONFIG_START:
-            L->gameDJConfigStart();
-            break;
-        case RSP_DJ_CONFIG_DATA:
-            ok = readThen<MSG_DJConfigData>(d, n, [L](const MSG_DJConfigData& r) { L->gameDJConfigData(r); });
-            break;
-        case RSP_DJ_CONFIG_END:
-            L->gameDJConfigEnd();
-            break;
-        case RSP_SIT_FAILED:
-            ok = readThen<MSG_SitFail>(d, n, [L](const MSG_SitFail& r) { L->userSitFaild(r); });
-            break;
-        case RSP_USER_ENTER_DESK:
-            ok = readThen<MSG_GC_UserBaseInfo>(d, n, [L](const MSG_GC_UserBaseInfo& r) { L->userEnterDesk(r); });
-            break;
-        case RSP_USER_STATUS:
-            ok = readThen<MSG_UserStatusChange>(d, n, [L](const MSG_UserStatusChange& r) { L->userStatusChange(r); });
-            break;
-        case RSP_USER_GOLD:
-            ok = readThen<MSG_UserGoldChange>(d, n, [L](const MSG_UserGoldChange& r) { L->userGoldChange(r); });
-            break;
-        case RSP_GOLD_NOT_ENOUGH:
-            L->userGoldNotEnough();
-            break;
-        case RSP_GOLD_PRESENT:
-            ok = readThen<MSG_UserGoldPresent>(d, n, [L](const MSG_UserGoldPresent& r) { L->userGoldPresent(r); });
-            break;
-        case RSP_DESK_INFO:
-            ok = readThen<MSG_DeskInfo>(d, n, [L](const MSG_DeskInfo& r) { L->gameDeskInfoMsg(r); });
-            break;
-        case RSP_PLAYING:
-            dispatchPlaying(d, n);
-            return;
-        case RSP_TRUST:
-            ok = readThen<MSG_GameTrust>(d, n, [L](const MSG_GameTrust& r) { L->gameTrustMsg(r); });
-            break;
-        case RSP_CHAT_INDEX:
-            ok = readThen<MSG_GC_UserChat>(d, n, [L](const MSG_GC_UserChat& r) { L->userCommonChatMsg(r); });
-            break;
-        case RSP_DJ_LIST:
-            ok = readThen<MSG_DJList>(d, n, [L](const MSG_DJList& r) { L->gameDJList(r); });
-            break;
-        case RSP_DJ_FAIL:
-            ok = readThen<MSG_DJFail>(d, n, [L](const MSG_DJFail& r) { L->gameDJFail(r); });
-            break;
-        case RSP_DJ_RESULT:
-            ok = readThen<MSG_DJResult>(d, n, [L](const MSG_DJResult& r) { L->gameDJResult(r); });
-            break;
-        case RSP_INPUT_CHAT:
-            ok = readThen<MSG_GC_RoomSysInfo>(d, n, [L](const MSG_GC_RoomSysInfo& r) { L->userInputChatMsg(r); });
-            break;
-        case RSP_VOICE:
-            ok = readThen<MSG_GameVoice>(d, n, [L](const MSG_GameVoice& r) { L->gameVoiceMsg(r); });
-            break;
-        case RSP_TASK:
-            ok = readThen<MSG_GameTask>(d, n, [L](const MSG_GameTask& r) { L->gameTaskMsg(r); });
-            break;
-        case RSP_TASK_FINISH:
-            ok = readThen<MSG_GameTaskFinish>(d, n, [L](const MSG_GameTaskFinish& r) { L->gameTaskFinishMsg(r); });
-            break;
-        case RSP_QUICK_BUY_SUC:
-            ok = readThen<MSG_QuickBuyGoldSuc>(d, n, [L](const MSG_QuickBuyGoldSuc& r) { L->quickBuyGoldSuc(r); });
-            break;
-        case RSP_QUICK_BUY_FAIL:
-            ok = readThen<MSG_QuickBuyGoldFail>(d, n, [L](const MSG_QuickBuyGoldFail& r) { L->quickBuyGoldFail(r); });
-            break;
-        case RSP_CHANGE_DESK_SUCCESS:
-            L->changeDeskSucess();
-            break;
-        case RSP_CHANGE_DESK_FINISH:
-            L->changeDeskFinish();
-            break;
-        case RSP_CHANGE_DESK_FAILED:
-            L->changeDeskFaild();
-            break;
-        case RSP_LOOK_ON:
-            ok = readThen<MSG_UserLookOn>(d, n, [L](const MSG_UserLookOn& r) { L->userLookOnMsg(r); });
-            break;
-        case RSP_SIT_WAITING:
-            L->userSitWaiting();
-            break;
-        case RSP_PRESENT:
-            ok = readThen<MSG_UserPresent>(d, n, [L](const MSG_UserPresent& r) { L->userPresent(r); });
-            break;
-        case RSP_CUP:
-            ok = readThen<GameCupData>(d, n, [L](const GameCupData& r) { L->userCupMsg(r); });
-            break;
-        case RSP_LOTTERY:
-            ok = readThen<MSG_UserCKBXData>(d, n, [L](const MSG_UserCKBXData& r) { L->gameLotteryMsg(r); });
-            break;
-        case RSP_LOTTERY_RECEIVE:
-            ok = readThen<MSG_GF_RtnUserGetBXData>(
-                d, n, [L](const MSG_GF_RtnUserGetBXData& r) { L->gameLotteryReceiveMsg(r); });
-            break;
-        case RSP_GOLD_TOO_MUCH:
-            L->goldTooMuchTip();
-            break;
-        case RSP_BANKRUPT:
-            ok = readThen<GameBankruptData>(d, n, [L](const GameBankruptData& r) { L->bankruptMsg(r); });
-            break;
-        case RSP_INVITE_LIST_START:
-            L->inviteFriendListStart();
-            break;
-        case RSP_INVITE_LIST_DATA:
-            ok = readThen<MSG_InviteFriendList>(d, n,
-                                                [L](const MSG_InviteFriendList& r) { L->inviteFriendListData(r); });
-            break;
-        case RSP_INVITE_LIST_END:
-            L->inviteFriendListEnd();
-            break;
-        case RSP_INVITE_RESULT:
-            ok = readThen<MSG_InviteFriendResult>(d, n,
-                                                  [L](const MSG_InviteFriendResult& r) { L->inviteFriendResult(r); });
-            break;
-        case RSP_INVITE_ME:
-            ok = readThen<GameInviteMeData>(d, n, [L](const GameInviteMeData& r) { L->inviteMEMsg(r); });
-            break;
-        default:
-            break;  // registered without a handler
-    }
-    if (!ok) ++m_dropped;
-}
-
-void DravoGameMsg::dispatchPlaying(const uint8_t* d, size_t n) {
-    DravoGameLogic* L = DravoGameLogic::getInstance();
-    MSG_GamePlayingHead head;
-    if (!MSG_GamePlayingHead::read(d, n, head)) {
+    if (!kReplies.dispatch(*logic, id, data, len)) {
         ++m_dropped;
         return;
     }
-    bool ok = true;
-    switch (head.subId) {
-        case SUB_USER_CHIP:
-            ok = readThen<MSG_GameJetton>(d, n, [L](const MSG_GameJetton& r) { L->gamePlayUserChip(r); });
-            break;
-        case SUB_ALL_USER_CHIP:
-            ok = readThen<MSG_GameAllUserJetton>(d, n,
-                                                 [L](const MSG_GameAllUserJetton& r) { L->gamePlayAllUserChip(r); });
-            break;
-        case SUB_GAME_START:
-            ok = readThen<MSG_GameStart>(d, n, [L](const MSG_GameStart& r) { L->gamePlayStart(r); });
-            break;
-        case SUB_USER_START_OP:
-            ok = readThen<MSG_UserStartOP>(d, n, [L](const MSG_UserStartOP& r) { L->gamePlayUserStartOp(r); });
-            break;
-        case SUB_USER_OP_RESULT:
-            ok = readThen<MSG_UserOPResult>(d, n, [L](const MSG_UserOPResult& r) { L->gamePlayUserOpResult(r); });
-            break;
-        case SUB_TURN_END:
-            ok = readThen<MSG_GameTurnEnd>(d, n, [L](const MSG_GameTurnEnd& r) { L->gamePlayTurnEnd(r); });
-            break;
-        case SUB_NEW_TURN:
-            ok = readThen<MSG_NewTurnStart>(d, n, [L](const MSG_NewTurnStart& r) { L->gamePlayNewTurn(r); });
-            break;
-        case SUB_GAME_END:
-            ok = readThen<MSG_GameEnd>(d, n, [L](const MSG_GameEnd& r) { L->gamePlayEnd(r); });
-            break;
-        case SUB_MATCH_SORT:
-            ok = readThen<MSG_MatchSort>(d, n, [L](const MSG_MatchSort& r) { L->gamePlayMatchSort(r); });
-            break;
-        case SUB_USE_DJ:
-            ok = readThen<MSG_UserUseDJAction>(d, n, [L](const MSG_UserUseDJAction& r) { L->gamePlayDJMsg(r); });
-            break;
-        case SUB_SCENE_FREE:
-            ok = readThen<MSG_GS_FREE>(d, n, [L](const MSG_GS_FREE& r) { L->gamePlaySceneFree(r); });
-            break;
-        case SUB_SCENE_GAME:
-            ok = readThen<MSG_GS_GAME>(d, n, [L](const MSG_GS_GAME& r) { L->gamePlaySceneGame(r); });
-            break;
-        default:
-            break;  // other sub ids change nothing
-    }
-    if (!ok) ++m_dropped;
+    // The login flag follows a login reply its handler has taken.
+    if (id == RSP_LOGIN_SUCCESS) m_loginSuccess = true;
 }

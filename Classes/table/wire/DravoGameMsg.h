@@ -6,10 +6,12 @@
 #include <string>
 
 #include "lm/Node.h"
+#include "net/ReplyTable.h"
 #include "table/wire/TableLoginEntry.h"
 #include "table/wire/TableRequest.h"
 
 class CCProtocol;
+class DravoGameLogic;
 
 // The table messenger: the request builders, the reply ids and in-hand sub
 // ids, and the size checks every reply passes before a handler sees it. Each
@@ -129,9 +131,13 @@ public:
         SUB_SCENE_GAME = 21,
     };
 
-    // The reply ids the table registers, in registration order.
+    // The one list of the table's replies: registration, size checks and
+    // dispatch all read it. Row order is the registration order.
+    using Replies = ReplyTable<DravoGameLogic>;
+    static const Replies& replies();
+    // The reply ids the table registers, in registration order (the rows' ids).
     static constexpr int kReplyIdCount = 57;
-    static const int32_t CommonGameMsg[kReplyIdCount];
+    static const int32_t (&CommonGameMsg)[kReplyIdCount];
 
     static constexpr uint32_t kTypeLogin = 0;
     static constexpr uint32_t kTypeTable = 1;
@@ -195,11 +201,10 @@ public:
     static std::string cutUtf8(const std::string& text, size_t maxBytes);
 
     // Reply checks, for the receiver before it calls a handler.
-    enum ReplyVerdict {
-        REPLY_HANDLE,  // hand it to its handler
-        REPLY_IGNORE,  // unknown, registered without a handler, or empty
-        REPLY_DROP,    // shorter than its record: never read
-    };
+    using ReplyVerdict = ::ReplyVerdict;
+    static constexpr ReplyVerdict REPLY_HANDLE = ReplyVerdict::Handle;
+    static constexpr ReplyVerdict REPLY_IGNORE = ReplyVerdict::Ignore;
+    static constexpr ReplyVerdict REPLY_DROP = ReplyVerdict::Drop;
     static bool isReplyId(int32_t id);
     // Registered and received, but nothing handles them.
     static bool isUnhandledReply(int32_t id);
@@ -253,9 +258,6 @@ protected:
     DravoGameMsg() = default;
 
 private:
-    void dispatchReply(int32_t id, const uint8_t* data, size_t len);
-    void dispatchPlaying(const uint8_t* data, size_t len);
-
     bool m_loginSuccess = false;
     bool m_leftSent = false;
     bool m_registered = false;
