@@ -15,6 +15,8 @@ GameData* GameData::getInstance() {
     return s_gameData;
 }
 
+GameData* GameData::peekInstance() { return s_gameData; }
+
 void GameData::desInstance() {
     if (s_gameData) s_gameData->release();
     s_gameData = nullptr;
@@ -98,6 +100,8 @@ void GameData::clearRooms() {
     m_matchRooms.clear();
     std::memset(m_roomCount, 0, sizeof m_roomCount);
     std::memset(m_roomIds, 0, sizeof m_roomIds);
+    // A size closed at one login may be open at the next: the flags go with the rooms.
+    std::memset(m_typeClosed, 0, sizeof m_typeClosed);
 }
 
 void GameData::normalRoomStatistic() {

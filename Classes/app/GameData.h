@@ -23,6 +23,8 @@ public:
     static constexpr int kRoomsPerList = 8;
 
     static GameData* getInstance();
+    // Null while none was made.
+    static GameData* peekInstance();
     static void desInstance();
 
     GameData();
@@ -55,7 +57,7 @@ public:
     void addNormalRoom(NormalRoomInfo* room);
     // Rebuilds the per table type and level lists, sorted by "eg".
     void normalRoomStatistic();
-    // Drops every room and the statistic.
+    // Drops every room, the statistic and the closed table sizes.
     void clearRooms();
 
     // A copy of the id-keyed map; each room is retained again (the caller releases them).

@@ -24,8 +24,7 @@ TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
     ASSERT_TRUE(runUntil([&] { return server.RequestCount() == 1; }));
     // Notice 100 came, and the controller started the login on it.
     EXPECT_EQ(journalCount("connect", "conn", "login"), 1u);
-    const std::vector<std::string> calls = CoreServices::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "LoginLogic::beginLogin"), calls.end());
+    EXPECT_EQ(journalCount("login", "event", "record sent"), 1u);
     EXPECT_EQ(journalCount("send", "cmd", "1000"), 1u);
 
     const LoginPeer::Request req = server.Requests().front();
@@ -230,6 +229,35 @@ TEST_F(LoginFlowTest, AFailedSdkLoginOffersToRunItAgain) {
     ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnSdkFailed));
     ASSERT_TRUE(runUntil(inLobby, 8));
     EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The first login's room list has no nine-seat room; the second one has.
+TEST_F(LoginFlowTest, ASecondLoginReopensATableSizeTheFirstLacked) {
+    server.SetScript([](const LoginPeer::Request& r) {
+        std::vector<LoginPeer::Reply> replies = LoginPeer::DefaultReplies(r);
+        replies[1].data = LoginPeer::RoomRecord(
+            0, 1, 101, 12, "Beginners 6",
+            "{\"people\":6,\"xm\":50,\"dm\":100,\"sg\":2000,\"mg\":20000,\"eg\":2000,\"ug\":0,\"dg\":0}");
+        return replies;
+    });
+    launch();
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    GameData* g = GameData::getInstance();
+    EXPECT_FALSE(g->isPeopeTypeClose(0));
+    EXPECT_TRUE(g->isPeopeTypeClose(1));
+
+    server.SetScript(nullptr);  // the default list: six and nine seats
+    EventController::getInstance()->reEnterMainScene();
+    lm::TestKit::frame();
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    ASSERT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(g->getNormalRoomNum(1, 0), 1);
+    EXPECT_FALSE(g->isPeopeTypeClose(0));
+    EXPECT_FALSE(g->isPeopeTypeClose(1));
 }
 
 }  // namespace
