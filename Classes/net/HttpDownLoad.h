@@ -4,14 +4,14 @@
 #include <map>
 #include <vector>
 
-// Placeholder until the picture downloader lands in net/: it keeps the head
-// picture requests of the table and hands a finished download (announced by
-// whoever fetched it) to the registered receivers.
-class HeadPictureLoader {
+// The picture downloader. Until the transfers are built it keeps the picture
+// requests and hands a finished download (announced by whoever fetched it) to
+// the registered receivers.
+class HttpDownLoad {
 public:
     using Receiver = std::function<void(int userId)>;
 
-    static HeadPictureLoader* getInstance();
+    static HttpDownLoad* getInstance();
     static void desInstance();
 
     void regImageCallback(const void* target, Receiver receiver);

@@ -17,12 +17,12 @@
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
+#include "net/HttpDownLoad.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayer.h"
 #include "table/seats/CGamePlayerHandCard.h"
 #include "table/seats/CGamePlayerManage.h"
-#include "table/seats/HeadPictureLoader.h"
 #include "table/wire/MSG_GC_UserBaseInfo.h"
 #include "table/wire/MSG_GameStart.h"
 #include "table/wire/TableConst.h"
@@ -36,7 +36,7 @@ protected:
         // The settings the table writes (the big-hand flag) go to a file of this process, not the work folder.
         lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
-        HeadPictureLoader::desInstance();
+        HttpDownLoad::desInstance();
         const char* assets = std::getenv("DRAVO_ASSETS");
         lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
         m_writable = ::testing::TempDir() + "tseats_writable/";
@@ -60,7 +60,7 @@ protected:
         lm::Stage::instance().reset();
         lm::ReleasePool::instance().drain();
         DravoGameLogic::desInstance();
-        HeadPictureLoader::desInstance();
+        HttpDownLoad::desInstance();
         lm::FrameCache::instance().removeAllFrames();
     }
 

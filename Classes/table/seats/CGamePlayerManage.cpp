@@ -10,13 +10,13 @@
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "net/HttpDownLoad.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayer.h"
 #include "table/seats/CGamePlayerHandCard.h"
 #include "table/seats/CGamePlayerTimer.h"
-#include "table/seats/HeadPictureLoader.h"
 #include "table/wire/MSG_GC_UserBaseInfo.h"
 #include "table/wire/MSG_GS_GAME.h"
 #include "table/wire/MSG_GameEnd.h"
@@ -89,7 +89,7 @@ CGamePlayerManage* CGamePlayerManage::create() {
 }
 
 bool CGamePlayerManage::init() {
-    HeadPictureLoader::getInstance()->regImageCallback(this, [this](int userId) { playerHeadDownLoadRsp(userId); });
+    HttpDownLoad::getInstance()->regImageCallback(this, [this](int userId) { playerHeadDownLoadRsp(userId); });
     m_visibleSize = lm::Stage::instance().getDisplaySize();
     m_headSize = frameSize("game_player_headbg.png");
     m_chipNumSize = frameSize("chouman_num_bg.png");
@@ -114,7 +114,7 @@ bool CGamePlayerManage::init() {
     return true;
 }
 
-CGamePlayerManage::~CGamePlayerManage() { HeadPictureLoader::getInstance()->clearImageCallback(this); }
+CGamePlayerManage::~CGamePlayerManage() { HttpDownLoad::getInstance()->clearImageCallback(this); }
 
 void CGamePlayerManage::changeMaxPlayerNum(int count) {
     if (count < 1 || count > kSeats) return;
@@ -275,7 +275,7 @@ void CGamePlayerManage::playerEntry(const MSG_GC_UserBaseInfo* info) {
     const int view = DravoGameLogic::getInstance()->getViewIdByChairId(info->chair);
     if (view < 0) return;
     m_players[info->chair]->userEntry(view, info);
-    HeadPictureLoader::getInstance()->httpUserImageReq(info->userId, false);
+    HttpDownLoad::getInstance()->httpUserImageReq(info->userId, false);
 }
 
 void CGamePlayerManage::gameStart(const MSG_GameStart* start) {

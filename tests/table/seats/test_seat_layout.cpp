@@ -108,7 +108,7 @@ TEST_F(SeatLayoutTest, ResetViewIdMovesSeatsToTheRotatedViews) {
     lm::TestKit::advance(0.5);
     expectAt(m_seats->getPlayerByChairId(1)->getPosition(), kSix[3].seat, "seat", 6, 3);
     expectAt(m_seats->getPlayerByChairId(4)->getPosition(), kSix[0].seat, "seat", 6, 0);
-    EXPECT_EQ(HeadPictureLoader::getInstance()->getRequested(), (std::vector<int>{10001, 10004}));
+    EXPECT_EQ(HttpDownLoad::getInstance()->getRequested(), (std::vector<int>{10001, 10004}));
 }
 
 TEST_F(SeatLayoutTest, DealerButtonMovesOnlyForANewView) {
@@ -188,9 +188,9 @@ TEST_F(SeatLayoutTest, FunStatusBadgeAndClear) {
 
 TEST_F(SeatLayoutTest, DownloadedPictureRefreshesOnlyThatSeatedUser) {
     seatAll(9, 0, {0, 2});
-    EXPECT_TRUE(HeadPictureLoader::getInstance()->hasImageCallback(m_seats));
-    HeadPictureLoader::getInstance()->imageDownloaded(12345);
-    HeadPictureLoader::getInstance()->imageDownloaded(10002);  // no cached file: the built-in head stays
+    EXPECT_TRUE(HttpDownLoad::getInstance()->hasImageCallback(m_seats));
+    HttpDownLoad::getInstance()->imageDownloaded(12345);
+    HttpDownLoad::getInstance()->imageDownloaded(10002);  // no cached file: the built-in head stays
     EXPECT_EQ(lm::TestKit::frameNameOf(
                   m_seats->getPlayerByChairId(2)->getChildByTag(CGamePlayer::kTagHead)->getChildren().front()),
               "lobby_head_0.png");
