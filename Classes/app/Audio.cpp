@@ -17,6 +17,8 @@ Audio* Audio::getInstance() {
     return s_audio;
 }
 
+Audio* Audio::peekInstance() { return s_audio; }
+
 void Audio::desInstance() {
     delete s_audio;
     s_audio = nullptr;

@@ -16,6 +16,8 @@
 class Audio {
 public:
     static Audio* getInstance();
+    // Null while none was made.
+    static Audio* peekInstance();
     static void desInstance();
 
     Audio() = default;

@@ -1,6 +1,5 @@
 #include "app/EventController.h"
 
-#include "app/CoreServices.h"
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "app/LoginLoadingLayer.h"
@@ -8,13 +7,15 @@
 #include "app/MainScene.h"
 #include "app/Notification.h"
 #include "app/NotificationWrapper.h"
-#include "app/ScreenStandIns.h"
 #include "app/UserData.h"
 #include "app/WrcScene.h"
-#include "lm/Layer.h"
+#include "hall/WrcGameLogic.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+#include "lobby/LobbyLayer.h"
 #include "net/CCAutoMutex.h"
+#include "net/SocketWrapper.h"
+#include "table/logic/DravoGameLogic.h"
 
 CCMutex _gEventQueMutex;
 
@@ -57,6 +58,12 @@ bool EventController::isEventTimerRunning() const {
     return lm::Stage::instance().getScheduler()->isScheduled(kEventTimer, this);
 }
 
+// -1 while the socket layer does not exist.
+int EventController::gameConnectType() {
+    SocketWrapper* sw = SocketWrapper::peekInstance();
+    return sw ? sw->getGameConnectType() : -1;
+}
+
 void EventController::eventCallback(float) { getInstance()->eventDispatcher(); }
 
 void EventController::eventDispatcher() {
@@ -70,12 +77,12 @@ void EventController::eventDispatcher() {
             LoginLogic::getInstance()->beginLogin();
             break;
         case NOTIFY_GAME_CONNECTED:
-            switch (CoreServices::getGameConnectType()) {
-                case 0:
-                    CoreServices::tableLoginGame();
+            switch (gameConnectType()) {
+                case GAME_CONNECT_DRAVO:
+                    DravoGameLogic::getInstance()->loginGame();
                     break;
-                case 1:
-                    CoreServices::hallLoginGame();
+                case GAME_CONNECT_WRC:
+                    WrcGameLogic::getInstance()->loginGame();
                     break;
                 default:
                     break;  // neither table nor hall: dropped
@@ -114,19 +121,19 @@ void EventController::cleanup() {
 
 void EventController::loginConnect() {
     LoginLogic::getInstance()->setLoginStatus(-1);
-    CoreServices::logConnect();
+    SocketWrapper::getInstance()->logConnect();
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_LOGIN_CONNECTED, this, notification_selector(EventController::handleNotification));
 }
 
 void EventController::dravoGameConnect() {
-    CoreServices::gameConnect(0);
+    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_DRAVO);
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_GAME_CONNECTED, this, notification_selector(EventController::handleNotification));
 }
 
 void EventController::wrcConnect() {
-    CoreServices::gameConnect(1);
+    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_WRC);
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_GAME_CONNECTED, this, notification_selector(EventController::handleNotification));
 }
@@ -173,7 +180,7 @@ void EventController::longinLoading() {
 
 void EventController::longinEnterLob() {
     if (lm::Scene* main = getMainScene())
-        if (lm::Layer* lobby = ScreenStandIns::createLobbyLayer()) main->addChild(lobby, 0);
+        if (LobbyLayer* lobby = LobbyLayer::create()) main->addChild(lobby, 0);
     UserData::getInstance()->setFirstLobby(false);
 }
 

@@ -39,8 +39,7 @@ public:
     APP_PROPERTY(bool, m_reLogin, ReLogin)
 
 public:
-    // The re-login flag was set for that scene; only its destructor clears it.
-    bool isReLoginScene(const lm::Scene* scene) const { return m_reLoginScene == scene; }
+    // Clears the re-login flag when it was set for that scene (its destructor calls this).
     void clearReLoginFor(const lm::Scene* scene);
 
     void startEventTimer();
@@ -76,6 +75,7 @@ public:
 private:
     EventController() = default;
     void replaceWith(lm::Scene* scene);
+    static int gameConnectType();
     void enterGameScene();
     void dropQueue();
 

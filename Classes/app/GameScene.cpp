@@ -1,9 +1,7 @@
 #include "app/GameScene.h"
 
-#include "app/CoreServices.h"
 #include "app/EventController.h"
-#include "app/ScreenStandIns.h"
-#include "lm/Layer.h"
+#include "features/MatchRoomLayer.h"
 #include "table/logic/DravoGameLayer.h"
 
 GameScene* GameScene::create(int type) {
@@ -31,7 +29,7 @@ bool GameScene::initWithType(int type) {
 GameScene::~GameScene() {
     if (EventController* ec = EventController::peekInstance())
         if (ec->getGameScene() == this) ec->setGameScene(nullptr);
-    CoreServices::clearFeePushNotify(this);
+    // The payment-push hook belongs to the layers, which clear their own as they go.
 }
 
 void GameScene::removeContent() {
@@ -41,10 +39,10 @@ void GameScene::removeContent() {
 
 void GameScene::enterGame() {
     removeContent();
-    if (lm::Layer* layer = DravoGameLayer::createTable()) addChild(layer, 0, kTableTag);
+    if (DravoGameLayer* layer = DravoGameLayer::createTable()) addChild(layer, 0, kTableTag);
 }
 
 void GameScene::enterMatchRoom() {
     removeContent();
-    if (lm::Layer* layer = ScreenStandIns::createMatchRoomLayer()) addChild(layer, 0, kMatchRoomTag);
+    if (MatchRoomLayer* layer = MatchRoomLayer::create()) addChild(layer, 0, kMatchRoomTag);
 }

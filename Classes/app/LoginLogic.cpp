@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CoreServices.h"
 #include "app/CppCallJava.h"
 #include "app/DravoConfig.h"
 #include "app/GameData.h"
@@ -65,14 +64,12 @@ void LoginLogic::desInstance() {
 }
 
 void LoginLogic::regMsgCallBack() {
-    CoreServices::note("LoginLogic::regMsgCallBack");
     MsgControl* control = MsgControl::getInstance();
     for (int command : replyCommands())
         control->regMsgCallback(command, this, protocol_selector(LoginLogic::loginReviceCallBack));
 }
 
 void LoginLogic::unRegMsgCallBack() {
-    CoreServices::note("LoginLogic::unRegMsgCallBack");
     MsgControl* control = MsgControl::peekInstance();
     if (!control) return;
     for (int command : replyCommands())
@@ -101,7 +98,6 @@ std::vector<uint8_t> LoginLogic::buildLoginRecord() {
 }
 
 void LoginLogic::beginLogin() {
-    CoreServices::note("LoginLogic::beginLogin");
     setLoginStatus(kWaiting);
     // A new login: nothing of an earlier one (session, running tournament, rooms) stays.
     GameData* game = GameData::getInstance();

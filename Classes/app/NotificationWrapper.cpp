@@ -14,6 +14,11 @@ NotificationWrapper* NotificationWrapper::getInstance() {
     return s_centre;
 }
 
+NotificationWrapper* NotificationWrapper::peekInstance() {
+    std::lock_guard<std::mutex> lock(s_centreMutex);
+    return s_centre;
+}
+
 void NotificationWrapper::desInstance() {
     NotificationWrapper* centre = nullptr;
     {

@@ -12,6 +12,8 @@
 class NotificationWrapper : public lm::Node {
 public:
     static NotificationWrapper* getInstance();
+    // Null while none was made.
+    static NotificationWrapper* peekInstance();
     static void desInstance();
 
     NotificationWrapper() = default;

@@ -12,6 +12,8 @@ ResourceLoader* ResourceLoader::getInstance() {
     return s_resourceLoader;
 }
 
+ResourceLoader* ResourceLoader::peekInstance() { return s_resourceLoader; }
+
 void ResourceLoader::cleanup() {
     delete s_resourceLoader;
     s_resourceLoader = nullptr;

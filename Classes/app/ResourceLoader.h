@@ -8,6 +8,8 @@ class StringLoader;
 class ResourceLoader {
 public:
     static ResourceLoader* getInstance();
+    // Null while none was made.
+    static ResourceLoader* peekInstance();
     static void cleanup();  // deletes the singleton and its table
 
     ResourceLoader();

@@ -15,6 +15,8 @@ Settings* Settings::getInstance() {
     return s_settings;
 }
 
+Settings* Settings::peekInstance() { return s_settings; }
+
 void Settings::cleanup() {
     delete s_settings;
     s_settings = nullptr;

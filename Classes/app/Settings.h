@@ -39,6 +39,8 @@ typedef int LoginType;
 class Settings {
 public:
     static Settings* getInstance();
+    // Null while none was made.
+    static Settings* peekInstance();
     static void cleanup();  // deletes the singleton; the destructor flushes
 
     Settings() = default;

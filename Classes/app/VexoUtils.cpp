@@ -1,7 +1,8 @@
 #include "app/VexoUtils.h"
 
+#include <algorithm>
+
 #include "app/Audio.h"
-#include "app/CoreServices.h"
 #include "app/CppCallJava.h"
 #include "app/DravoConfig.h"
 #include "app/EventController.h"
@@ -15,6 +16,11 @@
 #include "lm/FrameCache.h"
 #include "lm/Journal.h"
 #include "lm/Stage.h"
+#include "net/ComMsgReceiver.h"
+#include "net/DBMsgLogic.h"
+#include "net/DataStatistics.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
 #include "platform/JavaSide.h"
 #include "utils/AnimatePacker.h"
 
@@ -45,74 +51,95 @@ VexoUtils::~VexoUtils() {
 
 void VexoUtils::setStepObserver(std::function<void(const std::string&)> fn) { s_stepObserver = std::move(fn); }
 
-void VexoUtils::step(const char* name) {
-    if (s_stepObserver) s_stepObserver(name);
+namespace {
+
+void freeTableAnimations() {
+    for (size_t i = 0; i < GameResources::kDealAnimation; ++i)
+        AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[i]);
+}
+
+void freeSheets() {
+    for (const char* sheet : GameResources::kSheets) lm::FrameCache::instance().removeFramesFromFile(sheet);
+}
+
+void freeDealAnimation() {
+    AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[GameResources::kDealAnimation]);
+}
+
+void releaseMsgReceiver() {
+    if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) receiver->uninitMsgReceiver();
+    ComMsgReceiver::desInstance();
+}
+
+void releaseSocket() {
+    if (SocketWrapper* sw = SocketWrapper::peekInstance()) {
+        // The send timer goes before its owner does.
+        sw->stopSendTimer();
+        sw->deinitialization();
+    }
+    SocketWrapper::desInstance();
+}
+
+void releaseMessageStore() {
+    if (DBMsgLogic* store = DBMsgLogic::peekInstance()) store->uninitDBMsgLogic();
+    DBMsgLogic::desInstance();
+}
+
+const std::vector<AppStep> kSteps = {
+    // name                  start-up                                                      release
+    {"animations", 0, nullptr, 1, freeTableAnimations},
+    {"sprite sheets", 0, nullptr, 2, freeSheets},
+    {"deal animation", 0, nullptr, 3, freeDealAnimation},
+    {"ResourceLoader", 1, [] { ResourceLoader::getInstance()->loadStringResource("strings.xml"); }, 8,
+     [] { ResourceLoader::cleanup(); }},
+    {"DravoConfig", 2, [] { DravoConfig::getInstance()->setDravoConfig(); }, 12,
+     [] {
+         if (DravoConfig* config = DravoConfig::peekInstance()) config->cleanup();
+     }},
+    {"Settings", 3, [] { Settings::getInstance()->init(); }, 7, [] { Settings::cleanup(); }},
+    {"Audio", 4, [] { Audio::getInstance()->initialization(); }, 9, [] { Audio::desInstance(); }},
+    {"SocketWrapper", 5, [] { SocketWrapper::getInstance()->initialization(); }, 5, releaseSocket},
+    // Stopped with the socket layer.
+    {"lobby send timer", 6, [] { SocketWrapper::getInstance()->startSendTimer(); }, 0, nullptr},
+    {"DBMsgLogic", 7, [] { DBMsgLogic::getInstance()->initDBMsgLogic(); }, 10, releaseMessageStore},
+    // The controller itself stays: only its node clean-up runs.
+    {"EventController", 8, [] { EventController::getInstance()->startEventTimer(); }, 15,
+     [] {
+         if (EventController* ec = EventController::peekInstance()) ec->cleanup();
+     }},
+    {"MsgControl", 9, [] { MsgControl::getInstance()->startControlTimer(); }, 11, [] { MsgControl::desInstance(); }},
+    {"ComMsgReceiver", 10, [] { ComMsgReceiver::getInstance()->initMsgReceiver(); }, 4, releaseMsgReceiver},
+    {"DataStatistics", 11, [] { DataStatistics::getInstance()->init(); }, 16, [] { DataStatistics::cleanup(); }},
+    {"GameData", 0, nullptr, 6, [] { GameData::desInstance(); }},
+    {"UserData", 0, nullptr, 13, [] { UserData::desInstance(); }},
+    {"NotificationWrapper", 0, nullptr, 14, [] { NotificationWrapper::desInstance(); }},
+};
+
+}  // namespace
+
+const std::vector<AppStep>& VexoUtils::appSteps() { return kSteps; }
+
+void VexoUtils::runSteps(bool init) {
+    std::vector<const AppStep*> order;
+    for (const AppStep& s : kSteps)
+        if (init ? s.init != nullptr : s.release != nullptr) order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(), [init](const AppStep* a, const AppStep* b) {
+        return init ? a->initAt < b->initAt : a->releaseAt < b->releaseAt;
+    });
+    for (const AppStep* s : order) {
+        if (s_stepObserver) s_stepObserver(s->name);
+        (init ? s->init : s->release)();
+    }
 }
 
 void VexoUtils::dravoAppInit() {
     s_exited = false;
-    step("ResourceLoader::loadStringResource");
-    ResourceLoader::getInstance()->loadStringResource("strings.xml");
-    step("DravoConfig::setDravoConfig");
-    DravoConfig::getInstance()->setDravoConfig();
-    step("Settings::init");
-    Settings::getInstance()->init();
-    step("Audio::initialization");
-    Audio::getInstance()->initialization();
-    step("SocketWrapper::initialization");
-    CoreServices::socketInitialization();
-    step("SocketWrapper::startSendTimer");
-    CoreServices::startSendTimer();
-    step("DBMsgLogic::initDBMsgLogic");
-    CoreServices::initDBMsgLogic();
-    step("EventController::startEventTimer");
-    EventController::getInstance()->startEventTimer();
-    step("MsgControl::startControlTimer");
-    CoreServices::startControlTimer();
-    step("ComMsgReceiver::initMsgReceiver");
-    CoreServices::initMsgReceiver();
-    step("DataStatistics::init");
-    CoreServices::statisticsInit();
+    runSteps(true);
     lm::Journal::instance().record("app", {{"event", "services up"}});
 }
 
 void VexoUtils::dravoAppRelease() {
-    step("AnimatePacker::freeAnimations");
-    for (size_t i = 0; i < GameResources::kDealAnimation; ++i)
-        AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[i]);
-    step("FrameCache::removeFramesFromFile");
-    for (const char* sheet : GameResources::kSheets) lm::FrameCache::instance().removeFramesFromFile(sheet);
-    step("AnimatePacker::freeAnimations(fanpai)");
-    AnimatePacker::getInstance()->freeAnimations(GameResources::kAnimations[GameResources::kDealAnimation]);
-    step("ComMsgReceiver::uninitMsgReceiver");
-    CoreServices::uninitMsgReceiver();
-    CoreServices::msgReceiverDesInstance();
-    step("SocketWrapper::deinitialization");
-    CoreServices::socketDeinitialization();
-    CoreServices::socketDesInstance();
-    step("GameData::desInstance");
-    GameData::desInstance();
-    step("Settings::cleanup");
-    Settings::cleanup();
-    step("ResourceLoader::cleanup");
-    ResourceLoader::cleanup();
-    step("Audio::desInstance");
-    Audio::desInstance();
-    step("DBMsgLogic::uninitDBMsgLogic");
-    CoreServices::uninitDBMsgLogic();
-    CoreServices::dbMsgLogicDesInstance();
-    step("MsgControl::desInstance");
-    CoreServices::msgControlDesInstance();
-    step("DravoConfig::cleanup");
-    if (DravoConfig* config = DravoConfig::peekInstance()) config->cleanup();
-    step("UserData::desInstance");
-    UserData::desInstance();
-    step("NotificationWrapper::desInstance");
-    NotificationWrapper::desInstance();
-    step("EventController::cleanup");
-    if (EventController* ec = EventController::peekInstance()) ec->cleanup();
-    step("DataStatistics::cleanup");
-    CoreServices::statisticsCleanup();
+    runSteps(false);
     lm::Journal::instance().record("app", {{"event", "services down"}});
 }
 

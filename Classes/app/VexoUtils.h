@@ -2,11 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+// One process service in the start-up and release sequences: its name, the place and call
+// that bring it up (0 and null: nothing at start-up), and the place and call that take it
+// down (0 and null: nothing at release). Places count from 1 in each sequence.
+struct AppStep {
+    const char* name;
+    int initAt;
+    void (*init)();
+    int releaseAt;
+    void (*release)();
+};
 
 // The bridge helper: the start-up and shutdown sequences of every process service, the
 // quit sequence, and the Java-side calls the screens make.
 class VexoUtils {
 public:
+    // Every service, with both of its calls; the sequences run it in the order of its places.
+    static const std::vector<AppStep>& appSteps();
+
     static VexoUtils* getInstance();
     static void desInstance();
 
@@ -20,7 +35,7 @@ public:
     // The whole quit path: release, delete this helper, exit. Safe to repeat.
     static void quitGame();
 
-    // Called with the name of each start-up or shutdown step just before it runs.
+    // Called with the name of each start-up or release step just before it runs.
     static void setStepObserver(std::function<void(const std::string&)> fn);
 
     std::string getVersionName();
@@ -48,5 +63,5 @@ public:
 private:
     VexoUtils();
     ~VexoUtils();
-    static void step(const char* name);
+    static void runSteps(bool init);
 };

@@ -1,9 +1,7 @@
 #include "app/WrcScene.h"
 
-#include "app/CoreServices.h"
 #include "app/EventController.h"
-#include "app/ScreenStandIns.h"
-#include "lm/Layer.h"
+#include "hall/WrcGameLayer.h"
 
 WrcScene* WrcScene::create() {
     WrcScene* scene = new WrcScene();
@@ -26,10 +24,10 @@ bool WrcScene::init() {
 WrcScene::~WrcScene() {
     if (EventController* ec = EventController::peekInstance())
         if (ec->getWrcScene() == this) ec->setWrcScene(nullptr);
-    CoreServices::clearFeePushNotify(this);
+    // The payment-push hook belongs to the hall's layer, which clears its own as it goes.
 }
 
 void WrcScene::enterWrc() {
     if (getChildByTag(kHallTag)) removeChildByTag(kHallTag, true);
-    if (lm::Layer* layer = ScreenStandIns::createWrcGameLayer()) addChild(layer, 0, kHallTag);
+    if (WrcGameLayer* layer = WrcGameLayer::create()) addChild(layer, 0, kHallTag);
 }

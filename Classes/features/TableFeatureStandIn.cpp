@@ -3,19 +3,14 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 
-TableFeatureStandIn* TableFeatureStandIn::create(const std::string& name) {
-    TableFeatureStandIn* l = new TableFeatureStandIn();
-    if (!l->init()) {
-        l->release();
-        return nullptr;
-    }
-    l->setName(name);
+bool TableFeatureStandIn::initStandIn(const std::string& name) {
+    if (!init()) return false;
+    setName(name);
     lm::TouchListener* swallow = lm::TouchListener::create();
     swallow->onBegan = [](const lm::Touch&) { return true; };
     swallow->setSwallow(true);
-    l->addTouchListener(swallow);
-    l->autorelease();
-    return l;
+    addTouchListener(swallow);
+    return true;
 }
 
 void TableFeatureStandIn::dismiss() {

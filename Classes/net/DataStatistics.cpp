@@ -1,15 +1,19 @@
 #include "net/DataStatistics.h"
 
 namespace {
-DataStatistics* g_stats = nullptr;
+DataStatistics* s_stats = nullptr;
 }
 
 DataStatistics* DataStatistics::getInstance() {
-    if (!g_stats) g_stats = new DataStatistics();
-    return g_stats;
+    if (!s_stats) s_stats = new DataStatistics();
+    return s_stats;
 }
 
-void DataStatistics::desInstance() {
-    delete g_stats;
-    g_stats = nullptr;
+DataStatistics* DataStatistics::peekInstance() { return s_stats; }
+
+void DataStatistics::cleanup() {
+    delete s_stats;
+    s_stats = nullptr;
 }
+
+void DataStatistics::init() { m_payEntries.clear(); }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Audio.h"
-#include "app/CoreServices.h"
 #include "app/CppCallJava.h"
 #include "app/DravoConfig.h"
 #include "app/EventController.h"
@@ -17,6 +16,7 @@
 #include "app/Settings.h"
 #include "app/UserData.h"
 #include "app/VexoUtils.h"
+#include "hall/WrcGameLogic.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/Prefs.h"
@@ -24,10 +24,14 @@
 #include "lm/Scheduler.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
+#include "net/ComMsgReceiver.h"
+#include "net/DBMsgLogic.h"
+#include "net/DataStatistics.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
+#include "table/logic/DravoGameLogic.h"
 
 // A fresh process state for each test: throw-away writable folder and user defaults,
 // the assets folder as resource root, a reset stage, Java side and sound engine.
@@ -49,7 +53,6 @@ protected:
         lm::SoundEngine::instance().reset();
         lm::SoundEngine::instance().clearHistory();
         lm::Journal::instance().clear();
-        CoreServices::clearCalls();
         dropSingletons();
     }
 
@@ -80,10 +83,17 @@ protected:
         Audio::desInstance();
         if (DravoConfig* c = DravoConfig::peekInstance()) c->cleanup();
         CppCallJava::desInstance();
-        CoreServices::socketDeinitialization();
-        CoreServices::socketDesInstance();
-        CoreServices::msgControlDesInstance();
-        CoreServices::clearCalls();
+        if (SocketWrapper* sw = SocketWrapper::peekInstance()) {
+            sw->stopSendTimer();
+            sw->deinitialization();
+        }
+        SocketWrapper::desInstance();
+        MsgControl::desInstance();
+        ComMsgReceiver::desInstance();
+        DBMsgLogic::desInstance();
+        DataStatistics::cleanup();
+        DravoGameLogic::desInstance();
+        WrcGameLogic::desInstance();
     }
 
     // Runs frames until that many seconds of clock time have passed.

@@ -157,19 +157,56 @@ TEST_F(SceneFlowTest, ANewGameSceneKeepsItsPointerWhenTheOldOneDies) {
     EXPECT_FALSE(GameData::getInstance()->getEntryGameRoom());
 }
 
-TEST_F(SceneFlowTest, PaymentHookSurvivesTheOldScenesDestructor) {
+// The payment-push hook belongs to the layer that set it: the table, the tournament room,
+// the hall. A layer that goes clears its own hook, never a newer owner's.
+TEST_F(SceneFlowTest, PaymentHookFollowsTheLayerThatSetIt) {
     goToGame();
-    GameScene* old = ec()->getGameScene();
-    CoreServices::setFeePushNotify(old);
-    ec()->enterWrc();
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    lm::Node* table = running()->getChildByTag(GameScene::kTableTag);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), table);
+
+    ec()->enterMatchRoom();  // the room replaces the table in the same scene
+    lm::Node* room = running()->getChildByTag(GameScene::kMatchRoomTag);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), room);
+    ec()->enterMatchGame(30, false);  // and the table comes back
+    table = running()->getChildByTag(GameScene::kTableTag);
+    EXPECT_EQ(receiver->getFeePushOwner(), table);
+
+    ec()->enterWrc();  // the hall's layer takes the hook before the table scene dies
     lm::Scene* hall = ec()->getWrcScene();
-    CoreServices::setFeePushNotify(hall);  // the hall's layer takes the hook
-    frame();                               // the table scene dies now
+    ASSERT_NE(hall, nullptr);
+    lm::Node* hallLayer = hall->getChildByTag(WrcScene::kHallTag);
+    ASSERT_NE(hallLayer, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), hallLayer);
+    frame();  // the table scene and its layer die now
     EXPECT_EQ(ec()->getGameScene(), nullptr);
-    EXPECT_EQ(CoreServices::getFeePushOwner(), hall);
+    EXPECT_EQ(receiver->getFeePushOwner(), hallLayer);
+
     ec()->returnToLobby();
-    frame();
-    EXPECT_EQ(CoreServices::getFeePushOwner(), nullptr);
+    frame();  // the hall goes: no hook outlives its layer
+    EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
+}
+
+TEST_F(SceneFlowTest, PaymentHookRunsForItsOwnerOnly) {
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    int first = 0, second = 0;
+    const int a = 0, b = 0;
+    receiver->setFeePushNotify(&a, [&] { ++first; });
+    receiver->setFeePushNotify(&b, [&] { ++second; });  // the last setter wins
+    receiver->callFeePushNotify();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    receiver->clearFeePushNotify(&a);  // no longer the owner: nothing changes
+    receiver->callFeePushNotify();
+    EXPECT_EQ(second, 2);
+    receiver->clearFeePushNotify(&b);
+    receiver->callFeePushNotify();
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
+    receiver->setFeePushNotify(&a, nullptr);  // an empty hook holds nothing
+    EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -6,6 +9,7 @@
 #include "app/GameResources.h"
 #include "app/MainScene.h"
 #include "lm/FrameCache.h"
+#include "lm/Prefs.h"
 #include "lm/Scene.h"
 #include "lm/Scheduler.h"
 #include "lm/TestKit.h"
@@ -14,15 +18,89 @@
 
 namespace {
 
+// What the process services look like at one moment, read from the services themselves.
+struct World {
+    std::map<std::string, bool> up;
+    size_t timers = 0;
+};
+
+const char kProbeKey[] = "release_probe";
+
+World look(const std::string& prefsPath) {
+    World w;
+    ResourceLoader* strings = ResourceLoader::peekInstance();
+    SocketWrapper* socket = SocketWrapper::peekInstance();
+    MsgControl* control = MsgControl::peekInstance();
+    EventController* ec = EventController::peekInstance();
+    DBMsgLogic* store = DBMsgLogic::peekInstance();
+    ComMsgReceiver* receiver = ComMsgReceiver::peekInstance();
+    lm::Scheduler* scheduler = lm::Stage::instance().getScheduler();
+    AnimatePacker* packer = AnimatePacker::getInstance();
+    w.up["strings"] = strings && strings->hasKey("game_network_fail_tip");
+    w.up["config"] = DravoConfig::peekInstance() != nullptr;
+    w.up["settings"] = Settings::peekInstance() != nullptr;
+    w.up["audio"] = Audio::peekInstance() != nullptr;
+    w.up["socket"] = socket != nullptr;
+    w.up["send timer"] = socket && scheduler->isScheduled("SocketWrapper::sendMsgQueue", socket);
+    w.up["message store"] = store && store->isOpen();
+    w.up["event timer"] = ec && ec->isEventTimerRunning();
+    w.up["control timer"] = control && control->isControlTimerRunning();
+    w.up["push receiver"] = receiver && receiver->isReceiving();
+    w.up["statistics"] = DataStatistics::peekInstance() != nullptr;
+    w.up["game data"] = GameData::peekInstance() != nullptr;
+    w.up["user data"] = UserData::peekInstance() != nullptr;
+    w.up["notices"] = NotificationWrapper::peekInstance() != nullptr;
+    // A value set in memory only reaches the file when the settings are flushed.
+    w.up["flushed"] = lm::Prefs(prefsPath).getInt(kProbeKey) == 7;
+    bool table = false, deal = false, sheets = false;
+    for (size_t i = 0; i < GameResources::kDealAnimation; ++i)
+        for (const std::string& name : packer->namesFrom(GameResources::kAnimations[i]))
+            table = table || packer->hasAnimation(name);
+    for (const std::string& name : packer->namesFrom(GameResources::kAnimations[GameResources::kDealAnimation]))
+        deal = deal || packer->hasAnimation(name);
+    for (const char* sheet : GameResources::kSheets) sheets = sheets || lm::FrameCache::instance().hasFramesFrom(sheet);
+    w.up["table animations"] = table;
+    w.up["deal animation"] = deal;
+    w.up["sheets"] = sheets;
+    w.timers = scheduler->timerCount();
+    return w;
+}
+
+// The states that changed from one look to the next.
+std::set<std::string> changed(const World& before, const World& after) {
+    std::set<std::string> out;
+    for (const auto& kv : after.up)
+        if (before.up.at(kv.first) != kv.second) out.insert(kv.first);
+    return out;
+}
+
 struct StartupTest : AppTest {
     std::vector<std::string> steps;
+    std::vector<World> worlds;         // the look before each step
     std::vector<size_t> timersBefore;  // live timers when each step began
+    World end;                         // the look when the sequence ended
+    int journalListener = 0;
     void SetUp() override {
         AppTest::SetUp();
+        // The sequence's closing journal entry marks its end.
+        journalListener = lm::Journal::instance().addListener([this](const lm::Journal::Entry& e) {
+            if (e.kind == "app") end = look(prefsPath());
+        });
         VexoUtils::setStepObserver([this](const std::string& s) {
             steps.push_back(s);
+            worlds.push_back(look(prefsPath()));
             timersBefore.push_back(timers());
         });
+    }
+    void TearDown() override {
+        lm::Journal::instance().removeListener(journalListener);
+        AppTest::TearDown();
+    }
+    std::string prefsPath() const { return dir_ + "/prefs.txt"; }
+    void clearSteps() {
+        steps.clear();
+        worlds.clear();
+        timersBefore.clear();
     }
     // Timers that the step of that name added (negative: removed).
     long timersAddedBy(const std::string& step) const {
@@ -32,7 +110,26 @@ struct StartupTest : AppTest {
                        static_cast<long>(timersBefore[i]);
         return 0;
     }
+    // The sheets and animations the login screen loads, and the state the login fills.
+    static void loadWhatTheLoginLoads() {
+        for (const char* sheet : GameResources::kSheets)
+            ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile(sheet));
+        for (const char* file : GameResources::kAnimations)
+            ASSERT_TRUE(AnimatePacker::getInstance()->loadAnimations(file));
+        GameData::getInstance();
+        UserData::getInstance();
+        NotificationWrapper::getInstance();
+    }
+    // What each step changed, in the order the steps ran.
+    std::vector<std::pair<std::string, std::set<std::string>>> effects() const {
+        std::vector<std::pair<std::string, std::set<std::string>>> out;
+        for (size_t i = 0; i < steps.size(); ++i)
+            out.push_back({steps[i], changed(worlds[i], i + 1 < steps.size() ? worlds[i + 1] : end)});
+        return out;
+    }
 };
+
+using Effects = std::vector<std::pair<std::string, std::set<std::string>>>;
 
 TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
     struct Case {
@@ -61,23 +158,14 @@ TEST_F(StartupTest, DesignResolutionPolicyByScreenRatio) {
 TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     AppDelegate app;
     ASSERT_TRUE(app.onLaunch());
-    const std::vector<std::string> expected = {"ResourceLoader::loadStringResource",
-                                               "DravoConfig::setDravoConfig",
-                                               "Settings::init",
-                                               "Audio::initialization",
-                                               "SocketWrapper::initialization",
-                                               "SocketWrapper::startSendTimer",
-                                               "DBMsgLogic::initDBMsgLogic",
-                                               "EventController::startEventTimer",
-                                               "MsgControl::startControlTimer",
-                                               "ComMsgReceiver::initMsgReceiver",
-                                               "DataStatistics::init"};
-    EXPECT_EQ(steps, expected);
-    // The stand-ins ran in their places too.
-    EXPECT_EQ(CoreServices::calls(),
-              (std::vector<std::string>{"SocketWrapper::initialization", "SocketWrapper::startSendTimer",
-                                        "DBMsgLogic::initDBMsgLogic", "MsgControl::startControlTimer",
-                                        "ComMsgReceiver::initMsgReceiver", "DataStatistics::init"}));
+    // Each step brings up its own service and nothing else, in the fixed order.
+    const Effects expected = {{"ResourceLoader", {"strings"}},   {"DravoConfig", {"config"}},
+                              {"Settings", {"settings"}},        {"Audio", {"audio"}},
+                              {"SocketWrapper", {"socket"}},     {"lobby send timer", {"send timer"}},
+                              {"DBMsgLogic", {"message store"}}, {"EventController", {"event timer"}},
+                              {"MsgControl", {"control timer"}}, {"ComMsgReceiver", {"push receiver"}},
+                              {"DataStatistics", {"statistics"}}};
+    EXPECT_EQ(effects(), expected);
     // The configuration asked the Java side in its order.
     const platform::CallLog& log = platform::JavaSide::instance().log();
     const long v = log.indexOf("getVersionName"), r = log.indexOf("getReleaseMode"), p = log.indexOf("getPlatformId"),
@@ -91,9 +179,9 @@ TEST_F(StartupTest, LaunchRunsTheInitOrderAndShowsTheLogin) {
     ASSERT_NE(SocketWrapper::peekInstance(), nullptr);
     EXPECT_TRUE(MsgControl::getInstance()->isControlTimerRunning());
     // The three 0.1 s timers start in their steps.
-    EXPECT_EQ(timersAddedBy("SocketWrapper::startSendTimer"), 1);
-    EXPECT_EQ(timersAddedBy("EventController::startEventTimer"), 1);
-    EXPECT_EQ(timersAddedBy("MsgControl::startControlTimer"), 1);
+    EXPECT_EQ(timersAddedBy("lobby send timer"), 1);
+    EXPECT_EQ(timersAddedBy("EventController"), 1);
+    EXPECT_EQ(timersAddedBy("MsgControl"), 1);
     // Search paths: actDetail, act, user, "480x800", then the rest.
     const std::vector<std::string> paths = lm::Files::instance().getSearchPaths();
     ASSERT_GE(paths.size(), 4u);
@@ -113,32 +201,35 @@ TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
         AppDelegate app;
         ASSERT_TRUE(app.onLaunch());
         lm::Stage::instance().advance(1.0f / 60);
-        steps.clear();
-        timersBefore.clear();
+        loadWhatTheLoginLoads();
+        lm::Prefs::instance().setInt(kProbeKey, 7);  // in memory only, until the settings flush
+        clearSteps();
         platform::JavaSide::instance().log().clear();
         VexoUtils::quitGame();
-        const std::vector<std::string> expected = {"AnimatePacker::freeAnimations",
-                                                   "FrameCache::removeFramesFromFile",
-                                                   "AnimatePacker::freeAnimations(fanpai)",
-                                                   "ComMsgReceiver::uninitMsgReceiver",
-                                                   "SocketWrapper::deinitialization",
-                                                   "GameData::desInstance",
-                                                   "Settings::cleanup",
-                                                   "ResourceLoader::cleanup",
-                                                   "Audio::desInstance",
-                                                   "DBMsgLogic::uninitDBMsgLogic",
-                                                   "MsgControl::desInstance",
-                                                   "DravoConfig::cleanup",
-                                                   "UserData::desInstance",
-                                                   "NotificationWrapper::desInstance",
-                                                   "EventController::cleanup",
-                                                   "DataStatistics::cleanup"};
-        EXPECT_EQ(steps, expected);
+        // Each step takes down its own service and nothing else, in the fixed order: the
+        // settings are flushed before audio goes, the store after the strings.
+        const Effects expected = {{"animations", {"table animations"}},
+                                  {"sprite sheets", {"sheets"}},
+                                  {"deal animation", {"deal animation"}},
+                                  {"ComMsgReceiver", {"push receiver"}},
+                                  {"SocketWrapper", {"socket", "send timer"}},
+                                  {"GameData", {"game data"}},
+                                  {"Settings", {"settings", "flushed"}},
+                                  {"ResourceLoader", {"strings"}},
+                                  {"Audio", {"audio"}},
+                                  {"DBMsgLogic", {"message store"}},
+                                  {"MsgControl", {"control timer"}},
+                                  {"DravoConfig", {"config"}},
+                                  {"UserData", {"user data"}},
+                                  {"NotificationWrapper", {"notices"}},
+                                  {"EventController", {"event timer"}},
+                                  {"DataStatistics", {"statistics"}}};
+        EXPECT_EQ(effects(), expected);
         // The send timer stops with the socket layer, before its owner is deleted; every
         // timer is gone at the end.
-        EXPECT_EQ(timersAddedBy("SocketWrapper::deinitialization"), -1);
-        EXPECT_EQ(timersAddedBy("MsgControl::desInstance"), -1);
-        EXPECT_EQ(timersAddedBy("EventController::cleanup"), -1);
+        EXPECT_EQ(timersAddedBy("SocketWrapper"), -1);
+        EXPECT_EQ(timersAddedBy("MsgControl"), -1);
+        EXPECT_EQ(timersAddedBy("EventController"), -1);
         EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
         EXPECT_EQ(MsgControl::peekInstance(), nullptr);
         EXPECT_FALSE(EventController::getInstance()->isEventTimerRunning());

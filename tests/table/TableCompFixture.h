@@ -57,7 +57,7 @@ protected:
         lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         CGameTableLink::reset();
         CGameTableLink::setRandSeed(7);
         CGameTableLink::setProcessManager(&queue);
@@ -91,7 +91,7 @@ protected:
         CGameTableLink::reset();
         DravoGameLogic::desInstance();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         lm::FrameCache::instance().removeAllFrames();
     }
 

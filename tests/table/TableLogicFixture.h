@@ -47,7 +47,7 @@ protected:
         lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         CGameTableLink::reset();
         CGameTableLink::setRandSeed(3);
         const char* assets = std::getenv("DRAVO_ASSETS");
@@ -69,7 +69,7 @@ protected:
         DravoGameLogic::desInstance();
         CGameTableLink::reset();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         lm::FrameCache::instance().removeAllFrames();
     }
 

@@ -6,10 +6,33 @@
 #include "app/GameData.h"
 #include "app/ResourceLoader.h"
 #include "app/UserData.h"
-#include "features/TableFeatureStandIn.h"
+#include "features/CGamePlyerInfoLayer.h"
+#include "features/CGamePresentSelect.h"
+#include "features/CGameRoomLayer.h"
+#include "features/DravoSlot.h"
+#include "features/GameBankruptLayer.h"
+#include "features/GameCupAdd.h"
+#include "features/GameCupLayer.h"
+#include "features/GameCupListLayer.h"
+#include "features/GameDJHPLayer.h"
+#include "features/GameDJTSLayer.h"
+#include "features/GameDJTSMode.h"
+#include "features/GameDJZBLayer.h"
+#include "features/GameInviteFriendLayer.h"
+#include "features/GameInviteMeTip.h"
+#include "features/GameLotteryLayer.h"
+#include "features/GameShopLayer.h"
+#include "features/GameTalkChatLayer.h"
+#include "features/MatchEndLayer.h"
+#include "features/MatchGameHelp.h"
+#include "features/MatchGameKill.h"
+#include "features/MatchRankLayer.h"
+#include "features/MatchStartTip.h"
 #include "lm/KeyListener.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
+#include "lobby/ShopLayer.h"
+#include "net/ComMsgReceiver.h"
 #include "table/cards/CGamePokerTypeHelp.h"
 #include "table/components/CGameDeskInfo.h"
 #include "table/components/CGameDeskMenu.h"
@@ -106,6 +129,7 @@ bool DravoGameLayer::init() {
     addKeyListener(keys);
 
     DravoGameLogic::getInstance()->setParentLayer(this);
+    ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
     deskMenu->initMenuCommon();
     // Requests made before this layer (an earlier table) are not this table's.
     m_linkCallsServed = CGameTableLink::getLayerCalls().size();
@@ -171,6 +195,7 @@ void DravoGameLayer::onExit() {
 
 DravoGameLayer::~DravoGameLayer() {
     lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
+    if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) receiver->clearFeePushNotify(this);
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
         if (logic->getParentLayer() == this) {
             logic->getProcessManager()->clear();
@@ -552,8 +577,10 @@ void DravoGameLayer::addPopup(lm::Node* node, int z, int tag, bool push) {
 // ---- features ---------------------------------------------------------------------------------
 
 namespace {
-TableFeatureStandIn* standIn(DravoGameLayer* layer, const char* name, int tag) {
-    TableFeatureStandIn* s = TableFeatureStandIn::create(name);
+// The pop-up closes through the layer, which forgets its tag.
+template <class Popup>
+Popup* standIn(DravoGameLayer* layer, int tag) {
+    Popup* s = Popup::create();
     if (s) s->setCloseCallback([layer, tag] { layer->cleanGameLayer(tag); });
     return s;
 }
@@ -562,7 +589,7 @@ TableFeatureStandIn* standIn(DravoGameLayer* layer, const char* name, int tag) {
 void DravoGameLayer::displayQuickBuyGold(int mode) {
     if (getChildByTag(kTagShop)) return;
     (void)mode;
-    addPopup(standIn(this, "GameShopLayer", kTagShop), kZShop, kTagShop, true);
+    addPopup(standIn<GameShopLayer>(this, kTagShop), kZShop, kTagShop, true);
     if (m_chargeType == 0) m_chargeType = 10;
 }
 
@@ -573,121 +600,121 @@ void DravoGameLayer::closechargeLayerCallBack() {
 
 void DravoGameLayer::displayGameShopLayer(int) {
     if (getChildByTag(kTagLobbyShop)) return;
-    addPopup(standIn(this, "LobbyShop", kTagLobbyShop), kZLobbyShop, kTagLobbyShop, true);
+    addPopup(standIn<ShopLayer>(this, kTagLobbyShop), kZLobbyShop, kTagLobbyShop, true);
 }
 
 void DravoGameLayer::displayTalkChatView() {
     if (getChildByTag(kTagTalkChat)) return;
-    addPopup(standIn(this, "CGameTalkChat", kTagTalkChat), kZTalkChat, kTagTalkChat, true);
+    addPopup(standIn<GameTalkChatLayer>(this, kTagTalkChat), kZTalkChat, kTagTalkChat, true);
 }
 
 void DravoGameLayer::displaySlot() {
     if (getChildByTag(kTagSlot)) return;
-    addPopup(standIn(this, "DravoSlot", kTagSlot), kZSlot, kTagSlot, false);
+    addPopup(standIn<DravoSlot>(this, kTagSlot), kZSlot, kTagSlot, false);
 }
 
 void DravoGameLayer::displayLotteryView() {
     if (getChildByTag(kTagLottery)) return;
-    addPopup(standIn(this, "CGameLottery", kTagLottery), kZLottery, kTagLottery, true);
+    addPopup(standIn<GameLotteryLayer>(this, kTagLottery), kZLottery, kTagLottery, true);
 }
 
 void DravoGameLayer::displayGameCupList() {
     if (getChildByTag(kTagCupList)) return;
-    addPopup(standIn(this, "CGameCupList", kTagCupList), kZCupList, kTagCupList, true);
+    addPopup(standIn<GameCupListLayer>(this, kTagCupList), kZCupList, kTagCupList, true);
 }
 
 void DravoGameLayer::displayMatchHelp() {
     if (getChildByTag(kTagMatchHelp)) return;
-    addPopup(standIn(this, "MatchGameHelp", kTagMatchHelp), kZMatchHelp, kTagMatchHelp, true);
+    addPopup(standIn<MatchGameHelp>(this, kTagMatchHelp), kZMatchHelp, kTagMatchHelp, true);
 }
 
 void DravoGameLayer::displayMatchRank() {
     if (getChildByTag(kTagMatchRank)) return;
-    addPopup(standIn(this, "MatchRankLayer", kTagMatchRank), kZMatchRank, kTagMatchRank, true);
+    addPopup(standIn<MatchRankLayer>(this, kTagMatchRank), kZMatchRank, kTagMatchRank, true);
 }
 
 void DravoGameLayer::displayBankrupt() {
     if (getChildByTag(kTagBankrupt)) return;
-    addPopup(standIn(this, "GameBankruptLayer", kTagBankrupt), kZBankrupt, kTagBankrupt, true);
+    addPopup(standIn<GameBankruptLayer>(this, kTagBankrupt), kZBankrupt, kTagBankrupt, true);
 }
 
 void DravoGameLayer::displayInviteFriend() {
     ++m_inviteOpened;
     if (getChildByTag(kTagInvite)) return;
-    addPopup(standIn(this, "GameInviteFriend", kTagInvite), kZInvite, kTagInvite, true);
+    addPopup(standIn<GameInviteFriendLayer>(this, kTagInvite), kZInvite, kTagInvite, true);
     DravoGameLogic::getInstance()->sendRequest(
         DravoGameMsg::sendGetFriendList(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
 }
 
 void DravoGameLayer::displayInviteMeTip() {
     if (getChildByTag(kTagInviteMe)) return;
-    addPopup(standIn(this, "GameInviteMeTip", kTagInviteMe), kZInviteMe, kTagInviteMe, false);
+    addPopup(standIn<GameInviteMeTip>(this, kTagInviteMe), kZInviteMe, kTagInviteMe, false);
 }
 
 void DravoGameLayer::displayPlayerInfo() {
     if (getChildByTag(kTagPlayerInfo)) return;
-    addPopup(standIn(this, "CGamePlayerInfo", kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
+    addPopup(standIn<CGamePlyerInfoLayer>(this, kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
 }
 
 void DravoGameLayer::displayGameCup(int cupId, int, int) {
     if (getChildByTag(kTagCupAward) || cupId < 1 || cupId > 27) return;
-    addPopup(standIn(this, "CGameCupAward", kTagCupAward), 32, kTagCupAward, false);
+    addPopup(standIn<GameCupLayer>(this, kTagCupAward), 32, kTagCupAward, false);
 }
 
 void DravoGameLayer::displayGameCupAdd(int) {
     constexpr int kTagCupAdd = 46;
     if (getChildByTag(kTagCupAdd)) return;
-    addPopup(standIn(this, "CGameCupAdd", kTagCupAdd), 33, kTagCupAdd, false);
+    addPopup(standIn<GameCupAdd>(this, kTagCupAdd), 33, kTagCupAdd, false);
 }
 
 void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
     constexpr int kTagRoom = 105;
     if (getChildByTag(kTagRoom)) return;
-    addPopup(standIn(this, "CGameRoomLayer", kTagRoom), 120, kTagRoom, fromTable);
+    addPopup(standIn<CGameRoomLayer>(this, kTagRoom), 120, kTagRoom, fromTable);
 }
 
 void DravoGameLayer::displayPresentSelect(int, bool) {
     constexpr int kTagPresent = 60;
     if (getChildByTag(kTagPresent)) return;
-    addPopup(standIn(this, "CGamePresentSelect", kTagPresent), 60, kTagPresent, true);
+    addPopup(standIn<CGamePresentSelect>(this, kTagPresent), 60, kTagPresent, true);
 }
 
 void DravoGameLayer::displayMatchEnd() {
     constexpr int kTagMatchEnd = 135;
     if (getChildByTag(kTagMatchEnd)) return;
-    addPopup(standIn(this, "MatchEndLayer", kTagMatchEnd), 140, kTagMatchEnd, true);
+    addPopup(standIn<MatchEndLayer>(this, kTagMatchEnd), 140, kTagMatchEnd, true);
 }
 
 void DravoGameLayer::displayMatchKill(int, int) {
     constexpr int kTagKill = 41;
     if (getChildByTag(kTagKill)) return;
-    addPopup(standIn(this, "MatchGameKill", kTagKill), 31, kTagKill, false);
+    addPopup(standIn<MatchGameKill>(this, kTagKill), 31, kTagKill, false);
 }
 
 void DravoGameLayer::displayMatchStart() {
     constexpr int kTagStart = 50;
     if (getChildByTag(kTagStart)) return;
-    addPopup(standIn(this, "MatchStartTip", kTagStart), 35, kTagStart, false);
+    addPopup(standIn<MatchStartTip>(this, kTagStart), 35, kTagStart, false);
 }
 
 void DravoGameLayer::displayGameDJHPLayer() {
     if (getChildByTag(80)) return;
-    addPopup(standIn(this, "GameDJHPLayer", 80), 80, 80, true);
+    addPopup(standIn<GameDJHPLayer>(this, 80), 80, 80, true);
 }
 
 void DravoGameLayer::displayGameDJTSMode() {
     if (getChildByTag(82)) return;
-    addPopup(standIn(this, "GameDJTSMode", 82), 82, 82, true);
+    addPopup(standIn<GameDJTSMode>(this, 82), 82, 82, true);
 }
 
 void DravoGameLayer::displayGameDJZBLayer() {
     if (getChildByTag(83)) return;
-    addPopup(standIn(this, "GameDJZBLayer", 83), 83, 83, true);
+    addPopup(standIn<GameDJZBLayer>(this, 83), 83, 83, true);
 }
 
 void DravoGameLayer::displayGameDJTSLayer(int) {
     if (getChildByTag(81)) return;
-    addPopup(standIn(this, "GameDJTSLayer", 81), 81, 81, true);
+    addPopup(standIn<GameDJTSLayer>(this, 81), 81, 81, true);
 }
 
 void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {
@@ -717,7 +744,7 @@ void DravoGameLayer::displayPayAddListMenu(std::function<void()> callback, const
 lm::Node* DravoGameLayer::getSlotLayer() const { return getChildByTag(kTagSlot); }
 
 void DravoGameLayer::slotDismiss() {
-    if (auto* slot = dynamic_cast<TableFeatureStandIn*>(getChildByTag(kTagSlot))) slot->dismiss();
+    if (auto* slot = dynamic_cast<DravoSlot*>(getChildByTag(kTagSlot))) slot->dismiss();
 }
 
 lm::Node* DravoGameLayer::getTalkChatLayer() const { return getChildByTag(kTagTalkChat); }

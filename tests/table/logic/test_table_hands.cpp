@@ -74,7 +74,7 @@ protected:
         lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         DravoGameLogic::desInstance();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         CGameTableLink::reset();
         lm::FrameCache::instance().removeAllFrames();
         lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
@@ -120,7 +120,7 @@ protected:
         DravoGameLogic::desInstance();
         CGameTableLink::reset();
         GameData::desInstance();
-        DataStatistics::desInstance();
+        DataStatistics::cleanup();
         lm::FrameCache::instance().removeAllFrames();
     }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The player card. Until it is built: the least pop-up, named, with a close action.
+class CGamePlyerInfoLayer : public TableFeatureStandIn {
+public:
+    static CGamePlyerInfoLayer* create() { return make<CGamePlyerInfoLayer>("CGamePlyerInfoLayer"); }
+    const char* typeName() const override { return "CGamePlyerInfoLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The present choice. Until it is built: the least pop-up, named, with a close action.
+class CGamePresentSelect : public TableFeatureStandIn {
+public:
+    static CGamePresentSelect* create() { return make<CGamePresentSelect>("CGamePresentSelect"); }
+    const char* typeName() const override { return "CGamePresentSelect"; }
+};

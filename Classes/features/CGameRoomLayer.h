@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The room choice. Until it is built: the least pop-up, named, with a close action.
+class CGameRoomLayer : public TableFeatureStandIn {
+public:
+    static CGameRoomLayer* create() { return make<CGameRoomLayer>("CGameRoomLayer"); }
+    const char* typeName() const override { return "CGameRoomLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The slot machine. Until it is built: the least pop-up, named, with a close action.
+class DravoSlot : public TableFeatureStandIn {
+public:
+    static DravoSlot* create() { return make<DravoSlot>("DravoSlot"); }
+    const char* typeName() const override { return "DravoSlot"; }
+};

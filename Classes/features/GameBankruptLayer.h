@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The bankruptcy relief pop-up. Until it is built: the least pop-up, named, with a close action.
+class GameBankruptLayer : public TableFeatureStandIn {
+public:
+    static GameBankruptLayer* create() { return make<GameBankruptLayer>("GameBankruptLayer"); }
+    const char* typeName() const override { return "GameBankruptLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The cup award screen. Until it is built: the least pop-up, named, with a close action.
+class GameCupLayer : public TableFeatureStandIn {
+public:
+    static GameCupLayer* create() { return make<GameCupLayer>("GameCupLayer"); }
+    const char* typeName() const override { return "GameCupLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The change-card prop. Until it is built: the least pop-up, named, with a close action.
+class GameDJHPLayer : public TableFeatureStandIn {
+public:
+    static GameDJHPLayer* create() { return make<GameDJHPLayer>("GameDJHPLayer"); }
+    const char* typeName() const override { return "GameDJHPLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The see-through prop. Until it is built: the least pop-up, named, with a close action.
+class GameDJTSLayer : public TableFeatureStandIn {
+public:
+    static GameDJTSLayer* create() { return make<GameDJTSLayer>("GameDJTSLayer"); }
+    const char* typeName() const override { return "GameDJTSLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The see-through prop's mode choice. Until it is built: the least pop-up, named, with a close action.
+class GameDJTSMode : public TableFeatureStandIn {
+public:
+    static GameDJTSMode* create() { return make<GameDJTSMode>("GameDJTSMode"); }
+    const char* typeName() const override { return "GameDJTSMode"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The divination prop. Until it is built: the least pop-up, named, with a close action.
+class GameDJZBLayer : public TableFeatureStandIn {
+public:
+    static GameDJZBLayer* create() { return make<GameDJZBLayer>("GameDJZBLayer"); }
+    const char* typeName() const override { return "GameDJZBLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The table chat pop-up. Until it is built: the least pop-up, named, with a close action.
+class GameTalkChatLayer : public TableFeatureStandIn {
+public:
+    static GameTalkChatLayer* create() { return make<GameTalkChatLayer>("GameTalkChatLayer"); }
+    const char* typeName() const override { return "GameTalkChatLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The tournament ranking. Until it is built: the least pop-up, named, with a close action.
+class MatchRankLayer : public TableFeatureStandIn {
+public:
+    static MatchRankLayer* create() { return make<MatchRankLayer>("MatchRankLayer"); }
+    const char* typeName() const override { return "MatchRankLayer"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/TableFeatureStandIn.h"
+
+// The in-match start tip. Until it is built: the least pop-up, named, with a close action.
+class MatchStartTip : public TableFeatureStandIn {
+public:
+    static MatchStartTip* create() { return make<MatchStartTip>("MatchStartTip"); }
+    const char* typeName() const override { return "MatchStartTip"; }
+};
