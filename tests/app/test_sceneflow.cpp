@@ -189,6 +189,29 @@ TEST_F(SceneFlowTest, PaymentHookFollowsTheLayerThatSetIt) {
     EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
 }
 
+// Each owner's destructor clears its own hook: the table's, the room's, the hall's.
+TEST_F(SceneFlowTest, ADestroyedLayerTakesItsPaymentHookWithIt) {
+    struct Case {
+        const char* name;
+        void (EventController::*enter)();
+    };
+    const Case cases[] = {{"DravoGameLayer", &EventController::enterDravoGame},
+                          {"MatchRoomLayer", &EventController::enterMatchRoom},
+                          {"WrcGameLayer", &EventController::enterWrc}};
+    startAtLogin();
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    for (const Case& c : cases) {
+        (ec()->*c.enter)();
+        frame();
+        lm::Node* layer = lm::TestKit::findByName(running(), c.name);
+        ASSERT_NE(layer, nullptr) << c.name;
+        EXPECT_EQ(receiver->getFeePushOwner(), layer) << c.name;
+        ec()->returnToLobby();
+        frame();
+        EXPECT_EQ(receiver->getFeePushOwner(), nullptr) << c.name;
+    }
+}
+
 TEST_F(SceneFlowTest, PaymentHookRunsForItsOwnerOnly) {
     ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
     int first = 0, second = 0;
