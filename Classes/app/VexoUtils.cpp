@@ -86,7 +86,7 @@ void releaseMessageStore() {
 }
 
 const std::vector<AppStep> kSteps = {
-    // name                  start-up                                                      release
+    // name, start-up place and call, release place and call
     {"animations", 0, nullptr, 1, freeTableAnimations},
     {"sprite sheets", 0, nullptr, 2, freeSheets},
     {"deal animation", 0, nullptr, 3, freeDealAnimation},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -246,6 +247,23 @@ TEST_F(StartupTest, QuitRunsTheReleaseOrderOnceAndEndsTheStage) {
     }
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);
+}
+
+// Every place of each sequence is taken by exactly one step, and a step with a place has a call.
+TEST_F(StartupTest, TheStepTableGivesEachPlaceOnce) {
+    std::vector<int> init, release;
+    for (const AppStep& s : VexoUtils::appSteps()) {
+        EXPECT_EQ(s.initAt != 0, s.init != nullptr) << s.name;
+        EXPECT_EQ(s.releaseAt != 0, s.release != nullptr) << s.name;
+        if (s.init) init.push_back(s.initAt);
+        if (s.release) release.push_back(s.releaseAt);
+    }
+    std::sort(init.begin(), init.end());
+    std::sort(release.begin(), release.end());
+    ASSERT_EQ(init.size(), 11u);
+    ASSERT_EQ(release.size(), 16u);
+    for (size_t i = 0; i < init.size(); ++i) EXPECT_EQ(init[i], static_cast<int>(i + 1));
+    for (size_t i = 0; i < release.size(); ++i) EXPECT_EQ(release[i], static_cast<int>(i + 1));
 }
 
 TEST_F(StartupTest, ReleaseIsSafeToRepeat) {
