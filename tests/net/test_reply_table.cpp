@@ -68,7 +68,9 @@ struct Step {
 
 struct Recorder {
     std::vector<std::string> calls;
-    void onValue(const Value& v) { calls.push_back("value " + std::to_string(v.number) + "/" + std::to_string(v.flag)); }
+    void onValue(const Value& v) {
+        calls.push_back("value " + std::to_string(v.number) + "/" + std::to_string(v.flag));
+    }
     void onOtherValue(const Value& v) { calls.push_back("other " + std::to_string(v.number)); }
     void onText(const Text& t) { calls.push_back("text " + t.text); }
     void onPing() { calls.push_back("ping"); }
@@ -118,18 +120,18 @@ TEST(ReplyTable, ChecksTheSizeOfEachKind) {
     const std::vector<uint8_t> step9 = bytes({0, 0, 0, 0, 9, 0, 0, 0, 0, 4});
     const std::vector<uint8_t> pong = bytes({0, 0, 0, 0, 3, 0, 0, 0});
     const CheckRow rows[] = {
-        {10, {}, ReplyVerdict::Handle},                                         // a signal even empty
-        {20, value, ReplyVerdict::Handle},                                      // at its size
-        {20, std::vector<uint8_t>(value.begin(), value.end() - 1), ReplyVerdict::Drop},  // one byte short
-        {20, {}, ReplyVerdict::Ignore},                                         // empty
-        {30, bytes({'a'}), ReplyVerdict::Handle},                               // the given least size
-        {40, value, ReplyVerdict::Ignore},                                      // registered, no handler
-        {99, value, ReplyVerdict::Ignore},                                      // unknown
-        {50, step1, ReplyVerdict::Handle},                                      // a known sub id
-        {50, std::vector<uint8_t>(step1.begin(), step1.end() - 1), ReplyVerdict::Drop},  // sub record short
+        {10, {}, ReplyVerdict::Handle},                                                    // a signal even empty
+        {20, value, ReplyVerdict::Handle},                                                 // at its size
+        {20, std::vector<uint8_t>(value.begin(), value.end() - 1), ReplyVerdict::Drop},    // one byte short
+        {20, {}, ReplyVerdict::Ignore},                                                    // empty
+        {30, bytes({'a'}), ReplyVerdict::Handle},                                          // the given least size
+        {40, value, ReplyVerdict::Ignore},                                                 // registered, no handler
+        {99, value, ReplyVerdict::Ignore},                                                 // unknown
+        {50, step1, ReplyVerdict::Handle},                                                 // a known sub id
+        {50, std::vector<uint8_t>(step1.begin(), step1.end() - 1), ReplyVerdict::Drop},    // sub record short
         {50, std::vector<uint8_t>(step1.begin(), step1.begin() + 7), ReplyVerdict::Drop},  // head short
-        {50, step9, ReplyVerdict::Ignore},                                      // an unknown sub id
-        {50, pong, ReplyVerdict::Handle},                                       // a sub signal after the head
+        {50, step9, ReplyVerdict::Ignore},                                                 // an unknown sub id
+        {50, pong, ReplyVerdict::Handle},  // a sub signal after the head
     };
     for (const CheckRow& r : rows) {
         EXPECT_EQ(kTable.check(r.id, r.data.empty() ? nullptr : r.data.data(), r.data.size()), r.verdict)
@@ -198,7 +200,8 @@ TEST(ReplyTable, ARowMissingItsSizeOrHandlerIsCaught) {
     EXPECT_FALSE(T(noSub).wellFormed()) << "nested without a sub table";
     const T::Row twice[] = {T::signal<&Recorder::onPing>(10), T::signal<&Recorder::onPong>(10)};
     EXPECT_FALSE(T(twice).wellFormed()) << "an id twice";
-    const T::Row badSubRows[] = {{1, T::kRecord, 0, &noop, nullptr, nullptr}, {2, T::kSignal, 0, nullptr, nullptr, nullptr}};
+    const T::Row badSubRows[] = {{1, T::kRecord, 0, &noop, nullptr, nullptr},
+                                 {2, T::kSignal, 0, nullptr, nullptr, nullptr}};
     const T badSub(badSubRows);
     const T::Row withBadSub[] = {T::nested<Head>(50, badSub)};
     EXPECT_FALSE(T(withBadSub).wellFormed()) << "a sub table's size fault";
