@@ -73,13 +73,14 @@ std::vector<GameAmountSprite::Part> GameAmountSprite::parts(int32_t amount, cons
     std::vector<Part> out;
     out.push_back({true, std::to_string(c.whole)});
     if (c.unit == 0) return out;
-    const char* units[] = {font.thousands, font.millions, font.billions};
-    out.push_back({false, units[c.unit - 1]});
+    // Read as the total text reads: 1,050 is "1", dot, "05", K.
     const std::string f = fractionText(c.fraction);
     if (!f.empty()) {
         out.push_back({false, font.dot});
         out.push_back({true, f});
     }
+    const char* units[] = {font.thousands, font.millions, font.billions};
+    out.push_back({false, units[c.unit - 1]});
     return out;
 }
 

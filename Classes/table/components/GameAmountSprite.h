@@ -9,7 +9,7 @@ class Node;
 }
 
 // The table's amount row: digits from a glyph font and unit pictures for
-// thousands, millions and billions, e.g. 1,500 as "1", K, dot, "5".
+// thousands, millions and billions, e.g. 1,500 as "1", dot, "5", K.
 class GameAmountSprite {
 public:
     // One look of the row: the glyph font (digits from "0") and its units.

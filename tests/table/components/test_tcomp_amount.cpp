@@ -30,18 +30,19 @@ struct AmountCase {
     std::string text;
 };
 
+// Number, dot, fraction, then the unit: each row reads as the total text above it.
 TEST_F(AmountSpriteTest, RowsOfTheCallLabelFont) {
     const std::vector<AmountCase> cases = {
         {999, {"d:999"}, "999"},
         {1000, {"d:1", "game_number1_qian.png"}, "1K"},
         {1005, {"d:1", "game_number1_qian.png"}, "1K"},
-        {1050, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:05"}, "1.05K"},
-        {1500, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:5"}, "1.5K"},
-        {1990, {"d:1", "game_number1_qian.png", "game_number1_dot.png", "d:99"}, "1.99K"},
-        {999999, {"d:999", "game_number1_qian.png", "game_number1_dot.png", "d:99"}, "999.99K"},
+        {1050, {"d:1", "game_number1_dot.png", "d:05", "game_number1_qian.png"}, "1.05K"},
+        {1500, {"d:1", "game_number1_dot.png", "d:5", "game_number1_qian.png"}, "1.5K"},
+        {1990, {"d:1", "game_number1_dot.png", "d:99", "game_number1_qian.png"}, "1.99K"},
+        {999999, {"d:999", "game_number1_dot.png", "d:99", "game_number1_qian.png"}, "999.99K"},
         {2500000, {"d:2", "game_number1_million.png"}, "2M"},
-        {2147483647, {"d:2", "game_number1_billion.png", "game_number1_dot.png", "d:14"}, "2.14B"},
-        {1050000000, {"d:1", "game_number1_billion.png", "game_number1_dot.png", "d:05"}, "1.05B"},
+        {2147483647, {"d:2", "game_number1_dot.png", "d:14", "game_number1_billion.png"}, "2.14B"},
+        {1050000000, {"d:1", "game_number1_dot.png", "d:05", "game_number1_billion.png"}, "1.05B"},
         {-5, {"d:-5"}, "-5"},
     };
     for (const AmountCase& c : cases) {
@@ -52,6 +53,29 @@ TEST_F(AmountSpriteTest, RowsOfTheCallLabelFont) {
         float w = 0;
         for (const lm::Node* p : row->getChildren()) w += p->getContentSize().width;
         EXPECT_FLOAT_EQ(row->getContentSize().width, w) << c.amount;
+    }
+}
+
+// A seat's stack, a bet, a pot, a preset and the tournament blinds all read the same way.
+TEST_F(AmountSpriteTest, EveryFontPutsTheUnitLast) {
+    struct FontCase {
+        const GameAmountSprite::Font* font;
+        const char* name;
+    };
+    const FontCase fonts[] = {{&GameAmountSprite::kPlayerGold, "player gold"},
+                              {&GameAmountSprite::kFollow, "follow"},
+                              {&GameAmountSprite::kJiaZhu, "raise"},
+                              {&GameAmountSprite::kMatchBlinds, "match blinds"}};
+    for (const FontCase& f : fonts) {
+        const std::string dot = f.font->dot, k = f.font->thousands, b = f.font->billions;
+        EXPECT_EQ(partsOf(GameAmountSprite::create(1050, *f.font)), (std::vector<std::string>{"d:1", dot, "d:05", k}))
+            << f.name;
+        EXPECT_EQ(partsOf(GameAmountSprite::create(1500, *f.font)), (std::vector<std::string>{"d:1", dot, "d:5", k}))
+            << f.name;
+        EXPECT_EQ(partsOf(GameAmountSprite::create(1005, *f.font)), (std::vector<std::string>{"d:1", k})) << f.name;
+        EXPECT_EQ(partsOf(GameAmountSprite::create(2147483647, *f.font)),
+                  (std::vector<std::string>{"d:2", dot, "d:14", b}))
+            << f.name;
     }
 }
 
@@ -67,8 +91,8 @@ TEST_F(AmountSpriteTest, PartsSitMiddleLeftAtHalfTheRowHeight) {
         EXPECT_FLOAT_EQ(p->getAnchorPoint().y, 0.5f);
         x += p->getContentSize().width;
     }
-    EXPECT_EQ(lm::TestKit::frameNameOf(parts[1]), "game_jiazhu_nb_qian.png");
-    EXPECT_EQ(lm::TestKit::frameNameOf(parts[2]), "game_jiazhu_nb_03.png");
+    EXPECT_EQ(lm::TestKit::frameNameOf(parts[1]), "game_jiazhu_nb_03.png");
+    EXPECT_EQ(lm::TestKit::frameNameOf(parts[3]), "game_jiazhu_nb_qian.png");
     // Below 1,000 the digits stand alone at the origin.
     lm::Node* small = GameAmountSprite::create(999, GameAmountSprite::kMatchBlinds);
     ASSERT_EQ(small->getChildrenCount(), 1u);

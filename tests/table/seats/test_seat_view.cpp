@@ -167,11 +167,11 @@ TEST_F(SeatViewTest, StackAmounts) {
     p->setHandChip(999);
     EXPECT_EQ(stackParts(p), (std::vector<std::string>{"999"}));
     p->setHandChip(1500);
-    EXPECT_EQ(stackParts(p), (std::vector<std::string>{"1", "game_number_playergold_qian.png",
-                                                       "game_number_playergold_dot.png", "5"}));
+    EXPECT_EQ(stackParts(p), (std::vector<std::string>{"1", "game_number_playergold_dot.png", "5",
+                                                       "game_number_playergold_qian.png"}));
     p->setHandChip(1050000000);
-    EXPECT_EQ(stackParts(p), (std::vector<std::string>{"1", "game_number_playergold_billion.png",
-                                                       "game_number_playergold_dot.png", "05"}));
+    EXPECT_EQ(stackParts(p), (std::vector<std::string>{"1", "game_number_playergold_dot.png", "05",
+                                                       "game_number_playergold_billion.png"}));
     lm::Node* row = p->getChildByTag(CGamePlayer::kTagChip)->getChildren().front();
     p->setHandChip(1050000000);
     EXPECT_EQ(p->getChildByTag(CGamePlayer::kTagChip)->getChildren().front(), row);  // not rebuilt
