@@ -91,6 +91,7 @@ void CGameDeskPoker::setOpenedPokers(const uint8_t* cards, int n) {
 
 void CGameDeskPoker::gameStartData(const uint8_t* p) {
     clear();
+    m_stepToken = CGameTableLink::getProcessManager()->getStepToken();
     if (!p || p[0] == 0) {
         nextProgress();
         return;
@@ -105,6 +106,7 @@ void CGameDeskPoker::gameStartData(const uint8_t* p) {
 
 void CGameDeskPoker::newTurnData(const MSG_NewTurnStart* m) {
     if (!m) return;
+    m_stepToken = CGameTableLink::getProcessManager()->getStepToken();
     setVisible(true);
     m_turnStarted = true;
     // The board never shrinks, whatever a record says.
@@ -170,7 +172,7 @@ void CGameDeskPoker::fanPaiEnd(lm::Node* flip) {
     }
 }
 
-void CGameDeskPoker::nextProgress() { CGameTableLink::getProcessManager()->nextProcess(); }
+void CGameDeskPoker::nextProgress() { CGameTableLink::getProcessManager()->finishStep(m_stepToken); }
 
 void CGameDeskPoker::displayMaxCom(const uint8_t* best5) {
     for (int i = 0; i < kCards; ++i) m_maxCom[i] = best5 ? best5[i] : 0;
@@ -293,4 +295,6 @@ void CGameDeskPoker::clear() {
     m_next = 0;
     m_count = 0;
     m_turnStarted = false;
+    // A board hidden at a hand end without showdown is back for the next hand.
+    setVisible(true);
 }

@@ -78,4 +78,6 @@ private:
     lm::Size m_cardSize;
     bool m_turnStarted = false;
     uint8_t m_maxCom[kCards] = {};
+    // The phase step the running flips serve.
+    unsigned m_stepToken = 0;
 };

@@ -148,6 +148,7 @@ void CGamePlayChiziManage::gameSceneData(const MSG_GS_GAME* scene) {
 
 void CGamePlayChiziManage::turnEndData(const MSG_GameTurnEnd* end) {
     if (!end) return;
+    m_stepToken = CGameTableLink::getProcessManager()->getStepToken();
     m_turnEnd = *end;
     if (m_turnEnd.potCount > 9) m_turnEnd.potCount = 9;
     const int count = m_turnEnd.potCount;
@@ -159,7 +160,7 @@ void CGamePlayChiziManage::turnEndData(const MSG_GameTurnEnd* end) {
     if (collect)
         startCollectChip();
     else
-        CGameTableLink::getProcessManager()->nextProcess();
+        CGameTableLink::getProcessManager()->finishStep(m_stepToken);
 }
 
 void CGamePlayChiziManage::startCollectChip() {
@@ -198,7 +199,7 @@ void CGamePlayChiziManage::collectChipArrive() {
         startAction(lm::act::sequence({lm::act::delay(kMoveSeconds), lm::act::call([this] { bianchiMoveEnd(); })}));
         return;
     }
-    CGameTableLink::getProcessManager()->nextProcess();
+    CGameTableLink::getProcessManager()->finishStep(m_stepToken);
 }
 
-void CGamePlayChiziManage::bianchiMoveEnd() { CGameTableLink::getProcessManager()->nextProcess(); }
+void CGamePlayChiziManage::bianchiMoveEnd() { CGameTableLink::getProcessManager()->finishStep(m_stepToken); }

@@ -53,6 +53,7 @@ private:
     lm::Vec2 m_pos[kShownPots];
     lm::Size m_plateSize;
     MSG_GameTurnEnd m_turnEnd;
+    unsigned m_stepToken = 0;  // the collect step
     long long m_total = 0;
     int m_shown = 0;
     int m_unused = 0;

@@ -168,8 +168,10 @@ void CGamePlayEnd::winTypeDisplay() {
 }
 
 void CGamePlayEnd::catchBCToPlayer() {
+    // The payout step starts with the first winner; the rest follow on its clock.
+    if (m_catchIndex == 0) m_stepToken = CGameTableLink::getProcessManager()->getStepToken();
     if (m_catchIndex >= m_winCount) {
-        CGameTableLink::getProcessManager()->nextProcess();
+        CGameTableLink::getProcessManager()->finishStep(m_stepToken);
         return;
     }
     const int chair = m_winners[m_catchIndex];

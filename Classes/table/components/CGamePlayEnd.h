@@ -74,6 +74,7 @@ private:
     int m_winCount = 0;
     int m_winners[kMaxWinners] = {};
     int m_catchIndex = 0;
+    unsigned m_stepToken = 0;  // the payout step
     bool m_localWon = false;
     MSG_GameEnd m_end;
 };

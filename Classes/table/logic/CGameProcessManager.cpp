@@ -55,7 +55,7 @@ void CGameProcessManager::startNext() {
         m_queue.pop_front();
         m_running = true;
         keep(m_history, m_current.step);
-        const unsigned serial = ++m_serial;
+        const unsigned serial = bumpSerial();
         const float limit = m_runner ? m_runner(m_current) : 0.f;
         if (!m_running || serial != m_serial) continue;  // ended (or cleared) from inside the runner
         if (limit > 0.f) {
@@ -66,6 +66,12 @@ void CGameProcessManager::startNext() {
         }
     }
     m_starting = false;
+}
+
+unsigned CGameProcessManager::bumpSerial() {
+    // 0 is the token of no step.
+    if (++m_serial == 0) ++m_serial;
+    return m_serial;
 }
 
 void CGameProcessManager::finishCurrent() {
@@ -88,6 +94,14 @@ void CGameProcessManager::nextProcess() {
     finishCurrent();
 }
 
+void CGameProcessManager::finishStep(unsigned token) {
+    if (token != getStepToken()) {
+        ++m_stale;
+        return;
+    }
+    nextProcess();
+}
+
 bool CGameProcessManager::isLastXZPlayer(int view) {
     keep(m_lastXZQueries, view);
     if (view < 0 || view != m_lastXZView) return false;
@@ -101,7 +115,7 @@ void CGameProcessManager::clear() {
     m_queue.clear();
     m_running = false;
     m_current = Process();
-    ++m_serial;
+    bumpSerial();
     m_lastXZView = -1;
 }
 
@@ -109,6 +123,7 @@ void CGameProcessManager::reset() {
     clear();
     m_nextCount = 0;
     m_timeouts = 0;
+    m_stale = 0;
     m_lastXZQueries.clear();
     m_history.clear();
 }

@@ -52,6 +52,12 @@ public:
     // The running step's component is done: the next step starts. Ignored
     // while nothing runs.
     virtual void nextProcess();
+    // Each step gets a token when it starts (0 while none runs). A component
+    // keeps the token of the step it serves and ends it through finishStep:
+    // a completion that comes after its step timed out ends nothing else.
+    unsigned getStepToken() const { return m_running ? m_serial : 0; }
+    void finishStep(unsigned token);
+    int getStaleCount() const { return m_stale; }
     // True once when the view is the round's last bettor and the collect step
     // waits for its chips to land.
     virtual bool isLastXZPlayer(int view);
@@ -78,6 +84,7 @@ public:
 
 private:
     void startNext();
+    unsigned bumpSerial();
     void finishCurrent();
     void onTimeout();
     void stopTimer();
@@ -91,6 +98,7 @@ private:
     unsigned m_serial = 0;
     int m_nextCount = 0;
     int m_timeouts = 0;
+    int m_stale = 0;
     int m_lastXZView = -1;
     std::vector<int> m_lastXZQueries;
     std::vector<GameProcessStep> m_history;

@@ -33,6 +33,7 @@ float CGamePlaySendCard::gapForPlayers(int players) {
 void CGamePlaySendCard::sendPlayerCardStart(int view) {
     CGamePlayerManage* seats = seatsOf(m_parentLayer);
     if (!seats) return;
+    m_stepToken = CGameTableLink::getProcessManager()->getStepToken();
     setSendCardTimeSpace(gapForPlayers(seats->getGameInPlayerNum()));
     m_dealing = true;
     m_lastSent = false;
@@ -96,8 +97,7 @@ void CGamePlaySendCard::finishDeal() {
     m_lastSent = false;
     // Only the deal's own step ends here; a deal that outran its step's time
     // limit leaves the step that followed alone.
-    CGameProcessManager* q = CGameTableLink::getProcessManager();
-    if (!q->isRunning() || q->getCurrentStep() == PROCESS_DEAL) q->nextProcess();
+    CGameTableLink::getProcessManager()->finishStep(m_stepToken);
 }
 
 void CGamePlaySendCard::clear() {

@@ -42,5 +42,6 @@ private:
     // No further card will be sent; the landing of the last one in the air
     // ends the deal.
     bool m_lastSent = false;
+    unsigned m_stepToken = 0;  // the deal step
     void finishDeal();
 };

@@ -75,6 +75,45 @@ TEST_F(ProcessQueue, ARunnerEndingItsOwnStepGoesOn) {
     EXPECT_EQ(q.getCurrentStep(), PROCESS_NEW_TURN);
 }
 
+// A step's completion counts only for the step that is running: a flip that
+// ran past its time limit and lands late leaves the collect after it alone.
+TEST_F(ProcessQueue, ALateSignalOfATimedOutStepDoesNotEndTheNext) {
+    limits[PROCESS_PRESET_BOARD] = 3.0f;
+    limits[PROCESS_COLLECT] = 5.0f;
+    unsigned board = 0, collect = 0;
+    q.setRunner([&](const CGameProcessManager::Process& p) {
+        ran.push_back(p.step);
+        (p.step == PROCESS_PRESET_BOARD ? board : collect) = q.getStepToken();
+        return limits[p.step];
+    });
+    q.addProcess(PROCESS_PRESET_BOARD);
+    q.addProcess(PROCESS_COLLECT);
+    EXPECT_NE(board, 0u);
+    lm::TestKit::advance(3.1f);
+    ASSERT_EQ(q.getCurrentStep(), PROCESS_COLLECT);
+    EXPECT_NE(collect, board);
+    q.finishStep(board);  // the last flip lands late
+    EXPECT_EQ(q.getCurrentStep(), PROCESS_COLLECT);
+    EXPECT_EQ(q.getStaleCount(), 1);
+    q.finishStep(collect);
+    EXPECT_TRUE(q.isIdle());
+    // With nothing running, an old token ends nothing either, and the time limits still hold.
+    q.finishStep(collect);
+    EXPECT_EQ(q.getStaleCount(), 2);
+    EXPECT_EQ(q.getTimeoutCount(), 1);
+}
+
+TEST_F(ProcessQueue, ClearedStepsLeaveNoTokenBehind) {
+    q.addProcess(PROCESS_DEAL);
+    const unsigned deal = q.getStepToken();
+    q.clear();
+    EXPECT_EQ(q.getStepToken(), 0u);
+    q.addProcess(PROCESS_DEAL);
+    EXPECT_NE(q.getStepToken(), deal);
+    q.finishStep(deal);
+    EXPECT_EQ(q.getCurrentStep(), PROCESS_DEAL);
+}
+
 TEST_F(ProcessQueue, LastBettorMatchesOnlyWhileCollectWaits) {
     q.setLastXZView(3);
     EXPECT_FALSE(q.isLastXZPlayer(3));  // nothing runs
