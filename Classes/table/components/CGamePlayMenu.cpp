@@ -212,6 +212,7 @@ void CGamePlayMenu::startOperate(const MSG_UserStartOP* op) {
         hidePlayMenu();
         return;
     }
+    m_turnOpen = true;
     setButtonOn(m_foldButton, (F & OP_GIVEUP) != 0);
     if (F & OP_FOLLOW)
         setOpBtMid_Follow(call);
@@ -266,6 +267,7 @@ void CGamePlayMenu::setButtonOn(lm::MenuItem* b, bool on) {
 void CGamePlayMenu::setOpBtMidEnable(bool on) { setButtonOn(m_midButton, on); }
 
 void CGamePlayMenu::hidePlayMenu() {
+    m_turnOpen = false;
     optionSelectClear();
     m_jiaZhu->dismiss();
     m_optionMenu->setVisible(false);
@@ -375,26 +377,53 @@ bool CGamePlayMenu::inTutorial() const { return GameData::getInstance()->getNewH
 
 void CGamePlayMenu::teachStep() { CGameTableLink::getNewHandTeach()->nextProgress(); }
 
+bool CGamePlayMenu::sendTurnAction(uint8_t op, int32_t amount) {
+    // One action per turn: a second tap before the next turn start sends nothing.
+    if (!m_turnOpen) return false;
+    bool sent = false;
+    switch (op) {
+        case OP_GIVEUP:
+            sent = CGameTableLink::sendGameGiveUpMsg();
+            break;
+        case OP_FOLLOW:
+            sent = CGameTableLink::sendGameFollowMsg();
+            break;
+        case OP_PASS:
+            sent = CGameTableLink::sendGamePassMsg();
+            break;
+        case OP_ALLIN:
+            sent = CGameTableLink::sendGameAllInMsg();
+            break;
+        case OP_ADD:
+            sent = CGameTableLink::sendGameAddMsg(amount);
+            break;
+        default:
+            break;
+    }
+    if (sent) m_turnOpen = false;
+    return sent;
+}
+
 void CGamePlayMenu::operateGiveUp() {
     if (inTutorial()) return teachStep();
-    CGameTableLink::sendGameGiveUpMsg();
+    sendTurnAction(OP_GIVEUP, 0);
 }
 
 void CGamePlayMenu::operateMiddle() {
     if (inTutorial()) return teachStep();
     if (m_midMode == kMidFollow)
-        CGameTableLink::sendGameFollowMsg();
+        sendTurnAction(OP_FOLLOW, 0);
     else if (m_midMode == kMidPass)
-        CGameTableLink::sendGamePassMsg();
+        sendTurnAction(OP_PASS, 0);
     else
-        CGameTableLink::sendGameAllInMsg();
+        sendTurnAction(OP_ALLIN, 0);
 }
 
 void CGamePlayMenu::operateRight() {
     if (inTutorial()) return teachStep();
     if (m_rightAllIn)
-        CGameTableLink::sendGameAllInMsg();
-    else
+        sendTurnAction(OP_ALLIN, 0);
+    else if (m_turnOpen)
         m_jiaZhu->display();
 }
 

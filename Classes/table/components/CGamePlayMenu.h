@@ -55,6 +55,10 @@ public:
     void optionPressFollowAll();
     void menuDJ_HP();
     void menuDJ_TS();
+    // Sends one action of the local turn (an OP_ bit; the amount for a raise).
+    // Only the first one after a turn start goes out: false for the rest.
+    bool sendTurnAction(uint8_t op, int32_t amount);
+    bool isTurnOpen() const { return m_turnOpen; }
 
     // Faces of the middle and right buttons.
     void setOpBtMid_Pass();
@@ -127,4 +131,5 @@ private:
     lm::MenuItem* m_djhp = nullptr;
     lm::MenuItem* m_djts = nullptr;
     int m_djhpShown = 0;
+    bool m_turnOpen = false;
 };

@@ -12,6 +12,7 @@
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/GameAmountSprite.h"
 #include "table/logic/CGameTableLink.h"
+#include "table/wire/TableConst.h"
 #include "utils/MyGuiUtils.h"
 
 namespace {
@@ -205,7 +206,11 @@ void CGamePlayMenuJiaZhu::jiaZhuMenuCB(lm::Object* button) {
 }
 
 void CGamePlayMenuJiaZhu::jiaZhuConfirm() {
-    if (m_slider->isValueMax() || m_cur >= m_max)
+    const bool allIn = m_slider->isValueMax() || m_cur >= m_max;
+    // Through the action menu, which lets one action out per turn.
+    if (m_parentMenu)
+        m_parentMenu->sendTurnAction(allIn ? OP_ALLIN : OP_ADD, allIn ? 0 : m_cur);
+    else if (allIn)
         CGameTableLink::sendGameAllInMsg();
     else
         CGameTableLink::sendGameAddMsg(m_cur);

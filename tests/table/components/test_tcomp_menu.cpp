@@ -192,6 +192,7 @@ TEST_F(ActionMenuTest, ButtonsSendTheirOperation) {
     m_menu->startOperate(&t);
     lm::TestKit::frame();
     ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(0)));
+    m_menu->startOperate(&t);  // each send takes a turn of its own
     ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(1)));
     const auto ops = sentOps();
     ASSERT_EQ(ops.size(), 2u);
@@ -199,11 +200,43 @@ TEST_F(ActionMenuTest, ButtonsSendTheirOperation) {
     EXPECT_EQ(ops[1].op, OP_FOLLOW);
     EXPECT_EQ(ops[1].amount, 0);
     // The right button opens the raise panel instead of sending.
+    m_menu->startOperate(&t);
     ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(2)));
     EXPECT_EQ(sentOps().size(), 2u);
     EXPECT_TRUE(m_menu->getJZMenu()->isVisible());
     m_menu->displayOptionMenu();
     EXPECT_FALSE(m_menu->getJZMenu()->isVisible());
+}
+
+// One action per turn: the first tap that sends ends the turn for the menu,
+// whichever button, the raise panel included, until the next turn start.
+TEST_F(ActionMenuTest, TwoTapsInOneTurnSendOneAction) {
+    MSG_UserStartOP t = turn(OP_GIVEUP | OP_FOLLOW | OP_ADD, 40, 40);
+    m_menu->startOperate(&t);
+    lm::TestKit::frame();
+    ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(1)));
+    ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(1)));
+    ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(0)));
+    m_menu->operateRight();
+    EXPECT_FALSE(m_menu->getJZMenu()->isVisible());
+    m_menu->getJZMenu()->jiaZhuConfirm();
+    ASSERT_EQ(sentOps().size(), 1u);
+    EXPECT_EQ(sentOps()[0].op, OP_FOLLOW);
+    EXPECT_FALSE(m_menu->isTurnOpen());
+    // The next turn may act again, once; the raise panel's confirm counts as its tap.
+    m_menu->startOperate(&t);
+    EXPECT_TRUE(m_menu->isTurnOpen());
+    ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(2)));
+    ASSERT_TRUE(m_menu->getJZMenu()->isVisible());
+    m_menu->getJZMenu()->jiaZhuConfirm();
+    ASSERT_TRUE(lm::TestKit::tapNode(m_menu->getOperateButton(0)));
+    ASSERT_EQ(sentOps().size(), 2u);
+    EXPECT_NE(sentOps()[1].op, OP_GIVEUP);
+    // A hidden menu (own action result, round end) sends nothing either.
+    m_menu->startOperate(&t);
+    m_menu->hidePlayMenu();
+    m_menu->operateGiveUp();
+    EXPECT_EQ(sentOps().size(), 2u);
 }
 
 TEST_F(ActionMenuTest, TheTutorialOnlyAdvances) {

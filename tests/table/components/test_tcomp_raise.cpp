@@ -27,6 +27,13 @@ protected:
         return row->getChildrenCount() ? lm::TestKit::textOf(row->getChildren()[0]) : std::string();
     }
     std::vector<int> presets() const { return {m_panel->getPreset(0), m_panel->getPreset(1), m_panel->getPreset(2)}; }
+    // A local turn that leaves the panel as set up (no raise offered by the
+    // menu itself), so its confirm may send the one action of the turn.
+    void newTurn() {
+        MSG_UserStartOP t;
+        t.opMask = OP_GIVEUP | OP_FOLLOW;
+        m_menu->startOperate(&t);
+    }
     CGamePlayMenuJiaZhu* m_panel = nullptr;
 };
 
@@ -92,9 +99,11 @@ TEST_F(RaisePanelTest, SliderAmountIsQuadraticAndFlooredToTheSmallBlind) {
     }
     // Confirm below the top sends the raise; at the top, all-in.
     s->setValue(0.5f);
+    newTurn();
     m_panel->jiaZhuConfirm();
     s->setValue(1.f);
     EXPECT_TRUE(s->isValueMax());
+    newTurn();
     m_panel->jiaZhuConfirm();
     const auto ops = sentOps();
     ASSERT_EQ(ops.size(), 2u);
@@ -108,6 +117,7 @@ TEST_F(RaisePanelTest, TopOfAStackThatIsNoMultipleSendsAllIn) {
     ASSERT_TRUE(m_panel->initJZGold(0, 1005, 200, 1005));
     m_panel->getSlider()->setValue(1.f);
     EXPECT_EQ(m_panel->getCurGold(), 1000);
+    newTurn();
     m_panel->jiaZhuConfirm();
     ASSERT_EQ(sentOps().size(), 1u);
     EXPECT_EQ(sentOps()[0].op, OP_ALLIN);
@@ -115,11 +125,16 @@ TEST_F(RaisePanelTest, TopOfAStackThatIsNoMultipleSendsAllIn) {
 
 TEST_F(RaisePanelTest, PresetButtonsSendAtOnce) {
     ASSERT_TRUE(m_panel->initJZGold(0, 500, 200, 1000));
-    m_panel->display();
-    lm::TestKit::frame();
-    ASSERT_TRUE(lm::TestKit::tapNode(m_panel->getButton(1)));  // 400
-    ASSERT_TRUE(lm::TestKit::tapNode(m_panel->getButton(2)));  // 800 held at the stack: all-in
-    ASSERT_TRUE(lm::TestKit::tapNode(m_panel->getButton(3)));  // all-in
+    // One turn per tap: each tap is the turn's one action.
+    auto tapInATurn = [this](int button) {
+        newTurn();
+        m_panel->display();
+        lm::TestKit::frame();
+        return lm::TestKit::tapNode(m_panel->getButton(button));
+    };
+    ASSERT_TRUE(tapInATurn(1));  // 400
+    ASSERT_TRUE(tapInATurn(2));  // 800 held at the stack: all-in
+    ASSERT_TRUE(tapInATurn(3));  // all-in
     const auto ops = sentOps();
     ASSERT_EQ(ops.size(), 3u);
     EXPECT_EQ(ops[0].op, OP_ADD);
@@ -148,7 +163,9 @@ TEST_F(RaisePanelTest, MinimumEqualToMaximumStandsAtTheTop) {
     EXPECT_TRUE(m_panel->getSlider()->isValueMax());
     EXPECT_EQ(m_panel->getCurGold(), 1000);
     EXPECT_EQ(presets(), std::vector<int>({1000, 1000, 1000}));
+    newTurn();
     m_panel->jiaZhuMenuCB(m_panel->getButton(0));
+    newTurn();
     m_panel->jiaZhuConfirm();
     const auto ops = sentOps();
     ASSERT_EQ(ops.size(), 2u);
