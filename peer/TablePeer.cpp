@@ -809,8 +809,8 @@ void TablePeer::SendSnapshot(Visit& v) {
         acting = steps[v.step].chair;
     else if (NextToAct(v) >= 0)
         acting = NextToAct(v);
-    std::array<uint8_t, 5> board{};
-    for (int i = 0; i < OpenAfter(v.street); ++i) board[i] = v.hand.board[i];
+    std::vector<uint8_t> board;
+    for (int i = 0; i < OpenAfter(v.street) && i < 5; ++i) board.push_back(v.hand.board[i]);
     std::array<uint8_t, 2> mine{};
     if (v.ClientPlays()) mine = v.SeatAt(v.script.myChair)->cards;
     Send(v, TableRecords::R_PLAYING,

@@ -226,7 +226,7 @@ Bytes TableRecords::SceneFree() { return Playing(SUB_SCENE_FREE, 20); }
 
 Bytes TableRecords::SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags& inHand, const Chips& roundBets,
                               const Chips& stacks, const std::vector<int32_t>& pots, int dealer,
-                              const std::array<uint8_t, 2>& myCards, int acting, const std::array<uint8_t, 5>& board,
+                              const std::array<uint8_t, 2>& myCards, int acting, const std::vector<uint8_t>& board,
                               const Flags& lastOp) {
     Bytes b = Playing(SUB_SCENE_GAME, 197);
     PutI32(b, 12, smallBlind);
@@ -243,7 +243,9 @@ Bytes TableRecords::SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags&
     b[177] = myCards[0];
     b[178] = myCards[1];
     b[180] = static_cast<uint8_t>(acting);
-    for (int i = 0; i < 5; ++i) b[182 + i] = board[i];
+    const size_t open = board.size() < 5 ? board.size() : 5;
+    b[182] = static_cast<uint8_t>(open);
+    for (size_t i = 0; i < open; ++i) b[183 + i] = board[i];
     return b;
 }
 

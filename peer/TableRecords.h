@@ -97,10 +97,13 @@ public:
         Chips left{};
     };
     static Bytes GameEnd(const End& end);
+    // Sub 20, 20 bytes: nothing beyond the head.
     static Bytes SceneFree();
+    // Sub 21, 197 bytes; the board field at 182 is the count of open cards
+    // (at most five are written), then the cards.
     static Bytes SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags& inHand, const Chips& roundBets,
                            const Chips& stacks, const std::vector<int32_t>& pots, int dealer,
-                           const std::array<uint8_t, 2>& myCards, int acting, const std::array<uint8_t, 5>& board,
+                           const std::array<uint8_t, 2>& myCards, int acting, const std::vector<uint8_t>& board,
                            const Flags& lastOp);
 };
 

@@ -227,7 +227,8 @@ TEST_F(TablePeerTest, LateJoinSeesTheRunningHandThenPlaysTheNext) {
     EXPECT_EQ(g[173], 1);
     EXPECT_EQ(g[174], 1);
     EXPECT_EQ(g[180], 2);
-    EXPECT_EQ(Bytes(g.begin() + 182, g.begin() + 187), Bytes({0x3C, 0x3B, 0x05, 0, 0}));
+    // The board field: the count of open cards (the flop), then the cards.
+    EXPECT_EQ(Bytes(g.begin() + 182, g.begin() + 188), Bytes({3, 0x3C, 0x3B, 0x05, 0, 0}));
     EXPECT_EQ(Bytes(g.begin() + 177, g.begin() + 179), Bytes({0, 0}));
     // The first hand goes on without the client; then it plays.
     std::string rest = Words(std::vector<Frame>(all.begin() + 14, all.end()));

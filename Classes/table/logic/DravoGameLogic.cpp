@@ -15,6 +15,7 @@
 #include "table/cards/CardCode.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChip.h"
+#include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
 #include "table/logic/CGameProcessManager.h"
@@ -262,6 +263,19 @@ void DravoGameLogic::recomputePotTotal() {
 
 void DravoGameLogic::journalHand(const char* event, const std::string& detail) {
     lm::Journal::instance().record("hand", {{"hand", m_hand.handNumber}, {"event", event}, {"detail", detail}});
+}
+
+// A running hand's entry, as the desk shows it: the open board, the pots (the
+// desk draws four at most) and their total.
+void DravoGameLogic::journalJoin() {
+    std::string detail = "board " + cardsText(m_hand.board, m_hand.boardCount) + "; pots";
+    long long total = 0;
+    for (int i = 0; i < m_hand.potCount && i < kTableMaxPots; ++i) {
+        if (i < CGamePlayChiziManage::kShownPots) detail += " " + std::to_string(m_hand.pots[i]);
+        total += m_hand.pots[i];
+    }
+    detail += "; total " + std::to_string(total);
+    journalHand("join", detail);
 }
 
 void DravoGameLogic::sendRequest(const TableRequest& request) {
@@ -602,7 +616,8 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     m_djData.setHaveTSPlayer(false);
     m_gameStatus = kStatusPlaying;
     ++m_hand.handNumber;
-    m_hand.dealerChair = r.dealerChair;
+    // A dealer byte naming no chair costs the button only.
+    m_hand.dealerChair = validChair(r.dealerChair) ? r.dealerChair : -1;
     m_hand.smallBlind = r.smallBlind;
     m_hand.bigBlind = r.bigBlind;
     for (int c = 0; c < kTableChairCount; ++c) {
@@ -617,8 +632,8 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     m_hand.potTotal = r.pot;
     m_meInGame = isMeOnDesk() && m_hand.inHand[getMyChairID()] != 0;
 
-    std::string detail = "dealer " + std::to_string(r.dealerChair) + " blinds " + std::to_string(r.smallBlind) + "/" +
-                         std::to_string(r.bigBlind);
+    std::string detail = "dealer " + std::to_string(m_hand.dealerChair) + " blinds " + std::to_string(r.smallBlind) +
+                         "/" + std::to_string(r.bigBlind);
     if (m_meInGame) detail += " mine " + cardsText(r.holeCards, 2);
     journalHand("start", detail);
 
@@ -629,7 +644,7 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     layer->gameCupClear();
     CGamePlayerManage* seats = layer->getGamePlayerManage();
     if (seats) {
-        seats->setNewZJ(getViewIdByChairId(r.dealerChair));
+        seats->setNewZJ(getViewIdByChairId(m_hand.dealerChair));
         seats->gameStart(&r);
     }
     for (int c = 0; c < kTableChairCount; ++c)
@@ -639,7 +654,9 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     layer->setPotTotal(m_hand.potTotal);
     CGameProcessManager::Process deal;
     deal.step = PROCESS_DEAL;
-    deal.arg = getViewIdByChairId(r.dealerChair);
+    // Without a dealer the deal starts at the first view in the hand.
+    deal.arg = m_hand.dealerChair >= 0 ? getViewIdByChairId(m_hand.dealerChair)
+                                       : (seats ? seats->getNextGameInPlayerViewId(getMaxPlayerNum() - 1) : 0);
     getProcessManager()->addProcess(deal);
     if (r.presetBoard[0] != 0) {
         // The count, then the cards.
@@ -867,14 +884,8 @@ void DravoGameLogic::gamePlayDJMsg(const MSG_UserUseDJAction& r) {
     }
 }
 
-void DravoGameLogic::gamePlaySceneFree(const MSG_GS_FREE& r) {
-    m_gameStatus = kStatusFree;
-    if (m_parentLayer) {
-        if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu())
-            if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu()) jz->setMZGold(r.smallBlind, r.bigBlind);
-        m_parentLayer->setBlindsText(r.smallBlind, r.bigBlind);
-    }
-}
+// Between hands: the record carries no blinds, so the table keeps its own.
+void DravoGameLogic::gamePlaySceneFree(const MSG_GS_FREE&) { m_gameStatus = kStatusFree; }
 
 void DravoGameLogic::gamePlaySceneGame(const MSG_GS_GAME& r) {
     // Joining a hand already running: shown as it stands, not played back.
@@ -882,7 +893,7 @@ void DravoGameLogic::gamePlaySceneGame(const MSG_GS_GAME& r) {
     m_gameStatus = kStatusPlaying;
     ++m_hand.handNumber;
     m_hand.ended = false;
-    m_hand.dealerChair = r.dealerChair;
+    m_hand.dealerChair = validChair(r.dealerChair) ? r.dealerChair : -1;
     m_hand.smallBlind = r.smallBlind;
     m_hand.bigBlind = r.bigBlind;
     for (int c = 0; c < kTableChairCount; ++c) {
@@ -894,23 +905,23 @@ void DravoGameLogic::gamePlaySceneGame(const MSG_GS_GAME& r) {
     }
     m_hand.potCount = r.potCount;
     for (int i = 0; i < kTableMaxPots; ++i) m_hand.pots[i] = i < r.potCount ? r.pots[i] : 0;
-    int n = 0;
-    while (n < kTableBoardCards && r.board[n] != 0) ++n;
-    for (int i = 0; i < kTableBoardCards; ++i) m_hand.board[i] = i < n ? r.board[i] : 0;
+    // The board field: the count of open cards, then the cards.
+    const int n = std::min<int>(r.board[0], kTableBoardCards);
+    for (int i = 0; i < kTableBoardCards; ++i) m_hand.board[i] = i < n ? r.board[1 + i] : 0;
     m_hand.boardCount = n;
     m_hand.actingChair = validChair(r.actingChair) ? r.actingChair : -1;
     m_meInGame = isMeOnDesk() && m_hand.inHand[getMyChairID()] != 0;
     m_hand.myCards[0] = m_meInGame ? r.holeCards[0] : 0;
     m_hand.myCards[1] = m_meInGame ? r.holeCards[1] : 0;
     recomputePotTotal();
-    journalHand("join", "board " + cardsText(m_hand.board, n));
+    journalJoin();
     if (!m_parentLayer) return;
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->gameSceneData(&r);
-    if (CGameDeskPoker* board = m_parentLayer->getGameDeskPoker()) board->setOpenedPokers(m_hand.board, n);
+    if (CGameDeskPoker* board = m_parentLayer->getGameDeskPoker()) board->gameSceneData(r.board);
+    if (CGamePlayChiziManage* pots = m_parentLayer->getGamePlayChizi()) pots->gameSceneData(&r);
     if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu())
         if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu()) jz->setMZGold(r.smallBlind, r.bigBlind);
     m_parentLayer->setBlindsText(r.smallBlind, r.bigBlind);
-    m_parentLayer->setPotTotal(m_hand.potTotal);
     if (!m_meInGame) m_parentLayer->displayWaitNextHand(true);
 }
 

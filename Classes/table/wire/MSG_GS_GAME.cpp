@@ -18,11 +18,10 @@ bool MSG_GS_GAME::read(const uint8_t* data, size_t len, MSG_GS_GAME& out) {
     ok = ok && in.peekAt(174, r.dealerChair);
     for (size_t i = 0; i < 2; ++i) ok = ok && in.peekAt(177 + 1 * i, r.holeCards[i]);
     ok = ok && in.peekAt(180, r.actingChair);
-    for (size_t i = 0; i < 5; ++i) ok = ok && in.peekAt(182 + 1 * i, r.board[i]);
+    for (size_t i = 0; i < 6; ++i) ok = ok && in.peekAt(182 + 1 * i, r.board[i]);
     for (size_t i = 0; i < 9; ++i) ok = ok && in.peekAt(188 + 1 * i, r.lastOp[i]);
     if (!ok) return false;
     if (!(r.potCount <= kTableMaxPots)) return false;
-    if (!(r.dealerChair < kTableChairCount)) return false;
     out = r;
     return true;
 }

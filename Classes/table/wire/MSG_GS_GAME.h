@@ -15,14 +15,14 @@ struct MSG_GS_GAME {
     int32_t stacks[9] = {};     // at 101 + 4i, i < 9
     int32_t pots[9] = {};       // at 137 + 4i, i < 9
     uint8_t potCount = 0;       // at 173
-    uint8_t dealerChair = 0;    // at 174
+    uint8_t dealerChair = 0;    // at 174, check before indexing: may name no chair
     uint8_t holeCards[2] = {};  // at 177 + 1i, i < 2
     uint8_t actingChair = 0;    // at 180, check before indexing: may name no chair
-    uint8_t board[5] = {};      // at 182 + 1i, i < 5
+    uint8_t board[6] = {};      // at 182 + 1i, i < 6: the count of open cards, then the cards
     uint8_t lastOp[9] = {};     // at 188 + 1i, i < 9
 
     // Reads a record of at least kSize bytes; false (out untouched) when
-    // fewer bytes arrived or a field is out of range.
-    // More than nine pots or a dealer chair outside 0..8 is refused.
+    // fewer bytes arrived or more than nine pots are named. A dealer chair
+    // outside 0..8 is kept: the hand is shown without its dealer button.
     static bool read(const uint8_t* data, size_t len, MSG_GS_GAME& out);
 };

@@ -22,10 +22,14 @@ bool MSG_GameEnd::read(const uint8_t* data, size_t len, MSG_GameEnd& out) {
     if (!ok) return false;
     if (r.potCount > kTableMaxPots) return false;
     for (size_t p = 0; p < r.potCount; ++p) {
-        const PotWinners& w = r.winners[p];
+        PotWinners& w = r.winners[p];
         if (w.count > kTableChairCount) return false;
+        // One bad chair byte costs that winner only, not the hand's payout.
+        uint8_t kept = 0;
         for (size_t k = 0; k < w.count; ++k)
-            if (w.chairs[k] >= kTableChairCount) return false;
+            if (w.chairs[k] < kTableChairCount) w.chairs[kept++] = w.chairs[k];
+        for (size_t k = kept; k < kTableChairCount; ++k) w.chairs[k] = 0;
+        w.count = kept;
     }
     for (uint8_t& t : r.handType)
         if (t > 10) t = 0;

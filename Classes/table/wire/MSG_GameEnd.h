@@ -29,7 +29,8 @@ struct MSG_GameEnd {
 
     // Reads a record of at least kSize bytes; false (out untouched) when fewer
     // bytes arrived, more than nine pots are named, or a pot of the record
-    // names more than nine winners or a chair outside 0..8. A hand type above
-    // the royal flush reads as 0 (no hand).
+    // names more than nine winners. A winner chair outside 0..8 is left out
+    // of its pot's list (the rest keep their order). A hand type above the
+    // royal flush reads as 0 (no hand).
     static bool read(const uint8_t* data, size_t len, MSG_GameEnd& out);
 };

@@ -1,7 +1,6 @@
 #include "table/wire/MSG_GameStart.h"
 
 #include "net/ByteCursor.h"
-#include "table/wire/TableConst.h"
 
 bool MSG_GameStart::read(const uint8_t* data, size_t len, MSG_GameStart& out) {
     if (!data || len < kSize) return false;
@@ -19,7 +18,6 @@ bool MSG_GameStart::read(const uint8_t* data, size_t len, MSG_GameStart& out) {
     ok = ok && in.peekAt(112, r.smallBlind);
     for (size_t i = 0; i < 6; ++i) ok = ok && in.peekAt(116 + 1 * i, r.presetBoard[i]);
     if (!ok) return false;
-    if (!(r.dealerChair < kTableChairCount)) return false;
     out = r;
     return true;
 }

@@ -354,8 +354,7 @@ TEST_F(TableLogicFixture, LateJoinShowsTheRunningHandAndWaitsForTheNext) {
     Chips bets{}, stacks{};
     stacks[1] = 800;
     stacks[3] = 700;
-    const std::array<uint8_t, 5> board{card(3, 13), card(2, 13), card(1, 5), 0, 0};
-    play(R::SceneGame(50, 100, in, bets, stacks, {400}, 1, {0, 0}, 3, board, ops));
+    play(R::SceneGame(50, 100, in, bets, stacks, {400}, 1, {0, 0}, 3, {card(3, 13), card(2, 13), card(1, 5)}, ops));
     EXPECT_EQ(logic()->getGameStatus(), DravoGameLogic::kStatusPlaying);
     EXPECT_FALSE(logic()->isMeInGame());
     EXPECT_EQ(logic()->getHand().boardCount, 3);

@@ -421,12 +421,9 @@ TEST(TableRecords, InHandRecords) {
         AT8(cardIndex, 14);
         EACH8(cards, 15, 3, 1);
     }
-    {
-        const ByteFixture f = ByteFixture(20).i32(4, 20).i32(12, 10).i32(16, 20);
-        const auto r = readOk<MSG_GS_FREE>(f);
-        EXPECT_EQ(r.smallBlind, 10);
-        EXPECT_EQ(r.bigBlind, 20);
-    }
+    // The free scene carries nothing beyond its sub id: a record of 20 bytes reads, a shorter one does not.
+    EXPECT_TRUE(readsAs<MSG_GS_FREE>(ByteFixture(20).i32(4, 20)));
+    EXPECT_FALSE(readsAs<MSG_GS_FREE>(ByteFixture(19).i32(4, 20)));
     {
         const ByteFixture f = sceneGame();
         const auto r = readOk<MSG_GS_GAME>(f);
@@ -440,15 +437,13 @@ TEST(TableRecords, InHandRecords) {
         EXPECT_EQ(r.dealerChair, 7);
         EACH8(holeCards, 177, 2, 1);
         AT8(actingChair, 180);
-        EACH8(board, 182, 5, 1);
+        EACH8(board, 182, 6, 1);  // the count, then five cards
         EACH8(lastOp, 188, 9, 1);
     }
 }
 
 TEST(TableRecords, OutOfRangeFieldsAreRefused) {
     EXPECT_FALSE(readsAs<MSG_GameJetton>(gameJetton().u8(8, 9)));
-    EXPECT_FALSE(readsAs<MSG_GameStart>(gameStart().u8(9, 9)));
-    EXPECT_FALSE(readsAs<MSG_GameStart>(gameStart().u8(9, 0xFF)));
     EXPECT_FALSE(readsAs<MSG_UserStartOP>(userStartOp().u8(9, 9)));
     EXPECT_FALSE(readsAs<MSG_UserOPResult>(userOpResult().u8(8, 200)));
     EXPECT_FALSE(readsAs<MSG_GameTurnEnd>(turnEnd().u8(8, 10)));
@@ -456,10 +451,8 @@ TEST(TableRecords, OutOfRangeFieldsAreRefused) {
     EXPECT_FALSE(readsAs<MSG_NewTurnStart>(newTurn().u8(10, 6)));
     EXPECT_FALSE(readsAs<MSG_UserUseDJAction>(useDJ().u8(12, 9)));
     EXPECT_FALSE(readsAs<MSG_GS_GAME>(sceneGame().u8(173, 10)));
-    EXPECT_FALSE(readsAs<MSG_GS_GAME>(sceneGame().u8(174, 9)));
     EXPECT_FALSE(readsAs<MSG_GameEnd>(gameEnd().u8(10, 10)));
     EXPECT_FALSE(readsAs<MSG_GameEnd>(gameEnd().u8(376, 10)));
-    EXPECT_FALSE(readsAs<MSG_GameEnd>(gameEnd().u8(378, 9)));
     // A pot past the pot count is not looked at.
     EXPECT_TRUE(readsAs<MSG_GameEnd>(gameEnd().u8(396, 0xEE)));
     for (int seats : {0, -1, 10}) EXPECT_FALSE(readsAs<MSG_MyGameInfo>(myGameInfo().i32(41, seats))) << seats;
@@ -471,6 +464,34 @@ TEST(TableRecords, OutOfRangeFieldsAreRefused) {
     EXPECT_EQ(end.handType[0], 0);
     EXPECT_EQ(end.handType[1], 0);
     EXPECT_EQ(end.handType[2], 3);
+}
+
+// One bad chair byte costs only itself: the hand start, the running hand and
+// the payout are kept.
+TEST(TableRecords, AnOutOfRangeChairKeepsTheRecord) {
+    for (uint8_t dealer : {9, 0xFF}) {
+        MSG_GameStart start;
+        const ByteFixture f = gameStart().u8(9, dealer);
+        ASSERT_TRUE(MSG_GameStart::read(f.data(), f.size(), start)) << int(dealer);
+        EXPECT_EQ(start.dealerChair, dealer);
+        EXPECT_EQ(start.pot, f.i32At(104));
+        MSG_GS_GAME scene;
+        const ByteFixture g = sceneGame().u8(174, dealer);
+        ASSERT_TRUE(MSG_GS_GAME::read(g.data(), g.size(), scene)) << int(dealer);
+        EXPECT_EQ(scene.dealerChair, dealer);
+        EXPECT_EQ(scene.pots[0], g.i32At(137));
+    }
+    // Pot 0 names chairs 0, 9 and 8: chair 9 is left out, the others keep their order.
+    MSG_GameEnd end;
+    const ByteFixture e = gameEnd().u8(376, 3).u8(377, 0).u8(378, 9).u8(379, 8);
+    ASSERT_TRUE(MSG_GameEnd::read(e.data(), e.size(), end));
+    EXPECT_EQ(end.winners[0].count, 2);
+    EXPECT_EQ(end.winners[0].chairs[0], 0);
+    EXPECT_EQ(end.winners[0].chairs[1], 8);
+    EXPECT_EQ(end.winners[0].chairs[2], 0);
+    EXPECT_EQ(end.winners[1].count, 1);
+    EXPECT_EQ(end.winners[1].chairs[0], 4);
+    EXPECT_EQ(end.win[3], e.i32At(538 + 12));
 }
 
 TEST(TableRecords, VariableRecordsStayInsideWhatArrived) {
