@@ -28,11 +28,14 @@
 #include "features/MatchGameKill.h"
 #include "features/MatchRankLayer.h"
 #include "features/MatchStartTip.h"
+#include "lm/Actions.h"
 #include "lm/KeyListener.h"
 #include "lm/Scheduler.h"
+#include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lobby/ShopLayer.h"
 #include "net/ComMsgReceiver.h"
+#include "net/DataStatistics.h"
 #include "table/cards/CGamePokerTypeHelp.h"
 #include "table/components/CGameDeskInfo.h"
 #include "table/components/CGameDeskMenu.h"
@@ -57,6 +60,7 @@
 #include "table/wire/MSG_GameTurnEnd.h"
 #include "table/wire/MSG_NewTurnStart.h"
 #include "utils/ComToastText.h"
+#include "utils/MyGuiUtils.h"
 
 namespace {
 
@@ -185,7 +189,12 @@ void DravoGameLayer::serveLinkCalls() {
 
 void DravoGameLayer::displayPokerTypeHelp() {
     if (getChildByTag(CGamePokerTypeHelp::kTag)) return;
-    addPopup(CGamePokerTypeHelp::create(), CGamePokerTypeHelp::kZOrder, CGamePokerTypeHelp::kTag, true);
+    CGamePokerTypeHelp* help = CGamePokerTypeHelp::create();
+    if (!help) return;
+    // Closed by a touch outside it, it leaves the stack of open pop-ups too.
+    help->setParentLayer(this);
+    help->setCloseHandler([this](int tag) { cleanGameLayer(tag); });
+    addPopup(help, CGamePokerTypeHelp::kZOrder, CGamePokerTypeHelp::kTag, true);
 }
 
 void DravoGameLayer::onExit() {
@@ -249,6 +258,8 @@ float DravoGameLayer::runCollect(const CGameProcessManager::Process& p) {
         if (seats) seats->clearXZChip(true);
         return 0.f;
     }
+    // The amounts go down before the chips fly to the pots.
+    if (seats) seats->clearXZChip(false);
     MSG_GameTurnEnd end;
     const size_t n = std::min<size_t>(p.values.size(), 9);
     end.potCount = static_cast<uint8_t>(n);
@@ -297,6 +308,8 @@ float DravoGameLayer::runProcess(const CGameProcessManager::Process& p) {
             if (seats) seats->handCardAllDisplay();
             return 1.2f;
         case PROCESS_END_NO_SHOWDOWN:
+            // No showdown: the board goes.
+            if (board) board->hide();
             if (end) end->winPlayerDisplay();
             return 1.0f;
         case PROCESS_END_SHOWDOWN: {
@@ -347,6 +360,7 @@ void DravoGameLayer::clearDeskMiddle() {
 }
 
 void DravoGameLayer::closeHandPrompts() {
+    smallWaitingDismiss();
     if (CGameDeskInfo* info = getGameDeskInfo()) {
         info->clearWaitNextGame();
         info->clearMatchWaitInfo();
@@ -392,6 +406,21 @@ void DravoGameLayer::setBuyInRange(int32_t minChips, int32_t maxChips) { m_excha
 
 void DravoGameLayer::displayWaitingSit() {
     if (GameDeskSitDown* sit = getGameDeskSitDown()) sit->displayWaitingSit();
+}
+
+void DravoGameLayer::displaySmallWaiting() {
+    if (getChildByTag(kTagSmallWaiting)) return;
+    lm::Sprite* s = MyGuiUtils::spriteOr("game_loading_circle.png", lm::Size(30, 30));
+    if (!s) return;
+    const lm::Size v = getContentSize();
+    s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
+    s->setPosition(v.width / 2, v.height / 2);
+    s->startAction(lm::act::forever(lm::act::rotateBy(1.f, 360)));
+    addChild(s, kZSmallWaiting, kTagSmallWaiting);
+}
+
+void DravoGameLayer::smallWaitingDismiss() {
+    if (getChildByTag(kTagSmallWaiting)) removeChildByTag(kTagSmallWaiting, true);
 }
 
 void DravoGameLayer::displayWaitNextHand(bool on) {
@@ -591,6 +620,7 @@ void DravoGameLayer::displayQuickBuyGold(int mode) {
     (void)mode;
     addPopup(standIn<GameShopLayer>(this, kTagShop), kZShop, kTagShop, true);
     if (m_chargeType == 0) m_chargeType = 10;
+    DataStatistics::getInstance()->addPayEnterCount(m_chargeType);
 }
 
 void DravoGameLayer::closechargeLayerCallBack() {
@@ -723,6 +753,7 @@ void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {
         [this] {
             dialogDismiss();
             displayGameShopLayer(0);
+            DataStatistics::getInstance()->addPayEnterCount(kPayEntryGemShop);
         },
         true);
 }

@@ -43,7 +43,11 @@ public:
     static constexpr int kZChizi = 20;
     static constexpr int kTagGirlChat = 38;
     static constexpr int kTagPlayEnd = 40;
-    static constexpr int kTagWaitNext = 44;
+    // The small waiting animation of a table between hands.
+    static constexpr int kTagSmallWaiting = 44;
+    static constexpr int kZSmallWaiting = 3;
+    // The pay entry counted when the gem dialog opens the lobby shop.
+    static constexpr int kPayEntryGemShop = 2;
     static constexpr int kTagCupAward = 45;
     static constexpr int kTagTrust = 140;
     static constexpr int kTagLoading = 150;
@@ -90,6 +94,10 @@ public:
     void setDeskInfo(int players, int small, int big);
     void setBuyInRange(int32_t minChips, int32_t maxChips);
     void displayWaitNextHand(bool on);
+    // A table between hands (outside a tournament): a small spinner in the
+    // middle until the next hand starts.
+    void displaySmallWaiting();
+    void smallWaitingDismiss();
     void displayWaitingSit();
     void setCupNew(bool on);
     void startHeart();

@@ -18,6 +18,7 @@
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
+#include "table/components/GameDeskSitDown.h"
 #include "table/logic/CGameProcessManager.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
@@ -317,8 +318,12 @@ void DravoGameLogic::clearDeskData() {
     m_users.clear();
     m_seats.clear();
     m_seats.meStandUp();
-    if (m_parentLayer)
-        if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->clear();
+    if (!m_parentLayer) return;
+    if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->clear();
+    if (GameDeskSitDown* sit = m_parentLayer->getGameDeskSitDown()) {
+        sit->clear();
+        sit->setStatus(SIT_NONE);
+    }
 }
 
 // ---- connection, login ----------------------------------------------------------
@@ -449,6 +454,7 @@ void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
         if (m_gameStatus == kStatusPlaying && !m_meInGame && m_parentLayer) m_parentLayer->displayWaitNextHand(true);
         if (first) sendRequest(DravoGameMsg::sendRoomOnlineUpdateMsg(sessionKey()));
     }
+    refreshSitDown();
     m_firstLogin = false;
 }
 
@@ -502,13 +508,19 @@ void DravoGameLogic::userEnterDesk(const MSG_GC_UserBaseInfo& r) {
     const bool seated = isSeatedStatus(r.status) && validChair(r.chair);
     if (!seated) info.chair = -1;
     m_users[r.userId] = info;
-    if (!seated) return;
     const bool me = r.userId == getMyUserId();
+    if (!seated) {
+        if (me) refreshSitDown();
+        return;
+    }
     seatUser(info);
     if (!m_parentLayer) return;
     CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage();
     if (!seats) return;
-    if (me) seats->resetViewID();
+    if (me) {
+        seats->resetViewID();
+        refreshSitDown();
+    }
     seats->playerEntry(&r);
 }
 
@@ -539,6 +551,7 @@ void DravoGameLogic::userStatusChange(const MSG_UserStatusChange& r) {
         } else if (seats) {
             if (CGamePlayer* p = seats->getPlayerByChairId(r.chair)) p->setDeskStatus(r.status, false);
         }
+        if (me) refreshSitDown();
         return;
     }
     // Left the seat (stood up, looks on, or left the table).
@@ -562,6 +575,7 @@ void DravoGameLogic::userStatusChange(const MSG_UserStatusChange& r) {
         m_myTurn = false;
         if (m_parentLayer)
             if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu()) menu->hideAllMenu();
+        refreshSitDown();
     }
 }
 
@@ -585,10 +599,11 @@ void DravoGameLogic::userGoldPresent(const MSG_UserGoldPresent& r) {
 void DravoGameLogic::gameDeskInfoMsg(const MSG_DeskInfo& r) {
     if (r.handRunning) {
         m_gameStatus = kStatusPlaying;
+        if (m_parentLayer) m_parentLayer->smallWaitingDismiss();
         return;
     }
     m_gameStatus = kStatusFree;
-    if (!isMatch() && m_parentLayer) m_parentLayer->displayWaitNextHand(false);
+    if (!isMatch() && m_parentLayer) m_parentLayer->displaySmallWaiting();
 }
 
 // ---- the hand ---------------------------------------------------------------------
@@ -788,8 +803,9 @@ void DravoGameLogic::gamePlayTurnEnd(const MSG_GameTurnEnd& r) {
     for (int i = 0; i < r.potCount && i < kTableMaxPots; ++i) detail += (i ? " " : "") + std::to_string(r.pots[i]);
     journalHand("pots", detail);
     if (!m_parentLayer) return;
+    // The action menu only: the prop buttons stay through the hand.
     if (CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu()) {
-        menu->hideAllMenu();
+        menu->hidePlayMenu();
         menu->optionSelectClear();
     }
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) {
@@ -916,6 +932,7 @@ void DravoGameLogic::gamePlaySceneGame(const MSG_GS_GAME& r) {
     recomputePotTotal();
     journalJoin();
     if (!m_parentLayer) return;
+    m_parentLayer->smallWaitingDismiss();
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->gameSceneData(&r);
     if (CGameDeskPoker* board = m_parentLayer->getGameDeskPoker()) board->gameSceneData(r.board);
     if (CGamePlayChiziManage* pots = m_parentLayer->getGamePlayChizi()) pots->gameSceneData(&r);
@@ -1003,6 +1020,9 @@ void DravoGameLogic::quickBuyGoldFail(const MSG_QuickBuyGoldFail& r) {
 }
 
 void DravoGameLogic::userSitWaiting() {
+    if (isMeOnDesk()) return;
+    if (GameDeskSitDown* sit = m_parentLayer ? m_parentLayer->getGameDeskSitDown() : nullptr)
+        sit->setStatus(SIT_WAITING);
     if (m_parentLayer) m_parentLayer->displayWaitingSit();
 }
 
@@ -1027,7 +1047,28 @@ void DravoGameLogic::changeDeskFaild() {
     if (m_parentLayer) m_parentLayer->loadingDismiss();
 }
 
-void DravoGameLogic::userLookOnMsg(const MSG_UserLookOn& r) { m_lookOnWaiting = r.waiting; }
+void DravoGameLogic::userLookOnMsg(const MSG_UserLookOn& r) {
+    m_lookOnWaiting = r.waiting;
+    // After a sit-down at a full table: the looker is on the waiting list.
+    if (isMeOnDesk() || !m_parentLayer) return;
+    if (GameDeskSitDown* sit = m_parentLayer->getGameDeskSitDown()) {
+        sit->setStatus(SIT_WAITING);
+        sit->setWaitPlayer(r.waiting);
+    }
+}
+
+// A local player without a seat looks on: the sit-down button; a seat takes it away.
+void DravoGameLogic::refreshSitDown() {
+    GameDeskSitDown* sit = m_parentLayer ? m_parentLayer->getGameDeskSitDown() : nullptr;
+    if (!sit) return;
+    if (isMeOnDesk() || isMatch() || GameData::getInstance()->getNewHandTeach()) {
+        sit->clear();
+        sit->setStatus(SIT_NONE);
+        return;
+    }
+    if (sit->getStatus() == SIT_NONE) sit->setStatus(SIT_LOOKING);
+    sit->displayMenu();
+}
 
 void DravoGameLogic::userPresent(const MSG_UserPresent&) {}
 

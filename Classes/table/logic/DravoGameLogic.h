@@ -271,6 +271,7 @@ private:
     void journalHand(const char* event, const std::string& detail);
     void runFunStatuses();
     void remindSlot();
+    void refreshSitDown();
     void journalJoin();
 
     DravoGameLayer* m_parentLayer = nullptr;

@@ -95,7 +95,8 @@ TEST_F(DeskTest, NormalButtonsOpenTheirScreens) {
     using B = CGameDeskMenu;
     CGameDeskMenu* m = makeMenu();
     ASSERT_TRUE(lm::TestKit::tapNode(m->getButton(B::kMarket)));
-    EXPECT_EQ(DataStatistics::getInstance()->getPayEnterCounts(), std::vector<int>({6}));
+    // The button's entry 6, then the quick gold purchase's entry of the charge type (10 when none was set).
+    EXPECT_EQ(DataStatistics::getInstance()->getPayEnterCounts(), std::vector<int>({6, 10}));
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kQuickBuyGold), 1);
     // The shop now covers the table; the other buttons are pressed in code.
     m->menuSlot();

@@ -151,3 +151,23 @@ TEST_F(TableScenes, AHandEndWithABadWinnerChairStillPays) {
     EXPECT_EQ(m_layer->getGamePlayEnd()->getCatchPlayerChairId(0), 0);
     EXPECT_EQ(logic()->getHand().stack[0], 1100);
 }
+
+TEST_F(TableScenes, DeskInfoBetweenHandsShowsTheSmallWaitingAnimation) {
+    login(6, {{0, 1}, {1, 7}});
+    m_layer->displayWaitNextHand(true);
+    feed(R::R_DESK_INFO, R::DeskInfo(false));
+    EXPECT_EQ(logic()->getGameStatus(), DravoGameLogic::kStatusFree);
+    EXPECT_NE(m_layer->getChildByTag(DravoGameLayer::kTagSmallWaiting), nullptr);
+    EXPECT_NE(deskInfo()->getChildByTag(CGameDeskInfo::kTagWaitNext), nullptr);  // the waiting text stays
+    // The next hand takes it away.
+    play(twoSeatStart());
+    EXPECT_EQ(m_layer->getChildByTag(DravoGameLayer::kTagSmallWaiting), nullptr);
+}
+
+TEST_F(TableScenes, NoSmallWaitingAnimationInATournament) {
+    GameData::getInstance()->setEnterGameType(1);
+    login(6, {{0, 1}, {1, 7}});
+    feed(R::R_DESK_INFO, R::DeskInfo(false));
+    EXPECT_EQ(logic()->getGameStatus(), DravoGameLogic::kStatusFree);
+    EXPECT_EQ(m_layer->getChildByTag(DravoGameLayer::kTagSmallWaiting), nullptr);
+}
