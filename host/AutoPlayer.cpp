@@ -36,6 +36,16 @@ int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
     return 1;
 }
 
+void AutoPlayer::watchHand(int handNumber, bool ended, bool meInHand, double elapsed) {
+    // Only a hand it was dealt into counts: one it watches after a late join does not.
+    if (!ended && meInHand) dealtIn_ = handNumber;
+    if (!ended || handNumber == lastEnded_) return;
+    lastEnded_ = handNumber;
+    if (dealtIn_ != handNumber) return;
+    ++played_;
+    endedAt_ = elapsed;
+}
+
 void AutoPlayer::update(double elapsed) {
     switch (stage_) {
         case Stage::Lobby:
@@ -74,11 +84,7 @@ void AutoPlayer::atTable(double elapsed) {
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
-    if (hand.ended && hand.handNumber != lastEnded_) {
-        lastEnded_ = hand.handNumber;
-        ++played_;
-        endedAt_ = elapsed;
-    }
+    watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
     // Leave once the last hand's result has shown a moment, before the next deal.
     if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
         lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", played_}});

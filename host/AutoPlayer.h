@@ -3,7 +3,8 @@
 // Plays the phone by itself: once the lobby shows it enters a table by quick start, and whenever
 // it is the local player's turn it picks an action on the action menu and taps it, as a person's
 // touch would. The hands (actions, board, result) reach the journal from the table logic; the
-// player notes its own choices. After the wanted number of hands it leaves the table.
+// player notes its own choices. After the wanted number of hands it was dealt into (a hand
+// watched after a late join does not count) it leaves the table.
 #include <string>
 
 class AutoPlayer {
@@ -18,6 +19,9 @@ public:
 
     // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
     static int choose(int handNumber, int street, int toCall, int stack);
+    // The hand as the table logic has it, once per frame: a hand counts when it ends after the
+    // player held cards in it.
+    void watchHand(int handNumber, bool ended, bool meInHand, double elapsed);
 
 private:
     enum class Stage { Lobby, Table, Leaving, Done };
@@ -27,6 +31,7 @@ private:
     int hands_;
     int played_ = 0;
     int lastEnded_ = 0;
+    int dealtIn_ = 0;  // the last hand it held cards in
     Stage stage_ = Stage::Lobby;
     double lobbySince_ = -1;
     double lastTap_ = -10;

@@ -38,8 +38,9 @@ const char* HostOptions::usage() {
            "  --data DIR      writable folder (default: a new temporary folder)\n"
            "  --snapshots DIR a picture of the screen at every scene change, dialog and toast,\n"
            "                  and at the end\n"
-           "  --hands N       hands to play at the table before leaving it (default 3); without\n"
-           "                  --seconds the run lasts long enough for them\n";
+           "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
+           "                  only hands it is dealt into; without --seconds the run lasts long\n"
+           "                  enough for them\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {

@@ -58,7 +58,9 @@ TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
     EXPECT_EQ(GameData::getInstance()->getNormalRoomNum(0, 0), 1);
     // The table's resources are in.
     EXPECT_NE(lm::FrameCache::instance().getFrame("fanpai_1.png"), nullptr);
-    EXPECT_TRUE(AnimatePacker::getInstance()->hasAnimation("fanpai"));
+    // The flips under the names the board and the hole cards ask for.
+    EXPECT_TRUE(AnimatePacker::getInstance()->hasAnimation("zmfanpai"));
+    EXPECT_TRUE(AnimatePacker::getInstance()->hasAnimation("grfanpai"));
     EXPECT_TRUE(lm::FrameCache::instance().hasFramesFrom("game_dj.plist"));
     EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
 

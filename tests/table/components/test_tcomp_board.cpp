@@ -7,6 +7,7 @@
 #include "lm/MenuItem.h"
 #include "table/cards/CardCode.h"
 #include "table/wire/MSG_NewTurnStart.h"
+#include "utils/AnimatePacker.h"
 
 namespace {
 
@@ -244,3 +245,18 @@ TEST_F(BoardTest, DivinationResultShowsTheCandidatesInTurn) {
 }
 
 }  // namespace
+
+// The stand-in animation file names the flips as the board asks for them, so
+// a flip plays its real length: four frames of 0.05 s after the 0.06 s wait.
+TEST_F(BoardTest, TheStandInFlipPlaysItsLength) {
+    ASSERT_TRUE(AnimatePacker::getInstance()->loadAnimations("action/gameAnimations/fanpai.xml"));
+    ASSERT_TRUE(AnimatePacker::getInstance()->hasAnimation("zmfanpai"));
+    ASSERT_TRUE(AnimatePacker::getInstance()->hasAnimation("grfanpai"));
+    const MSG_NewTurnStart m = turn(3);
+    m_board->newTurnData(&m);
+    lm::TestKit::advance(0.2);
+    EXPECT_EQ(shownCards(), 0);  // without the animation the first card would be down at 0.06 s
+    lm::TestKit::advance(0.1);
+    EXPECT_EQ(shownCards(), 1);
+    AnimatePacker::getInstance()->freeAnimations("action/gameAnimations/fanpai.xml");
+}
