@@ -80,7 +80,8 @@ public:
     static bool IsTwoDouble(const uint8_t* list, int count, const _SameCardComData& same, _CardTypeCombData& out);
     static bool IsDouble(const uint8_t* list, int count, const _SameCardComData& same, _CardTypeCombData& out);
     // Up to seven cards in any order; face-down and invalid bytes are left out
-    // first. Nothing left (or more than seven cards) gives type 0.
+    // first. Nothing left (or more than seven cards) gives type 0: the output
+    // is always reset first, so a caller never reads a stale hand.
     static void CalcCardType(const uint8_t* list, int count, _CardTypeCombData& out);
     // 0 tie, 1 a wins, 2 b wins.
     static int CompareCard(const _CardTypeCombData& a, const _CardTypeCombData& b);

@@ -77,6 +77,20 @@ TEST_P(EvaluatorHands, TypeAndBestCards) {
     for (int i = h.count; i < 7; ++i) EXPECT_EQ(h.cards[i], 0) << c.name;
 }
 
+// More than seven cards: the output is reset, not left as it was, so a caller
+// that reuses one record never reads the last hand again.
+TEST(Evaluator, MoreThanSevenCardsResetTheOutput) {
+    _CardTypeCombData h;
+    const std::vector<uint8_t> seven = cardsOf("As Ks Qs Js 10s 2d 3c");
+    CGamePoker::CalcCardType(seven.data(), 7, h);
+    ASSERT_NE(h.type, CT_NONE);
+    const std::vector<uint8_t> eight = cardsOf("As Ks Qs Js 10s 9s 8s 7s");
+    CGamePoker::CalcCardType(eight.data(), 8, h);
+    EXPECT_EQ(h.type, CT_NONE);
+    EXPECT_EQ(h.count, 0);
+    for (uint8_t c : h.cards) EXPECT_EQ(c, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, EvaluatorHands, ::testing::ValuesIn(kHands), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
 #include "table/wire/TableConst.h"
+#include "utils/AnimatePacker.h"
 
 // What the desk shows as a hand goes: the bet plates at the collect, the
 // board at an end without showdown, the menus at a round end, and the one
@@ -154,4 +156,51 @@ TEST_F(HandDisplay, TwoTapsInOneTurnSendOneAction) {
     ASSERT_TRUE(lm::TestKit::tapNode(menu()->getOperateButton(1)));
     lm::TestKit::tapNode(menu()->getOperateButton(1));
     EXPECT_EQ(operates(), 2u);
+}
+
+// Five board cards dealt with the hand start and a flip of 0.4 s: the board's
+// step runs past its time limit, the collect starts, and the last flip that
+// lands then must not end the collect before the pots have moved.
+TEST_F(HandDisplay, ALateFlipLeavesTheCollectAlone) {
+    const std::string anim = ::testing::TempDir() + "slow_flip_" + std::to_string(::getpid()) + ".xml";
+    {
+        std::ofstream f(anim);
+        f << "<animations><sheet file=\"game_poker.plist\"/>"
+             "<animation name=\"zmfanpai\" delay=\"0.05\" loops=\"2\" restore=\"true\">"
+             "<frame name=\"fanpai_1.png\"/><frame name=\"fanpai_2.png\"/>"
+             "<frame name=\"fanpai_3.png\"/><frame name=\"fanpai_4.png\"/>"
+             "</animation></animations>";
+    }
+    ASSERT_TRUE(AnimatePacker::getInstance()->loadAnimations(anim));
+    login(6, {{0, 1}, {1, 7}});
+    Chips bets{}, stacks{};
+    Flags ops{}, in{};
+    in[0] = in[1] = 1;
+    bets[0] = 50;
+    bets[1] = 100;
+    stacks[0] = 950;
+    stacks[1] = 900;
+    Bytes start = R::GameStart(0, ops, {card(3, 1), card(2, 1)}, bets, stacks, in, 150, 100, 50);
+    const uint8_t preset[6] = {5, card(0, 2), card(1, 7), card(2, 9), card(3, 11), card(0, 13)};
+    for (int i = 0; i < 6; ++i) start[116 + i] = preset[i];  // the preset board: count, then cards
+    play(start);
+    play(R::UserOPResult(0, OP_FOLLOW, 100, 900, 50));
+    play(R::UserOPResult(1, OP_PASS, 100, 900, 0));
+    play(R::TurnEnd({200}));
+    CGameDeskPoker* board = m_layer->getGameDeskPoker();
+    float t = 0;
+    while (board->getNextSlot() < 5 && t < 10.f) {
+        lm::TestKit::advance(0.05f);
+        t += 0.05f;
+    }
+    ASSERT_EQ(board->getNextSlot(), 5);
+    ASSERT_EQ(queue()->getCurrentStep(), PROCESS_COLLECT);     // the board's step timed out meanwhile
+    lm::TestKit::advance(CGameDeskPoker::kRiverWait + 0.05f);  // the board signals its end now
+    EXPECT_EQ(queue()->getCurrentStep(), PROCESS_COLLECT);
+    EXPECT_GE(queue()->getStaleCount(), 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_layer->getGamePlayChizi()->getShownCount(), 1);
+    EXPECT_EQ(m_layer->getGamePlayChizi()->getChizi(0)->getGold(), 200);
+    AnimatePacker::getInstance()->freeAnimations(anim);
+    std::remove(anim.c_str());
 }
