@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "net/ByteCursor.h"
 #include "net/CCCrc32.h"
 #include "net/CCDes.h"
 #include "net/CCNETInputStream.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "lm/Prefs.h"
 #include "lm/Stage.h"
 #include "protocol/BuyCommodityRsp.h"

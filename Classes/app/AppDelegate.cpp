@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "app/DravoConfig.h"
 #include "app/EventController.h"
 #include "app/VexoUtils.h"
+#include "core/DravoConfig.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Node.h"
 #include "net/CCMutex.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Scene.h"
 
 // The scene of the poker table (child tag 5) or the tournament room (child tag 10).

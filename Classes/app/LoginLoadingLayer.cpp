@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "app/CppCallJava.h"
 #include "app/EventController.h"
-#include "app/GameData.h"
 #include "app/GameResources.h"
 #include "app/LoginLogic.h"
-#include "app/ResourceLoader.h"
-#include "app/UserData.h"
 #include "app/VexoUtils.h"
+#include "core/CppCallJava.h"
+#include "core/ResourceLoader.h"
 #include "lm/Actions.h"
 #include "lm/FrameAnimate.h"
 #include "lm/FrameCache.h"
@@ -18,6 +16,8 @@
 #include "lm/Label.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "utils/AnimatePacker.h"
 #include "utils/ComDialog.h"
 #include "utils/MyGuiUtils.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Layer.h"
 
 namespace lm {

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
-#include "app/GameData.h"
-#include "app/GameRoomInfo.h"
 #include "app/LoginMatchReply.h"
 #include "app/LoginRecord.h"
 #include "app/LoginSessionReply.h"
 #include "app/LoginTextReply.h"
 #include "app/LoginUserReply.h"
 #include "app/LoginVersionReply.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
+#include "core/Settings.h"
 #include "lm/Journal.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "state/GameData.h"
+#include "state/GameRoomInfo.h"
+#include "state/UserData.h"
 
 namespace {
 

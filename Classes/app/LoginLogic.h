@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Node.h"
 
 // The login protocol with the game server: the 363-byte login record (command 1000)

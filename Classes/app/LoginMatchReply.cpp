@@ -1,6 +1,6 @@
 #include "app/LoginMatchReply.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool LoginMatchReply::read(const uint8_t* data, size_t length, LoginMatchReply& out) {
     if (!data || length < kSize) return false;

@@ -1,6 +1,6 @@
 #include "app/LoginRecord.h"
 
-#include "net/ByteWriter.h"
+#include "protocol/ByteWriter.h"
 
 namespace {
 

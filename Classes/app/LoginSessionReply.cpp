@@ -1,6 +1,6 @@
 #include "app/LoginSessionReply.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool LoginSessionReply::read(const uint8_t* data, size_t length, LoginSessionReply& out) {
     if (!data || length < kSize) return false;

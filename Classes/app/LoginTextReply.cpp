@@ -1,6 +1,6 @@
 #include "app/LoginTextReply.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool LoginTextReply::read(const uint8_t* data, size_t length, LoginTextReply& out) {
     if (!data || length < kSize) return false;

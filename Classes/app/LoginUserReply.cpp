@@ -1,6 +1,6 @@
 #include "app/LoginUserReply.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool LoginUserReply::read(const uint8_t* data, size_t length, LoginUserReply& out) {
     if (!data || length < kSize) return false;

@@ -1,6 +1,6 @@
 #include "app/LoginVersionReply.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool LoginVersionReply::read(const uint8_t* data, size_t length, LoginVersionReply& out) {
     if (!data || length < kSize) return false;

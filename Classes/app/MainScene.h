@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Scene.h"
 
 // The scene of the login screen (type 0) or the lobby (type 1).

@@ -1,7 +1,7 @@
 #include "app/NativeCallbacks.h"
 
-#include "app/UserData.h"
 #include "app/VexoUtils.h"
+#include "state/UserData.h"
 
 NativeCallbacks& NativeCallbacks::instance() {
     static NativeCallbacks callbacks;

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "app/Audio.h"
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
 #include "app/EventController.h"
-#include "app/GameData.h"
 #include "app/GameResources.h"
 #include "app/NativeCallbacks.h"
-#include "app/NotificationWrapper.h"
-#include "app/ResourceLoader.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Audio.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
+#include "core/NotificationWrapper.h"
+#include "core/ResourceLoader.h"
+#include "core/Settings.h"
 #include "lm/FrameCache.h"
 #include "lm/Journal.h"
 #include "lm/Stage.h"
@@ -22,6 +20,8 @@
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
 #include "platform/JavaSide.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "utils/AnimatePacker.h"
 
 namespace {

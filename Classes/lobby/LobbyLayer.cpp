@@ -1,9 +1,9 @@
 #include "lobby/LobbyLayer.h"
 
-#include "app/UserData.h"
 #include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Stage.h"
+#include "state/UserData.h"
 
 LobbyLayer* LobbyLayer::create() {
     LobbyLayer* layer = new LobbyLayer();

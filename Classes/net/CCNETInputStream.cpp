@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "net/ByteCursor.h"
 #include "net/CCCrc32.h"
 #include "net/CCNetHandle.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

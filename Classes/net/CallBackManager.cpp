@@ -4,17 +4,17 @@
 
 #include <cstring>
 
-#include "app/Notification.h"
-#include "app/NotificationWrapper.h"
-#include "app/TValPkg.h"
+#include "core/Notification.h"
+#include "core/NotificationWrapper.h"
+#include "core/TValPkg.h"
 #include "lm/Journal.h"
-#include "net/ByteCursor.h"
 #include "net/CCAutoMutex.h"
 #include "net/CCNetInterface.h"
 #include "net/CCProtocol.h"
 #include "net/CNetModule.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "net/ByteCursor.h"
 #include "net/MsgCompress.h"
+#include "protocol/ByteCursor.h"
 
 LobbyStreamBuffer::LobbyStreamBuffer() : m_data(new uint8_t[kCapacity]()) {}
 

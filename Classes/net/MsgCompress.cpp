@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 constexpr int kGzipWindow = 15 + 16;  // 31: zlib window with the gzip wrapper

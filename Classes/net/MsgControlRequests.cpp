@@ -3,7 +3,7 @@
 // encoded request on the lobby connection.
 #include "net/MsgControl.h"
 
-#include "app/CppCallJava.h"
+#include "core/CppCallJava.h"
 #include "net/SocketWrapper.h"
 #include "protocol/AddFriendReq.h"
 #include "protocol/BuyCommodityReq.h"

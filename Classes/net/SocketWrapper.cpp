@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/DravoConfig.h"
-#include "app/UserData.h"
+#include "core/DravoConfig.h"
 #include "lm/Journal.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
@@ -16,6 +15,7 @@
 #include "net/CCNetHandle.h"
 #include "net/CCNetInterface.h"
 #include "net/CNetModule.h"
+#include "state/UserData.h"
 
 namespace {
 

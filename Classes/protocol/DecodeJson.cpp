@@ -10,7 +10,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/DravoConfig.h"
+#include "core/DravoConfig.h"
 #include "lm/Geometry.h"
 #include "lm/ImageFile.h"
 #include "lm/Sprite.h"

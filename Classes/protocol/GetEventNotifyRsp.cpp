@@ -1,7 +1,7 @@
 #include "protocol/GetEventNotifyRsp.h"
 
-#include "app/UserData.h"
 #include "protocol/DecodeJson.h"
+#include "state/UserData.h"
 
 GetEventNotifyRsp::GetEventNotifyRsp() = default;
 

@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "protocol/DecodeJson.h"
 
 GetTaskInfoRsp::GetTaskInfoRsp() = default;

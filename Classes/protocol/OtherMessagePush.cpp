@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "lm/Scheduler.h"
 #include "lm/Stage.h"
 #include "protocol/DecodeJson.h"

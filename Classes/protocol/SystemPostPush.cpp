@@ -4,7 +4,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "protocol/DecodeJson.h"
 
 SystemPostPush::SystemPostPush() {

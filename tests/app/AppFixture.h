@@ -5,17 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Audio.h"
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
 #include "app/EventController.h"
-#include "app/GameData.h"
 #include "app/LoginLogic.h"
-#include "app/NotificationWrapper.h"
-#include "app/ResourceLoader.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
 #include "app/VexoUtils.h"
+#include "core/Audio.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
+#include "core/NotificationWrapper.h"
+#include "core/ResourceLoader.h"
+#include "core/Settings.h"
 #include "hall/WrcGameLogic.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
@@ -31,6 +29,8 @@
 #include "net/SocketWrapper.h"
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "table/logic/DravoGameLogic.h"
 
 // A fresh process state for each test: throw-away writable folder and user defaults,

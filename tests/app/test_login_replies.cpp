@@ -5,7 +5,7 @@
 
 #include "AppFixture.h"
 #include "app/LoginLogic.h"
-#include "app/LoginReplyBlock.h"
+#include "state/LoginReplyBlock.h"
 
 namespace {
 

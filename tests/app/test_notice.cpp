@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/Notification.h"
-#include "app/NotificationWrapper.h"
-#include "app/TValPkg.h"
+#include "core/Notification.h"
+#include "core/NotificationWrapper.h"
+#include "core/TValPkg.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/GameRoomInfo.h"
-#include "app/LoginReplyBlock.h"
 #include "protocol/GetGemPackageRsp.h"
+#include "state/GameRoomInfo.h"
+#include "state/LoginReplyBlock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "AppFixture.h"
-#include "app/StringLoader.h"
+#include "core/StringLoader.h"
 
 namespace {
 

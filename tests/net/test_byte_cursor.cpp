@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "net/ByteCursor.h"
-#include "net/ByteWriter.h"
+#include "protocol/ByteCursor.h"
+#include "protocol/ByteWriter.h"
 
 namespace {
 

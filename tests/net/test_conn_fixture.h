@@ -14,9 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/DravoConfig.h"
-#include "app/NotificationWrapper.h"
-#include "app/UserData.h"
+#include "core/DravoConfig.h"
+#include "core/NotificationWrapper.h"
 #include "lm/Journal.h"
 #include "lm/Stage.h"
 #include "net/CCProtocol.h"
@@ -25,6 +24,7 @@
 #include "peer/FrameCodec.h"
 #include "peer/LobbyCodec.h"
 #include "peer/PeerServer.h"
+#include "state/UserData.h"
 
 namespace conntest {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "net/ByteCursor.h"
 #include "net/CCCrc32.h"
 #include "net/CCDes.h"
 #include "net/CCNETInputStream.h"
 #include "net/CCNetHandle.h"
 #include "peer/FrameCodec.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "test_conn_fixture.h"
 
-#include "app/UserData.h"
 #include "peer/LobbyPeer.h"
 #include "platform/JavaSide.h"
+#include "state/UserData.h"
 
 namespace lobbyreq {
 

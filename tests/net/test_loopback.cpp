@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "NetEventRecorder.h"
-#include "net/ByteCursor.h"
 #include "net/CCNetEngine.h"
 #include "net/CCNetHandle.h"
 #include "net/CClientSockMgr.h"
 #include "net/CNetModule.h"
 #include "peer/FrameCodec.h"
 #include "peer/PeerServer.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

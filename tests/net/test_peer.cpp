@@ -11,11 +11,11 @@
 #include <string>
 
 #include "NetEventRecorder.h"
-#include "net/ByteCursor.h"
 #include "net/CCNetHandle.h"
 #include "net/CNetModule.h"
 #include "peer/FrameDecoder.h"
 #include "peer/FramePeer.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

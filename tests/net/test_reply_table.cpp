@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "net/ByteCursor.h"
 #include "net/ReplyTable.h"
+#include "protocol/ByteCursor.h"
 
 namespace {
 

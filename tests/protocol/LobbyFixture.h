@@ -8,10 +8,10 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
 #include "lm/Prefs.h"
 #include "lm/Stage.h"
+#include "state/UserData.h"
 
 // Parses a fixture text (null when it is not JSON) and decodes it into a new record.
 template <class Record>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LobbyFixture.h"
-#include "app/DravoConfig.h"
+#include "core/DravoConfig.h"
 #include "lm/Files.h"
 #include "lm/Sprite.h"
 #include "protocol/DecodeJson.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CardFrames.h"
-#include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
@@ -18,6 +17,7 @@
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/HttpDownLoad.h"
+#include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayer.h"

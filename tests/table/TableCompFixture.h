@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CardFrames.h"
-#include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
@@ -19,6 +18,7 @@
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "net/DataStatistics.h"
+#include "state/GameData.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayEnd.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
@@ -19,6 +18,7 @@
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
 #include "peer/TableRecords.h"
+#include "state/GameData.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/logic/CGameProcessManager.h"

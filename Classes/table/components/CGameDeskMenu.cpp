@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/GameData.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "net/DataStatistics.h"
+#include "state/GameData.h"
 #include "table/logic/CGameTableLink.h"
 #include "utils/MyGuiUtils.h"
 

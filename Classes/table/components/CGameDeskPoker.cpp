@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/FrameAnimate.h"
 #include "lm/Menu.h"

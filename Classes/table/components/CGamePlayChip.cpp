@@ -1,6 +1,6 @@
 #include "table/components/CGamePlayChip.h"
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/Sprite.h"
 #include "table/components/CGameChip.h"

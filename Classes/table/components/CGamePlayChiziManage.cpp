@@ -1,11 +1,11 @@
 #include "table/components/CGamePlayChiziManage.h"
 
-#include "app/Audio.h"
-#include "app/GameData.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/BitmapLabel.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChizi.h"
 #include "table/components/GameAmountSprite.h"

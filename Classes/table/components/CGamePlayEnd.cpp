@@ -1,6 +1,6 @@
 #include "table/components/CGamePlayEnd.h"
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/ColorLayer.h"
 #include "lm/FrameAnimate.h"

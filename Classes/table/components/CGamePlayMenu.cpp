@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GameData.h"
 #include "features/GameDJData.h"
 #include "features/GameNewHandTeach.h"
 #include "lm/AtlasLabel.h"
@@ -11,6 +10,7 @@
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"

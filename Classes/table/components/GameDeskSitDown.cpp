@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameData.h"
-#include "app/NormalRoomInfo.h"
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 #include "lm/Actions.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
+#include "state/NormalRoomInfo.h"
 #include "table/logic/CGameTableLink.h"
 #include "utils/MyGuiUtils.h"
 

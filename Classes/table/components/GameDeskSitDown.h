@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Geometry.h"
 #include "lm/Node.h"
 

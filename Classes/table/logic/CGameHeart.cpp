@@ -1,8 +1,8 @@
 #include "table/logic/CGameHeart.h"
 
-#include "app/GameData.h"
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 #include "net/SocketWrapper.h"
+#include "state/GameData.h"
 #include "table/wire/DravoGameMsg.h"
 #include "utils/ComDialog.h"
 

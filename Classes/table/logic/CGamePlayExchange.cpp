@@ -1,7 +1,5 @@
 #include "table/logic/CGamePlayExchange.h"
 
-#include "app/GameData.h"
-#include "app/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/Control.h"
 #include "lm/Label.h"
@@ -9,6 +7,8 @@
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "table/components/CGameControlSlider.h"
 #include "table/logic/CGamePlayExchangeData.h"
 #include "table/logic/DravoGameLayer.h"

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "app/GameData.h"
 #include "features/GameNewHandTeach.h"
+#include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/DravoGameMsg.h"

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "app/EventController.h"
-#include "app/GameData.h"
-#include "app/ResourceLoader.h"
-#include "app/UserData.h"
+#include "core/ResourceLoader.h"
 #include "features/CGamePlyerInfoLayer.h"
 #include "features/CGamePresentSelect.h"
 #include "features/CGameRoomLayer.h"
@@ -36,6 +34,8 @@
 #include "lobby/ShopLayer.h"
 #include "net/ComMsgReceiver.h"
 #include "net/DataStatistics.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "table/cards/CGamePokerTypeHelp.h"
 #include "table/components/CGameDeskInfo.h"
 #include "table/components/CGameDeskMenu.h"

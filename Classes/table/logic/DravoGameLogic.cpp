@@ -4,14 +4,14 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/Audio.h"
-#include "app/GameData.h"
-#include "app/NormalRoomInfo.h"
-#include "app/ResourceLoader.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Audio.h"
+#include "core/ResourceLoader.h"
+#include "core/Settings.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
+#include "state/GameData.h"
+#include "state/NormalRoomInfo.h"
+#include "state/UserData.h"
 #include "table/cards/CardCode.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChip.h"

@@ -1,6 +1,6 @@
 #include "table/logic/GameLoadingLayer.h"
 
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 #include "lm/Actions.h"
 #include "lm/ColorLayer.h"
 #include "lm/Label.h"

@@ -1,6 +1,6 @@
 #include "table/logic/SlotTipRules.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "table/wire/GameRoomOtherConfig.h"
 
 namespace {

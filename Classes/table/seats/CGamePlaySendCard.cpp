@@ -1,6 +1,6 @@
 #include "table/seats/CGamePlaySendCard.h"
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"

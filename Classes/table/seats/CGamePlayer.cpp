@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/DravoConfig.h"
+#include "core/DravoConfig.h"
 #include "lm/Actions.h"
 #include "lm/BitmapLabel.h"
 #include "lm/ClipNode.h"

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Audio.h"
-#include "app/GameData.h"
-#include "app/Settings.h"
+#include "core/Audio.h"
+#include "core/Settings.h"
 #include "lm/Actions.h"
 #include "lm/FrameAnimate.h"
 #include "lm/FrameCache.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "state/GameData.h"
 #include "table/cards/CGamePoker.h"
 #include "table/cards/_CardTypeCombData.h"
 #include "table/components/CGameDeskPoker.h"

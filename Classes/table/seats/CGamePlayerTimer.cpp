@@ -1,6 +1,6 @@
 #include "table/seats/CGamePlayerTimer.h"
 
-#include "app/Audio.h"
+#include "core/Audio.h"
 #include "lm/Actions.h"
 #include "lm/ProgressShape.h"
 #include "lm/ProgressTween.h"

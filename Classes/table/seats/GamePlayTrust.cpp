@@ -1,6 +1,5 @@
 #include "table/seats/GamePlayTrust.h"
 
-#include "app/GameData.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/NineSlice.h"
@@ -8,6 +7,7 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/TouchListener.h"
+#include "state/GameData.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/DravoGameMsg.h"
 #include "utils/MyGuiUtils.h"

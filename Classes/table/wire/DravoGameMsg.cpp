@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/EventController.h"
-#include "app/GameData.h"
-#include "app/Settings.h"
-#include "net/ByteWriter.h"
+#include "core/Settings.h"
 #include "net/CCCallBack.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "protocol/ByteWriter.h"
+#include "state/GameData.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/GameBankruptData.h"
 #include "table/wire/GameCupData.h"

@@ -1,6 +1,6 @@
 #include "table/wire/GameBankruptData.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameBankruptData::read(const uint8_t* data, size_t len, GameBankruptData& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/GameCupData.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameCupData::read(const uint8_t* data, size_t len, GameCupData& out) {
     if (!data || len < kSize) return false;

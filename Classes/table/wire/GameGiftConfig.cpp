@@ -1,6 +1,6 @@
 #include "table/wire/GameGiftConfig.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameGiftConfig::read(const uint8_t* data, size_t len, GameGiftConfig& out) {
     if (!data || len < kSize) return false;

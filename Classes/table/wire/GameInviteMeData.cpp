@@ -1,6 +1,6 @@
 #include "table/wire/GameInviteMeData.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameInviteMeData::read(const uint8_t* data, size_t len, GameInviteMeData& out) {
     if (!data || len < kSize) return false;

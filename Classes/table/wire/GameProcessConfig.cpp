@@ -1,6 +1,6 @@
 #include "table/wire/GameProcessConfig.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameProcessConfig::read(const uint8_t* data, size_t len, GameProcessConfig& out) {
     if (!data || len < kSize) return false;

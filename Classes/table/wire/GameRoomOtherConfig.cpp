@@ -1,6 +1,6 @@
 #include "table/wire/GameRoomOtherConfig.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameRoomOtherConfig::read(const uint8_t* data, size_t len, GameRoomOtherConfig& out) {
     if (!data || len < kSize) return false;

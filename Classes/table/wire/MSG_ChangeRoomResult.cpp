@@ -1,6 +1,6 @@
 #include "table/wire/MSG_ChangeRoomResult.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_ChangeRoomResult::read(const uint8_t* data, size_t len, MSG_ChangeRoomResult& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_ConnectError.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_ConnectError::read(const uint8_t* data, size_t len, MSG_ConnectError& out) {
     if (!data || len < kSize) return false;

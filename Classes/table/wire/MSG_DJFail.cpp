@@ -1,6 +1,6 @@
 #include "table/wire/MSG_DJFail.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_DJFail::read(const uint8_t* data, size_t len, MSG_DJFail& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_DJResult.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_DJResult::read(const uint8_t* data, size_t len, MSG_DJResult& out) {
     if (!data || len < kSize) return false;

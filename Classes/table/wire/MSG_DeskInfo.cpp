@@ -1,6 +1,6 @@
 #include "table/wire/MSG_DeskInfo.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_DeskInfo::read(const uint8_t* data, size_t len, MSG_DeskInfo& out) {
     if (!data || len < kSize) return false;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GC_RoomSysInfo::read(const uint8_t* data, size_t len, MSG_GC_RoomSysInfo& out) {
     if (!data || len < kSize) return false;

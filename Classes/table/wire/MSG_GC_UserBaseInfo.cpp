@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GC_UserBaseInfo.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GC_UserBaseInfo::read(const uint8_t* data, size_t len, MSG_GC_UserBaseInfo& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GC_UserChat.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GC_UserChat::read(const uint8_t* data, size_t len, MSG_GC_UserChat& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GF_RtnUserGetBXData.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GF_RtnUserGetBXData::read(const uint8_t* data, size_t len, MSG_GF_RtnUserGetBXData& out) {
     if (!data || len < kSize) return false;

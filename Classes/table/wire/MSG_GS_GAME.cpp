@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GS_GAME.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 #include "table/wire/TableConst.h"
 
 bool MSG_GS_GAME::read(const uint8_t* data, size_t len, MSG_GS_GAME& out) {

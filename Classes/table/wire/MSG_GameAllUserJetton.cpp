@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GameAllUserJetton.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GameAllUserJetton::read(const uint8_t* data, size_t len, MSG_GameAllUserJetton& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GamePlayingHead.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GamePlayingHead::read(const uint8_t* data, size_t len, MSG_GamePlayingHead& out) {
     if (!data || len < kSize) return false;

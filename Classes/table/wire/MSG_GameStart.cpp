@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GameStart.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GameStart::read(const uint8_t* data, size_t len, MSG_GameStart& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GameTaskFinish.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GameTaskFinish::read(const uint8_t* data, size_t len, MSG_GameTaskFinish& out) {
     if (!data || len < kSize) return false;

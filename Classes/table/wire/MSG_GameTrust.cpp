@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GameTrust.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_GameTrust::read(const uint8_t* data, size_t len, MSG_GameTrust& out) {
     if (!data || len < kSize) return false;

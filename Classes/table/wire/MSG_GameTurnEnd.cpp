@@ -1,6 +1,6 @@
 #include "table/wire/MSG_GameTurnEnd.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 #include "table/wire/TableConst.h"
 
 bool MSG_GameTurnEnd::read(const uint8_t* data, size_t len, MSG_GameTurnEnd& out) {

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_InviteFriendResult.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_InviteFriendResult::read(const uint8_t* data, size_t len, MSG_InviteFriendResult& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_LoginFail.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_LoginFail::read(const uint8_t* data, size_t len, MSG_LoginFail& out) {
     if (!data || len < kSize) return false;

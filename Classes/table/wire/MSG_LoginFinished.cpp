@@ -1,6 +1,6 @@
 #include "table/wire/MSG_LoginFinished.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_LoginFinished::read(const uint8_t* data, size_t len, MSG_LoginFinished& out) {
     if (!data || len < kSize) return false;

@@ -1,7 +1,7 @@
 #include "table/wire/MSG_LoginGame.h"
 
-#include "net/ByteCursor.h"
-#include "net/ByteWriter.h"
+#include "protocol/ByteCursor.h"
+#include "protocol/ByteWriter.h"
 
 void MSG_LoginGame::write(ByteWriter& w) const {
     w.i32(0).i32(gameId).fixedString(sessionKey, kKeySize).i32(seatCount).i32(target).zeros(12);

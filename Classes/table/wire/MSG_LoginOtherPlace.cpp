@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_LoginOtherPlace::read(const uint8_t* data, size_t len, MSG_LoginOtherPlace& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_MatchSort.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_MatchSort::read(const uint8_t* data, size_t len, MSG_MatchSort& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_MyGameInfo.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 #include "table/wire/TableConst.h"
 
 bool MSG_MyGameInfo::read(const uint8_t* data, size_t len, MSG_MyGameInfo& out) {

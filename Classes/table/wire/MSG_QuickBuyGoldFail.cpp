@@ -1,6 +1,6 @@
 #include "table/wire/MSG_QuickBuyGoldFail.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_QuickBuyGoldFail::read(const uint8_t* data, size_t len, MSG_QuickBuyGoldFail& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_QuickBuyGoldSuc.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_QuickBuyGoldSuc::read(const uint8_t* data, size_t len, MSG_QuickBuyGoldSuc& out) {
     if (!data || len < kSize) return false;

@@ -1,7 +1,7 @@
 #include "table/wire/MSG_ReqHead.h"
 
-#include "net/ByteCursor.h"
-#include "net/ByteWriter.h"
+#include "protocol/ByteCursor.h"
+#include "protocol/ByteWriter.h"
 
 void MSG_ReqHead::write(ByteWriter& w) const {
     w.fixedString(sessionKey, kKeySize);

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_SendFriendList.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_SendFriendList::read(const uint8_t* data, size_t len, MSG_SendFriendList& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_SitFail.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_SitFail::read(const uint8_t* data, size_t len, MSG_SitFail& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserCKBXData.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserCKBXData::read(const uint8_t* data, size_t len, MSG_UserCKBXData& out) {
     if (!data || len < kSize) return false;

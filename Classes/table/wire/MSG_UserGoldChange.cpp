@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserGoldChange.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserGoldChange::read(const uint8_t* data, size_t len, MSG_UserGoldChange& out) {
     if (!data || len < kSize) return false;

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserGoldPresent.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserGoldPresent::read(const uint8_t* data, size_t len, MSG_UserGoldPresent& out) {
     if (!data || len < kSize) return false;

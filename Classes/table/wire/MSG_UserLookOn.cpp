@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserLookOn.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserLookOn::read(const uint8_t* data, size_t len, MSG_UserLookOn& out) {
     if (!data || len < kSize) return false;

@@ -1,7 +1,7 @@
 #include "table/wire/MSG_UserOperate.h"
 
-#include "net/ByteCursor.h"
-#include "net/ByteWriter.h"
+#include "protocol/ByteCursor.h"
+#include "protocol/ByteWriter.h"
 
 void MSG_UserOperate::write(ByteWriter& w) const {
     head.write(w);

@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserPresent.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserPresent::read(const uint8_t* data, size_t len, MSG_UserPresent& out) {
     if (!data || len < kSize) return false;

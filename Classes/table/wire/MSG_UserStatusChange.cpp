@@ -1,6 +1,6 @@
 #include "table/wire/MSG_UserStatusChange.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool MSG_UserStatusChange::read(const uint8_t* data, size_t len, MSG_UserStatusChange& out) {
     if (!data || len < kSize) return false;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 TableJsonText::TableJsonText(const uint8_t* data, size_t len) {
     if (!data || len == 0) return;

@@ -1,6 +1,6 @@
 #include "table/wire/UserInOtherGameInfo.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool UserInOtherGameInfo::read(const uint8_t* data, size_t len, UserInOtherGameInfo& out) {
     if (!data || len < kSize) return false;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "TableCompFixture.h"
-#include "app/NormalRoomInfo.h"
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
+#include "state/NormalRoomInfo.h"
 #include "table/components/CGameDeskInfo.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/GameDeskGirlChat.h"

@@ -6,8 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/DravoConfig.h"
-#include "app/GameData.h"
+#include "core/DravoConfig.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -17,6 +16,7 @@
 #include "net/SocketWrapper.h"
 #include "peer/FramePeer.h"
 #include "peer/TablePeer.h"
+#include "state/GameData.h"
 #include "table/logic/CGameHeart.h"
 #include "table/wire/DravoGameMsg.h"
 

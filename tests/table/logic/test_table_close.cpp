@@ -7,10 +7,10 @@
 
 #include "TableLogicFixture.h"
 #include "app/EventController.h"
-#include "app/NormalRoomInfo.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
 #include "lm/ReleasePool.h"
+#include "state/NormalRoomInfo.h"
+#include "state/UserData.h"
 #include "table/components/CGameDeskInfo.h"
 #include "table/logic/CGamePlayExchange.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TableLogicFixture.h"
-#include "app/NormalRoomInfo.h"
-#include "app/UserData.h"
+#include "state/NormalRoomInfo.h"
+#include "state/UserData.h"
 #include "table/seats/GamePlayTrust.h"
 
 // The smaller table-server replies, one case each: the bytes as their

@@ -11,11 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/DravoConfig.h"
 #include "app/EventController.h"
-#include "app/GameData.h"
-#include "app/NotificationWrapper.h"
-#include "app/UserData.h"
+#include "core/DravoConfig.h"
+#include "core/NotificationWrapper.h"
 #include "lm/FrameCache.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -28,6 +26,8 @@
 #include "net/SocketWrapper.h"
 #include "peer/FramePeer.h"
 #include "peer/TablePeer.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChiziManage.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "TableLogicFixture.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
 #include "lm/Label.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "state/UserData.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/SlotTipRules.h"
 #include "table/wire/GameRoomOtherConfig.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TableLogicFixture.h"
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 #include "table/logic/TableText.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "SeatFixture.h"
-#include "app/GameData.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
+#include "state/GameData.h"
 #include "table/components/GameAmountSprite.h"
 #include "table/seats/GamePlayTrust.h"
 #include "table/wire/DravoGameMsg.h"

@@ -1,7 +1,7 @@
-#include "app/NormalRoomInfo.h"
+#include "state/NormalRoomInfo.h"
 
-#include "app/GameRoomInfo.h"
-#include "app/RoomJson.h"
+#include "state/GameRoomInfo.h"
+#include "state/RoomJson.h"
 
 NormalRoomInfo* NormalRoomInfo::fromRecord(const GameRoomInfo& record) {
     NormalRoomInfo* room = new NormalRoomInfo();

@@ -1,6 +1,6 @@
-#include "app/ResourceLoader.h"
+#include "core/ResourceLoader.h"
 
-#include "app/StringLoader.h"
+#include "core/StringLoader.h"
 #include "lm/Files.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "app/CCCallBackForNotification.h"
-#include "app/Notification.h"
+#include "core/CCCallBackForNotification.h"
+#include "core/Notification.h"
 #include "lm/Node.h"
 
 // The notice centre: listeners by notice id, called synchronously on the sender's thread.

@@ -1,4 +1,4 @@
-#include "app/Notification.h"
+#include "core/Notification.h"
 
 Notification::~Notification() {
     if (m_value) m_value->release();

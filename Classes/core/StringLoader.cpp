@@ -1,4 +1,4 @@
-#include "app/StringLoader.h"
+#include "core/StringLoader.h"
 
 #include <tinyxml2.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 
 struct GameRoomInfo;
 

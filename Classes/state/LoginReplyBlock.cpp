@@ -1,4 +1,4 @@
-#include "app/LoginReplyBlock.h"
+#include "state/LoginReplyBlock.h"
 
 #include <algorithm>
 #include <cstring>

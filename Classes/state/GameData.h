@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppProperty.h"
-#include "app/LoginReplyBlock.h"
-#include "app/MatchRoomInfo.h"
-#include "app/NormalRoomInfo.h"
+#include "core/AppProperty.h"
 #include "lm/Node.h"
+#include "state/LoginReplyBlock.h"
+#include "state/MatchRoomInfo.h"
+#include "state/NormalRoomInfo.h"
 
 struct GameRoomInfo;
 

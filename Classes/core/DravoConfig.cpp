@@ -1,4 +1,4 @@
-#include "app/DravoConfig.h"
+#include "core/DravoConfig.h"
 
 #include <cstdio>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/UserData.h"
+#include "state/UserData.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "app/NotificationWrapper.h"
+#include "core/NotificationWrapper.h"
 
 #include <algorithm>
 

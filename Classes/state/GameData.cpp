@@ -1,10 +1,10 @@
-#include "app/GameData.h"
+#include "state/GameData.h"
 
 #include <cstring>
 
-#include "app/GameRoomInfo.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
+#include "state/GameRoomInfo.h"
+#include "state/UserData.h"
 
 namespace {
 GameData* s_gameData = nullptr;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 #include "lm/Node.h"
 
 // Server endpoints, web URLs and build identifiers, chosen by the release mode that the

@@ -1,7 +1,7 @@
-#include "app/MatchRoomInfo.h"
+#include "state/MatchRoomInfo.h"
 
-#include "app/GameRoomInfo.h"
-#include "app/RoomJson.h"
+#include "state/GameRoomInfo.h"
+#include "state/RoomJson.h"
 
 MatchRoomInfo MatchRoomInfo::fromRecord(const GameRoomInfo& record) {
     MatchRoomInfo room;

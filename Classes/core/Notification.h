@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TValPkg.h"
+#include "core/TValPkg.h"
 #include "lm/Object.h"
 
 enum NotificationId {

@@ -1,4 +1,4 @@
-#include "app/CppCallJava.h"
+#include "core/CppCallJava.h"
 
 #include "platform/JavaSide.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppProperty.h"
+#include "core/AppProperty.h"
 
 namespace lm {
 class Node;

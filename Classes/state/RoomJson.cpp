@@ -1,4 +1,4 @@
-#include "app/RoomJson.h"
+#include "state/RoomJson.h"
 
 #include <cjson/cJSON.h>
 

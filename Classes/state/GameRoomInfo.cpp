@@ -1,6 +1,6 @@
-#include "app/GameRoomInfo.h"
+#include "state/GameRoomInfo.h"
 
-#include "net/ByteCursor.h"
+#include "protocol/ByteCursor.h"
 
 bool GameRoomInfo::read(const uint8_t* data, size_t length, GameRoomInfo& out) {
     if (!data || length < kRecordSize) return false;
