@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "app/VexoUtils.h"
+#include "core/CppCallJava.h"
 #include "lm/Files.h"
 #include "platform/Deployment.h"
 
@@ -27,11 +27,11 @@ void DravoConfig::cleanup() {
 }
 
 void DravoConfig::setDravoConfig() {
-    VexoUtils* vexo = VexoUtils::getInstance();
-    setVersionName(vexo->getVersionName());
-    setReleaseMode(vexo->getReleaseMode());
-    setPlatformId(vexo->getPlatformId());
-    setProjectId(vexo->getProjectId());
+    CppCallJava* java = CppCallJava::getInstance();
+    setVersionName(java->getVersionName());
+    setReleaseMode(java->getReleaseMode());
+    setPlatformId(java->getPlatformId());
+    setProjectId(java->getProjectId());
     setEndpoints(getReleaseMode());
 }
 

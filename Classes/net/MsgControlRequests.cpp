@@ -86,6 +86,7 @@
 #include "protocol/SmsShareInitRsp.h"
 #include "protocol/SubmitTaskDoneReq.h"
 #include "protocol/WinGoldReq.h"
+#include "state/UserData.h"
 
 namespace {
 
@@ -110,7 +111,12 @@ void replace(MsgControl* control, const char* reply, lm::Node* target, SEL_Proto
     control->regMsgCallback(reply, target, handler);
 }
 
-void queue(AAuthReqMsg& request) { SocketWrapper::getInstance()->lobSendMessage(request.encode()); }
+// The request goes out in the session of the moment it is sent.
+void queue(AAuthReqMsg& request) {
+    const UserData* user = UserData::getInstance();
+    request.setSession(user->getSession(), user->getId());
+    SocketWrapper::getInstance()->lobSendMessage(request.encode());
+}
 
 // A request without arguments of its own.
 template <class Request>

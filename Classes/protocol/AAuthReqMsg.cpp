@@ -1,8 +1,8 @@
 #include "protocol/AAuthReqMsg.h"
 
-#include <cjson/cJSON.h>
+#include <utility>
 
-#include "state/UserData.h"
+#include <cjson/cJSON.h>
 
 AAuthReqMsg::AAuthReqMsg() = default;
 AAuthReqMsg::~AAuthReqMsg() = default;
@@ -11,9 +11,18 @@ void AAuthReqMsg::decode(const cJSON*) {}
 
 std::string AAuthReqMsg::encode() { return std::string(); }
 
+void AAuthReqMsg::setSession(std::string sid, uint32_t uid) {
+    sid_ = std::move(sid);
+    uid_ = uid;
+}
+
+const std::string& AAuthReqMsg::getSid() const { return sid_; }
+
+uint32_t AAuthReqMsg::getUid() const { return uid_; }
+
 cJSON* AAuthReqMsg::getJsonObject() const {
     cJSON* object = cJSON_CreateObject();
-    cJSON_AddStringToObject(object, "sid", UserData::getInstance()->getSession().c_str());
+    cJSON_AddStringToObject(object, "sid", sid_.c_str());
     return object;
 }
 

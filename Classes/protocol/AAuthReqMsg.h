@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct cJSON;
@@ -17,9 +18,19 @@ public:
     // The request as unformatted JSON text; empty for the base.
     virtual std::string encode();
 
+    // The session the request goes out in ("sid" of the login reply, and the user id some
+    // requests carry as "uid"): the sender hands it just before encoding.
+    void setSession(std::string sid, uint32_t uid);
+    const std::string& getSid() const;
+    uint32_t getUid() const;
+
 protected:
-    // A new object holding "sid", the session of the login reply. The caller owns it.
+    // A new object holding "sid", the session handed in. The caller owns it.
     cJSON* getJsonObject() const;
     // Prints the object without formatting and frees it; empty text when it cannot.
     static std::string printAndFree(cJSON* object);
+
+private:
+    std::string sid_;
+    uint32_t uid_ = 0;
 };

@@ -2,8 +2,6 @@
 
 #include <cjson/cJSON.h>
 
-#include "state/UserData.h"
-
 GetEventNotifyReq::GetEventNotifyReq() = default;
 
 GetEventNotifyReq::~GetEventNotifyReq() = default;
@@ -11,6 +9,6 @@ GetEventNotifyReq::~GetEventNotifyReq() = default;
 std::string GetEventNotifyReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());
+    cJSON_AddNumberToObject(object, "uid", getUid());
     return printAndFree(object);
 }

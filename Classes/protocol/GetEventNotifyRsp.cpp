@@ -1,7 +1,6 @@
 #include "protocol/GetEventNotifyRsp.h"
 
 #include "protocol/DecodeJson.h"
-#include "state/UserData.h"
 
 GetEventNotifyRsp::GetEventNotifyRsp() = default;
 
@@ -19,16 +18,6 @@ void GetEventNotifyRsp::decode(const cJSON* root) {
     setNewActivityItem(DecodeJson::jsonGetInt(root, "newActivityItem"));
     setHasActivityReward(DecodeJson::jsonGetInt(root, "hasActivityReward"));
     setHasCupReward(DecodeJson::jsonGetInt(root, "hasCupReward"));
-    UserData* user = UserData::getInstance();
-    user->setHasVipReward(getHasVipReward() != 0);
-    user->setHasHVipReward(getHasHVipReward() != 0);
-    user->setHasExchangableItem(getHasExchangableItem() != 0);
-    user->setHasTaskReward(getHasTaskReward() != 0);
-    user->setHasSysTaskReward(getSysTaskReward() != 0);
-    user->setHasDailyTaskReward(getDailyTaskReward() != 0);
-    user->setNewActivityItem(getNewActivityItem() != 0);
-    user->setHasActivityReward(getHasActivityReward() != 0);
-    user->setHasCupReward(getHasCupReward() != 0);
 }
 
 int GetEventNotifyRsp::getHasVipReward() const { return hasVipReward_; }

@@ -4,8 +4,8 @@
 
 #include "protocol/StatusRspMsg.h"
 
-// Reply "getEventNotifyRsp": the red-point flags. Decoding copies them into UserData,
-// clearing the ones reported as 0.
+// Reply "getEventNotifyRsp": the red-point flags. UserData::applyEventNotify copies
+// them into the user's state, clearing the ones reported as 0.
 class GetEventNotifyRsp : public StatusRspMsg {
 public:
     static constexpr const char* kType = "getEventNotifyRsp";

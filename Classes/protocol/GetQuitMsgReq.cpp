@@ -2,8 +2,6 @@
 
 #include <cjson/cJSON.h>
 
-#include "state/UserData.h"
-
 GetQuitMsgReq::GetQuitMsgReq() = default;
 
 GetQuitMsgReq::~GetQuitMsgReq() = default;
@@ -11,6 +9,6 @@ GetQuitMsgReq::~GetQuitMsgReq() = default;
 std::string GetQuitMsgReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());
+    cJSON_AddNumberToObject(object, "uid", getUid());
     return printAndFree(object);
 }

@@ -2,8 +2,6 @@
 
 #include <cjson/cJSON.h>
 
-#include "state/UserData.h"
-
 InitSessionReq::InitSessionReq(int versionCode) : versionCode_(versionCode) {}
 
 InitSessionReq::~InitSessionReq() = default;
@@ -12,7 +10,7 @@ std::string InitSessionReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
     cJSON_AddNumberToObject(object, "versionCode", versionCode_);
-    cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());
+    cJSON_AddNumberToObject(object, "uid", getUid());
     cJSON_AddStringToObject(object, "channel", "9game");
     return printAndFree(object);
 }

@@ -2,8 +2,6 @@
 
 #include <cjson/cJSON.h>
 
-#include "state/UserData.h"
-
 ReturnToTheLobbyReq::ReturnToTheLobbyReq() = default;
 
 ReturnToTheLobbyReq::~ReturnToTheLobbyReq() = default;
@@ -11,6 +9,6 @@ ReturnToTheLobbyReq::~ReturnToTheLobbyReq() = default;
 std::string ReturnToTheLobbyReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "uid", UserData::getInstance()->getId());
+    cJSON_AddNumberToObject(object, "uid", getUid());
     return printAndFree(object);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "protocol/GetEventNotifyRsp.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "protocol/OtherMessagePush.h"
@@ -62,6 +63,19 @@ void UserData::checkNewItem() {
     setRewardNewItem(getHasVipReward() || getHasHVipReward() || getHasDailyTaskReward());
     setActivityNewItem(getNewActivityItem() || getHasActivityReward() || getHasSysTaskReward());
     setRankNewItem(getHasCupReward());
+}
+
+void UserData::applyEventNotify(const GetEventNotifyRsp& reply) {
+    if (reply.getSucc() != 0) return;
+    setHasVipReward(reply.getHasVipReward() != 0);
+    setHasHVipReward(reply.getHasHVipReward() != 0);
+    setHasExchangableItem(reply.getHasExchangableItem() != 0);
+    setHasTaskReward(reply.getHasTaskReward() != 0);
+    setHasSysTaskReward(reply.getSysTaskReward() != 0);
+    setHasDailyTaskReward(reply.getDailyTaskReward() != 0);
+    setNewActivityItem(reply.getNewActivityItem() != 0);
+    setHasActivityReward(reply.getHasActivityReward() != 0);
+    setHasCupReward(reply.getHasCupReward() != 0);
 }
 
 int UserData::choosePackage(int amount) const {

@@ -9,6 +9,7 @@
 namespace lm {
 class Node;
 }
+class GetEventNotifyRsp;
 class GetGemPackageRsp;
 class GetUserInfoRsp;
 class OtherMessagePush;
@@ -108,6 +109,9 @@ public:
 
     // Red dots of the lobby buttons from the reward flags.
     void checkNewItem();
+    // The reward flags of a successful "getEventNotifyRsp", each set or cleared; a failed
+    // reply leaves them alone.
+    void applyEventNotify(const GetEventNotifyRsp& reply);
 
     // Long-lived server records, filled in place by the lobby, table and hall.
     GetUserInfoRsp* userInfoRsp;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "protocol/GetEventNotifyRsp.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "state/GameRoomInfo.h"
 #include "state/LoginReplyBlock.h"
@@ -73,6 +74,36 @@ TEST_F(StateTest, RedDotsFromRewardFlags) {
     EXPECT_TRUE(u->getRewardNewItem());
     EXPECT_TRUE(u->getActivityNewItem());
     EXPECT_TRUE(u->getRankNewItem());
+}
+
+// The nine reward flags in the order of "getEventNotifyRsp"'s keys.
+std::vector<bool> rewardFlags(const UserData* u) {
+    return {u->getHasVipReward(),    u->getHasHVipReward(),     u->getHasExchangableItem(),
+            u->getHasTaskReward(),   u->getHasSysTaskReward(),  u->getHasDailyTaskReward(),
+            u->getNewActivityItem(), u->getHasActivityReward(), u->getHasCupReward()};
+}
+
+void applyNotify(UserData* u, const char* json) {
+    cJSON* root = cJSON_Parse(json);
+    ASSERT_NE(root, nullptr);
+    GetEventNotifyRsp reply;
+    reply.decode(root);
+    cJSON_Delete(root);
+    u->applyEventNotify(reply);
+}
+
+TEST_F(StateTest, EventNotifySetsAndClearsEachRewardFlag) {
+    UserData* u = UserData::getInstance();
+    applyNotify(u, R"({"succ":0,"hasVipReward":1,"hasHVipReward":0,"hasExchangableItem":1,"hasTaskReward":0,)"
+                   R"("hasSystemTaskReward":2,"hasRecyclableTaskReward":0,"newActivityItem":1,"hasActivityReward":0,)"
+                   R"("hasCupReward":1})");
+    EXPECT_EQ(rewardFlags(u), std::vector<bool>({true, false, true, false, true, false, true, false, true}));
+    applyNotify(u, R"({"succ":0,"hasVipReward":0,"hasHVipReward":1,"hasExchangableItem":0,"hasTaskReward":1,)"
+                   R"("hasSystemTaskReward":0,"hasRecyclableTaskReward":1,"newActivityItem":0,"hasActivityReward":1})");
+    EXPECT_EQ(rewardFlags(u), std::vector<bool>({false, true, false, true, false, true, false, true, false}));
+    // A failed reply leaves the flags alone.
+    applyNotify(u, R"({"succ":1,"emsg":"x"})");
+    EXPECT_EQ(rewardFlags(u), std::vector<bool>({false, true, false, true, false, true, false, true, false}));
 }
 
 void fillPackages(const char* json) {

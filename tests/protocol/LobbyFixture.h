@@ -11,7 +11,6 @@
 #include "core/Settings.h"
 #include "lm/Prefs.h"
 #include "lm/Stage.h"
-#include "state/UserData.h"
 
 // Parses a fixture text (null when it is not JSON) and decodes it into a new record.
 template <class Record>
@@ -31,7 +30,7 @@ void decodeInto(Record& record, const std::string& text) {
     cJSON_Delete(root);
 }
 
-// Fresh user state, settings on a throw-away file and a fresh stage for each test.
+// Settings on a throw-away file and a fresh stage for each test.
 class LobbyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,15 +40,11 @@ protected:
         lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
         Settings::cleanup();
         Settings::getInstance()->init();
-        UserData::desInstance();
-        UserData::getInstance()->setSession("s-42");
-        UserData::getInstance()->setId(42);
         lm::Stage::instance().reset();
     }
 
     void TearDown() override {
         lm::Stage::instance().reset();
-        UserData::desInstance();
         Settings::cleanup();
         std::system(("rm -rf '" + dir_ + "'").c_str());
     }

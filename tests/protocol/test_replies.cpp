@@ -636,32 +636,23 @@ TEST_F(ReplyTest, TitleColourComponentsAreClampedOrDefaulted) {
     EXPECT_EQ(r->getTitleInfo()->getTitleID(), -1);
 }
 
-TEST_F(ReplyTest, EventNotifySetsAndClearsTheUserFlags) {
-    UserData* user = UserData::getInstance();
-    user->setHasCupReward(true);
-    user->setHasVipReward(false);
-    decoded<GetEventNotifyRsp>(
-        R"({"type":"getEventNotifyRsp","succ":0,"hasVipReward":1,"hasHVipReward":1,"hasExchangableItem":1,"hasTaskReward":1,)"
-        R"("hasSystemTaskReward":1,"hasRecyclableTaskReward":1,"newActivityItem":1,"hasActivityReward":1,"hasCupReward":0})");
-    EXPECT_TRUE(user->getHasVipReward());
-    EXPECT_TRUE(user->getHasHVipReward());
-    EXPECT_TRUE(user->getHasExchangableItem());
-    EXPECT_TRUE(user->getHasTaskReward());
-    EXPECT_TRUE(user->getHasSysTaskReward());
-    EXPECT_TRUE(user->getHasDailyTaskReward());
-    EXPECT_TRUE(user->getNewActivityItem());
-    EXPECT_TRUE(user->getHasActivityReward());
-    EXPECT_FALSE(user->getHasCupReward());
+TEST_F(ReplyTest, EventNotifyReadsEachFlagUnderItsKey) {
+    auto r = decoded<GetEventNotifyRsp>(
+        R"({"type":"getEventNotifyRsp","succ":0,"hasVipReward":1,"hasHVipReward":2,"hasExchangableItem":3,"hasTaskReward":4,)"
+        R"("hasSystemTaskReward":5,"hasRecyclableTaskReward":6,"newActivityItem":7,"hasActivityReward":8,"hasCupReward":0})");
+    EXPECT_EQ(r->getHasVipReward(), 1);
+    EXPECT_EQ(r->getHasHVipReward(), 2);
+    EXPECT_EQ(r->getHasExchangableItem(), 3);
+    EXPECT_EQ(r->getHasTaskReward(), 4);
+    EXPECT_EQ(r->getSysTaskReward(), 5);
+    EXPECT_EQ(r->getDailyTaskReward(), 6);
+    EXPECT_EQ(r->getNewActivityItem(), 7);
+    EXPECT_EQ(r->getHasActivityReward(), 8);
+    EXPECT_EQ(r->getHasCupReward(), 0);
 
-    auto r = decoded<GetEventNotifyRsp>(R"({"succ":0,"hasSystemTaskReward":2})");
-    EXPECT_EQ(r->getSysTaskReward(), 2);
+    // A failed reply reads no flag.
+    r = decoded<GetEventNotifyRsp>(R"({"succ":1,"emsg":"x","hasVipReward":1})");
     EXPECT_EQ(r->getHasVipReward(), 0);
-    EXPECT_TRUE(user->getHasSysTaskReward());
-    EXPECT_FALSE(user->getHasVipReward());
-
-    // A failed reply leaves the flags alone.
-    decoded<GetEventNotifyRsp>(R"({"succ":1,"emsg":"x"})");
-    EXPECT_TRUE(user->getHasSysTaskReward());
 }
 
 TEST_F(ReplyTest, TaskListSetsTheTaskRedPointFromReadyAwards) {

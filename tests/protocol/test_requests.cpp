@@ -61,9 +61,18 @@ struct RequestCase {
     const char* expected;
 };
 
+// Encodes a request in session "s-42" of user 42, as the sender hands them.
+std::string sent(AAuthReqMsg& request) {
+    request.setSession("s-42", 42);
+    return request.encode();
+}
+
 template <class Request>
 std::function<std::string()> plain() {
-    return [] { return Request().encode(); };
+    return [] {
+        Request request;
+        return sent(request);
+    };
 }
 
 template <class Request>
@@ -71,20 +80,28 @@ std::function<std::string()> with(std::function<void(Request&)> setup) {
     return [setup] {
         Request request;
         setup(request);
-        return request.encode();
+        return sent(request);
     };
 }
 
-// Session "s-42", user id 42 (see LobbyTest). Key order matters: "sid", the paging
+// Session "s-42", user id 42 (see sent). Key order matters: "sid", the paging
 // keys of list requests, "type", then the request's own keys.
 std::vector<RequestCase> requestCases() {
     return {
-        {"initSession", [] { return InitSessionReq(1003).encode(); },
+        {"initSession",
+         [] {
+             InitSessionReq request(1003);
+             return sent(request);
+         },
          R"({"sid":"s-42","type":"initSessionReq","versionCode":1003,"uid":42,"channel":"9game"})"},
         {"eventNotify", plain<GetEventNotifyReq>(), R"({"sid":"s-42","type":"getEventNotifyReq","uid":42})"},
         {"returnToLobby", plain<ReturnToTheLobbyReq>(), R"({"sid":"s-42","type":"returnToTheLobbyReq","uid":42})"},
         {"quitMsg", plain<GetQuitMsgReq>(), R"({"sid":"s-42","type":"getQuitMsgReq","uid":42})"},
-        {"invite", [] { return InviteReq(7, 30).encode(); },
+        {"invite",
+         [] {
+             InviteReq request(7, 30);
+             return sent(request);
+         },
          R"({"sid":"s-42","type":"inviteReq","friendId":7,"timeout":30})"},
         {"smsShare", plain<SmsShareInitReq>(), R"({"sid":"s-42","type":"SmsShareInitReq"})"},
         {"userInfo", with<GetUserInfoReq>([](GetUserInfoReq& r) { r.setFriendUserID(1234567); }),
@@ -218,10 +235,13 @@ TEST_F(RequestTest, EveryRequestEncodesItsKeysInOrder) {
     }
 }
 
-TEST_F(RequestTest, SessionAndUserIdAreReadAtEncodeTime) {
+TEST_F(RequestTest, TheSessionHandedLastIsTheOneEncoded) {
     GetQuitMsgReq request;
-    UserData::getInstance()->setSession("later \"one\"");
-    UserData::getInstance()->setId(3000000000u);  // above the signed 32-bit range
+    EXPECT_EQ(request.encode(), R"({"sid":"","type":"getQuitMsgReq","uid":0})");
+    request.setSession("s-1", 1);
+    request.setSession("later \"one\"", 3000000000u);  // above the signed 32-bit range
+    EXPECT_EQ(request.getSid(), "later \"one\"");
+    EXPECT_EQ(request.getUid(), 3000000000u);
     EXPECT_EQ(request.encode(), R"({"sid":"later \"one\"","type":"getQuitMsgReq","uid":3000000000})");
 }
 
@@ -229,8 +249,7 @@ TEST_F(RequestTest, NegativeAndExtremeNumbersTravelAsIntegers) {
     GetTopListReq request;
     request.setPageNo(-1);
     request.setTopId(-2147483647 - 1);
-    EXPECT_EQ(request.encode(),
-              R"({"sid":"s-42","pageSize":0,"pageNo":-1,"type":"getTopListReq","topId":-2147483648})");
+    EXPECT_EQ(sent(request), R"({"sid":"s-42","pageSize":0,"pageNo":-1,"type":"getTopListReq","topId":-2147483648})");
 }
 
 TEST_F(RequestTest, TheBaseRequestEncodesNothingAndDecodesNothing) {
