@@ -34,3 +34,40 @@ function(dravo_test name dir)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "DRAVO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
+
+# dravo_layer(NAME DIRS folder... [DEPS ...])
+# One layer of the system: a static library of every .cpp below the named folders of
+# Classes/, linking DEPS (the layers below it and outside libraries). Its sources may
+# include the headers of its own folders and of the layers it links, directly or not;
+# tests/layers checks that against every #include line.
+function(dravo_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Classes/${dir}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Classes)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  list(TRANSFORM ARG_DIRS PREPEND Classes/ OUTPUT_VARIABLE roots)
+  dravo_layer_folders(${name} PREFIXES ${ARG_DIRS} ROOTS ${roots} DEPS ${ARG_DEPS})
+endfunction()
+
+# dravo_layer_folders(NAME PREFIXES prefix... ROOTS folder... [DEPS ...])
+# Records what the include check needs of a library: the include prefixes it owns
+# ("core" for "core/Settings.h"), the source folders it is built from, and the
+# prefixes it may include: its own and those of the layers in DEPS, transitively.
+function(dravo_layer_folders name)
+  cmake_parse_arguments(ARG "" "" "PREFIXES;ROOTS;DEPS" ${ARGN})
+  set(allowed ${ARG_PREFIXES})
+  foreach(dep ${ARG_DEPS})
+    get_property(below GLOBAL PROPERTY DRAVO_LAYER_ALLOWED_${dep})
+    list(APPEND allowed ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY DRAVO_LAYER_ALLOWED_${name} ${allowed})
+  set_property(GLOBAL PROPERTY DRAVO_LAYER_PREFIXES_${name} ${ARG_PREFIXES})
+  set_property(GLOBAL PROPERTY DRAVO_LAYER_ROOTS_${name} ${ARG_ROOTS})
+  set_property(GLOBAL APPEND PROPERTY DRAVO_LAYERS ${name})
+endfunction()
