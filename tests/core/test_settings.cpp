@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "AppFixture.h"
+#include "CoreFixture.h"
 
 namespace {
 
-using SettingsTest = AppTest;
+using SettingsTest = CoreTest;
 
 // Restarts the settings: the store is read back from its file.
 Settings* restart() {

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "AppFixture.h"
+#include "StateFixture.h"
 #include "protocol/GetEventNotifyRsp.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "state/GameRoomInfo.h"
 #include "state/LoginReplyBlock.h"
 
 namespace {
-
-using StateTest = AppTest;
 
 TEST_F(StateTest, GoldDisplayFollowsEverySet) {
     struct Case {

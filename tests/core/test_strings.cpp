@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppFixture.h"
+#include "CoreFixture.h"
 #include "core/StringLoader.h"
 
 namespace {
@@ -53,7 +53,7 @@ void keysIn(const std::string& src, const std::string& where, std::vector<std::p
     }
 }
 
-using StringsTest = AppTest;
+using StringsTest = CoreTest;
 
 TEST_F(StringsTest, TableFromTheAssets) {
     ResourceLoader* r = ResourceLoader::getInstance();

@@ -3,13 +3,13 @@
 #include <limits>
 #include <sys/stat.h>
 
-#include "AppFixture.h"
+#include "CoreFixture.h"
 
 namespace {
 
-struct AudioTest : AppTest {
+struct AudioTest : CoreTest {
     void SetUp() override {
-        AppTest::SetUp();
+        CoreTest::SetUp();
         // An effect file in the writable folder, found through a search path.
         lm::Files::instance().addSearchPath(dir_, true);
         mkdir((dir_ + "/audio").c_str(), 0700);

@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "AppFixture.h"
+#include "CoreFixture.h"
 
 namespace {
 
-struct ConfigTest : AppTest {
+struct ConfigTest : CoreTest {
     void SetUp() override {
-        AppTest::SetUp();
+        CoreTest::SetUp();
         saved_ = platform::Deployment::current();
         platform::Deployment d;
         d.setGame("game.example", 45678);
@@ -20,7 +20,7 @@ struct ConfigTest : AppTest {
     }
     void TearDown() override {
         platform::Deployment::setCurrent(saved_);
-        AppTest::TearDown();
+        CoreTest::TearDown();
     }
     platform::Deployment saved_;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/CoreFixture.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
+
+// The services' fresh process, without the user and room state either.
+class StateTest : public CoreTest {
+protected:
+    void dropSingletons() override {
+        GameData::desInstance();
+        UserData::desInstance();
+        CoreTest::dropSingletons();
+    }
+};
