@@ -14,13 +14,21 @@ void GetTaskInfoRsp::decode(const cJSON* root) {
     clearTaskInfoItems();
     if (getSucc() != 0) return;
     bool awardReady = false;
+    bool systemReady = false;
+    bool dailyReady = false;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list")) {
         taskInfoItems_.push_back(std::make_unique<TaskInfoItem>(element));
         TaskInfoItem* task = taskInfoItems_.back().get();
         if (task->getTt() == kSystemTask) sysTaskItems_.push_back(task);
-        if (task->getFs() == 1) awardReady = true;
+        if (task->getFs() != 1) continue;
+        awardReady = true;
+        if (task->getTt() == kSystemTask) systemReady = true;
+        if (task->getTt() == kDailyTask) dailyReady = true;
     }
-    Settings::getInstance()->setHasTaskReward(awardReady);
+    Settings* settings = Settings::getInstance();
+    settings->setHasTaskReward(awardReady);
+    settings->setHasSysTaskReward(systemReady);
+    settings->setHasDailyTaskReward(dailyReady);
 }
 
 std::vector<TaskInfoItem*> GetTaskInfoRsp::getTaskInfoItems() const {

@@ -327,7 +327,14 @@ std::vector<ReplyCase> replyCases() {
         {"hvipAward", kClaim, false, claimCheck<GetHVIPAwardRsp>()},
         {"taskAward", kClaim, false, claimCheck<ReceiveTaskAwardRsp>()},
         {"cupAward", kClaim, false, claimCheck<ReceiveCupAwardRsp>()},
-        {"activityAward", kClaim, false, claimCheck<ReceiveActivityAwardRsp>()},
+        {"activityAward",
+         R"({"type":"receiveActivityAwardRsp","succ":0,"gold":"12345678901","gem":8,"tikt":3,)"
+         R"("addGold":500,"addGem":2})",
+         false,
+         [](const std::string& t, bool full) {
+             claimCheck<ReceiveActivityAwardRsp>()(t, full);
+             EXPECT_EQ(decoded<ReceiveActivityAwardRsp>(t)->getTikt(), number(full, 3));
+         }},
         {"activityInfo",
          R"({"type":"getActivityInfoRsp","succ":0,"list":[{"title":"T","info":"I","icon":"/a.png","startTime":"2026-01-01","endTime":"2026-02-01","id":5,"canReceive":1}]})",
          false,
