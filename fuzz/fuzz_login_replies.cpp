@@ -38,11 +38,12 @@ void dropState() {
 // What the screens read after a login.
 void readBack() {
     LoginLogic* logic = LoginLogic::getInstance();
-    volatile long sink = logic->getLoginStatus() + logic->getMatchGameId();
+    // Unsigned: the sum only keeps the reads from being dropped, any value will do.
+    volatile unsigned long sink = static_cast<unsigned long>(logic->getLoginStatus()) + logic->getMatchGameId();
     UserData* user = UserData::getInstance();
-    sink = sink + static_cast<long>(user->getNickname().size() + user->getSession().size() +
-                                    user->getLoginStopMsg().size() + user->getLoginProhibitMsg().size() +
-                                    user->getNewVerUrl().size() + user->getGoldDisplay().size());
+    sink = sink + static_cast<unsigned long>(user->getNickname().size() + user->getSession().size() +
+                                             user->getLoginStopMsg().size() + user->getLoginProhibitMsg().size() +
+                                             user->getNewVerUrl().size() + user->getGoldDisplay().size());
     GameData* game = GameData::getInstance();
     for (int type = 0; type < 3; ++type) {
         sink = sink + game->isPeopeTypeClose(type);
@@ -53,7 +54,7 @@ void readBack() {
         }
     }
     for (auto& kv : game->getNormalRoomMap()) {
-        sink = sink + kv.second->getPeople() + static_cast<long>(std::string(kv.second->getName()).size());
+        sink = sink + kv.second->getPeople() + static_cast<unsigned long>(std::string(kv.second->getName()).size());
         kv.second->release();
     }
     for (MatchRoomInfo* room : game->getMatchRoomInfo()) sink = sink + room->getApply();

@@ -2,6 +2,8 @@
 
 #include <cjson/cJSON.h>
 
+#include "peer/LobbyReplies.h"
+
 namespace peer {
 
 LobbyPeer::LobbyPeer() = default;
@@ -34,6 +36,44 @@ std::vector<std::string> LobbyPeer::Received() const {
     return m_received;
 }
 
+std::vector<std::string> LobbyPeer::Sent() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent;
+}
+
+std::vector<std::shared_ptr<PeerConnection>> LobbyPeer::Live() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::shared_ptr<PeerConnection>> live;
+    for (const auto& weak : m_connections)
+        if (std::shared_ptr<PeerConnection> c = weak.lock()) live.push_back(c);
+    return live;
+}
+
+size_t LobbyPeer::OpenConnections() const {
+    size_t n = 0;
+    for (const auto& c : Live()) {
+        std::lock_guard<std::mutex> sending(m_sendMutex);
+        n += c->IsOpen();
+    }
+    return n;
+}
+
+bool LobbyPeer::Send(PeerConnection& connection, const std::string& text) {
+    std::lock_guard<std::mutex> sending(m_sendMutex);
+    if (!connection.IsOpen() || !connection.SendBytes(LobbyCodec::Frame(text))) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sent.push_back(text);
+    return true;
+}
+
+size_t LobbyPeer::Push(const std::string& text) {
+    size_t n = 0;
+    for (const auto& c : Live()) n += Send(*c, text);
+    return n;
+}
+
+size_t LobbyPeer::PushType(const std::string& type) { return Push(LobbyReplies::Record(type)); }
+
 std::string LobbyPeer::TypeOf(const std::string& text) {
     std::string type;
     cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
@@ -50,6 +90,7 @@ void LobbyPeer::AcceptLoop() {
         ++m_nConnections;
         std::shared_ptr<PeerConnection> connection(std::move(accepted));
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_connections.push_back(connection);
         m_threads.emplace_back(&LobbyPeer::Serve, this, connection);
     }
 }
@@ -66,11 +107,16 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
             m_received.push_back(message->text);
         }
         auto it = m_scripts.find(TypeOf(message->text));
-        if (it == m_scripts.end()) continue;
-        for (const std::string& reply : it->second(message->text)) {
-            if (!connection->SendBytes(LobbyCodec::Frame(reply))) break;
+        std::vector<std::string> replies;
+        if (it != m_scripts.end()) {
+            if (it->second) replies = it->second(message->text);
+        } else if (m_bDefaultReplies)
+            replies = LobbyReplies::For(message->text);
+        for (const std::string& reply : replies) {
+            if (!Send(*connection, reply)) break;
         }
     }
+    std::lock_guard<std::mutex> sending(m_sendMutex);
     connection->Close();
 }
 

@@ -16,8 +16,10 @@ namespace peer {
 
 // A running lobby server: accepts clients on its own thread, reads their
 // lobby frames and answers each JSON request with the replies scripted for
-// its "type" (compressed, one frame each). The heartbeat is not JSON and gets
-// no reply; every text received is kept for the test to read.
+// its "type" (compressed, one frame each), or, when none is scripted, with the
+// server's own record of its reply (LobbyReplies). The heartbeat is not JSON
+// and gets no reply; every text received is kept for the test to read. It can
+// push any message to the clients connected.
 class LobbyPeer {
 public:
     // The texts to send back for one request (empty: no reply).
@@ -28,13 +30,24 @@ public:
     LobbyPeer(const LobbyPeer&) = delete;
     LobbyPeer& operator=(const LobbyPeer&) = delete;
 
-    // Register before Start.
+    // Register before Start. A script that returns nothing (or none) silences the type.
     void On(const std::string& type, Script script);
+    // Whether unscripted requests get the server's own reply (on by default).
+    void SetDefaultReplies(bool on) { m_bDefaultReplies = on; }
     bool Start();
     void Stop();
     unsigned short port() const { return m_server.port(); }
 
+    // Sends the text as one frame to every client connected; how many got it.
+    size_t Push(const std::string& text);
+    // Pushes the server's own record of a message type (LobbyReplies::Record).
+    size_t PushType(const std::string& type);
+    // Clients connected and not closed.
+    size_t OpenConnections() const;
+
     std::vector<std::string> Received() const;
+    // Every text sent (replies and pushes), in order.
+    std::vector<std::string> Sent() const;
     size_t Connections() const { return m_nConnections; }
 
     // The "type" of a JSON text, "" when it is not JSON or has none.
@@ -43,6 +56,8 @@ public:
 private:
     void AcceptLoop();
     void Serve(std::shared_ptr<PeerConnection> connection);
+    bool Send(PeerConnection& connection, const std::string& text);
+    std::vector<std::shared_ptr<PeerConnection>> Live() const;
 
     PeerServer m_server;
     std::map<std::string, Script> m_scripts;
@@ -51,6 +66,11 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::thread> m_threads;
     std::vector<std::string> m_received;
+    std::vector<std::string> m_sent;
+    std::vector<std::weak_ptr<PeerConnection>> m_connections;
+    // One frame at a time on a connection: replies and pushes come from different threads.
+    mutable std::mutex m_sendMutex;
+    std::atomic<bool> m_bDefaultReplies{true};
     std::atomic<size_t> m_nConnections{0};
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace peer {
+
+// The lobby server's records, written from the keys the lobby messages carry
+// (the client's records are not used, so a key read wrongly there shows up
+// here). The values are fixed, so that a test can expect them; a few echo the
+// request ("friendUserID" as "userId", "topId", "what", "level", the profile
+// fields).
+class LobbyReplies {
+public:
+    // The reply to one request text: the record of its reply type (the request's
+    // "type" with "Req" turned into "Rsp"). Nothing for the requests that have
+    // no reply (invitations, task reports, leaving the wheel, loudspeaker
+    // notices), for the heartbeat and for a text that is no JSON object.
+    static std::vector<std::string> For(const std::string& request);
+
+    // The record of a reply or push type. The types without keys of their own
+    // (the friend and slot replies, and any type not known here) carry only
+    // "type" and "succ" 0.
+    static std::string Record(const std::string& type, const std::string& request = "");
+
+    // The reply type of a request type, "" when it has none.
+    static std::string ReplyType(const std::string& requestType);
+
+    // Fixed values of the records.
+    static constexpr const char* kGold = "12345678901";  // every gold total, as text
+    static constexpr int kGem = 321;                     // every gem total
+    static constexpr int kAddGold = 5000;                // every amount of gold won
+    static constexpr int kAddGem = 7;                    // every amount of gems won
+    static constexpr int kTikt = 4;                      // every ticket total
+};
+
+}  // namespace peer
