@@ -4,9 +4,13 @@
 // values the peer wrote. Pushes of any type reach the callbacks of their type.
 #include "test_lobby_requests_fixture.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 
 #include "app/Settings.h"
+#include "lm/Prefs.h"
 #include "peer/LobbyReplies.h"
 #include "protocol/BuyCommodityRsp.h"
 #include "protocol/BuyGoldPackageRsp.h"
@@ -364,10 +368,21 @@ std::vector<ReplyCase> Cases() {
 
 class LobbyRepliesThroughPeer : public LobbyRequestTest {
 protected:
+    void SetUp() override {
+        // Replies set red points in the settings: those go to a file of this test.
+        m_prefs = ::testing::TempDir() + "lobby_replies_prefs_" + std::to_string(::getpid()) + ".txt";
+        lm::Prefs::instance().setPath(m_prefs);
+        Settings::cleanup();
+        Settings::getInstance()->init();
+        LobbyRequestTest::SetUp();
+    }
     void TearDown() override {
         control->unregCallbackForTarget(&recorder);
         LobbyRequestTest::TearDown();
+        Settings::cleanup();
+        std::remove(m_prefs.c_str());
     }
+    std::string m_prefs;
 };
 
 TEST_F(LobbyRepliesThroughPeer, EachReplyReachesItsCallbackWithThePeersValues) {
