@@ -3,6 +3,9 @@
 #include "test_lobby_requests_fixture.h"
 
 #include <functional>
+#include <set>
+
+#include "peer/LobbyReplies.h"
 
 using namespace conntest;
 using namespace lobbyreq;
@@ -176,6 +179,30 @@ TEST_F(LobbyRequestTexts, EveryRequestFunctionSendsItsRecordAndRegistersUnderIts
         c.cancel(control, &recorder, onMessage);
         EXPECT_EQ(control->callbackCount(c.reply), 0u);
     }
+}
+
+TEST_F(LobbyRequestTexts, ThePeerAnswersEveryRequestThatHasAReplyAndItReachesTheCallback) {
+    const std::vector<RequestCase> cases = Cases();
+    std::multiset<std::string> answers, callbacks;
+    for (const RequestCase& c : cases) {
+        c.call(control, &recorder, onMessage);
+        const std::string type = peer::LobbyReplies::ReplyType(peer::LobbyPeer::TypeOf(c.text.c_str()));
+        if (!type.empty()) answers.insert(type);
+        if (*c.reply) callbacks.insert(c.reply);
+    }
+    // Only invitations, task reports, leaving the wheel and loudspeaker notices go unanswered.
+    EXPECT_EQ(answers.size(), cases.size() - 4);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Tick();
+            return lobby.Sent().size() >= answers.size() && recorder.got.size() >= callbacks.size();
+        },
+        15000));
+    std::multiset<std::string> sent, got;
+    for (const std::string& text : lobby.Sent()) sent.insert(peer::LobbyPeer::TypeOf(text));
+    for (const auto& g : recorder.got) got.insert(g.key);
+    EXPECT_EQ(sent, answers);
+    EXPECT_EQ(got, callbacks);
 }
 
 TEST_F(LobbyRequestTexts, BothArgumentOrdersAreOneRequest) {
