@@ -2,6 +2,8 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
+
 #include "peer/LobbyReplies.h"
 
 namespace peer {
@@ -90,6 +92,10 @@ void LobbyPeer::AcceptLoop() {
         ++m_nConnections;
         std::shared_ptr<PeerConnection> connection(std::move(accepted));
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Clients that have gone leave no entry behind.
+        m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
+                                           [](const std::weak_ptr<PeerConnection>& c) { return c.expired(); }),
+                            m_connections.end());
         m_connections.push_back(connection);
         m_threads.emplace_back(&LobbyPeer::Serve, this, connection);
     }
