@@ -114,10 +114,10 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
         }
         auto it = m_scripts.find(TypeOf(message->text));
         std::vector<std::string> replies;
-        if (it != m_scripts.end()) {
-            if (it->second) replies = it->second(message->text);
-        } else if (m_bDefaultReplies)
+        if (it == m_scripts.end())
             replies = LobbyReplies::For(message->text);
+        else if (it->second)
+            replies = it->second(message->text);
         for (const std::string& reply : replies) {
             if (!Send(*connection, reply)) break;
         }

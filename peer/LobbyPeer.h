@@ -32,8 +32,6 @@ public:
 
     // Register before Start. A script that returns nothing (or none) silences the type.
     void On(const std::string& type, Script script);
-    // Whether unscripted requests get the server's own reply (on by default).
-    void SetDefaultReplies(bool on) { m_bDefaultReplies = on; }
     bool Start();
     void Stop();
     unsigned short port() const { return m_server.port(); }
@@ -70,7 +68,6 @@ private:
     std::vector<std::weak_ptr<PeerConnection>> m_connections;
     // One frame at a time on a connection: replies and pushes come from different threads.
     mutable std::mutex m_sendMutex;
-    std::atomic<bool> m_bDefaultReplies{true};
     std::atomic<size_t> m_nConnections{0};
 };
 
