@@ -40,7 +40,7 @@ void endTable() {
     DravoGameLogic::desInstance();
     CGameTableLink::reset();
     GameData::desInstance();
-    DataStatistics::desInstance();
+    DataStatistics::cleanup();
     lm::Journal::instance().clear();  // the event log would only grow over a run
 }
 
