@@ -10,18 +10,18 @@
 #include <string>
 
 #include "FuzzMessages.h"
-#include "app/GameData.h"
 #include "app/LoginLogic.h"
-#include "app/MatchRoomInfo.h"
-#include "app/NormalRoomInfo.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
 #include "lm/Journal.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
+#include "state/GameData.h"
+#include "state/MatchRoomInfo.h"
+#include "state/NormalRoomInfo.h"
+#include "state/UserData.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "FuzzMessages.h"
-#include "app/GameData.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/Journal.h"
@@ -19,6 +18,7 @@
 #include "lm/Stage.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
+#include "state/GameData.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "lm/Prefs.h"
 #include "peer/LobbyReplies.h"
 #include "protocol/BuyCommodityRsp.h"
@@ -336,8 +336,8 @@ std::vector<ReplyCase> Cases() {
          }},
         {"getEventNotify", CALL(getEventNotify(t, h)), "getEventNotifyRsp",
          [](const std::string& json) {
-             decode<GetEventNotifyRsp>(json);
              UserData* user = UserData::getInstance();
+             user->applyEventNotify(*decode<GetEventNotifyRsp>(json));
              EXPECT_TRUE(user->getHasVipReward());
              EXPECT_FALSE(user->getHasHVipReward());
              EXPECT_TRUE(user->getHasExchangableItem());

@@ -3,15 +3,33 @@
 #include <string>
 #include <vector>
 
-#include "LobbyFixture.h"
+#include <cjson/cJSON.h>
+
+#include "StateFixture.h"
+#include "core/Settings.h"
 #include "protocol/GetEventNotifyRsp.h"
 #include "protocol/GetTaskInfoRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "state/UserData.h"
 
 // One flag at a time: each case raises (or clears) one VIP, high-VIP, cup, task
 // or reward flag and checks that no other flag, in the settings or in the user
 // data, moved. A flag mapped to its neighbour, or a branch left out, fails here.
 namespace {
+
+template <class Record>
+void decodeInto(Record& record, const std::string& text) {
+    cJSON* root = cJSON_Parse(text.c_str());
+    record.decode(root);
+    cJSON_Delete(root);
+}
+
+// A "getEventNotifyRsp" as the lobby takes it: decoded, then applied to the user.
+void notify(const std::string& text) {
+    GetEventNotifyRsp reply;
+    decodeInto(reply, text);
+    UserData::getInstance()->applyEventNotify(reply);
+}
 
 struct Flag {
     const char* name;
@@ -104,7 +122,10 @@ const std::vector<std::pair<const char*, const char*>> kEventNames = {
 };
 
 std::function<void()> tasks(const std::string& list) {
-    return [list] { decoded<GetTaskInfoRsp>(R"({"type":"getTaskInfoRsp","succ":0,"list":[)" + list + "]}"); };
+    return [list] {
+        GetTaskInfoRsp reply;
+        decodeInto(reply, R"({"type":"getTaskInfoRsp","succ":0,"list":[)" + list + "]}");
+    };
 }
 
 // One user flag raised, then the red dots derived from the user flags.
@@ -120,10 +141,8 @@ std::vector<FlagCase> flagCases() {
     std::vector<FlagCase> cases;
     for (const auto& k : kNotifyKeys) {
         const std::string key = k.first;
-        cases.push_back(
-            {"notify raises " + key, false, [key] { decoded<GetEventNotifyRsp>(notifyWith(key, 1)); }, {k.second}});
-        cases.push_back(
-            {"notify clears " + key, true, [key] { decoded<GetEventNotifyRsp>(notifyWith(key, 0)); }, {k.second}});
+        cases.push_back({"notify raises " + key, false, [key] { notify(notifyWith(key, 1)); }, {k.second}});
+        cases.push_back({"notify clears " + key, true, [key] { notify(notifyWith(key, 0)); }, {k.second}});
     }
     for (const auto& e : kEventNames) {
         const std::string event = e.first;
@@ -173,7 +192,7 @@ std::vector<FlagCase> flagCases() {
     return cases;
 }
 
-class RewardFlagTest : public LobbyTest {};
+class RewardFlagTest : public StateTest {};
 
 TEST_F(RewardFlagTest, EachCaseMovesOnlyItsOwnFlags) {
     const std::vector<Flag> flags = allFlags();
