@@ -82,7 +82,8 @@ void EventController::eventDispatcher() {
                     DravoGameLogic::getInstance()->loginGame();
                     break;
                 case GAME_CONNECT_WRC:
-                    WrcGameLogic::getInstance()->loginGame();
+                    // Only a live session logs in: a notice that comes after the hall was left makes none.
+                    if (WrcGameLogic* hall = WrcGameLogic::peekInstance()) hall->loginGame();
                     break;
                 default:
                     break;  // neither table nor hall: dropped

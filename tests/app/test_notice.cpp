@@ -159,6 +159,11 @@ TEST_F(EventQueueTest, GameNoticeGoesByConnectionType) {
     EventController* ec = EventController::getInstance();
     ec->wrcConnect();
     SocketWrapper::getInstance()->setGameConnectType(1);  // the hall's connection
+    // Without a hall session (the hall was left) the notice makes none.
+    sendFromThread({NOTIFY_GAME_CONNECTED});
+    advance(0.1);
+    EXPECT_EQ(WrcGameLogic::peekInstance(), nullptr);
+    WrcGameLogic::getInstance();
     sendFromThread({NOTIFY_GAME_CONNECTED});
     advance(0.1);
     EXPECT_EQ(logins(), (std::vector<std::string>{"WrcGameLogic::loginGame"}));

@@ -53,8 +53,10 @@ public:
     // through SocketWrapper::gameSendMsg.
     static bool sendTableHeart();
 
-private:
+protected:
     CGameHeart() = default;
+
+private:
     void send();
     void fail();
 

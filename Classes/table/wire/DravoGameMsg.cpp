@@ -384,12 +384,17 @@ DravoGameMsg::~DravoGameMsg() { unregMsgCallBack(); }
 
 bool DravoGameMsg::sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey, std::atomic<bool>& armed,
                                     std::string& key) {
-    if (message.getKind() != CCProtocol::kBinary || message.getCommand() != RSP_LOGIN_FINISHED) return false;
+    return sessionKeySwitch(message, RSP_LOGIN_FINISHED, 16, sessionKey, armed, key);
+}
+
+bool DravoGameMsg::sessionKeySwitch(const CCProtocol& message, int32_t replyId, size_t flagOffset,
+                                    const std::string& sessionKey, std::atomic<bool>& armed, std::string& key) {
+    if (message.getKind() != CCProtocol::kBinary || static_cast<int32_t>(message.getCommand()) != replyId) return false;
     const char* data = message.getData();
-    if (!data || message.getDataLength() < MSG_LoginFinished::kSize) return false;
-    // Only the first 3005 of a connection decides, whatever it says.
+    if (!data || message.getDataLength() <= flagOffset) return false;
+    // Only the first login end of a connection decides, whatever it says.
     if (!armed.exchange(false)) return false;
-    if (static_cast<uint8_t>(data[16]) == 0 || sessionKey.empty()) return false;
+    if (static_cast<uint8_t>(data[flagOffset]) == 0 || sessionKey.empty()) return false;
     key = sessionKey;
     return true;
 }

@@ -252,6 +252,11 @@ public:
     // session key. Each armed check answers true at most once.
     static bool sessionKeySwitch(const CCProtocol& message, const std::string& sessionKey, std::atomic<bool>& armed,
                                  std::string& key);
+    // The same check for any game's login end: the first reply replyId of the
+    // connection, its flag byte at flagOffset (the table's 3005 at 16, the
+    // hall's 305 at 4).
+    static bool sessionKeySwitch(const CCProtocol& message, int32_t replyId, size_t flagOffset,
+                                 const std::string& sessionKey, std::atomic<bool>& armed, std::string& key);
     const char* typeName() const override { return "DravoGameMsg"; }
 
 protected:
