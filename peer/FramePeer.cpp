@@ -10,6 +10,12 @@ FramePeer::~FramePeer() { Stop(); }
 
 void FramePeer::On(uint32_t command, Handler handler) { m_handlers[command] = std::move(handler); }
 
+void FramePeer::Login(uint32_t loginCommand, const std::string& side) { m_loginSide[loginCommand] = side; }
+
+void FramePeer::On(const std::string& side, uint32_t command, Handler handler) {
+    m_sideHandlers[side][command] = std::move(handler);
+}
+
 void FramePeer::OnOther(Handler handler) { m_other = std::move(handler); }
 
 void FramePeer::OnConnect(ConnectHandler handler) { m_onConnect = std::move(handler); }
@@ -53,6 +59,7 @@ void FramePeer::AcceptLoop() {
 
 void FramePeer::Serve(std::shared_ptr<PeerConnection> connection) {
     if (m_onConnect) m_onConnect(*connection);
+    std::string side;  // none until the connection sends a login
     while (!m_bStop && connection->IsOpen()) {
         std::optional<Frame> frame = connection->ExpectFrame(50);
         if (!frame) {
@@ -65,6 +72,16 @@ void FramePeer::Serve(std::shared_ptr<PeerConnection> connection) {
             break;
         }
         ++m_nFrames;
+        auto login = m_loginSide.find(frame->command);
+        if (login != m_loginSide.end()) side = login->second;
+        auto own = m_sideHandlers.find(side);
+        if (own != m_sideHandlers.end()) {
+            auto handler = own->second.find(frame->command);
+            if (handler != own->second.end()) {
+                handler->second(*connection, *frame);
+                continue;
+            }
+        }
         auto it = m_handlers.find(frame->command);
         if (it != m_handlers.end()) {
             it->second(*connection, *frame);

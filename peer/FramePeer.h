@@ -30,6 +30,11 @@ public:
     // Register before Start. A frame whose command has no handler goes to
     // the fallback, if any, else it is only counted.
     void On(uint32_t command, Handler handler);
+    // Sides: the games share commands (both keep-alives are 100), so a
+    // connection belongs to the side whose login it sent last, and a command
+    // registered for that side goes to the side's handler before the shared one.
+    void Login(uint32_t loginCommand, const std::string& side);
+    void On(const std::string& side, uint32_t command, Handler handler);
     void OnOther(Handler handler);
     void OnConnect(ConnectHandler handler);
 
@@ -48,6 +53,8 @@ private:
 
     PeerServer m_server;
     std::map<uint32_t, Handler> m_handlers;
+    std::map<uint32_t, std::string> m_loginSide;
+    std::map<std::string, std::map<uint32_t, Handler>> m_sideHandlers;
     Handler m_other;
     ConnectHandler m_onConnect;
     std::atomic<bool> m_bStop{false};

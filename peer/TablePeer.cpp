@@ -74,6 +74,8 @@ TablePeer::TablePeer(FramePeer& frames) : m_frames(frames) {
     for (uint32_t command : TableRequests::Commands()) {
         m_frames.On(command, [this](PeerConnection& c, const Frame& f) { OnRequest(c, f); });
     }
+    // A table login takes the connection from another game's side.
+    for (uint32_t login : {3001u, 3002u}) m_frames.Login(login, "table");
     m_frames.OnConnect([this](PeerConnection& c) {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto v = std::make_shared<Visit>();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "peer/HallPeer.h"
 #include "peer/LoginPeer.h"
 #include "peer/TablePeer.h"
 
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
         name = signedIn.back().displayName;
         return true;
     }));
+    // Hall commands too: endless rounds for the user the login side signed in.
+    peer::HallPeer hall(game.frames());
+    hall.ServeSignedIn(game);
     if (!game.Start()) {
         std::fprintf(stderr, "dravo-peer: cannot listen on loopback\n");
         return 1;
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     while (!g_stop) sigsuspend(&waiting);
     table.Stop();
+    hall.Stop();
     game.Stop();
     return 0;
 }

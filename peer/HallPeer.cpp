@@ -1,0 +1,357 @@
+#include "peer/HallPeer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace peer {
+
+namespace {
+
+constexpr int kAreas = HallRecords::kAreas;
+// Payout per unit bet on the winning area: tie 8, the others 1.
+int32_t Ratio(int area) { return area == 1 ? 8 : 1; }
+// The area that wins for a winner code.
+int WinningArea(uint8_t winner) { return winner == 2 ? 0 : (winner == 0 ? 1 : 2); }
+
+}  // namespace
+
+struct HallPeer::Visit {
+    PeerConnection* connection = nullptr;
+    HallScript script;
+    std::string sessionKey;
+    bool loggedIn = false;
+    bool left = false;
+    bool underSession = false;
+    bool betting = false;
+    bool playing = false;
+    size_t round = 0;
+    size_t recordIndex = 0;
+    int64_t gold = 0;
+    int32_t gems = 0;
+    Areas totals{};
+    Areas myBets{};
+    std::vector<uint8_t> winners;
+    std::vector<Frame> pending;  // logins read during a pause, handled after the play
+};
+
+HallPeer::HallPeer(FramePeer& frames) : m_frames(frames) {
+    m_script = [](const HallRequests::Request&) { return HallScript::Rounds(0); };
+    m_frames.Login(300, "hall");
+    for (uint32_t command : HallRequests::Commands())
+        m_frames.On("hall", command, [this](PeerConnection& c, const Frame& f) { OnRequest(c, f); });
+}
+
+HallPeer::~HallPeer() { Stop(); }
+
+void HallPeer::SetScript(Script script) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (script) m_script = std::move(script);
+}
+
+void HallPeer::SetScript(const HallScript& script) {
+    SetScript([script](const HallRequests::Request&) { return script; });
+}
+
+void HallPeer::SetIssuedKey(std::function<std::string()> issued) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_issued = std::move(issued);
+}
+
+void HallPeer::SetAnswerHeart(bool answer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerHeart = answer;
+}
+
+void HallPeer::ServeSignedIn(LoginPeer& login) {
+    struct Issued {
+        std::mutex mutex;
+        std::string key;
+        int32_t userId = 1;
+    };
+    auto issued = std::make_shared<Issued>();
+    login.SetScript([issued](const LoginPeer::Request& request) {
+        std::vector<LoginPeer::Reply> replies = LoginPeer::DefaultReplies(request);
+        for (const LoginPeer::Reply& r : replies) {
+            if (r.command != 1105 || r.data.size() < 37) continue;
+            // The session reply: user id at 0, the key text at 4.
+            size_t n = 0;
+            while (n < 33 && r.data[4 + n] != 0) ++n;
+            std::lock_guard<std::mutex> lock(issued->mutex);
+            issued->key.assign(reinterpret_cast<const char*>(r.data.data() + 4), n);
+            issued->userId = static_cast<int32_t>(r.data[0] | (r.data[1] << 8) | (r.data[2] << 16) |
+                                                  (static_cast<uint32_t>(r.data[3]) << 24));
+        }
+        return replies;
+    });
+    SetIssuedKey([issued] {
+        std::lock_guard<std::mutex> lock(issued->mutex);
+        return issued->key;
+    });
+    SetScript([issued](const HallRequests::Request&) {
+        HallScript s = HallScript::Endless(4000, 2500);
+        std::lock_guard<std::mutex> lock(issued->mutex);
+        s.myUserId = issued->userId;
+        return s;
+    });
+}
+
+void HallPeer::Stop() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bStop = true;
+    m_changed.notify_all();
+}
+
+std::vector<HallRequests::Request> HallPeer::Requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<HallRequests::Request> HallPeer::Requests(uint32_t command) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<HallRequests::Request> out;
+    for (const auto& r : m_requests)
+        if (r.command == command) out.push_back(r);
+    return out;
+}
+
+std::vector<std::string> HallPeer::Problems() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_problems;
+}
+
+std::vector<HallPeer::Sent> HallPeer::SentFrames() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent;
+}
+
+std::vector<HallPeer::RoundRecord> HallPeer::Rounds() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rounds;
+}
+
+size_t HallPeer::RoundsFinished() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    size_t n = 0;
+    for (const auto& r : m_rounds) n += r.finished;
+    return n;
+}
+
+bool HallPeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        size_t n = 0;
+        for (const auto& r : m_requests) n += r.command == command;
+        return n >= count;
+    });
+}
+
+bool HallPeer::WaitRounds(size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        size_t n = 0;
+        for (const auto& r : m_rounds) n += r.finished;
+        return n >= count;
+    });
+}
+
+void HallPeer::Problem(const std::string& what) {
+    m_problems.push_back(what);
+    m_changed.notify_all();
+}
+
+bool HallPeer::Send(Visit& v, uint32_t command, const Bytes& data) {
+    if (v.left) return false;
+    const bool ok = v.connection->SendFrame(0, command, data);
+    m_sent.push_back(Sent{command, data, v.underSession});
+    m_changed.notify_all();
+    if (!ok) v.left = true;  // the client is gone
+    return ok;
+}
+
+void HallPeer::OnRequest(PeerConnection& connection, const Frame& frame) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    std::shared_ptr<Visit>& slot = m_visits[&connection];
+    if (!slot) {
+        slot = std::make_shared<Visit>();
+        slot->connection = &connection;
+    }
+    std::shared_ptr<Visit> visit = slot;
+    Handle(lock, *visit, frame, false);
+    while (!visit->pending.empty()) {
+        const Frame next = visit->pending.front();
+        visit->pending.erase(visit->pending.begin());
+        Handle(lock, *visit, next, false);
+    }
+}
+
+void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested) {
+    if (nested && frame.command == 300) {  // a new visit waits until the running play returns
+        v.pending.push_back(frame);
+        return;
+    }
+    std::string key = v.sessionKey;
+    if (frame.command == 300 && m_issued) key = m_issued();
+    HallRequests::Request request = HallRequests::Check(frame.type, frame.command, frame.data, key);
+    m_requests.push_back(request);
+    if (!request.ok()) Problem("request " + std::to_string(frame.command) + ": " + request.problem);
+    m_changed.notify_all();
+    if (v.left) {
+        Problem("request " + std::to_string(frame.command) + " after the leave request");
+        return;
+    }
+    switch (frame.command) {
+        case 300:
+            if (OnLogin(v, request)) Play(lock, v);
+            break;
+        case 100:
+            if (m_answerHeart) Send(v, HallRecords::R_HEART, {});
+            break;
+        case 420:
+            OnBet(v, request);
+            break;
+        case 410:
+            Send(v, HallRecords::R_HISTORY, HallRecords::History(v.winners));
+            break;
+        case 360:
+            Send(v, HallRecords::R_ONLINE_NUM, HallRecords::OnlineNum(12));
+            break;
+        case 370: {
+            Bytes users = HallRecords::User(v.script.myUserId, "me", 0, 0, v.gold);
+            const Bytes bot = HallRecords::User(900, "bot", 1, 3, 250000);
+            users.insert(users.end(), bot.begin(), bot.end());
+            Send(v, HallRecords::R_USER_LIST_START, {});
+            Send(v, HallRecords::R_USER_LIST_DATA, users);
+            Send(v, HallRecords::R_USER_LIST_END, {});
+            break;
+        }
+        case 361:
+            Send(v, HallRecords::R_HONG_BAO, HallRecords::HongBao(v.script.myUserId, "a red packet"));
+            break;
+        case 321:
+            // The server ends the visit as it does for any closing: the
+            // client that asked to leave ignores the error.
+            Send(v, HallRecords::R_CONNECT_ERROR, HallRecords::Code(2));
+            v.left = true;
+            v.betting = false;
+            m_changed.notify_all();
+            v.connection->Close();
+            break;
+        default:
+            break;  // checked and kept
+    }
+}
+
+bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
+    if (!login.ok() || v.loggedIn) {
+        if (v.loggedIn) Problem("a second hall login on one connection");
+        return false;
+    }
+    v.loggedIn = true;
+    v.script = m_script(login);
+    v.sessionKey = login.sessionKey;
+    v.gold = v.script.gold;
+    v.gems = v.script.gems;
+    Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, v.gold));
+    Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, 1000));
+    Send(v, HallRecords::R_GAME_CONFIG,
+         HallRecords::GameConfig({100, 1000, 5000, 10000, 50000},
+                                 Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}));
+    Send(v, HallRecords::R_LOGIN_FINISHED, HallRecords::LoginFinished(v.script.keySwitch ? 1 : 0));
+    if (v.script.keySwitch) {
+        // The client switches at the frame right after 305: so does the server.
+        v.connection->SetKey(v.sessionKey);
+        v.underSession = true;
+    }
+    return true;
+}
+
+void HallPeer::OnBet(Visit& v, const HallRequests::Request& bet) {
+    if (!bet.ok()) return;
+    if (!v.betting) {
+        Problem("bet request while betting is closed");
+        return;
+    }
+    int64_t sum = 0;
+    for (int a = 0; a < kAreas; ++a) sum += bet.ints[a];
+    if (sum > v.gold) {
+        Problem("bet request above the user's gold");
+        return;
+    }
+    Areas totals{};
+    for (int a = 0; a < kAreas; ++a) {
+        v.myBets[a] += bet.ints[a];
+        totals[a] = v.totals[a] + v.myBets[a];
+    }
+    v.gold -= sum;
+    if (v.recordIndex < m_rounds.size()) m_rounds[v.recordIndex].myBets = v.myBets;
+    Send(v, HallRecords::R_XZ_RESULT, HallRecords::XZResult(totals, v.myBets, v.gold));
+}
+
+void HallPeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
+    // The client's requests are read meanwhile, so keep-alives and bets get
+    // their answers and a leave ends the play at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    while (!m_bStop && !v.left) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        lock.unlock();
+        std::optional<Frame> frame = v.connection->ExpectFrame(static_cast<int>(std::min<long long>(left, 20)));
+        const std::string error = frame ? std::string() : v.connection->LastError();
+        lock.lock();
+        if (frame) {
+            Handle(lock, v, *frame, true);
+        } else if (error != "time-out") {
+            v.left = true;  // closed or broken: the FramePeer reports it
+        }
+    }
+}
+
+void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
+    Pause(lock, v, v.script.startMs);
+    HallScript::Round round;
+    while (!m_bStop && !v.left && v.script.RoundAt(v.round, round)) {
+        v.myBets = Areas{};
+        v.totals = Areas{};
+        for (int a = 0; a < kAreas; ++a) v.totals[a] = round.totals[a];
+        v.recordIndex = m_rounds.size();
+        RoundRecord record;
+        record.index = v.round;
+        m_rounds.push_back(record);
+        const std::array<uint8_t, 9> hidden{};
+        v.betting = true;
+        Send(v, HallRecords::R_GAME_DATA,
+             HallRecords::RoundData(1, v.script.clock, v.script.length, 2, hidden, v.totals, 0));
+        Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(v.totals));
+        Pause(lock, v, v.script.bettingMs);
+        v.betting = false;
+        if (m_bStop || v.left) break;
+        Send(v, HallRecords::R_XZ_PAUSE, {});
+        Areas all{};
+        for (int a = 0; a < kAreas; ++a) all[a] = v.totals[a] + v.myBets[a];
+        Send(v, HallRecords::R_GAME_DATA, HallRecords::RoundData(2, 15, 15, 2, round.cards, all, round.winner));
+        Areas mine{};
+        int32_t myWin = 0;
+        const int winning = WinningArea(round.winner);
+        for (int a = 0; a < kAreas; ++a) {
+            if (v.myBets[a] == 0) continue;
+            if (a == winning) {
+                mine[a] = v.myBets[a] * Ratio(a);
+                v.gold += v.myBets[a] + mine[a];
+            } else {
+                mine[a] = -v.myBets[a];
+            }
+            myWin += mine[a];
+        }
+        Send(v, HallRecords::R_GAME_RESULT, HallRecords::RoundResult(mine, myWin, 900, "bot", 12000));
+        Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, v.gold));
+        v.winners.push_back(round.winner);
+        m_rounds[v.recordIndex].myWin = myWin;
+        m_rounds[v.recordIndex].finished = true;
+        m_changed.notify_all();
+        ++v.round;
+        Pause(lock, v, v.script.resultMs);
+    }
+}
+
+}  // namespace peer

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "peer/FramePeer.h"
+#include "peer/HallRecords.h"
+#include "peer/HallRequests.h"
+#include "peer/HallScript.h"
+#include "peer/LoginPeer.h"
+
+namespace peer {
+
+// The game server's betting-hall side, on a FramePeer shared with the login
+// and table sides (a connection whose login was 300 is the hall's). Each
+// hall login starts a visit played from a HallScript: 303, 304, 400, 305
+// (with the key-switch byte set the frames after it go out under the session
+// key), then the rounds. Every request is checked against its layout and
+// kept; 100 is answered with an empty body, 420 by 421 while betting is open,
+// 410, 360, 370 and 361 by their records, and 321 by 101 (room closed)
+// before the connection is closed.
+//
+// Handlers run on the connection's thread of the FramePeer; the readers may
+// be called from any thread. Stop() before the FramePeer stops.
+class HallPeer {
+public:
+    using Areas = HallRecords::Areas;
+    struct Sent {
+        uint32_t command = 0;
+        Bytes data;
+        bool sessionKey = false;  // sent under the session key
+    };
+    struct RoundRecord {
+        size_t index = 0;
+        Areas myBets{};
+        int32_t myWin = 0;
+        bool finished = false;
+    };
+    using Script = std::function<HallScript(const HallRequests::Request& login)>;
+
+    explicit HallPeer(FramePeer& frames);
+    ~HallPeer();
+    HallPeer(const HallPeer&) = delete;
+    HallPeer& operator=(const HallPeer&) = delete;
+
+    void SetScript(Script script);
+    void SetScript(const HallScript& script);
+    // The session key the login side issued, which 300 must carry (null or
+    // "": any key).
+    void SetIssuedKey(std::function<std::string()> issued);
+    // False: keep-alives get no answer (a silent server).
+    void SetAnswerHeart(bool answer);
+    // A local run: the login side signs any user in as it does by default,
+    // and the hall expects the session key it issued and plays endless
+    // rounds for that user at a pace a person can follow.
+    void ServeSignedIn(LoginPeer& login);
+    void Stop();
+
+    std::vector<HallRequests::Request> Requests() const;
+    std::vector<HallRequests::Request> Requests(uint32_t command) const;
+    std::vector<std::string> Problems() const;
+    std::vector<Sent> SentFrames() const;
+    std::vector<RoundRecord> Rounds() const;
+    size_t RoundsFinished() const;
+
+    bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
+    bool WaitRounds(size_t count, int timeoutMs = 3000) const;
+
+private:
+    struct Visit;
+    void OnRequest(PeerConnection& connection, const Frame& frame);
+    void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
+    bool OnLogin(Visit& v, const HallRequests::Request& login);
+    void OnBet(Visit& v, const HallRequests::Request& bet);
+    void Play(std::unique_lock<std::mutex>& lock, Visit& v);
+    void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
+    bool Send(Visit& v, uint32_t command, const Bytes& data);
+    void Problem(const std::string& what);
+
+    FramePeer& m_frames;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    bool m_bStop = false;
+    bool m_answerHeart = true;
+    Script m_script;
+    std::function<std::string()> m_issued;
+    std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
+    std::vector<HallRequests::Request> m_requests;
+    std::vector<std::string> m_problems;
+    std::vector<Sent> m_sent;
+    std::vector<RoundRecord> m_rounds;
+};
+
+}  // namespace peer

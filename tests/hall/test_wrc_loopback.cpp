@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/EventController.h"
+#include "core/DravoConfig.h"
+#include "core/NotificationWrapper.h"
+#include "core/ResourceLoader.h"
+#include "hall/WrcGameLayer.h"
+#include "hall/WrcGameLogic.h"
+#include "hall/WrcGameMsg.h"
+#include "hall/WrcHeart.h"
+#include "lm/Files.h"
+#include "lm/ReleasePool.h"
+#include "lm/Scene.h"
+#include "lm/Stage.h"
+#include "lm/TestKit.h"
+#include "net/CCProtocol.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
+#include "peer/FramePeer.h"
+#include "peer/HallPeer.h"
+#include "peer/TablePeer.h"
+#include "state/GameData.h"
+#include "table/logic/GameDialog.h"
+#include "table/wire/DravoGameMsg.h"
+
+namespace {
+
+// Test settings only.
+const char kBuiltinKey[] = "HallLoopKey-builtin-for-tests";
+const char kSessionKey[] = "f0e1d2c3b4a5968778695a4b3c2d1e0f";
+
+bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 4000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Counts the replies of one id the dispatcher hands out.
+class ReplyProbe : public lm::Node {
+public:
+    void onMessage(lm::Object*) { ++count; }
+    std::atomic<int> count{0};
+};
+
+class HallLoopback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lm::ReleasePool::instance().setMainThread();
+        lm::Stage::instance().reset();
+        lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
+        WrcGameLogic::desInstance();
+        GameData::desInstance();
+        const char* assets = std::getenv("DRAVO_ASSETS");
+        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        ResourceLoader::getInstance()->loadStringResource("strings.xml");
+        scene = lm::Scene::create();
+        lm::Stage::instance().startWithScene(scene);
+        lm::TestKit::frame();
+
+        hall.SetIssuedKey([] { return std::string(kSessionKey); });
+        ASSERT_TRUE(frames.Start());
+        DravoConfig* config = DravoConfig::getInstance();
+        config->setReleaseMode(0);
+        config->setBuiltInKey(kBuiltinKey);
+        config->setLoginServerIP("127.0.0.1");
+        config->setLoginServerPort(frames.port());
+        peer::Bytes session(37, 0);
+        session[0] = 1;
+        std::copy(kSessionKey, kSessionKey + 32, session.begin() + 4);
+        GameData::getInstance()->getLoginReplyBlock().storeReply(1105, session.data(), session.size());
+
+        sw = SocketWrapper::getInstance();
+        sw->initialization();
+        sw->startSendTimer();
+        MsgControl::getInstance()->startControlTimer();
+        EventController::getInstance()->startEventTimer();
+    }
+    void TearDown() override {
+        SocketWrapper::desInstance();
+        MsgControl::desInstance();
+        hall.Stop();
+        table.Stop();
+        frames.Stop();
+        EventController::getInstance()->stopEventTimer();
+        NotificationWrapper::getInstance()->unregisterNotificationListener(EventController::getInstance());
+        lm::Stage::instance().reset();
+        lm::ReleasePool::instance().drain();
+        WrcGameLogic::desInstance();
+        GameData::desInstance();
+    }
+
+    void enter(const peer::HallScript& script) {
+        hall.SetScript(script);
+        layer = WrcGameLayer::create();
+        ASSERT_NE(layer, nullptr);
+        scene->addChild(layer, 0, 6);
+    }
+    static WrcGameLogic* logic() { return WrcGameLogic::peekInstance(); }
+    // Short steps of the manual clock until pred holds (the bytes travel in real time).
+    static bool TickUntil(const std::function<bool()>& pred, int timeoutMs = 4000) {
+        return WaitFor(
+            [&] {
+                lm::TestKit::advance(0.05);
+                return pred();
+            },
+            timeoutMs);
+    }
+    bool loggedIn() {
+        return TickUntil([] { return logic() && logic()->getLoginFinished(); });
+    }
+    void expectNoProblems() {
+        const std::vector<std::string> problems = hall.Problems();
+        EXPECT_TRUE(problems.empty()) << problems[0];
+    }
+
+    peer::FramePeer frames{kBuiltinKey};
+    peer::HallPeer hall{frames};
+    peer::TablePeer table{frames};
+    lm::Scene* scene = nullptr;
+    WrcGameLayer* layer = nullptr;
+    SocketWrapper* sw = nullptr;
+};
+
+TEST_F(HallLoopback, LoginSwitchesTheKeyAndFollowsRoundsWithABet) {
+    peer::HallScript script = peer::HallScript::Rounds(2);
+    script.gold = 80000;
+    script.bettingMs = 600;
+    enter(script);
+    EXPECT_TRUE(layer->isLoadingShown());
+    ASSERT_TRUE(loggedIn());
+    EXPECT_FALSE(layer->isLoadingShown());
+    const std::vector<peer::HallRequests::Request> login = hall.Requests(300);
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_TRUE(login[0].ok()) << login[0].problem;
+    EXPECT_EQ(logic()->getMyGameInfo().gold, 80000);
+    EXPECT_EQ(logic()->getGameConfig().chips[1], 1000);
+
+    // The round start follows 305 at once, under the session key: read, so the switch was at the frame.
+    ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() >= 1; }));
+    const std::vector<peer::HallPeer::Sent> sent = hall.SentFrames();
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[3].command, 305u);
+    EXPECT_FALSE(sent[3].sessionKey);
+    EXPECT_EQ(sent[4].command, 401u);
+    EXPECT_TRUE(sent[4].sessionKey);
+
+    logic()->setMyXZGoldTmp(0, 1000);
+    logic()->setMyXZGoldTmp(2, 5000);
+    logic()->myXZConfirm();
+    ASSERT_TRUE(TickUntil([] { return logic()->getMyXZGoldConfirm(2) == 5000; }));
+    EXPECT_EQ(logic()->getMyGameInfo().gold, 74000);
+    ASSERT_TRUE(hall.WaitRounds(2, 5000));
+    ASSERT_TRUE(
+        TickUntil([] { return logic()->getRoundNumber() == 2 && logic()->getWrcStatus() == WRC_STATUS_RESULT; }));
+    const std::vector<peer::HallPeer::RoundRecord> rounds = hall.Rounds();
+    EXPECT_EQ(rounds[0].myBets[2], 5000);
+    EXPECT_EQ(hall.Requests(420).size(), 1u);
+    expectNoProblems();
+}
+
+TEST_F(HallLoopback, KeepAliveAtOnceAndEveryThirtyOneSeconds) {
+    enter(peer::HallScript::Rounds(0));
+    ASSERT_TRUE(loggedIn());
+    WrcHeart* heart = layer->getWrcHeart();
+    ASSERT_TRUE(hall.WaitRequests(100, 1));
+    ASSERT_TRUE(TickUntil([&] { return heart->getReceiveCount() == WrcHeart::kReceiveCount; }));
+    EXPECT_EQ(heart->getSentCount(), 1);
+    while (heart->getSendCount() > 0) lm::TestKit::advance(0.05);
+    EXPECT_EQ(heart->getSentCount(), 1) << "not at 30 s";
+    lm::TestKit::advance(1.0);
+    EXPECT_EQ(heart->getSentCount(), 2) << "at 31 s";
+    ASSERT_TRUE(hall.WaitRequests(100, 2));
+    for (const auto& r : hall.Requests(100)) EXPECT_TRUE(r.ok()) << r.problem;
+    EXPECT_EQ(layer->getDialog(), nullptr);
+    expectNoProblems();
+}
+
+TEST_F(HallLoopback, ASilentServerClosesTheHallAtSixtyOneSeconds) {
+    hall.SetAnswerHeart(false);
+    enter(peer::HallScript::Rounds(0));
+    ASSERT_TRUE(loggedIn());
+    for (int i = 0; i < 121; ++i) lm::TestKit::advance(0.5);  // 60.5 s
+    EXPECT_EQ(layer->getDialog(), nullptr) << "no dialog at 60 s";
+    lm::TestKit::advance(1.0);  // 61.5 s
+    ASSERT_NE(layer->getDialog(), nullptr) << "the dialog at 61 s";
+    EXPECT_EQ(layer->getDialog()->getText(), ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip"));
+    EXPECT_FALSE(layer->getWrcHeart()->isTicking());
+}
+
+TEST_F(HallLoopback, LeavingSendsTheLeaveIgnoresTheClosingAndATableVisitFollows) {
+    enter(peer::HallScript::Rounds(0));
+    ASSERT_TRUE(loggedIn());
+    ReplyProbe* probe = new ReplyProbe();
+    probe->autorelease();
+    scene->addChild(probe);
+    MsgControl::getInstance()->regMsgCallback(101, probe, protocol_selector(ReplyProbe::onMessage));
+    ASSERT_TRUE(logic()->getGameMsg()->sendLeftMsg());
+    ASSERT_TRUE(hall.WaitRequests(321, 1));
+    // The server answers the leave with 101 and closes: no dialog.
+    ASSERT_TRUE(TickUntil([&] { return probe->count == 1; }));
+    MsgControl::getInstance()->unregCallbackForTarget(probe);
+    EXPECT_EQ(layer->getDialog(), nullptr);
+    EXPECT_EQ(logic()->getLastPrompt(), "");
+    expectNoProblems();
+
+    // The same peer serves the table next, its keep-alive to the table side.
+    sw->gameClose();
+    ASSERT_TRUE(WaitFor([&] { return !sw->isGameConnected(); }));
+    const size_t hallHearts = hall.Requests(100).size();
+    auto switched = std::make_shared<std::atomic<bool>>(false);
+    sw->setGameKeySwitch([switched](const CCProtocol& m, std::string& key) {
+        if (m.getCommand() != 3005 || m.getDataLength() < 17 || m.getData()[16] == 0) return false;
+        key = kSessionKey;
+        *switched = true;
+        return true;
+    });
+    sw->gameConnect(GAME_CONNECT_DRAVO);
+    ASSERT_TRUE(WaitFor([&] { return sw->isGameConnected(); }));
+    TableLoginEntry entry;
+    entry.entryGameRoom = true;
+    entry.enterGameId = 101;
+    const TableRequest login = DravoGameMsg::sendLoginMsg(kSessionKey, entry);
+    ASSERT_TRUE(sw->gameSendMsg(login.type, login.command, reinterpret_cast<const char*>(login.data.data()),
+                                static_cast<unsigned>(login.data.size())));
+    ASSERT_TRUE(table.WaitRequests(3001, 1));
+    ASSERT_TRUE(WaitFor([&] { return switched->load(); }));
+    const TableRequest heart = DravoGameMsg::sendHeartMsg(kSessionKey);
+    ASSERT_TRUE(WaitFor([&] {
+        sw->gameSendMsg(heart.type, heart.command, reinterpret_cast<const char*>(heart.data.data()),
+                        static_cast<unsigned>(heart.data.size()));
+        return table.WaitRequests(100, 1, 50);
+    }));
+    EXPECT_EQ(hall.Requests(100).size(), hallHearts);
+}
+
+}  // namespace
