@@ -14,6 +14,7 @@
 #include "AutoPlayer.h"
 #include "CreateApplication.h"
 #include "DataFolder.h"
+#include "HallAutoPlayer.h"
 #include "LocalPeer.h"
 #include "MainLoop.h"
 #include "ServersFile.h"
@@ -130,13 +131,20 @@ int Host::run(const HostOptions& options) {
         code = 1;
     } else {
         // The auto-player needs time for the login and its hands unless the run length was given.
-        const double seconds = options.secondsGiven
-                                   ? options.seconds
-                                   : std::max(options.seconds, 30.0 + (options.fast ? 150.0 : 30.0) * options.hands);
+        // A hall round takes the local peer some 7 s of real time.
+        const double perUnit = options.hall ? (options.fast ? 120.0 : 12.0) : (options.fast ? 150.0 : 30.0);
+        const int units = options.hall ? options.rounds : options.hands;
+        const double seconds =
+            options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
         MainLoop loop(seconds, options.fast);
         AutoPlayer player(options.hands);
+        HallAutoPlayer hallPlayer(options.rounds);
         const MainLoop::End end = loop.run(
             [&] {
+                if (options.hall) {
+                    hallPlayer.update(loop.elapsed());
+                    return hallPlayer.done() || platform::JavaSide::instance().activity().exitRequested();
+                }
                 player.update(loop.elapsed());
                 return player.done() || platform::JavaSide::instance().activity().exitRequested();
             },

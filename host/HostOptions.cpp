@@ -28,7 +28,7 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -40,7 +40,9 @@ const char* HostOptions::usage() {
            "                  and at the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
-           "                  enough for them\n";
+           "                  enough for them\n"
+           "  --hall          enter the betting hall from the lobby instead of a table\n"
+           "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -71,6 +73,15 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             if (!value(text)) return false;
             if (!parseHands(text, hands)) {
                 error = "--hands wants a whole number from 1, not \"" + text + "\"";
+                return false;
+            }
+        } else if (arg == "--hall") {
+            hall = true;
+        } else if (arg == "--rounds") {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseHands(text, rounds)) {
+                error = "--rounds wants a whole number from 1, not \"" + text + "\"";
                 return false;
             }
         } else if (arg == "--servers") {

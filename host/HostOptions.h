@@ -17,7 +17,10 @@ public:
     std::string snapshotsDir;          // schematic pictures of the screens; empty: none
     static constexpr int kDefaultHands = 3;
     int hands = kDefaultHands;  // hands the auto-player plays at the table before leaving
-    bool secondsGiven = false;  // --seconds was on the command line
+    bool hall = false;          // enter the betting hall instead of a table
+    static constexpr int kDefaultRounds = 3;
+    int rounds = kDefaultRounds;  // hall rounds to follow before leaving
+    bool secondsGiven = false;    // --seconds was on the command line
     bool help = false;
 
     // False with a message for a bad command line.

@@ -291,7 +291,7 @@ void WrcGameLogic::loginFinished(const WrcLoginFinished& r) {
         m_parentLayer->loadingDismiss();
     }
     m_loginFinished = true;
-    lm::Journal::instance().record("hall", {{"event", "login finished"}, {"key switch", r.cipherSwitch ? 1 : 0}});
+    lm::Journal::instance().record("hall", {{"event", "login finished"}, {"switch", r.cipherSwitch ? 1 : 0}});
 }
 
 void WrcGameLogic::userGoldGemChange(const WrcUserGoldGem& r) {
@@ -398,6 +398,7 @@ void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
     m_myWinGoldTmp = r.myTotalWin;
     m_wrcStatus = WRC_STATUS_RESULT;
     m_userList->setisUpdate(true);
+    ++m_settled;
     journalRound("result", "my win " + std::to_string(r.myTotalWin));
 }
 

@@ -119,6 +119,7 @@ public:
     // screens), the round count and the texts the handlers showed last.
     int64_t getDeskGold() const { return m_deskGold; }
     int getRoundNumber() const { return m_round; }
+    int getRoundsSettled() const { return m_settled; }
     const std::string& getLastPrompt() const { return m_lastPrompt; }
 
     // ---- reply handlers ---------------------------------------------------
@@ -202,6 +203,7 @@ private:
     int64_t m_deskGold = 0;
     int m_round = 0;
     int m_logins = 0;
+    int m_settled = 0;
     std::string m_lastPrompt;
     std::vector<TableRequest> m_sent;
 };
