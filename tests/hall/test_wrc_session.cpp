@@ -4,6 +4,7 @@
 #include "HallFixture.h"
 #include "hall/WrcHistoryData.h"
 #include "lm/Journal.h"
+#include "net/MsgControl.h"
 
 namespace {
 
@@ -197,10 +198,20 @@ TEST_F(WrcSession, LoginGoesOutOnlyWithAHallScreen) {
 }
 
 TEST_F(WrcSession, EachVisitRegistersAndTheSessionEndsWithTheLayer) {
+    MsgControl* mc = MsgControl::getInstance();
+    for (int32_t id : WrcGameMsg::CommonWrcMsg) EXPECT_EQ(mc->callbackCount(id), 1u) << id;
     WrcGameMsg* first = msg();
     EXPECT_TRUE(first->isRegistered());
     first->close();
     EXPECT_FALSE(first->isRegistered());
+    for (int32_t id : WrcGameMsg::CommonWrcMsg) EXPECT_EQ(mc->callbackCount(id), 0u) << id;
+    newLayer();
+    for (int32_t id : WrcGameMsg::CommonWrcMsg) EXPECT_EQ(mc->callbackCount(id), 1u) << id;
+    // The messenger goes with the session, its registrations with it.
+    m_scene->removeChildByTag(6, true);
+    m_layer = nullptr;
+    lm::ReleasePool::instance().drain();
+    for (int32_t id : WrcGameMsg::CommonWrcMsg) EXPECT_EQ(mc->callbackCount(id), 0u) << id;
     newLayer();
     EXPECT_TRUE(msg()->isRegistered());
     login();
