@@ -132,7 +132,11 @@ void WrcGameLayer::displayToast(const std::string& text, float size) {
 void WrcGameLayer::displayLoading() {
     m_loadingMode = true;
     if (getChildByTag(kTagLoading)) return;
-    if (GameLoadingLayer* l = GameLoadingLayer::create()) addChild(l, kZLoading, kTagLoading);
+    if (GameLoadingLayer* l = GameLoadingLayer::create()) {
+        // The table's overlay without its poker tip: the hall's own circle comes with its desk menu.
+        if (l->getChildByTag(GameLoadingLayer::kTagText)) l->removeChildByTag(GameLoadingLayer::kTagText, true);
+        addChild(l, kZLoading, kTagLoading);
+    }
 }
 
 void WrcGameLayer::loadingDismiss() {

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "HallFixture.h"
+#include "hall/WrcChatDataMgr.h"
 #include "hall/WrcHistoryData.h"
+#include "hall/WrcUserListData.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
 
@@ -214,6 +216,15 @@ TEST_F(WrcSession, EachVisitRegistersAndTheSessionEndsWithTheLayer) {
     for (int32_t id : WrcGameMsg::CommonWrcMsg) EXPECT_EQ(mc->callbackCount(id), 0u) << id;
     newLayer();
     EXPECT_TRUE(msg()->isRegistered());
+    login();
+    feed(322, R::UserChat(5, "ann", 3));
+    feed(360, R::OnlineNum(9));
+    feed(410, R::History({1, 2}));
+    // The chat, user-list and trend stores die with the session: the next visit starts empty.
+    newLayer();
+    EXPECT_TRUE(logic()->getWrcChatDataPtr()->calls().empty());
+    EXPECT_EQ(logic()->getUserListData()->getonlinenum(), 0);
+    EXPECT_TRUE(logic()->getGameHistoryData()->winners().empty());
     login();
     EXPECT_EQ(logic()->getMyGameInfo().userId, kMe);
 }
