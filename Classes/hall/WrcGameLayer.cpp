@@ -42,11 +42,10 @@ bool WrcGameLayer::init() {
 WrcGameLayer::~WrcGameLayer() {
     lm::Stage::instance().getScheduler()->unschedule(kExitKey, this);
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) receiver->clearFeePushNotify(this);
+    // The session ends with its layer; one a newer hall layer took over stays.
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    if (logic && logic == m_logic) {
-        if (logic->getParentLayer() == this) logic->setParentLayer(nullptr);
+    if (logic && logic == m_logic && (!logic->getParentLayer() || logic->getParentLayer() == this))
         WrcGameLogic::desInstance();
-    }
 }
 
 void WrcGameLayer::initLogic() {

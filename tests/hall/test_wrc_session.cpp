@@ -230,3 +230,21 @@ TEST_F(WrcSession, EachVisitRegistersAndTheSessionEndsWithTheLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WrcSession, AnOlderLayerGoingLateLeavesTheNewerLayersSession) {
+    WrcGameLayer* old = m_layer;
+    old->retain();  // still held somewhere while the hall is entered again
+    m_scene->removeChildByTag(6, true);
+    m_layer = WrcGameLayer::create();
+    m_scene->addChild(m_layer, 0, 6);
+    ASSERT_EQ(logic()->getParentLayer(), m_layer);
+    old->release();
+    lm::ReleasePool::instance().drain();
+    ASSERT_NE(WrcGameLogic::peekInstance(), nullptr);
+    login();
+    EXPECT_EQ(logic()->getMyGameInfo().userId, kMe);
+}
+
+}  // namespace
