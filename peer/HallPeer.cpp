@@ -242,8 +242,13 @@ void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame&
 }
 
 bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
-    if (!login.ok() || v.loggedIn) {
-        if (v.loggedIn) Problem("a second hall login on one connection");
+    if (v.loggedIn) {
+        Problem("a second hall login on one connection");
+        return false;
+    }
+    if (!login.ok()) {
+        // Refused as a server refuses an unknown session.
+        Send(v, HallRecords::R_LOGIN_FAILED, HallRecords::Code(103));
         return false;
     }
     v.loggedIn = true;

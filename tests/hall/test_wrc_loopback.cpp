@@ -245,3 +245,18 @@ TEST_F(HallLoopback, LeavingSendsTheLeaveIgnoresTheClosingAndATableVisitFollows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HallLoopback, ALoginWithAnotherKeyIsRefused) {
+    hall.SetIssuedKey([] { return std::string("another-session-key"); });
+    enter(peer::HallScript::Rounds(1));
+    ASSERT_TRUE(TickUntil([&] { return layer->getDialog() != nullptr; }));
+    EXPECT_EQ(layer->getDialog()->getText(),
+              ResourceLoader::getInstance()->getStringByKey("game_network_tracking_fail_tip"));
+    EXPECT_FALSE(logic()->getLoginFinished());
+    ASSERT_EQ(hall.Problems().size(), 1u);
+    EXPECT_NE(hall.Problems()[0].find("not the session key the login side issued"), std::string::npos);
+}
+
+}  // namespace
