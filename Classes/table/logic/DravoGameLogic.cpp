@@ -23,7 +23,6 @@
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/SlotTipRules.h"
-#include "table/logic/TableText.h"
 #include "table/seats/CGamePlaySendCard.h"
 #include "table/seats/CGamePlayer.h"
 #include "table/seats/CGamePlayerHandCard.h"
@@ -70,6 +69,7 @@
 #include "table/wire/MSG_UserPresent.h"
 #include "table/wire/MSG_UserStatusChange.h"
 #include "table/wire/MSG_UserUseDJAction.h"
+#include "utils/TableText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "TableLogicFixture.h"
 #include "core/ResourceLoader.h"
-#include "table/logic/TableText.h"
+#include "utils/TableText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "table/logic/TableText.h"
+#include "utils/TableText.h"
 
 #include <vector>
 
