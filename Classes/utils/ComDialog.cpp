@@ -66,11 +66,17 @@ bool ComDialog::display(const std::string& text, int type) {
         }
     }
     if (!SceneOverlay::show(dim, kTag)) return false;
+    m_level = 0;
     lm::Journal::instance().record("dialog", {{"text", text}});
     return true;
 }
 
-void ComDialog::dismiss() { SceneOverlay::remove(kTag); }
+bool ComDialog::dismiss() {
+    m_level = 0;
+    return SceneOverlay::remove(kTag);
+}
+
+bool ComDialog::checkDialogLev() const { return m_level > 0 && isShown(); }
 
 bool ComDialog::isShown() const { return SceneOverlay::find(kTag) != nullptr; }
 

@@ -26,8 +26,15 @@ public:
     // Type 0 or 1: a text body (0 centred, 1 left-aligned); type 2: an empty 420 x 380
     // frame for the caller's content. False when no scene runs.
     bool display(const std::string& text, int type);
-    void dismiss();
+    // True when a shown dialog was closed.
+    bool dismiss();
     bool isShown() const;
+
+    // A dialog at a protected level (above 0) is not closed by the back key; a new dialog
+    // starts at level 0.
+    void setDialogLev(int level) { m_level = level; }
+    // True while a shown dialog is at a protected level.
+    bool checkDialogLev() const;
 
     // The close cross at the frame's top right; it dismisses the dialog.
     bool setDialogCloseBtn();
@@ -42,4 +49,7 @@ public:
 
     // The frame of the dialog shown, for callers that fill a type-2 dialog.
     lm::Node* getFrame() const;
+
+private:
+    int m_level = 0;
 };

@@ -59,6 +59,24 @@ TEST_F(SharedWidgets, OneOfEachOnTheRunningScene) {
     EXPECT_EQ(journalCount("toast", "toast 2"), 1u);
 }
 
+// The back key asks whether a dialog is protected and whether dismiss closed one.
+TEST_F(SharedWidgets, DialogLevelAndDismissResult) {
+    ComDialog* d = ComDialog::getInstance();
+    EXPECT_FALSE(d->dismiss());  // nothing shown
+    ASSERT_TRUE(d->display("session ended", 0));
+    EXPECT_FALSE(d->checkDialogLev());
+    d->setDialogLev(1);
+    EXPECT_TRUE(d->checkDialogLev());
+    // A new dialog starts unprotected.
+    ASSERT_TRUE(d->display("another", 0));
+    EXPECT_FALSE(d->checkDialogLev());
+    d->setDialogLev(1);
+    EXPECT_TRUE(d->dismiss());
+    EXPECT_FALSE(d->isShown());
+    EXPECT_FALSE(d->checkDialogLev());
+    EXPECT_FALSE(d->dismiss());
+}
+
 TEST_F(SharedWidgets, NothingWithoutAScene) {
     lm::Stage::instance().end();
     EXPECT_FALSE(ComDialog::getInstance()->display("x", 0));
