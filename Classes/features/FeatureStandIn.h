@@ -5,20 +5,27 @@
 
 #include "lm/Layer.h"
 
-// The shared body of the table's pop-ups that are not built yet (shop, chat,
-// slot machine, lottery, cups, tournament screens, bankruptcy relief,
-// invitations, player card), each under its own class: a named,
-// touch-swallowing layer with a close action. The table layer opens them
-// under their tags.
-class TableFeatureStandIn : public lm::Layer {
+// The shared body of the pop-ups and dialogs that are not built yet (the table's shop,
+// chat, slot machine, lottery, cups, tournament screens, bankruptcy relief, invitations,
+// player card; the lobby's dialogs), each under its own class: a named, touch-swallowing
+// layer with its name as body (tag 100), a close button (tag 200) and, where the opener
+// relies on one, an action button of its own. The opener adds it under its tag and says
+// how it closes.
+class FeatureStandIn : public lm::Layer {
 public:
-    // Run once when the pop-up closes (the opener forgets its tag).
+    static constexpr int kBodyTag = 100;
+    static constexpr int kCloseTag = 200;
+    static constexpr int kMenuTag = 300;
+
+    // Run once when the pop-up closes by its own dismiss (the opener forgets its tag). A
+    // pop-up removed by its opener does not run it: what must happen at any close lives
+    // in the destructor.
     void setCloseCallback(std::function<void()> cb) { m_onClose = std::move(cb); }
-    void dismiss();
-    const char* typeName() const override { return "TableFeatureStandIn"; }
+    virtual void dismiss();
+    const char* typeName() const override { return "FeatureStandIn"; }
 
 protected:
-    TableFeatureStandIn() = default;
+    FeatureStandIn() = default;
     // Builds a pop-up of that class under that name; null when it fails.
     template <class Popup>
     static Popup* make(const std::string& name) {
@@ -31,6 +38,8 @@ protected:
         return p;
     }
     bool initStandIn(const std::string& name);
+    // An action button beside the close button, under its tag in the button menu.
+    void addButton(int tag, const std::string& caption, std::function<void()> action);
 
 private:
     std::function<void()> m_onClose;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/TableFeatureStandIn.h"
+#include "features/FeatureStandIn.h"
 
 // The see-through prop's mode choice. Until it is built: the least pop-up, named, with a close action.
-class GameDJTSMode : public TableFeatureStandIn {
+class GameDJTSMode : public FeatureStandIn {
 public:
     static GameDJTSMode* create() { return make<GameDJTSMode>("GameDJTSMode"); }
     const char* typeName() const override { return "GameDJTSMode"; }

@@ -20,20 +20,36 @@ void ComMsgReceiver::initMsgReceiver() { m_receiving = true; }
 
 void ComMsgReceiver::uninitMsgReceiver() { m_receiving = false; }
 
-void ComMsgReceiver::setFeePushNotify(const void* owner, Hook hook) {
-    if (!hook) owner = nullptr;
-    m_feePushOwner = owner;
-    m_feePush = std::move(hook);
+void ComMsgReceiver::OwnedHook::set(const void* o, Hook h) {
+    if (!h || !o) {
+        owner = nullptr;
+        hook = nullptr;
+        return;
+    }
+    owner = o;
+    hook = std::move(h);
 }
 
-void ComMsgReceiver::clearFeePushNotify(const void* owner) {
-    if (owner == nullptr || owner != m_feePushOwner) return;
-    m_feePushOwner = nullptr;
-    m_feePush = nullptr;
+void ComMsgReceiver::OwnedHook::clear(const void* o) {
+    if (o == nullptr || o != owner) return;
+    owner = nullptr;
+    hook = nullptr;
 }
 
-void ComMsgReceiver::callFeePushNotify() {
-    // A copy: the hook may replace itself.
-    Hook hook = m_feePush;
-    if (hook) hook();
+void ComMsgReceiver::OwnedHook::call() const {
+    Hook copy = hook;
+    if (copy) copy();
 }
+
+void ComMsgReceiver::setFeePushNotify(const void* owner, Hook hook) { m_feePush.set(owner, std::move(hook)); }
+void ComMsgReceiver::clearFeePushNotify(const void* owner) { m_feePush.clear(owner); }
+void ComMsgReceiver::setGetGemNotify(const void* owner, Hook hook) { m_getGem.set(owner, std::move(hook)); }
+void ComMsgReceiver::clearGetGemNotify(const void* owner) { m_getGem.clear(owner); }
+void ComMsgReceiver::setOtherMessageNotify(const void* owner, Hook hook) { m_otherMessage.set(owner, std::move(hook)); }
+void ComMsgReceiver::clearOtherMessageNotify(const void* owner) { m_otherMessage.clear(owner); }
+void ComMsgReceiver::setGameOtherMessageNotify(const void* owner, Hook hook) {
+    m_gameOtherMessage.set(owner, std::move(hook));
+}
+void ComMsgReceiver::clearGameOtherMessageNotify(const void* owner) { m_gameOtherMessage.clear(owner); }
+
+void ComMsgReceiver::callFeePushNotify() { m_feePush.call(); }

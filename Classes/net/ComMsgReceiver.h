@@ -3,7 +3,12 @@
 #include <functional>
 
 // The push receiver: the lobby pushes that change the user's account, and the hooks the
-// screens set for them. Until the pushes are handled it holds only the payment-push hook.
+// screens set for them. Until the pushes are handled it holds the hooks and runs them
+// when asked.
+//
+// Each hook is held for the screen that set it: the last setter wins, and a clear only
+// empties the hook while its owner still holds it. A new screen is built before the old
+// one goes, so a blind clear from the old one would leave the new one without its hook.
 class ComMsgReceiver {
 public:
     using Hook = std::function<void()>;
@@ -17,19 +22,42 @@ public:
     void uninitMsgReceiver();
     bool isReceiving() const { return m_receiving; }
 
-    // The one payment-push hook, held for the layer that set it: the last setter wins,
-    // an empty hook clears it.
+    // An empty hook or a null owner clears the hook whoever held it.
     void setFeePushNotify(const void* owner, Hook hook);
-    // Clears the hook only while that owner still holds it.
     void clearFeePushNotify(const void* owner);
-    const void* getFeePushOwner() const { return m_feePushOwner; }
-    // Runs the hook, when one is set.
+    const void* getFeePushOwner() const { return m_feePush.owner; }
+    void setGetGemNotify(const void* owner, Hook hook);
+    void clearGetGemNotify(const void* owner);
+    const void* getGetGemOwner() const { return m_getGem.owner; }
+    // The lobby's and the table's hooks for the pushed settings record.
+    void setOtherMessageNotify(const void* owner, Hook hook);
+    void clearOtherMessageNotify(const void* owner);
+    const void* getOtherMessageOwner() const { return m_otherMessage.owner; }
+    void setGameOtherMessageNotify(const void* owner, Hook hook);
+    void clearGameOtherMessageNotify(const void* owner);
+    const void* getGameOtherMessageOwner() const { return m_gameOtherMessage.owner; }
+
+    // Each runs its hook, when one is set.
     void callFeePushNotify();
+    void callGetGemNotify() { m_getGem.call(); }
+    void callOtherMessageNotify() { m_otherMessage.call(); }
+    void callGameOtherMessageNotify() { m_gameOtherMessage.call(); }
 
 private:
+    struct OwnedHook {
+        const void* owner = nullptr;
+        Hook hook;
+        void set(const void* o, Hook h);
+        void clear(const void* o);
+        // A copy runs, so that the hook may replace or clear itself.
+        void call() const;
+    };
+
     ComMsgReceiver() = default;
 
     bool m_receiving = false;
-    const void* m_feePushOwner = nullptr;
-    Hook m_feePush;
+    OwnedHook m_feePush;
+    OwnedHook m_getGem;
+    OwnedHook m_otherMessage;
+    OwnedHook m_gameOtherMessage;
 };

@@ -16,4 +16,17 @@ void DataStatistics::cleanup() {
     s_stats = nullptr;
 }
 
-void DataStatistics::init() { m_payEntries.clear(); }
+void DataStatistics::init() { cleanAllDataStatistics(); }
+
+std::string DataStatistics::getAllDataStatistics() const {
+    if (m_payEntries.empty() && m_lobButtons.empty()) return "";
+    std::string text;
+    for (int kind : m_payEntries) text += (text.empty() ? "epay_" : ",epay_") + std::to_string(kind);
+    for (int button : m_lobButtons) text += (text.empty() ? "lbtn_" : ",lbtn_") + std::to_string(button);
+    return text;
+}
+
+void DataStatistics::cleanAllDataStatistics() {
+    m_payEntries.clear();
+    m_lobButtons.clear();
+}

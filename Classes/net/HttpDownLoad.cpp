@@ -1,5 +1,7 @@
 #include "net/HttpDownLoad.h"
 
+#include "net/DataStatistics.h"
+
 namespace {
 HttpDownLoad* g_loader = nullptr;
 }
@@ -31,4 +33,9 @@ void HttpDownLoad::imageDownloaded(int userId) {
     const auto receivers = m_receivers;
     for (const auto& r : receivers)
         if (m_receivers.count(r.first)) r.second(userId);
+}
+
+void HttpDownLoad::httpPostStatisticsData() {
+    DataStatistics* stats = DataStatistics::peekInstance();
+    if (stats && !stats->getAllDataStatistics().empty()) ++m_statisticsPosts;
 }

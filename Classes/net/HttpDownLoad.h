@@ -26,7 +26,13 @@ public:
     // A picture of that user is now in the local cache.
     void imageDownloaded(int userId);
 
+    // Uploads the click statistics when there are any. Until the upload is built it
+    // counts the uploads it would make.
+    void httpPostStatisticsData();
+    int getStatisticsPosts() const { return m_statisticsPosts; }
+
 private:
     std::map<const void*, Receiver> m_receivers;
     std::vector<int> m_requested;
+    int m_statisticsPosts = 0;
 };
