@@ -39,9 +39,8 @@ bool SpeakerMsgHelper::insertMessage(SpeakerMsg& m) {
 void SpeakerMsgHelper::searchMessage() {
     clearSpeakerMsg();
     std::vector<Row> rows = s_rows;
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq;
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq; });
     for (const Row& r : rows) {
         if (static_cast<int>(m_messages.size()) >= kShown) break;
         SpeakerMsg* m = new SpeakerMsg();

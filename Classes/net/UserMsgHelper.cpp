@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/UserData.h"
+#include "state/UserData.h"
 #include "net/UserMsg.h"
 
 // Until the SQLite store is built the rows live in memory for the process.
@@ -54,13 +54,12 @@ void UserMsgHelper::searchMessage(int peerId, bool onlyFromPeer) {
     const int me = ownId();
     std::vector<Row> rows;
     for (const Row& r : s_rows) {
-        const bool keep = onlyFromPeer ? (r.receiver == me && r.sender == peerId)
-                                       : (r.receiver == peerId || r.sender == peerId);
+        const bool keep =
+            onlyFromPeer ? (r.receiver == me && r.sender == peerId) : (r.receiver == peerId || r.sender == peerId);
         if (keep) rows.push_back(r);
     }
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq;
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq; });
     for (const Row& r : rows) {
         UserMsg* m = new UserMsg();
         m->setMsgId(r.id);

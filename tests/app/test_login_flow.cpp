@@ -53,6 +53,8 @@ TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
     EXPECT_EQ(u->getNickname(), device.deviceName);
     EXPECT_EQ(u->getGold(), 50000);
     EXPECT_FALSE(u->getFirstLobby());
+    // The user bar comes with the entry animation.
+    ASSERT_TRUE(runUntil([] { return find("lobbyGold") != nullptr; }, 2));
     EXPECT_EQ(lm::TestKit::textOf(find("lobbyName")), device.deviceName);
     EXPECT_EQ(lm::TestKit::textOf(find("lobbyGold")), "50,000");
     EXPECT_EQ(GameData::getInstance()->getNormalRoomNum(0, 0), 1);

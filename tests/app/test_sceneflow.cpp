@@ -5,6 +5,7 @@
 #include "app/WrcScene.h"
 #include "lm/Scene.h"
 #include "lm/TestKit.h"
+#include "lobby/LobbyLayer.h"
 
 namespace {
 
@@ -185,8 +186,9 @@ TEST_F(SceneFlowTest, PaymentHookFollowsTheLayerThatSetIt) {
     EXPECT_EQ(receiver->getFeePushOwner(), hallLayer);
 
     ec()->returnToLobby();
-    frame();  // the hall goes: no hook outlives its layer
-    EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
+    frame();  // the hall goes: the new hub holds the hook, no hook outlives its layer
+    ASSERT_NE(LobbyLayer::getLobby(), nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), LobbyLayer::getLobby());
 }
 
 // Each owner's destructor clears its own hook: the table's, the room's, the hall's.
@@ -208,8 +210,49 @@ TEST_F(SceneFlowTest, ADestroyedLayerTakesItsPaymentHookWithIt) {
         EXPECT_EQ(receiver->getFeePushOwner(), layer) << c.name;
         ec()->returnToLobby();
         frame();
-        EXPECT_EQ(receiver->getFeePushOwner(), nullptr) << c.name;
+        // The hub was built before the layer went, and keeps its hook.
+        ASSERT_NE(LobbyLayer::getLobby(), nullptr) << c.name;
+        EXPECT_EQ(receiver->getFeePushOwner(), LobbyLayer::getLobby()) << c.name;
     }
+}
+
+// The next screen is built before the old one goes: from the lobby to the table and back
+// each hook stays with the screen that set it last, and each screen clears only its own.
+TEST_F(SceneFlowTest, HooksKeepTheirOwnersFromLobbyToTableAndBack) {
+    startAtLogin();
+    ec()->longinEnterLob();
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    LobbyLayer* hub = LobbyLayer::getLobby();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), hub);
+    EXPECT_EQ(receiver->getGetGemOwner(), hub);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), hub);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), nullptr);
+
+    ec()->enterDravoGame();
+    lm::Node* table = lm::Stage::instance().getNextScene()->getChildByTag(GameScene::kTableTag);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), table);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), table);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), hub);
+    frame();  // the hub goes now, and leaves the table its hooks
+    EXPECT_EQ(LobbyLayer::getLobby(), nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), table);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), table);
+    EXPECT_EQ(receiver->getGetGemOwner(), nullptr);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), nullptr);
+
+    ec()->returnToLobby();
+    LobbyLayer* back = LobbyLayer::getLobby();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(receiver->getFeePushOwner(), back);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), back);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), table);
+    frame();  // the table goes now
+    EXPECT_EQ(receiver->getFeePushOwner(), back);
+    EXPECT_EQ(receiver->getGetGemOwner(), back);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), back);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), nullptr);
 }
 
 TEST_F(SceneFlowTest, PaymentHookRunsForItsOwnerOnly) {

@@ -133,7 +133,9 @@ bool DravoGameLayer::init() {
     addKeyListener(keys);
 
     DravoGameLogic::getInstance()->setParentLayer(this);
-    ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    receiver->setFeePushNotify(this, [this] { refreashMyGold(); });
+    receiver->setGameOtherMessageNotify(this, [this] { gameOtherMessagePush(); });
     deskMenu->initMenuCommon();
     // Requests made before this layer (an earlier table) are not this table's.
     m_linkCallsServed = CGameTableLink::getLayerCalls().size();
@@ -204,7 +206,11 @@ void DravoGameLayer::onExit() {
 
 DravoGameLayer::~DravoGameLayer() {
     lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
-    if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) receiver->clearFeePushNotify(this);
+    // Only while this layer still holds them: a newer screen may have set them already.
+    if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
+        receiver->clearFeePushNotify(this);
+        receiver->clearGameOtherMessageNotify(this);
+    }
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
         if (logic->getParentLayer() == this) {
             logic->getProcessManager()->clear();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/FeatureStandIn.h"
+
+namespace lm {
+class Object;
+}
+class SpeakerMsg;
+
+// The friend list (tag 1010 on the hub): one row per friend with an unread mark, the
+// latest loudspeaker line and the gift red point. A row opens the chat with that friend
+// (tag 1013), its card button the friend card (tag 1012). It closes through the hub's
+// stack like every lobby dialog.
+class FriendLayer : public FeatureStandIn {
+public:
+    static constexpr int kListTag = 400;
+    static constexpr int kSpeakerTag = 401;
+    static constexpr int kGiftRedTag = 402;
+    // Rows are list children 1, 2, ... in the order of the reply; in each row:
+    static constexpr int kRowNameTag = 1;
+    static constexpr int kRowUnreadTag = 2;
+    static constexpr int kRowMenuTag = 3;
+    static constexpr int kRowChatTag = 1;
+    static constexpr int kRowCardTag = 2;
+
+    struct Friend {
+        int userId;
+        std::string nickname;
+        bool online;
+    };
+
+    static FriendLayer* create();
+    const char* typeName() const override { return "FriendLayer"; }
+    ~FriendLayer() override;
+
+    // Asks the server for the list; the reply comes to friendRspNotify.
+    void getFriendList();
+    void friendRspNotify(lm::Object* message);
+    // The loudspeaker line shown at the top.
+    void renewUpSpeaker(SpeakerMsg* message);
+    // The gift red point from the pushed settings record.
+    void renewUpGiftRed();
+    // The unread marks from the message store.
+    void updateFriendMsg();
+
+    const std::vector<Friend>& getFriends() const { return m_friends; }
+    lm::Node* getRow(size_t index) const;
+    void openChat(size_t index);
+    void openCard(size_t index);
+
+    // Some friend wrote and the user has not read it.
+    static bool hasUnreadMessages();
+
+private:
+    friend class FeatureStandIn;
+    FriendLayer() = default;
+    void buildRows();
+
+    std::vector<Friend> m_friends;
+};
