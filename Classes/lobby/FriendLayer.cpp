@@ -134,8 +134,7 @@ bool FriendLayer::hasUnreadMessages() { return !unreadSenders().empty(); }
 void FriendLayer::openChat(size_t index) {
     LobbyLayer* hub = LobbyLayer::getLobby();
     if (!hub || index >= m_friends.size()) return;
-    hub->openLobbyDialog(ChatLayer::create(m_friends[index].userId, m_friends[index].nickname),
-                         LobbyLayer::kTagChat);
+    hub->openLobbyDialog(ChatLayer::create(m_friends[index].userId, m_friends[index].nickname), LobbyLayer::kTagChat);
 }
 
 void FriendLayer::openCard(size_t index) {

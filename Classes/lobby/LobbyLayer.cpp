@@ -160,7 +160,6 @@ LobbyLayer::~LobbyLayer() {
         store->clearObserveUserMsg(this, protocol_selector(LobbyLayer::lobbyUserNotice));
     }
     HttpDownLoad::getInstance()->clearImageCallback(this);
-    if (m_touchListener) m_touchListener->release();
     delete m_post;
     m_layerStack.clear();
 }
@@ -181,9 +180,6 @@ bool LobbyLayer::init() {
         if (static_cast<uint32_t>(userId) == UserData::getInstance()->getId()) downUserHeadRsp(nullptr);
     });
 
-    m_touchListener = lm::TouchListener::create();
-    m_touchListener->retain();
-    m_touchListener->setSwallow(true);
     lm::KeyListener* keys = lm::KeyListener::create();
     keys->onBack = [this] { onKeyReleased(kKeyBack); };
     addKeyListener(keys);
@@ -365,7 +361,7 @@ void LobbyLayer::placeScenery(bool animated) {
         beauty->startAction(lm::act::easeOut(lm::act::moveBy(0.8f, lm::Vec2(dx, 0)), 2));
         if (card) card->startAction(lm::act::easeOut(lm::act::moveBy(0.8f, lm::Vec2(dx, 0)), 2));
     }
-    beauty->addTouchListener(cloneListener());
+    beauty->addTouchListener(cloneListener(beauty));
 }
 
 void LobbyLayer::initEnterAction() {
@@ -1151,24 +1147,25 @@ void LobbyLayer::playMusice(float) {
 
 // ---- touches ----------------------------------------------------------------------------------
 
-lm::TouchListener* LobbyLayer::cloneListener() {
+lm::TouchListener* LobbyLayer::cloneListener(lm::Node* owner) {
     lm::TouchListener* l = lm::TouchListener::create();
     l->setSwallow(true);
-    l->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
+    l->onBegan = [this, owner](const lm::Touch& t) { return onTouchBegan(t, owner); };
     l->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
     return l;
 }
 
-bool LobbyLayer::onTouchBegan(const lm::Touch& t) {
+bool LobbyLayer::onTouchBegan(const lm::Touch& t, lm::Node* owner) {
     const lm::Vec2 p = t.getLocation();
-    if (lm::Node* beauty = getChildByTag(kTagBeauty))
-        if (beauty->hitTest(p)) {
-            lm::Node* icon = getChildByTag(kTagNoticeIcon);
-            return !(icon && icon->hitTest(p));
-        }
-    if (lm::Node* bar = getChildByTag(kTagSpeakerBar))
-        if (bar->hitTest(p)) return true;
-    return getChildByTag(kTagSpeakerDrop) != nullptr;
+    // The open drop-down takes every touch: one outside it closes it.
+    if (owner->getTag() == kTagSpeakerDrop) return true;
+    if (!owner->hitTest(p)) return false;
+    if (owner->getTag() == kTagBeauty) {
+        // The notice button sits on the hostess.
+        lm::Node* icon = getChildByTag(kTagNoticeIcon);
+        return !(icon && icon->hitTest(p));
+    }
+    return true;
 }
 
 void LobbyLayer::onTouchEnded(const lm::Touch& t) {
@@ -1219,15 +1216,21 @@ lm::Color3 LobbyLayer::speakerColor(int msgClass) {
 
 void LobbyLayer::initSpeakerBg() {
     if (getChildByTag(kTagSpeakerBar)) return;
-    lm::NineSlice* bar = MyGuiUtils::add9ImageWithFrameName(this, "lob_speaker_bg_1.png",
-                                                            lm::Rect(178, m_visibleSize.height - 44, 496, 36),
-                                                            lm::Rect(8, 8, 11, 11), kBottomLeft, 60, kTagSpeakerBar);
-    if (!bar) return;
+    lm::Node* bar = MyGuiUtils::add9ImageWithFrameName(this, "lob_speaker_bg_1.png",
+                                                       lm::Rect(178, m_visibleSize.height - 44, 496, 36),
+                                                       lm::Rect(8, 8, 11, 11), kBottomLeft, 60, kTagSpeakerBar);
+    if (!bar) {
+        // Without its artwork the bar still holds the line and takes touches.
+        bar = lm::Node::create();
+        bar->setAnchorPoint(kBottomLeft);
+        bar->setPosition(178, m_visibleSize.height - 44);
+        addChild(bar, 60, kTagSpeakerBar);
+    }
     bar->setContentSize(lm::Size(496, 36));
     MyGuiUtils::addImageWithFrameName(bar, "lobby_speaker_4.png", lm::Vec2(6, 18), kMiddleLeft, 1, kTagSpeakerIcon);
     MyGuiUtils::addImageWithFrameName(bar, "speaker_pull_down.png", lm::Vec2(494, 18), kMiddleRight, 1,
                                       kTagSpeakerPull);
-    bar->addTouchListener(cloneListener());
+    bar->addTouchListener(cloneListener(bar));
 }
 
 void LobbyLayer::initEditBox() {
@@ -1297,7 +1300,7 @@ void LobbyLayer::initSpeakerView() {
             addChild(drop, 50, kTagSpeakerDrop);
         }
         drop->setContentSize(lm::Size(496, 200));
-        drop->addTouchListener(cloneListener());
+        drop->addTouchListener(cloneListener(drop));
     }
     const float inner = 194;
     lm::Node* lines = lm::Node::create();

@@ -186,9 +186,11 @@ public:
 private:
     LobbyLayer();
 
-    bool onTouchBegan(const lm::Touch& touch);
+    // The hostess, the loudspeaker bar and its drop-down each carry a copy of the hub's
+    // touch listener.
+    bool onTouchBegan(const lm::Touch& touch, lm::Node* owner);
     void onTouchEnded(const lm::Touch& touch);
-    lm::TouchListener* cloneListener();
+    lm::TouchListener* cloneListener(lm::Node* owner);
 
     // Adds a dialog at z 1000 under its tag, closing through the stack; pushes the tag.
     void openDialog(FeatureStandIn* dialog, int tag, bool push);
@@ -227,7 +229,6 @@ private:
     SystemPostPush* m_post = nullptr;
     OtherMessagePush* m_otherPush = nullptr;
     std::deque<int> m_layerStack;
-    lm::TouchListener* m_touchListener = nullptr;
     bool m_rewardPending = false;
     bool m_registered = false;
 };

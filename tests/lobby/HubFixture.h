@@ -12,9 +12,9 @@
 #include "lm/Scene.h"
 #include "lm/TestKit.h"
 #include "lobby/LobbyLayer.h"
-#include "protocol/OtherMessagePush.h"
 #include "net/CCProtocol.h"
 #include "peer/LobbyPeer.h"
+#include "protocol/OtherMessagePush.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 #include "utils/WaitingLayer.h"
@@ -108,12 +108,18 @@ struct HubTest : AppTest {
         lm::Node* toast = lm::Stage::instance().getCurrentScene()->getChildByTag(ComToastText::kTag);
         return toast ? lm::TestKit::textOf(toast) : "";
     }
+    // The click statistics hold an entry of that name.
+    static bool counted(const std::string& name) {
+        return DataStatistics::getInstance()->getAllDataStatistics().find(name) != std::string::npos;
+    }
     static std::string dialogText() {
         lm::Node* frame = ComDialog::getInstance()->getFrame();
         return frame ? lm::TestKit::textOf(frame->getChildByTag(ComDialog::kTextTag)) : "";
     }
     static std::string text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
-    std::vector<int> stack() const { return std::vector<int>(hub->getLayerStack().begin(), hub->getLayerStack().end()); }
+    std::vector<int> stack() const {
+        return std::vector<int>(hub->getLayerStack().begin(), hub->getLayerStack().end());
+    }
     size_t childrenTagged(int tag) const {
         size_t n = 0;
         for (lm::Node* c : hub->getChildren()) n += c->getTag() == tag;

@@ -6,22 +6,21 @@
 #include "state/GameRoomInfo.h"
 #include "app/GameScene.h"
 #include "app/WrcScene.h"
-#include "lm/MenuItem.h"
-#include "net/HttpDownLoad.h"
 #include "features/FeatureStandIn.h"
+#include "lm/MenuItem.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RankLayer.h"
 #include "lobby/RewardLayer.h"
 #include "lobby/RoomScrollView.h"
 #include "lobby/ShopLayer.h"
+#include "net/HttpDownLoad.h"
 
 namespace {
 
 struct LobbyHub : HubTest {
     void Script(peer::LobbyPeer& peer) override {
-        peer.On("initSessionReq", [](const std::string&) {
-            return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})"};
-        });
+        peer.On("initSessionReq",
+                [](const std::string&) { return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})"}; });
     }
     static lm::Scene* next() { return lm::Stage::instance().getNextScene(); }
 };
@@ -97,7 +96,7 @@ TEST_F(LobbyHub, EachMenuItemOpensItsDialogUnderItsTagAndPushesIt) {
         EXPECT_EQ(hub->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(stack().empty());
     }
-    EXPECT_EQ(DataStatistics::getInstance()->getPayEnterCounts(), std::vector<int>{1});
+    EXPECT_TRUE(counted("epay_1"));
 }
 
 TEST_F(LobbyHub, QuickStartPushesNothingAndLeavesForTheTable) {
@@ -105,7 +104,7 @@ TEST_F(LobbyHub, QuickStartPushesNothingAndLeavesForTheTable) {
     ASSERT_TRUE(lm::TestKit::tapNode(menuItem(LobbyLayer::kMenuQuickStart)));
     EXPECT_TRUE(stack().empty());
     ASSERT_NE(dynamic_cast<GameScene*>(next()), nullptr);
-    EXPECT_EQ(DataStatistics::getInstance()->getLobBtnCounts(), std::vector<int>{4});
+    EXPECT_TRUE(counted("lbtn_4"));
     lm::TestKit::frame();
     // The hub went with its scene: nothing reaches it any more.
     EXPECT_EQ(LobbyLayer::getLobby(), nullptr);
@@ -126,7 +125,8 @@ TEST_F(LobbyHub, TheShopClosesThroughTheHubAndTheEntersPassTheirTabs) {
     EXPECT_EQ(static_cast<RankLayer*>(hub->getChildByTag(LobbyLayer::kTagRank))->getTab(), 3);
     EXPECT_EQ(static_cast<RewardLayer*>(hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getTab(), 1);
     hub->enterRateMeLayer();
-    EXPECT_EQ((stack()), (std::vector<int>{LobbyLayer::kTagRank, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagRateMe}));
+    EXPECT_EQ((stack()),
+              (std::vector<int>{LobbyLayer::kTagRank, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagRateMe}));
 }
 
 // ---- the dialog stack and the back key --------------------------------------------------------
@@ -218,8 +218,7 @@ TEST_F(LobbyHub, BackKeyTable) {
              EXPECT_EQ(t.stack(), std::vector<int>{LobbyLayer::kTagRewardDialog});
              EXPECT_EQ(t.hub->getChildByTag(LobbyLayer::kTagRank), nullptr);
          }},
-        {"empty stack",
-         [](LobbyHub&) {},
+        {"empty stack", [](LobbyHub&) {},
          [](LobbyHub& t) {
              lm::Node* quit = t.hub->getChildByTag(LobbyLayer::kTagQuit);
              ASSERT_NE(quit, nullptr);
@@ -267,18 +266,18 @@ TEST_F(LobbyHub, TheCarouselsThreeRoomsAndTheToastWithoutTournaments) {
         int type;
         bool withTournament;
         std::function<bool(lm::Scene*)> leftFor;  // null: the user stays in the lobby
-        std::vector<int> counted;
+        std::string counted;                      // the statistics entry, empty: none
     };
     const std::vector<Case> cases = {
-        {RoomScrollView::kPoker, false, [](lm::Scene* s) { return dynamic_cast<GameScene*>(s) != nullptr; }, {2}},
-        {RoomScrollView::kHall, false, [](lm::Scene* s) { return dynamic_cast<WrcScene*>(s) != nullptr; }, {3}},
+        {RoomScrollView::kPoker, false, [](lm::Scene* s) { return dynamic_cast<GameScene*>(s) != nullptr; }, "lbtn_2"},
+        {RoomScrollView::kHall, false, [](lm::Scene* s) { return dynamic_cast<WrcScene*>(s) != nullptr; }, "lbtn_3"},
         {RoomScrollView::kTournament, true,
          [](lm::Scene* s) {
              GameScene* g = dynamic_cast<GameScene*>(s);
              return g && g->getSceneType() == 1;
          },
-         {1}},
-        {RoomScrollView::kTournament, false, nullptr, {}},
+         "lbtn_1"},
+        {RoomScrollView::kTournament, false, nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -308,7 +307,11 @@ TEST_F(LobbyHub, TheCarouselsThreeRoomsAndTheToastWithoutTournaments) {
             EXPECT_EQ(next(), nullptr);
             EXPECT_EQ(toastText(), text("match_room_closed"));
         }
-        EXPECT_EQ(DataStatistics::getInstance()->getLobBtnCounts(), c.counted);
+        if (c.counted.empty()) {
+            EXPECT_EQ(DataStatistics::getInstance()->getAllDataStatistics(), "");
+        } else {
+            EXPECT_TRUE(counted(c.counted));
+        }
     }
 }
 

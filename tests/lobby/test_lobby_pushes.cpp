@@ -1,0 +1,503 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "lm/BitmapLabel.h"
+#include "lm/EditBox.h"
+#include "lm/Label.h"
+#include "lobby/BigWheelLayer.h"
+#include "lobby/ChatLayer.h"
+#include "lobby/EverydayReward.h"
+#include "lobby/FriendLayer.h"
+#include "lobby/InviteMeTip.h"
+#include "lobby/NoticeLayer.h"
+#include "lobby/RewardLayer.h"
+#include "lobby/ShopLayer.h"
+#include "net/SpeakerMsg.h"
+#include "net/SpeakerMsgHelper.h"
+#include "net/UserMsg.h"
+#include "net/UserMsgHelper.h"
+#include "utils/GoldFallLayer.h"
+
+namespace {
+
+struct LobbyPushes : HubTest {
+    static OtherMessagePush* record() { return UserData::getInstance()->otherMessagePush; }
+    std::string shown(int tag) const { return lm::TestKit::textOf(hub->getChildByTag(tag)); }
+    // A local notice of the store, as it announces a stored message.
+    static void announce(const std::string& key, lm::Object* message, CCProtocol::ClassType type) {
+        MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, key, message, type));
+        lm::TestKit::advance(0.1);
+    }
+    static SpeakerMsg* speaker(int cls, const std::string& sender, const std::string& content) {
+        SpeakerMsg* m = new SpeakerMsg();
+        m->setMsgClass(cls);
+        m->setSenderName(sender);
+        m->setMsgContent(content);
+        m->setMsgContry("pl");
+        return m;
+    }
+    // The text of the running line (a flag and a label in a box).
+    std::string speakerLine() const {
+        lm::Node* box = lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagSpeakerBar, LobbyLayer::kTagSpeakerText});
+        if (!box) return "";
+        for (lm::Node* c : box->getChildren())
+            if (lm::Label* label = dynamic_cast<lm::Label*>(c)) return label->getString();
+        return "";
+    }
+};
+
+// ---- every push and reply the hub handles, each with the state it leaves ---------------------
+
+TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
+    struct Case {
+        const char* name;
+        std::function<void(LobbyPushes&)> arrange;
+        std::string json;
+        std::function<void(LobbyPushes&)> check;
+    };
+    auto none = [](LobbyPushes&) {};
+    // The hub waits for a reply as the request that asks for it registers it.
+    auto awaiting = [](const char* type) {
+        return [type](LobbyPushes& t) {
+            MsgControl::getInstance()->regMsgCallback(type, t.hub, protocol_selector(LobbyLayer::lobMsgNotice));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"olsPush", none, R"({"type":"olsPush","ols":1234567})",
+         [](LobbyPushes& t) { EXPECT_EQ(t.shown(LobbyLayer::kTagOnlineNum), "1,234,567"); }},
+        {"loudspeaker sent", awaiting("SendSpeakerMessageRsp"), R"({"type":"SendSpeakerMessageRsp","succ":0,"gold":"100000"})",
+         [](LobbyPushes&) { EXPECT_EQ(UserData::getInstance()->getGold(), 100000); }},
+        {"loudspeaker refused", awaiting("SendSpeakerMessageRsp"), R"({"type":"SendSpeakerMessageRsp","succ":3,"emsg":"Too poor","gold":"1"})",
+         [](LobbyPushes&) {
+             EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
+             EXPECT_EQ(toastText(), "Too poor");
+         }},
+        {"announcement shown at once", none,
+         R"({"type":"SystemPostPush","info":"Double gold today","autoShow":1,"postId":4})",
+         [](LobbyPushes& t) {
+             NoticeLayer* notice = dynamic_cast<NoticeLayer*>(t.hub->getChildByTag(0));
+             ASSERT_NE(notice, nullptr);
+             EXPECT_EQ(notice->getInfo(), "Double gold today");
+             EXPECT_TRUE(t.stack().empty());
+             EXPECT_NE(t.hub->getChildByTag(LobbyLayer::kTagNoticeMenu), nullptr);
+             EXPECT_TRUE(UserData::getInstance()->getHasNotice());
+             EXPECT_NE(Settings::getInstance()->getSysPostPush().find("Double gold today"), std::string::npos);
+         }},
+        {"announcement kept", none, R"({"type":"SystemPostPush","info":"Later","autoShow":0})",
+         [](LobbyPushes& t) {
+             EXPECT_EQ(t.hub->getChildByTag(0), nullptr);
+             EXPECT_NE(t.hub->getChildByTag(LobbyLayer::kTagNoticeMenu), nullptr);
+         }},
+        {"hostess talk", none, R"({"type":"MMTalkPush","words":"Good luck!"})",
+         [](LobbyPushes& t) {
+             lm::Node* bubble = t.hub->getChildByTag(LobbyLayer::kTagBeautyTalk);
+             ASSERT_NE(bubble, nullptr);
+             EXPECT_FALSE(bubble->isVisible());
+             lm::TestKit::advance(0.8);
+             EXPECT_TRUE(bubble->isVisible());
+             EXPECT_NE(lm::TestKit::dump(bubble).find("Good luck!"), std::string::npos);
+             EXPECT_EQ(t.hub->getBeautyContent(), "Good luck!");
+             lm::TestKit::advance(4.1);
+             EXPECT_EQ(t.hub->getChildByTag(LobbyLayer::kTagBeautyTalk), nullptr);
+         }},
+        {"session opened", none, R"({"type":"initSessionRsp","succ":0})",
+         [](LobbyPushes&) { EXPECT_TRUE(UserData::getInstance()->getInitSession()); }},
+        {"red points with the reward dialog open",
+         [](LobbyPushes& t) {
+             t.hub->enterRewardLayer(0);
+             lm::TestKit::advance(2.0);  // the music starts and the red points are asked for
+         },
+         R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1})",
+         [](LobbyPushes& t) {
+             EXPECT_EQ(static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
+                       1);
+         }},
+        {"authentication failed", [](LobbyPushes&) { WaitingLayer::getInstance()->display(); },
+         R"({"type":"AuthFailRsp","succ":1})",
+         [](LobbyPushes&) {
+             EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+             EXPECT_EQ(dialogText(), text("lobby_out_time"));
+             EXPECT_TRUE(ComDialog::getInstance()->checkDialogLev());
+         }},
+        {"online reward ready", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":0,"what":0,"onlineRewardGold":800})",
+         [](LobbyPushes&) {
+             EXPECT_EQ(record()->getonlineRewardGold(), 800);
+             EXPECT_EQ(record()->getonlineRewardDelay(), 0);
+         }},
+        {"online reward later", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":1,"what":0,"wait":65})",
+         [](LobbyPushes&) {
+             EXPECT_EQ(record()->getonlineRewardDelay(), 65);
+             EXPECT_EQ(record()->getonlineRewardGold(), 0);
+         }},
+        {"free spin later", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":1,"what":1,"wait":40})",
+         [](LobbyPushes&) { EXPECT_EQ(record()->getfreeBigwheelDelay(), 40); }},
+        {"back with the rate pop-up", none, R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":1})",
+         [](LobbyPushes& t) {
+             ASSERT_NE(t.hub->getChildByTag(LobbyLayer::kTagRateMe), nullptr);
+             EXPECT_EQ(t.stack(), std::vector<int>{LobbyLayer::kTagRateMe});
+         }},
+        {"back after a big hand", [](LobbyPushes&) { Settings::getInstance()->setHaveBigCardType(true); },
+         R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})",
+         [](LobbyPushes& t) {
+             EXPECT_NE(t.hub->getChildByTag(LobbyLayer::kTagRateMe), nullptr);
+             EXPECT_FALSE(Settings::getInstance()->getHaveBigCardType());
+         }},
+        {"back refused", [](LobbyPushes&) { Settings::getInstance()->setHaveBigCardType(true); },
+         R"({"type":"returnToTheLobbyRsp","succ":2,"pop-up":1})",
+         [](LobbyPushes& t) {
+             EXPECT_EQ(t.hub->getChildByTag(LobbyLayer::kTagRateMe), nullptr);
+             EXPECT_TRUE(Settings::getInstance()->getHaveBigCardType());
+         }},
+        {"online reward of gold",
+         [](LobbyPushes& t) {
+             record()->setonlineRewardGold(500);
+             t.hub->lobbyOnlineRewardClaim(nullptr);
+         },
+         R"({"type":"getOnlineRewardRsp","succ":0,"gold":"124956","award":{"gold":1500}})",
+         [](LobbyPushes& t) {
+             EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+             EXPECT_EQ(UserData::getInstance()->getGold(), 124956);
+             EXPECT_TRUE(GoldFallLayer::getInstance()->isShown());
+             EXPECT_EQ(t.shown(LobbyLayer::kTagGold), "124,956");
+             EXPECT_EQ(record()->getonlineRewardGold(), 0);
+         }},
+        {"online reward of card-change props", [](LobbyPushes& t) { t.hub->lobbyOnlineRewardClaim(nullptr); },
+         R"({"type":"getOnlineRewardRsp","succ":0,"gold":"123456","award":{"dj_huanpai":3}})",
+         [](LobbyPushes&) { EXPECT_EQ(toastText(), "You got 3 card-change props!"); }},
+        {"online reward refused",
+         [](LobbyPushes& t) {
+             record()->setonlineRewardGold(500);
+             t.hub->lobbyOnlineRewardClaim(nullptr);
+         },
+         R"({"type":"getOnlineRewardRsp","succ":5,"gold":"1","award":{"gold":1500}})",
+         [](LobbyPushes& t) {
+             // Gold and the boxes stay; the spinner goes; the server is asked again.
+             EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+             EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
+             EXPECT_EQ(record()->getonlineRewardGold(), 500);
+             EXPECT_FALSE(GoldFallLayer::getInstance()->isShown());
+             EXPECT_TRUE(runUntil([&] { return t.requestCount("hasOnlineRewardReq") == 1; }));
+         }},
+        {"online reward refused without an award", [](LobbyPushes& t) { t.hub->lobbyOnlineRewardClaim(nullptr); },
+         R"({"type":"getOnlineRewardRsp","succ":5,"gold":"1"})",
+         [](LobbyPushes&) {
+             EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+             EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
+         }},
+        {"invitation", none, R"({"type":"invitePush","nickname":"Bob","gameId":77,"friendId":9})",
+         [](LobbyPushes& t) {
+             InviteMeTip* tip = dynamic_cast<InviteMeTip*>(t.hub->getChildByTag(LobbyLayer::kTagInviteTip));
+             ASSERT_NE(tip, nullptr);
+             EXPECT_EQ(tip->getLocalZOrder(), 1001);
+             EXPECT_EQ(tip->getNickName(), "Bob");
+             EXPECT_EQ(tip->getGameId(), 77);
+         }},
+        {"wheel won", none, R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})",
+         [](LobbyPushes& t) {
+             EXPECT_EQ(UserData::getInstance()->getGold(), 200000);
+             EXPECT_EQ(UserData::getInstance()->getGem(), 12);
+             EXPECT_EQ(toastText(), "You got 500 gold!");
+             EXPECT_EQ(t.shown(LobbyLayer::kTagGold), "200,000");
+         }},
+        {"wheel reply while the wheel is open",
+         [](LobbyPushes& t) { t.hub->openLobbyDialog(BigWheelLayer::create(), LobbyLayer::kTagBigWheel); },
+         R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})",
+         [](LobbyPushes&) {
+             EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
+             EXPECT_EQ(toastText(), "");
+         }},
+        {"text that is not JSON", none, "not json {",
+         [](LobbyPushes&) { EXPECT_EQ(UserData::getInstance()->getGold(), 123456); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_NE(enter(false), nullptr);
+        lm::TestKit::advance(0.2);  // the user bar
+        c.arrange(*this);
+        deliver(c.json);
+        c.check(*this);
+    }
+}
+
+TEST_F(LobbyPushes, TheWheelsReplyIsLeftToTheOpenWheel) {
+    ASSERT_NE(enter(false), nullptr);
+    record()->setfreeBigwheelDelay(30);
+    hub->updateBigwheelSmallState();
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagWheelButton,
+                                                                       LobbyLayer::kTagWheelButton})));
+    ASSERT_NE(hub->getChildByTag(LobbyLayer::kTagBigWheel), nullptr);
+    deliver(R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})");
+    EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
+    EXPECT_EQ(toastText(), "");
+    // What it won is told when it goes, however it goes.
+    static_cast<BigWheelLayer*>(hub->getChildByTag(LobbyLayer::kTagBigWheel))->setWonGold(700);
+    ASSERT_TRUE(lm::TestKit::pressBack());
+    EXPECT_EQ(toastText(), "You got 700 gold!");
+}
+
+// ---- the online-reward box ------------------------------------------------------------------
+
+TEST_F(LobbyPushes, TheOnlineRewardBox) {
+    struct Case {
+        const char* name;
+        int daily, online, delay;
+        bool shown;
+        std::string label;
+        size_t asked;  // "hasOnlineRewardReq" sent
+    };
+    const std::vector<Case> cases = {
+        {"nothing known yet", -1, -1, -1, false, "", 0},
+        {"a minute and five seconds to wait", 0, 0, 65, true, "01:05", 0},
+        {"online gold to claim", 0, 300, 0, true, "$300", 0},
+        {"daily gold to claim", 900, 0, 0, true, "$900", 0},
+        {"nothing to claim, nothing to wait for", 0, 0, 0, false, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        record()->setdailyRewardGold(c.daily);
+        record()->setonlineRewardGold(c.online);
+        record()->setonlineRewardDelay(c.delay);
+        ASSERT_NE(enter(false), nullptr);
+        lm::Node* item = lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward});
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), c.shown);
+        EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagRewardCoin)->isVisible(), c.shown);
+        lm::Node* label = hub->getChildByTag(LobbyLayer::kTagRewardNum);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(lm::TestKit::textOf(label), c.label);
+        }
+        ASSERT_TRUE(runUntil([&] { return requestCount("hasOnlineRewardReq") >= c.asked; }));
+        runUntil([] { return false; }, 0.5);
+        EXPECT_EQ(requestCount("hasOnlineRewardReq"), c.asked);
+    }
+}
+
+TEST_F(LobbyPushes, TheBoxCountsDownAndClaimsWithTheSpinner) {
+    // The record counts its delays down once it is decoded.
+    cJSON* root = cJSON_Parse(R"({"type":"OtherMessagePush","dailyRewardGold":0,"onlineRewardDelay":3})");
+    record()->decode(root);
+    cJSON_Delete(root);
+    record()->setonlineRewardGold(0);
+    ASSERT_NE(enter(false), nullptr);
+    // Nothing claimable: the toast, no request.
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
+    EXPECT_EQ(toastText(), text("lobby_online_reward_dis"));
+    EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+    lm::TestKit::advance(1.05);
+    EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagRewardNum)), "00:02");
+    // At 0 the server is asked, once while the question is open.
+    ASSERT_TRUE(runUntil([&] { return requestCount("hasOnlineRewardReq") == 1; }, 4));
+    EXPECT_TRUE(hub->getRewardPending());
+    runUntil([] { return false; }, 1.5);
+    EXPECT_EQ(requestCount("hasOnlineRewardReq"), 1u);
+    deliver(R"({"type":"hasOnlineRewardRsp","succ":0,"what":0,"onlineRewardGold":250})");
+    EXPECT_FALSE(hub->getRewardPending());
+    lm::TestKit::advance(1.0);
+    EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagRewardNum)), "$250");
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
+    EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
+    ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));
+}
+
+// ---- the pushed settings record ---------------------------------------------------------------
+
+TEST_F(LobbyPushes, ADailyRewardOpensItsPopUpWhoseClaimAsksTheHub) {
+    ASSERT_NE(enter(false), nullptr);
+    cJSON* root = cJSON_Parse(R"({"type":"OtherMessagePush","dailyRewardGold":900,"onlineRewardDelay":0,
+        "freeLottery":1,"awards":[{"gold":900}]})");
+    record()->decode(root);
+    cJSON_Delete(root);
+    ComMsgReceiver::getInstance()->callOtherMessageNotify();
+    EverydayReward* daily = nullptr;
+    for (lm::Node* c : hub->getChildren())
+        if ((daily = dynamic_cast<EverydayReward*>(c))) break;
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->getTag(), 0);
+    EXPECT_EQ(daily->getLobbyLayer(), hub);
+    ASSERT_TRUE(lm::TestKit::tapNode(
+        lm::TestKit::findByTagPath(daily, {FeatureStandIn::kMenuTag, EverydayReward::kClaimTag})));
+    EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
+    EXPECT_EQ(daily->getParent(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));
+}
+
+// ---- the fee and gem hooks --------------------------------------------------------------------
+
+TEST_F(LobbyPushes, APaymentRefreshesTheUserBarAndTheOpenShop) {
+    ASSERT_NE(enter(false), nullptr);
+    lm::TestKit::advance(0.2);
+    hub->enterShopLayer(0);
+    UserData::getInstance()->setGold(999999);
+    UserData::getInstance()->setGem(20);
+    ComMsgReceiver::getInstance()->callFeePushNotify();
+    EXPECT_EQ(shown(LobbyLayer::kTagGold), "999,999");
+    EXPECT_EQ(shown(LobbyLayer::kTagGem), "20");
+    EXPECT_EQ(static_cast<ShopLayer*>(hub->getChildByTag(LobbyLayer::kTagShop))->getChargeRefreshes(), 1);
+    ComMsgReceiver::getInstance()->callGetGemNotify();
+    EXPECT_EQ(static_cast<ShopLayer*>(hub->getChildByTag(LobbyLayer::kTagShop))->getChargeRefreshes(), 2);
+}
+
+// ---- the hub gone -----------------------------------------------------------------------------
+
+TEST_F(LobbyPushes, AReplyAfterTheHubIsGoneReachesNothing) {
+    ASSERT_NE(enter(false), nullptr);
+    hub->enterFriendLayer();
+    hub->lobbyOnlineRewardClaim(nullptr);
+    hub->startRefreshPic();
+    MsgControl* mc = MsgControl::getInstance();
+    for (const char* type : {"returnToTheLobbyRsp", "getOnlineRewardRsp", "modifyProfileRsp", "initSessionRsp",
+                             "olsPush", "getFriendListRsp"})
+        EXPECT_GE(mc->callbackCount(type), 1u) << type;
+    scene->removeChild(hub, true);
+    hub = nullptr;
+    lm::TestKit::frame();  // the last reference goes with the frame's release pool
+    EXPECT_EQ(LobbyLayer::getLobby(), nullptr);
+    for (const char* type : {"returnToTheLobbyRsp", "getOnlineRewardRsp", "modifyProfileRsp", "initSessionRsp",
+                             "olsPush", "getFriendListRsp", "SpeakerMessageNotice", "UserMessageNotice"})
+        EXPECT_EQ(mc->callbackCount(type), 0u) << type;
+    EXPECT_EQ(mc->callbackCount(LobbyLayer::kCmdLobbyNotice), 0u);
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    EXPECT_EQ(receiver->getFeePushOwner(), nullptr);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), nullptr);
+    // Late replies and pushes find nobody (a freed hub would be a use after free here).
+    deliver(R"({"type":"modifyProfileRsp","succ":0})");
+    deliver(R"({"type":"getFriendListRsp","succ":0,"list":[{"userId":3,"nickname":"Cy"}]})");
+    deliver(R"({"type":"olsPush","ols":5})");
+    receiver->callFeePushNotify();
+    receiver->callOtherMessageNotify();
+}
+
+// ---- the loudspeaker line ---------------------------------------------------------------------
+
+TEST_F(LobbyPushes, LoudspeakerLinesRunOnTheBar) {
+    ASSERT_NE(enter(false), nullptr);
+    announce("SpeakerMessageNotice", speaker(1, "Bob", "hello all"), CCProtocol::kSpeakerMsg);
+    EXPECT_EQ(speakerLine(), "Bob:hello all");
+    // The system's own lines show the content alone.
+    announce("SpeakerMessageNotice", speaker(0, "System", "Server restarts at 5"), CCProtocol::kSpeakerMsg);
+    EXPECT_EQ(speakerLine(), "Server restarts at 5");
+    // Switched off in the settings: the line stays.
+    Settings::getInstance()->setReceiveSpeaker(false);
+    announce("SpeakerMessageNotice", speaker(1, "Bob", "again"), CCProtocol::kSpeakerMsg);
+    EXPECT_EQ(speakerLine(), "Server restarts at 5");
+}
+
+TEST_F(LobbyPushes, AnEmojiMarkerWithoutItsCodeIsPlainText) {
+    lm::Node* plain = LobbyLayer::getFormatEmojStr("pl", "hi /dravo_emoji:a", 20, lm::Color3(1, 2, 3), 0);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(lm::TestKit::dump(plain).find("hi /dravo_emoji:a"), std::string::npos);
+    lm::Node* unknown = LobbyLayer::getFormatEmojStr("pl", "/dravo_emoji:zz", 20, lm::Color3(1, 2, 3), 0);
+    EXPECT_NE(lm::TestKit::dump(unknown).find("/dravo_emoji:zz"), std::string::npos);
+}
+
+TEST_F(LobbyPushes, TheDropDownShowsTheTenNewestNewestOnTop) {
+    ASSERT_NE(enter(false), nullptr);
+    for (int i = 0; i < 12; ++i) {
+        SpeakerMsg m;
+        m.setSenderName("P" + std::to_string(i));
+        m.setMsgContent("line " + std::to_string(i));
+        m.setMsgTimeStamp("2026-12-31 12:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        m.setMsgClass(1);
+        SpeakerMsgHelper::getInstance()->insertMessage(m);
+    }
+    hub->changeSpeakerView();
+    lm::Node* drop = hub->getChildByTag(LobbyLayer::kTagSpeakerDrop);
+    ASSERT_NE(drop, nullptr);
+    const std::string tree = lm::TestKit::dump(drop);
+    EXPECT_EQ(tree.find("line 0"), std::string::npos);
+    EXPECT_EQ(tree.find("line 1\""), std::string::npos);
+    // Built from the oldest up: the newest has the highest y, so it comes last in the dump.
+    const size_t oldest = tree.find("P2:line 2");
+    const size_t newest = tree.find("P11:line 11");
+    ASSERT_NE(oldest, std::string::npos);
+    ASSERT_NE(newest, std::string::npos);
+    EXPECT_LT(oldest, newest);
+    hub->changeSpeakerView();
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagSpeakerDrop), nullptr);
+}
+
+TEST_F(LobbyPushes, AnEmptyLoudspeakerTextIsNotSent) {
+    ASSERT_NE(enter(false), nullptr);
+    hub->initEditBox();
+    lm::EditBox* box = dynamic_cast<lm::EditBox*>(hub->getChildByTag(LobbyLayer::kTagSpeakerEdit));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(hub->getSpeakerEditing());
+    box->simulateInput("");
+    EXPECT_FALSE(hub->getSpeakerEditing());
+    hub->initEditBox();
+    box = dynamic_cast<lm::EditBox*>(hub->getChildByTag(LobbyLayer::kTagSpeakerEdit));
+    box->simulateInput("Anyone for a game?");
+    ASSERT_TRUE(runUntil([&] { return requestCount("SendSpeakerMessageReq") >= 1; }));
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(requestCount("SendSpeakerMessageReq"), 1u);
+    lm::TestKit::advance(0.3);
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagSpeakerEdit), nullptr);
+}
+
+// ---- the friend list and the chat -------------------------------------------------------------
+
+TEST_F(LobbyPushes, TheFriendListShowsTheReplyAndMarksWhoWrote) {
+    ASSERT_NE(enter(false), nullptr);
+    hub->enterFriendLayer();
+    FriendLayer* friends = dynamic_cast<FriendLayer*>(hub->getChildByTag(LobbyLayer::kTagFriend));
+    ASSERT_NE(friends, nullptr);
+    ASSERT_TRUE(runUntil([&] { return requestCount("getFriendListReq") == 1; }));
+    UserMsg unread;
+    unread.setMsgSender(9);
+    unread.setMsgReceiver(static_cast<int>(kUserId));
+    unread.setMsgContent("are you there?");
+    unread.setMsgTimeStamp("2026-12-31 12:00:00");
+    UserMsgHelper::getInstance()->insertMessage(unread);
+    deliver(R"({"type":"getFriendListRsp","succ":0,"list":[{"userId":8,"nickname":"Ada"},{"userId":9,"nickname":"Bob"}]})");
+    ASSERT_EQ(friends->getFriends().size(), 2u);
+    EXPECT_EQ(lm::TestKit::textOf(friends->getRow(0)->getChildByTag(FriendLayer::kRowNameTag)), "Ada");
+    EXPECT_FALSE(friends->getRow(0)->getChildByTag(FriendLayer::kRowUnreadTag)->isVisible());
+    EXPECT_TRUE(friends->getRow(1)->getChildByTag(FriendLayer::kRowUnreadTag)->isVisible());
+    EXPECT_TRUE(FriendLayer::hasUnreadMessages());
+
+    // The speaker line reaches the open list too.
+    announce("SpeakerMessageNotice", speaker(1, "Bob", "hey"), CCProtocol::kSpeakerMsg);
+    EXPECT_EQ(lm::TestKit::textOf(friends->getChildByTag(FriendLayer::kSpeakerTag)), "Bob:hey");
+
+    // The chat with Bob marks his lines read; what the user writes is stored and sent.
+    friends->openChat(1);
+    ChatLayer* chat = dynamic_cast<ChatLayer*>(hub->getChildByTag(LobbyLayer::kTagChat));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ((stack()), (std::vector<int>{LobbyLayer::kTagFriend, LobbyLayer::kTagChat}));
+    EXPECT_FALSE(FriendLayer::hasUnreadMessages());
+    EXPECT_NE(lm::TestKit::dump(chat).find("are you there?"), std::string::npos);
+    chat->getEditBox()->simulateInput("yes!");
+    EXPECT_NE(lm::TestKit::dump(chat).find("yes!"), std::string::npos);
+    ASSERT_TRUE(runUntil([&] { return requestCount("sendUserMessageReq") == 1; }));
+    UserMsgHelper::getInstance()->searchMessage(9, false);
+    ASSERT_EQ(UserMsgHelper::getInstance()->getUserMsgs().size(), 2u);
+
+    // A new line from Bob while the chat is open shows at once, read.
+    UserMsg* incoming = new UserMsg();
+    incoming->setMsgSender(9);
+    incoming->setMsgReceiver(static_cast<int>(kUserId));
+    incoming->setMsgContent("great");
+    incoming->setMsgTimeStamp("2026-12-31 12:00:05");
+    UserMsgHelper::getInstance()->insertMessage(*incoming);
+    announce("UserMessageNotice", incoming, CCProtocol::kUserMsg);
+    EXPECT_NE(lm::TestKit::dump(chat).find("great"), std::string::npos);
+    EXPECT_FALSE(FriendLayer::hasUnreadMessages());
+
+    // The back key closes the chat, then the list; both leave the registry.
+    ASSERT_TRUE(lm::TestKit::pressBack());
+    ASSERT_TRUE(lm::TestKit::pressBack());
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("getFriendListRsp"), 0u);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("sendUserMessageRsp"), 0u);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("UserMessageNotice"), 1u);  // the hub's own
+}
+
+}  // namespace
