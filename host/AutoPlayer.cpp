@@ -1,17 +1,23 @@
 #include "AutoPlayer.h"
 
 #include "app/EventController.h"
+#include "features/FeatureStandIn.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
+#include "lobby/LobbyLayer.h"
+#include "lobby/QuitLayer.h"
+#include "lobby/RoomScrollView.h"
+#include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
 #include "table/logic/CGameProcessManager.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
+#include "table/logic/GameDialog.h"
 
 namespace {
 
@@ -55,11 +61,10 @@ void AutoPlayer::update(double elapsed) {
             atTable(elapsed);
             break;
         case Stage::Leaving:
-            if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
-                stage_ = Stage::Done;
-                done_ = true;
-                lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
-            }
+            leaving(elapsed);
+            break;
+        case Stage::BackInLobby:
+            backInLobby(elapsed);
             break;
         case Stage::Done:
             break;
@@ -68,15 +73,23 @@ void AutoPlayer::update(double elapsed) {
 
 void AutoPlayer::atLobby(double elapsed) {
     lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    if (!findType(scene, "LobbyLayer")) {
+    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(scene, "LobbyLayer"));
+    if (!hub) {
         lobbySince_ = -1;
         return;
     }
     if (lobbySince_ < 0) lobbySince_ = elapsed;
-    if (elapsed - lobbySince_ < 1.0) return;  // let the lobby settle first
-    lm::Journal::instance().record("auto", {{"event", "quick start"}});
-    EventController::getInstance()->enterDravoGameQuick();
-    stage_ = Stage::Table;
+    if (elapsed - lobbySince_ < 1.5 || elapsed - lastTap_ < 0.5) return;  // let the carousel come in
+    RoomScrollView* rooms = dynamic_cast<RoomScrollView*>(hub->getChildByTag(LobbyLayer::kTagCarousel));
+    lm::Node* poker = rooms ? rooms->getRoom(RoomScrollView::kPoker) : nullptr;
+    if (!poker) return;
+    lastTap_ = elapsed;
+    // A side card comes to the front first; the front card enters its room.
+    const bool front = rooms->getFrontType() == RoomScrollView::kPoker;
+    lm::Journal::instance().record("auto",
+                                   {{"event", front ? "room" : "turn carousel"}, {"type", RoomScrollView::kPoker}});
+    lm::TestKit::tapNode(poker);
+    if (front && lm::Stage::instance().getNextScene()) stage_ = Stage::Table;
 }
 
 void AutoPlayer::atTable(double elapsed) {
@@ -87,10 +100,16 @@ void AutoPlayer::atTable(double elapsed) {
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
     // Leave once the last hand's result has shown a moment, before the next deal.
     if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
+        CGameDeskMenu* desk = layer->getGameDeskMenu();
+        lm::Node* back =
+            desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kBack}) : nullptr;
+        if (!back || elapsed - lastTap_ < 0.6) return;
+        lastTap_ = elapsed;
         lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", played_}});
-        layer->exitGame();
+        lm::TestKit::tapNode(back);
         stage_ = Stage::Leaving;
         leftAt_ = elapsed;
+        confirmAt_ = -1;
         return;
     }
     if (!logic->isMyTurn() || elapsed - lastTap_ < 0.6) return;
@@ -114,4 +133,51 @@ void AutoPlayer::atTable(double elapsed) {
         if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu())
             if (lm::TestKit::isShown(jz)) jz->jiaZhuConfirm();
     }
+}
+
+void AutoPlayer::leaving(double elapsed) {
+    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
+    if (findType(scene, "LobbyLayer")) {
+        lobbySince_ = elapsed;
+        stage_ = Stage::BackInLobby;
+        return;
+    }
+    // The back button asks first: its confirm button leaves the table.
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    GameDialog* dialog = layer ? layer->getDialog() : nullptr;
+    if (dialog && confirmAt_ < 0 && elapsed - leftAt_ > 0.3) {
+        if (lm::MenuItem* confirm = dialog->getButton(GameDialog::kTagConfirm)) {
+            confirmAt_ = elapsed;
+            lm::Journal::instance().record("auto", {{"event", "confirm leave"}});
+            lm::TestKit::tapNode(confirm);
+        }
+    }
+    if (elapsed - leftAt_ > 10.0) {
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}, {"lobby", "not reached"}});
+        stage_ = Stage::Done;
+        done_ = true;
+    }
+}
+
+void AutoPlayer::backInLobby(double elapsed) {
+    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
+    if (!hub || elapsed - lobbySince_ < 1.5 || elapsed - lastTap_ < 0.5) return;
+    lastTap_ = elapsed;
+    lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
+    if (!quit) {
+        if (quitAsked_) return;
+        quitAsked_ = true;
+        lm::Journal::instance().record("auto", {{"event", "back key"}});
+        lm::TestKit::pressBack();
+        return;
+    }
+    lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
+    if (!button) return;
+    lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
+    lm::Journal::instance().record("auto", {{"event", "quit"}});
+    stage_ = Stage::Done;
+    // The quit button ends the app: the Java side is asked to close it.
+    lm::TestKit::tapNode(button);
+    done_ = true;
 }

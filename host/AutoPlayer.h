@@ -1,10 +1,11 @@
 #pragma once
 
-// Plays the phone by itself: once the lobby shows it enters a table by quick start, and whenever
-// it is the local player's turn it picks an action on the action menu and taps it, as a person's
-// touch would. The hands (actions, board, result) reach the journal from the table logic; the
-// player notes its own choices. After the wanted number of hands it was dealt into (a hand
-// watched after a late join does not count) it leaves the table.
+// Plays the phone by itself, as a person's touches would: once the lobby shows it taps the
+// carousel's poker room, and whenever it is the local player's turn it picks an action on the
+// action menu and taps it. The hands (actions, board, result) reach the journal from the table
+// logic; the player notes its own choices. After the wanted number of hands it was dealt into (a
+// hand watched after a late join does not count) it taps the desk menu's back button and
+// confirms, and back in the lobby it presses the back key and taps the quit dialog's button.
 #include <string>
 
 class AutoPlayer {
@@ -24,9 +25,11 @@ public:
     void watchHand(int handNumber, bool ended, bool meInHand, double elapsed);
 
 private:
-    enum class Stage { Lobby, Table, Leaving, Done };
+    enum class Stage { Lobby, Table, Leaving, BackInLobby, Done };
     void atLobby(double elapsed);
     void atTable(double elapsed);
+    void leaving(double elapsed);
+    void backInLobby(double elapsed);
 
     int hands_;
     int played_ = 0;
@@ -36,6 +39,8 @@ private:
     double lobbySince_ = -1;
     double lastTap_ = -10;
     double leftAt_ = 0;
+    double confirmAt_ = -1;
+    bool quitAsked_ = false;
     double endedAt_ = 0;
     bool done_ = false;
 };

@@ -1,19 +1,25 @@
 #include "LocalPeer.h"
 
+#include <cjson/cJSON.h>
+
 #include <random>
 
 #include "peer/HallPeer.h"
+#include "peer/LobbyPeer.h"
 #include "peer/LoginPeer.h"
 #include "peer/TablePeer.h"
 
-// The peer library (peer/, dravo_peer) is wired here and only here. So far it serves the game
-// server's side: the login connection and the game connection share its endpoint, its login
-// side signs any user in, and the table and the hall serve the connections that logged in to them. The lobby and web
-// servers keep their fixed ports on the same loopback host until the peer serves them too.
+// The peer library (peer/, dravo_peer) is wired here and only here. It serves the game server's
+// side (the login connection and the game connection share its endpoint, its login side signs any
+// user in, and the table and the hall serve the connections that logged in to them) and the lobby
+// server's answers to what the lobby asks on its way (the session, the way back from a table, the
+// red points, the gem list, the online reward). The web server keeps its fixed port on the same
+// loopback host until the peer serves it too.
 struct LocalPeer::Impl {
     std::unique_ptr<peer::LoginPeer> game;
     std::unique_ptr<peer::TablePeer> table;  // the poker table, on the game endpoint too
     std::unique_ptr<peer::HallPeer> hall;    // the betting hall, on the game endpoint too
+    std::unique_ptr<peer::LobbyPeer> lobby;
 };
 
 namespace {
@@ -27,6 +33,32 @@ std::string makeKey() {
     std::string key;
     for (int i = 0; i < 29; ++i) key += kChars[pick(rd)];
     return key;
+}
+
+int whatOf(const std::string& request) {
+    cJSON* root = cJSON_Parse(request.c_str());
+    const cJSON* what = root ? cJSON_GetObjectItemCaseSensitive(root, "what") : nullptr;
+    const int value = cJSON_IsNumber(what) ? what->valueint : 0;
+    cJSON_Delete(root);
+    return value;
+}
+
+peer::LobbyPeer::Script answer(const std::string& reply) {
+    return [reply](const std::string&) { return std::vector<std::string>{reply}; };
+}
+
+// The lobby's answers on the road: login, lobby, table, lobby, quit.
+void scriptLobby(peer::LobbyPeer& lobby) {
+    lobby.On("initSessionReq", answer(R"({"type":"initSessionRsp","succ":0})"));
+    lobby.On("returnToTheLobbyReq", answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"));
+    lobby.On("getEventNotifyReq", answer(R"({"type":"getEventNotifyRsp","succ":0})"));
+    lobby.On("getGemPackageReq", answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})"));
+    // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
+    lobby.On("hasOnlineRewardReq", [](const std::string& request) {
+        const int what = whatOf(request);
+        return std::vector<std::string>{R"({"type":"hasOnlineRewardRsp","succ":1,"emsg":"later","what":)" +
+                                        std::to_string(what) + R"(,"wait":)" + (what == 0 ? "600" : "3600") + "}"};
+    });
 }
 }  // namespace
 
@@ -49,18 +81,21 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error) {
         name = signedIn.back().displayName;
         return true;
     }));
-    if (!game->Start()) {
+    auto lobby = std::make_unique<peer::LobbyPeer>();
+    scriptLobby(*lobby);
+    if (!game->Start() || !lobby->Start()) {
         error = "the local test peer cannot listen on loopback";
         return false;
     }
     platform::Deployment d;
     d.setGame(kLoopback, game->port());
-    d.setLobby(kLoopback);
+    d.setLobby(kLoopback, lobby->port());
     d.setWeb(kLoopback);
     d.setKey(key);
     impl_->game = std::move(game);
     impl_->table = std::move(table);
     impl_->hall = std::move(hall);
+    impl_->lobby = std::move(lobby);
     out = d;
     return true;
 }
@@ -74,6 +109,10 @@ void LocalPeer::stop() {
     }
     impl_->table.reset();
     impl_->hall.reset();
+    if (impl_->lobby) {
+        impl_->lobby->Stop();
+        impl_->lobby.reset();
+    }
 }
 
 bool LocalPeer::isRunning() const { return impl_->game != nullptr; }

@@ -1,4 +1,6 @@
-# Runs dravo with the local test peer and checks that it played hands at the table and logged them.
+# Runs dravo with the local test peer and checks that it went the client's own road as a person
+# would: login, lobby, the carousel's poker room, hands at the table, the desk menu's back button,
+# the lobby again, the back key and the quit button; and that it logged the hands.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_dravo.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -9,11 +11,28 @@ execute_process(COMMAND ${DRAVO} --fast --hands 2 --data ${WORK}/data RESULT_VAR
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
-foreach(line "auto +event=\"quick start\"" "scene +name=\"GameScene\"" "connect +conn=\"game\""
+foreach(line "auto +event=\"room\" type=2" "scene +name=\"GameScene\"" "connect +conn=\"game\""
              "hand +hand=1 event=\"start\"" "hand +hand=1 event=\"action\" detail=\"chair 0 "
              "hand +hand=1 event=\"board\"" "hand +hand=1 event=\"end\"" "hand +hand=2 event=\"end\""
-             "auto +event=\"done\" hands=2" "host +event=\"stop\" reason=\"exit\"")
+             "host +event=\"stop\" reason=\"exit\"")
   if(NOT out MATCHES "${line}")
     message(FATAL_ERROR "the log lacks ${line}:\n${out}")
   endif()
+endforeach()
+# The road, in this order.
+set(rest "${out}")
+foreach(step "lobby +event=\"entered\"" "send +conn=\"lobby\" type=\"initSessionReq\"" "auto +event=\"room\""
+             "scene +name=\"GameScene\"" "hand +hand=2 event=\"end\"" "auto +event=\"leave\" hands=2"
+             "auto +event=\"confirm leave\"" "scene +name=\"MainScene\""
+             "send +conn=\"lobby\" type=\"returnToTheLobbyReq\"" "auto +event=\"back key\""
+             "lobby +event=\"dialog\" name=\"QuitLayer\" tag=1055" "auto +event=\"quit\""
+             "host +event=\"stop\" reason=\"exit\"")
+  string(REGEX MATCH "${step}" found "${rest}")
+  if(NOT found)
+    message(FATAL_ERROR "the road lacks ${step} where it should be:\n${out}")
+  endif()
+  string(FIND "${rest}" "${found}" at)
+  string(LENGTH "${found}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()

@@ -67,9 +67,11 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
     const std::vector<Case> cases = {
         {"olsPush", none, R"({"type":"olsPush","ols":1234567})",
          [](LobbyPushes& t) { EXPECT_EQ(t.shown(LobbyLayer::kTagOnlineNum), "1,234,567"); }},
-        {"loudspeaker sent", awaiting("SendSpeakerMessageRsp"), R"({"type":"SendSpeakerMessageRsp","succ":0,"gold":"100000"})",
+        {"loudspeaker sent", awaiting("SendSpeakerMessageRsp"),
+         R"({"type":"SendSpeakerMessageRsp","succ":0,"gold":"100000"})",
          [](LobbyPushes&) { EXPECT_EQ(UserData::getInstance()->getGold(), 100000); }},
-        {"loudspeaker refused", awaiting("SendSpeakerMessageRsp"), R"({"type":"SendSpeakerMessageRsp","succ":3,"emsg":"Too poor","gold":"1"})",
+        {"loudspeaker refused", awaiting("SendSpeakerMessageRsp"),
+         R"({"type":"SendSpeakerMessageRsp","succ":3,"emsg":"Too poor","gold":"1"})",
          [](LobbyPushes&) {
              EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
              EXPECT_EQ(toastText(), "Too poor");
@@ -111,8 +113,9 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
          },
          R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1})",
          [](LobbyPushes& t) {
-             EXPECT_EQ(static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
-                       1);
+             EXPECT_EQ(
+                 static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
+                 1);
          }},
         {"authentication failed", [](LobbyPushes&) { WaitingLayer::getInstance()->display(); },
          R"({"type":"AuthFailRsp","succ":1})",
@@ -121,17 +124,20 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              EXPECT_EQ(dialogText(), text("lobby_out_time"));
              EXPECT_TRUE(ComDialog::getInstance()->checkDialogLev());
          }},
-        {"online reward ready", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":0,"what":0,"onlineRewardGold":800})",
+        {"online reward ready", awaiting("hasOnlineRewardRsp"),
+         R"({"type":"hasOnlineRewardRsp","succ":0,"what":0,"onlineRewardGold":800})",
          [](LobbyPushes&) {
              EXPECT_EQ(record()->getonlineRewardGold(), 800);
              EXPECT_EQ(record()->getonlineRewardDelay(), 0);
          }},
-        {"online reward later", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":1,"what":0,"wait":65})",
+        {"online reward later", awaiting("hasOnlineRewardRsp"),
+         R"({"type":"hasOnlineRewardRsp","succ":1,"what":0,"wait":65})",
          [](LobbyPushes&) {
              EXPECT_EQ(record()->getonlineRewardDelay(), 65);
              EXPECT_EQ(record()->getonlineRewardGold(), 0);
          }},
-        {"free spin later", awaiting("hasOnlineRewardRsp"), R"({"type":"hasOnlineRewardRsp","succ":1,"what":1,"wait":40})",
+        {"free spin later", awaiting("hasOnlineRewardRsp"),
+         R"({"type":"hasOnlineRewardRsp","succ":1,"what":1,"wait":40})",
          [](LobbyPushes&) { EXPECT_EQ(record()->getfreeBigwheelDelay(), 40); }},
         {"back with the rate pop-up", none, R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":1})",
          [](LobbyPushes& t) {
@@ -227,8 +233,8 @@ TEST_F(LobbyPushes, TheWheelsReplyIsLeftToTheOpenWheel) {
     ASSERT_NE(enter(false), nullptr);
     record()->setfreeBigwheelDelay(30);
     hub->updateBigwheelSmallState();
-    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagWheelButton,
-                                                                       LobbyLayer::kTagWheelButton})));
+    ASSERT_TRUE(lm::TestKit::tapNode(
+        lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagWheelButton, LobbyLayer::kTagWheelButton})));
     ASSERT_NE(hub->getChildByTag(LobbyLayer::kTagBigWheel), nullptr);
     deliver(R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})");
     EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
@@ -288,7 +294,8 @@ TEST_F(LobbyPushes, TheBoxCountsDownAndClaimsWithTheSpinner) {
     record()->setonlineRewardGold(0);
     ASSERT_NE(enter(false), nullptr);
     // Nothing claimable: the toast, no request.
-    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
+    ASSERT_TRUE(
+        lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
     EXPECT_EQ(toastText(), text("lobby_online_reward_dis"));
     EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
     lm::TestKit::advance(1.05);
@@ -302,7 +309,8 @@ TEST_F(LobbyPushes, TheBoxCountsDownAndClaimsWithTheSpinner) {
     EXPECT_FALSE(hub->getRewardPending());
     lm::TestKit::advance(1.0);
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagRewardNum)), "$250");
-    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
+    ASSERT_TRUE(
+        lm::TestKit::tapNode(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagReward, LobbyLayer::kTagReward})));
     EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
     ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));
 }
@@ -322,8 +330,8 @@ TEST_F(LobbyPushes, ADailyRewardOpensItsPopUpWhoseClaimAsksTheHub) {
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->getTag(), 0);
     EXPECT_EQ(daily->getLobbyLayer(), hub);
-    ASSERT_TRUE(lm::TestKit::tapNode(
-        lm::TestKit::findByTagPath(daily, {FeatureStandIn::kMenuTag, EverydayReward::kClaimTag})));
+    ASSERT_TRUE(
+        lm::TestKit::tapNode(lm::TestKit::findByTagPath(daily, {FeatureStandIn::kMenuTag, EverydayReward::kClaimTag})));
     EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
     EXPECT_EQ(daily->getParent(), nullptr);
     ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));
@@ -456,7 +464,8 @@ TEST_F(LobbyPushes, TheFriendListShowsTheReplyAndMarksWhoWrote) {
     unread.setMsgContent("are you there?");
     unread.setMsgTimeStamp("2026-12-31 12:00:00");
     UserMsgHelper::getInstance()->insertMessage(unread);
-    deliver(R"({"type":"getFriendListRsp","succ":0,"list":[{"userId":8,"nickname":"Ada"},{"userId":9,"nickname":"Bob"}]})");
+    deliver(
+        R"({"type":"getFriendListRsp","succ":0,"list":[{"userId":8,"nickname":"Ada"},{"userId":9,"nickname":"Bob"}]})");
     ASSERT_EQ(friends->getFriends().size(), 2u);
     EXPECT_EQ(lm::TestKit::textOf(friends->getRow(0)->getChildByTag(FriendLayer::kRowNameTag)), "Ada");
     EXPECT_FALSE(friends->getRow(0)->getChildByTag(FriendLayer::kRowUnreadTag)->isVisible());
