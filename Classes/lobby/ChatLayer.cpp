@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "state/UserData.h"
 #include "lm/EditBox.h"
 #include "lm/EditBoxWatcher.h"
 #include "lm/Label.h"
@@ -12,6 +11,7 @@
 #include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
 #include "protocol/DecodeJson.h"
+#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cjson/cJSON.h>
 
-#include "state/UserData.h"
 #include "lm/Label.h"
 #include "lm/LabelItem.h"
 #include "lm/Menu.h"
@@ -20,6 +19,7 @@
 #include "protocol/FriendInfoItem.h"
 #include "protocol/GetFriendListRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 
 namespace {

@@ -4,14 +4,13 @@
 
 #include <cstdio>
 
+#include "app/EventController.h"
+#include "app/NativeCallbacks.h"
+#include "app/VexoUtils.h"
 #include "core/Audio.h"
 #include "core/CppCallJava.h"
-#include "app/EventController.h"
-#include "state/GameData.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
-#include "state/UserData.h"
-#include "app/VexoUtils.h"
 #include "lm/Actions.h"
 #include "lm/BitmapLabel.h"
 #include "lm/EditBox.h"
@@ -65,6 +64,8 @@
 #include "protocol/OtherMessagePush.h"
 #include "protocol/ReturnToTheLobbyRsp.h"
 #include "protocol/SystemPostPush.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "utils/AnimatePacker.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
@@ -204,6 +205,11 @@ bool LobbyLayer::init() {
         if (user->getHasNotice()) pushNotcieMenu();
     }
     user->setLobbyLayer(this);
+    // The Java side's word that the own picture is up reaches the live hub, when there is one.
+    NativeCallbacks::instance().setPictureUploadedHandler([](bool ok) {
+        if (LobbyLayer* hub = getLobby())
+            if (ok) hub->startRefreshPic();
+    });
     detectUpdateState();
     changeLobBg();
     scheduleOnce([this](float dt) { playMusice(dt); }, 2.0f, kMusicTimer);
@@ -585,7 +591,8 @@ void LobbyLayer::initMsgReceiver() {
     ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
     receiver->setFeePushNotify(this, [this] { lobFeePush(nullptr); });
     receiver->setGetGemNotify(this, [this] { lobFeePush(nullptr); });
-    receiver->setOtherMessageNotify(this, [this] { lobOtherMessagePush(nullptr); });
+    // The receiver calls it after each decoded record.
+    receiver->setOtherMessageNotify(this, [this] { otherMessagePushed(true); });
     MsgControl* mc = MsgControl::getInstance();
     for (const char* type : kPushTypes) mc->regMsgCallback(type, this, protocol_selector(LobbyLayer::lobMsgNotice));
     mc->regMsgCallback(kCmdLobbyNotice, this, protocol_selector(LobbyLayer::lobMsgNotice));
@@ -740,7 +747,9 @@ void LobbyLayer::lobFeePush(lm::Object*) {
     if (ShopLayer* shop = dynamic_cast<ShopLayer*>(getChildByTag(kTagShop))) shop->chargeRefresh();
 }
 
-void LobbyLayer::lobOtherMessagePush(lm::Object* sender) {
+void LobbyLayer::lobOtherMessagePush(lm::Object* sender) { otherMessagePushed(sender != nullptr); }
+
+void LobbyLayer::otherMessagePushed(bool withRecord) {
     if (!m_otherPush) return;
     MsgControl* mc = MsgControl::getInstance();
     if (m_otherPush->getdailyRewardGold() > 0 || m_otherPush->getDailyRewardFlag()) {
@@ -749,7 +758,7 @@ void LobbyLayer::lobOtherMessagePush(lm::Object* sender) {
                 daily->setLobbyLayer(this);
                 openDialog(daily, 0, false);
             }
-    } else if (sender) {
+    } else if (withRecord) {
         mc->hasOnlineReward(0, this, protocol_selector(LobbyLayer::lobMsgNotice));
         schedule([this](float dt) { onlineRewardUpdate(dt); }, 1.0f, kRewardTimer);
     }

@@ -194,6 +194,7 @@ private:
 
     // Adds a dialog at z 1000 under its tag, closing through the stack; pushes the tag.
     void openDialog(FeatureStandIn* dialog, int tag, bool push);
+    void otherMessagePushed(bool withRecord);
     void initEnterAction();
     void secondEntryLobby();
     void placeScenery(bool animated);

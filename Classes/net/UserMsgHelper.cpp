@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "state/UserData.h"
 #include "net/UserMsg.h"
+#include "state/UserData.h"
 
 // Until the SQLite store is built the rows live in memory for the process.
 namespace {

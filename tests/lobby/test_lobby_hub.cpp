@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "HubFixture.h"
-#include "state/GameRoomInfo.h"
 #include "app/GameScene.h"
 #include "app/WrcScene.h"
 #include "features/FeatureStandIn.h"
@@ -14,6 +13,7 @@
 #include "lobby/RoomScrollView.h"
 #include "lobby/ShopLayer.h"
 #include "net/HttpDownLoad.h"
+#include "state/GameRoomInfo.h"
 
 namespace {
 

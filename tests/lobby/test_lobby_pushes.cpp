@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "app/NativeCallbacks.h"
 #include "lm/BitmapLabel.h"
 #include "lm/EditBox.h"
 #include "lm/Label.h"
@@ -337,6 +338,60 @@ TEST_F(LobbyPushes, ADailyRewardOpensItsPopUpWhoseClaimAsksTheHub) {
     ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));
 }
 
+TEST_F(LobbyPushes, ARecordWithoutADailyRewardAsksForTheRewardAndTheFreeSpin) {
+    ASSERT_NE(enter(false), nullptr);
+    cJSON* root = cJSON_Parse(R"({"type":"OtherMessagePush","dailyRewardGold":0,"onlineRewardDelay":0,
+        "freeLottery":0})");
+    record()->decode(root);
+    cJSON_Delete(root);
+    ComMsgReceiver::getInstance()->callOtherMessageNotify();
+    ASSERT_TRUE(runUntil([&] { return requestCount("hasOnlineRewardReq") >= 2; }));
+    bool online = false, wheel = false;
+    for (const std::string& text : lobby.Received()) {
+        if (peer::LobbyPeer::TypeOf(text) != "hasOnlineRewardReq") continue;
+        online = online || text.find("\"what\":0") != std::string::npos;
+        wheel = wheel || text.find("\"what\":1") != std::string::npos;
+    }
+    EXPECT_TRUE(online);
+    EXPECT_TRUE(wheel);
+}
+
+// ---- the wheel icon ---------------------------------------------------------------------------
+
+TEST_F(LobbyPushes, TheWheelIconMarksAFreeSpinWhenItsDelayRunsOut) {
+    ASSERT_NE(enter(false), nullptr);
+    lm::Node* button = hub->getChildByTag(LobbyLayer::kTagWheelButton);
+    lm::Node* badge = hub->getChildByTag(LobbyLayer::kTagWheelBadge);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(badge, nullptr);
+    // Not known yet: not usable.
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(badge->isVisible());
+    record()->setfreeLottery(0);
+    record()->setfreeBigwheelDelay(0);
+    lm::TestKit::advance(1.05);
+    EXPECT_EQ(record()->getfreeLottery(), 1);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagWheelFree)->isVisible());
+}
+
+TEST_F(LobbyPushes, RedPointsFollowTheFlagsEveryFiveSeconds) {
+    ASSERT_NE(enter(false), nullptr);
+    UserData::getInstance()->setHasExchangableItem(true);  // the shop's flag
+    lm::TestKit::advance(5.05);
+    ASSERT_NE(hub->getChildByTag(LobbyLayer::kTagRedShop), nullptr);
+    EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagRedShop)->isVisible());
+    EXPECT_FALSE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
+    // A friend who wrote lights the friends' point.
+    UserMsg unread;
+    unread.setMsgSender(9);
+    unread.setMsgReceiver(static_cast<int>(kUserId));
+    UserMsgHelper::getInstance()->insertMessage(unread);
+    lm::TestKit::advance(5.0);
+    EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
+}
+
 // ---- the fee and gem hooks --------------------------------------------------------------------
 
 TEST_F(LobbyPushes, APaymentRefreshesTheUserBarAndTheOpenShop) {
@@ -381,6 +436,25 @@ TEST_F(LobbyPushes, AReplyAfterTheHubIsGoneReachesNothing) {
     deliver(R"({"type":"olsPush","ols":5})");
     receiver->callFeePushNotify();
     receiver->callOtherMessageNotify();
+}
+
+// ---- the own picture -------------------------------------------------------------------------
+
+TEST_F(LobbyPushes, AnUploadedPictureReachesTheLiveHubOnly) {
+    ASSERT_NE(enter(false), nullptr);
+    UserData::getInstance()->setSysFaceID(3);
+    NativeCallbacks::instance().onPictureUploaded(true);
+    EXPECT_EQ(UserData::getInstance()->getSysFaceID(), 0);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("modifyProfileRsp"), 1u);
+    ASSERT_TRUE(runUntil([&] { return requestCount("modifyProfileReq") == 1; }));
+
+    scene->removeChild(hub, true);
+    hub = nullptr;
+    lm::TestKit::frame();
+    UserData::getInstance()->setSysFaceID(3);
+    NativeCallbacks::instance().onPictureUploaded(true);  // nobody to reach
+    EXPECT_EQ(UserData::getInstance()->getSysFaceID(), 3);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("modifyProfileRsp"), 0u);
 }
 
 // ---- the loudspeaker line ---------------------------------------------------------------------
