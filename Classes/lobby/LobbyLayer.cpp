@@ -703,19 +703,23 @@ void LobbyLayer::onlineRewardReply(const cJSON* root) {
     WaitingLayer::getInstance()->dismiss();
     UserData* user = UserData::getInstance();
     user->setGold(rsp.getGold());
-    if (AwardsItem* award = rsp.getAwardsItem()) {
-        if (award->getGold() != 0) {
-            GoldFallLayer::getInstance()->display(award->getGold());
-            stopRewardAnimations();
-            if (lm::Node* label = getChildByTag(kTagGold))
-                static_cast<lm::Label*>(label)->setString(user->getGoldDisplay());
-        } else if (award->getDj_huanpai() != 0) {
-            toast(TableText::fillNumbers(text("lobby_every_reward_1"), {award->getDj_huanpai()}));
-        } else if (award->getDj_toushi() != 0) {
-            toast(text("lobby_every_reward_3"));
-        } else if (award->getDj_zhanbu() != 0) {
-            toast(text("lobby_every_reward_2"));
-        }
+    AwardsItem* award = rsp.getAwardsItem();
+    if (!award) {
+        // Nothing was won: the boxes stay as the record has them.
+        MsgControl::getInstance()->hasOnlineReward(0, this, protocol_selector(LobbyLayer::lobMsgNotice));
+        return;
+    }
+    if (award->getGold() != 0) {
+        GoldFallLayer::getInstance()->display(award->getGold());
+        stopRewardAnimations();
+        if (lm::Label* label = dynamic_cast<lm::Label*>(getChildByTag(kTagGold)))
+            label->setString(user->getGoldDisplay());
+    } else if (award->getDj_huanpai() != 0) {
+        toast(TableText::fillNumbers(text("lobby_every_reward_1"), {award->getDj_huanpai()}));
+    } else if (award->getDj_toushi() != 0) {
+        toast(text("lobby_every_reward_3"));
+    } else if (award->getDj_zhanbu() != 0) {
+        toast(text("lobby_every_reward_2"));
     }
     if (m_otherPush) {
         m_otherPush->setonlineRewardGold(0);
@@ -1078,6 +1082,13 @@ void LobbyLayer::checkBigwheelFreeState(float) {
 // ---- periodic work, notice button, updates ---------------------------------------------------
 
 void LobbyLayer::lobbyStatusUpdate(float) {
+    if (lm::Node* beauty = getChildByTag(kTagBeauty))
+        if (lm::Action* blink = animate("beautyEyes")) {
+            lm::Sprite* eyes = lm::Sprite::create();
+            eyes->setPosition(112, 366);
+            beauty->addChild(eyes, 1);
+            eyes->startAction(lm::act::sequence({blink, lm::act::removeSelf()}));
+        }
     UserData* user = UserData::getInstance();
     user->checkNewItem();
     MsgControl::getInstance()->getEventNotifyCom();

@@ -187,6 +187,17 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              EXPECT_FALSE(GoldFallLayer::getInstance()->isShown());
              EXPECT_TRUE(runUntil([&] { return t.requestCount("hasOnlineRewardReq") == 1; }));
          }},
+        {"online reward with nothing won",
+         [](LobbyPushes& t) {
+             record()->setonlineRewardGold(500);
+             t.hub->lobbyOnlineRewardClaim(nullptr);
+         },
+         R"({"type":"getOnlineRewardRsp","succ":0,"gold":"123999"})",
+         [](LobbyPushes&) {
+             EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
+             EXPECT_EQ(UserData::getInstance()->getGold(), 123999);
+             EXPECT_EQ(record()->getonlineRewardGold(), 500);
+         }},
         {"online reward refused without an award", [](LobbyPushes& t) { t.hub->lobbyOnlineRewardClaim(nullptr); },
          R"({"type":"getOnlineRewardRsp","succ":5,"gold":"1"})",
          [](LobbyPushes&) {
