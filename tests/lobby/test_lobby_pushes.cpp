@@ -241,6 +241,18 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
     }
 }
 
+// The binary command registered with the pushes is no JSON: the handler returns at once.
+TEST_F(LobbyPushes, TheBinaryNoticeChangesNothing) {
+    ASSERT_NE(enter(false), nullptr);
+    lm::TestKit::advance(0.2);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount(LobbyLayer::kCmdLobbyNotice), 1u);
+    const std::string body = R"({"type":"olsPush","ols":5})";  // even when it looks like JSON
+    MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kBinary, 1u, LobbyLayer::kCmdLobbyNotice,
+                                                               body.data(), static_cast<unsigned>(body.size())));
+    lm::TestKit::advance(0.2);
+    EXPECT_EQ(shown(LobbyLayer::kTagOnlineNum), "2,000");
+}
+
 TEST_F(LobbyPushes, TheWheelsReplyIsLeftToTheOpenWheel) {
     ASSERT_NE(enter(false), nullptr);
     record()->setfreeBigwheelDelay(30);
