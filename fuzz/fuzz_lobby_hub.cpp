@@ -19,9 +19,10 @@
 
 namespace {
 
-const char* const kTypes[] = {"olsPush",          "SendSpeakerMessageRsp", "SystemPostPush",     "MMTalkPush",
-                              "initSessionRsp",   "getEventNotifyRsp",     "AuthFailRsp",        "hasOnlineRewardRsp",
-                              "returnToTheLobbyRsp", "getOnlineRewardRsp", "invitePush",         "LotteryRunRsp"};
+const char* const kTypes[] = {
+    "olsPush",           "SendSpeakerMessageRsp", "SystemPostPush",     "MMTalkPush",          "initSessionRsp",
+    "getEventNotifyRsp", "AuthFailRsp",           "hasOnlineRewardRsp", "returnToTheLobbyRsp", "getOnlineRewardRsp",
+    "invitePush",        "LotteryRunRsp"};
 const size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 
 lm::Scene* g_scene = nullptr;
