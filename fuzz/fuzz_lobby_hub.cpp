@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/Settings.h"
+#include "state/UserData.h"
 #include "lm/Files.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
