@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/Settings.h"
-#include "state/UserData.h"
 #include "lm/Files.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
@@ -16,6 +15,7 @@
 #include "lm/Stage.h"
 #include "lobby/LobbyLayer.h"
 #include "net/CCProtocol.h"
+#include "state/UserData.h"
 
 namespace {
 

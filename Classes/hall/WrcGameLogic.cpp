@@ -25,13 +25,13 @@
 #include "net/MsgControl.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
-#include "table/logic/TableText.h"
 #include "table/wire/MSG_ConnectError.h"
 #include "table/wire/MSG_LoginFail.h"
 #include "table/wire/MSG_LoginOtherPlace.h"
 #include "table/wire/MSG_QuickBuyGoldFail.h"
 #include "table/wire/MSG_QuickBuyGoldSuc.h"
 #include "table/wire/MSG_UserGoldPresent.h"
+#include "utils/TableText.h"
 
 namespace {
 WrcGameLogic* g_logic = nullptr;

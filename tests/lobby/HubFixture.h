@@ -27,6 +27,11 @@ struct HubTest : AppTest {
 
     void SetUp() override {
         AppTest::SetUp();
+        // The way back from a table without the pop-up the peer's own answer asks for: it would
+        // cover the hub and take the touches and the back key.
+        lobby.On("returnToTheLobbyReq", [](const std::string&) {
+            return std::vector<std::string>{R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"};
+        });
         Script(lobby);
         ASSERT_TRUE(lobby.Start());
         saved = platform::Deployment::current();

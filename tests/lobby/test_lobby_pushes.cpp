@@ -24,6 +24,11 @@
 namespace {
 
 struct LobbyPushes : HubTest {
+    // These tests hand the replies over themselves: the peer's own answers would race them.
+    void Script(peer::LobbyPeer& peer) override {
+        for (const char* type : {"hasOnlineRewardReq", "getOnlineRewardReq", "getFriendListReq"})
+            peer.On(type, [](const std::string&) { return std::vector<std::string>{}; });
+    }
     static OtherMessagePush* record() { return UserData::getInstance()->otherMessagePush; }
     std::string shown(int tag) const { return lm::TestKit::textOf(hub->getChildByTag(tag)); }
     // A local notice of the store, as it announces a stored message.
