@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "HallFixture.h"
+#include "app/EventController.h"
 #include "hall/WrcChatDataMgr.h"
 #include "hall/WrcHistoryData.h"
 #include "hall/WrcUserListData.h"
+#include "net/SocketWrapper.h"
 
 namespace {
 
@@ -200,6 +202,122 @@ TEST_F(WrcReplies, NoHallScreenNoReply) {
     feed(320, R::GoldGem(7, 999));
     EXPECT_EQ(logic()->getMyGameInfo().gold, 50000);
     EXPECT_EQ(msg()->getDroppedCount(), 1);
+}
+
+TEST_F(WrcReplies, TheOtherBranchesOfTheHandlers) {
+    struct Case {
+        const char* name;
+        uint32_t id;
+        Bytes data;
+        std::function<bool()> effect;
+        std::function<void()> before;
+        bool changes = true;  // false: the reply must leave things as they were
+    };
+    const std::vector<Case> all = {
+        {"110 of another kind: back to the lobby only", 110, R::OtherGame(2, 77),
+         [this] {
+             return logic()->getUserInOtherGameInfo().kind == 2 && dialogText() == text("game_match_goto_match_tip1") &&
+                    dialog()->getButtonCount() == 1;
+         },
+         nullptr},
+        {"342 of another code", 342, R::QuickBuyFail(1), [this] { return dialogText() == text("shop_buy_fail"); },
+         nullptr},
+        {"352 of another kind for me", 352, R::BankruptPresent(2, kMe, 300),
+         [this] { return logic()->getLastPrompt().empty() && dialog() == nullptr; }, nullptr, false},
+        {"362 from me: the toast, no animation", 362, R::HongBao(kMe, "mine"),
+         [this] {
+             return logic()->getLastPrompt() == text("wrc_send_hb_gold_ok") &&
+                    has(logic()->getWrcChatDataPtr()->calls(), "setSystemChat mine") &&
+                    !has(m_layer->calls(), "hongBaoMsgInfo 1");
+         },
+         nullptr},
+        {"363 from another user", 363, R::HongBaoFail(9), [] { return logic()->getLastPrompt().empty(); }, nullptr,
+         false},
+        {"109: the text is shown as it came, never as a format", 109, R::LoginOtherPlace(kMe, "%s%n 100%d"),
+         [this] { return dialogText() == "%s%n 100%d"; }, nullptr},
+        {"305 without the switch byte still ends the login", 305, R::LoginFinished(0),
+         [this] {
+             return logic()->getLoginFinished() && !m_layer->isLoadingShown() && m_layer->getWrcHeart()->isTicking() &&
+                    m_layer->getWrcHeart()->getSentCount() == 1;
+         },
+         [this] { m_layer->displayLoading(); }},
+        {"404 asks for the user list again", 404, R::RoundResult(Areas{}, 0, 0, "", 0),
+         [] { return logic()->getUserListData()->getisUpdate(); },
+         [] { logic()->getUserListData()->setisUpdate(false); }},
+        {"373 marks the user list as current",
+         373,
+         {},
+         [] { return !logic()->getUserListData()->getisUpdate(); },
+         [] { logic()->getUserListData()->setisUpdate(true); }},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        newLayer();
+        login(c.id != 305);
+        if (c.before) c.before();
+        if (c.changes) {
+            EXPECT_FALSE(c.effect()) << "not so before the reply";
+        }
+        EXPECT_TRUE(feedExact(c.id, c.data));
+        EXPECT_TRUE(c.effect());
+    }
+}
+
+TEST_F(WrcReplies, BankruptcyNoticesOneToThreeForMeAskForTheLoudspeaker) {
+    login();
+    struct Case {
+        int32_t user;
+        int32_t notices;
+        size_t requests;
+    };
+    const Case all[] = {{kMe, 0, 0}, {kMe, -1, 0}, {kMe, 4, 0}, {kMe, 1, 1}, {kMe, 2, 1}, {kMe, 3, 1}, {9, 2, 0}};
+    for (const Case& c : all) {
+        const size_t before = SocketWrapper::getInstance()->queuedLobbyTexts();
+        feed(350, R::Bankrupt(c.user, 500, c.notices, 30, 1));
+        EXPECT_EQ(SocketWrapper::getInstance()->queuedLobbyTexts() - before, c.requests)
+            << "user " << c.user << " notices " << c.notices;
+    }
+    EXPECT_EQ(logic()->getBankruptData().noticeCount, 3) << "another user's record is not kept";
+}
+
+TEST_F(WrcReplies, TheDialogsLeaveForTheLobbyOrForANewLogin) {
+    struct Case {
+        const char* name;
+        uint32_t id;
+        Bytes data;
+        bool relogin;  // the game-close dialog; otherwise the login-failed one
+    };
+    const std::vector<Case> all = {
+        {"101 code 1", 101, R::Code(1), false},       {"101 code 5", 101, R::Code(5), true},
+        {"302 code 100", 302, R::Code(100), false},   {"302 code 110", 302, R::Code(110), true},
+        {"302 another code", 302, R::Code(7), false}, {"109 for me", 109, R::LoginOtherPlace(kMe, "x"), true},
+    };
+    EventController* ec = EventController::getInstance();
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        newLayer();
+        login();
+        ec->setReLogin(false);
+        feed(c.id, c.data);
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_FALSE(dialog()->getKeyCanClose());
+        ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
+        EXPECT_EQ(sent(321), 1u) << "the leave goes out at once";
+        lm::TestKit::advance(1.0f);
+        EXPECT_EQ(ec->getReLogin(), c.relogin);
+        EXPECT_NE(lm::Stage::instance().getNextScene() ? lm::Stage::instance().getNextScene()
+                                                       : lm::Stage::instance().getCurrentScene(),
+                  m_scene)
+            << "the hall scene is left";
+        // Back to the hall scene for the next case.
+        lm::Stage::instance().reset();
+        lm::ReleasePool::instance().drain();
+        WrcGameLogic::desInstance();
+        m_layer = nullptr;
+        m_scene = lm::Scene::create();
+        lm::Stage::instance().startWithScene(m_scene);
+    }
+    ec->setReLogin(false);
 }
 
 TEST_F(WrcReplies, LoginFailureTexts) {
