@@ -1,12 +1,15 @@
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "HallFixture.h"
 #include "hall/WrcChatDataMgr.h"
 #include "hall/WrcHistoryData.h"
+#include "hall/WrcLoginFinished.h"
 #include "hall/WrcUserListData.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
+#include "table/wire/DravoGameMsg.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ TEST_F(WrcSession, RoundStartFreshOrLate) {
         {20, 24, true, WRC_STATUS_NONE},      // the steps of the round set the state
         {19, 24, false, WRC_STATUS_BETTING},  // late, can bet at once
         {0, 24, false, WRC_STATUS_CLOSED},    // late, betting closed
+        {24, 24, true, WRC_STATUS_NONE},      // the clock at the full length
+        {30, 24, true, WRC_STATUS_NONE},      // a clock above the length: the difference is signed
     };
     for (const Case& c : all) {
         SCOPED_TRACE(std::to_string(c.clock) + " of " + std::to_string(c.length));
@@ -146,6 +151,79 @@ TEST_F(WrcSession, ConfirmSendsOnceAndOnlyWithABet) {
     logic()->addMyXZGoldBeforeToTmp();
     EXPECT_EQ(logic()->getMyXZGoldTmp(0), 1000);
     EXPECT_EQ(logic()->getMyXZGoldTmp(2), 5000);
+}
+
+TEST_F(WrcSession, ConfirmNeedsABetAboveZero) {
+    struct Case {
+        const char* name;
+        Areas bets;
+        size_t sent;
+    };
+    const std::vector<Case> all = {
+        {"all zero", Areas{}, 0},
+        {"a negative bet only", Areas{0, 0, 0, -500, 0, 0, 0}, 0},
+        {"negative and zero sum to below zero", Areas{-100, 0, 0, 0, 0, 0, 0}, 0},
+        {"one positive among negatives", Areas{-100, 0, 0, 0, 0, 0, 1}, 1},
+        {"the last area only", Areas{0, 0, 0, 0, 0, 0, 100}, 1},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        newLayer();
+        login();
+        feed(401, round(1, 19, 24));
+        logic()->clearSentRequests();
+        for (int area = 0; area < kWrcAreaCount; ++area) logic()->setMyXZGoldTmp(area, c.bets[area]);
+        logic()->myXZConfirm();
+        EXPECT_EQ(sent(420), c.sent);
+        EXPECT_EQ(logic()->getMyXZOver(), c.sent == 1);
+    }
+}
+
+TEST_F(WrcSession, A421WithoutA420ClosesTheRoundsBetsToo) {
+    login();
+    feed(401, round(1, 19, 24));
+    feed(421, R::XZResult(Areas{}, Areas{0, 0, 700, 0, 0, 0, 0}, 49300));
+    logic()->clearSentRequests();
+    logic()->setMyXZGoldTmp(0, 1000);
+    logic()->myXZConfirm();
+    EXPECT_EQ(sent(420), 0u) << "the bets of this round are confirmed already";
+    EXPECT_FALSE(logic()->isCanXZ());
+}
+
+TEST(WrcKeySwitch, The305OfAConnectionSwitchesOnceByItsByteFour) {
+    struct Case {
+        const char* name;
+        uint32_t command;
+        peer::Bytes data;
+        bool switches;
+    };
+    peer::Bytes longer = peer::HallRecords::LoginFinished(1);
+    longer.resize(40, 0);
+    const std::vector<Case> all = {
+        {"305 with byte 4 set", 305, peer::HallRecords::LoginFinished(1), true},
+        {"305 with byte 4 clear", 305, peer::HallRecords::LoginFinished(0), false},
+        {"305 of four bytes", 305, peer::Bytes{1, 1, 1, 1}, false},
+        {"305 longer than its record", 305, longer, true},
+        {"the table's 3005", 3005, longer, false},
+        {"another reply", 304, peer::HallRecords::LoginFinished(1), false},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        CCProtocol* p = new CCProtocol(CCProtocol::kBinary, 1, c.command, reinterpret_cast<const char*>(c.data.data()),
+                                       static_cast<unsigned>(c.data.size()));
+        std::atomic<bool> armed{true};
+        std::string key;
+        EXPECT_EQ(DravoGameMsg::sessionKeySwitch(*p, WrcGameMsg::RSP_LOGIN_FINISHED, WrcLoginFinished::kCipherSwitchAt,
+                                                 "session", armed, key),
+                  c.switches);
+        EXPECT_EQ(key, c.switches ? "session" : "");
+        // A second 305 on the same connection decides nothing.
+        key.clear();
+        EXPECT_FALSE(DravoGameMsg::sessionKeySwitch(*p, WrcGameMsg::RSP_LOGIN_FINISHED,
+                                                    WrcLoginFinished::kCipherSwitchAt, "session", armed, key));
+        EXPECT_TRUE(key.empty());
+        p->release();
+    }
 }
 
 TEST_F(WrcSession, LeaveBeforeTheLoginSendsNothingAndErrorsStillShow) {
