@@ -169,6 +169,22 @@ TEST_F(HallLoopback, LoginSwitchesTheKeyAndFollowsRoundsWithABet) {
     expectNoProblems();
 }
 
+TEST_F(HallLoopback, WithoutTheSwitchByteBothSidesKeepTheBuiltInKey) {
+    peer::HallScript script = peer::HallScript::Rounds(1);
+    script.keySwitch = false;
+    enter(script);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() >= 1; })) << "the round start after 305 is read";
+    const std::vector<peer::HallPeer::Sent> sent = hall.SentFrames();
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[4].command, 401u);
+    EXPECT_FALSE(sent[4].sessionKey);
+    // The keep-alive after 305 reaches the peer readable under the same key.
+    ASSERT_TRUE(hall.WaitRequests(100, 1));
+    for (const auto& r : hall.Requests(100)) EXPECT_TRUE(r.ok()) << r.problem;
+    expectNoProblems();
+}
+
 TEST_F(HallLoopback, KeepAliveAtOnceAndEveryThirtyOneSeconds) {
     enter(peer::HallScript::Rounds(0));
     ASSERT_TRUE(loggedIn());
