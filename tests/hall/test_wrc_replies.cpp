@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +154,29 @@ TEST_F(WrcReplies, ALongerRecordIsReadUpToItsSize) {
     Bytes chat = R::InputChat(5, "ann", "hi");
     EXPECT_TRUE(feedExact(323, chat)) << "a text to the end of the data, without its zero";
     EXPECT_TRUE(has(logic()->getWrcChatDataPtr()->calls(), "setUserInputChat 5 hi"));
+}
+
+TEST_F(WrcReplies, ATextFieldWithoutItsZeroEndsAtItsField) {
+    login();
+    const std::string full(32, 'n');
+    Bytes voice = R::Voice(5, "", "abc");
+    std::fill(voice.begin() + 4, voice.begin() + 36, 'n');
+    std::fill(voice.begin() + 36, voice.begin() + 85, 'x');  // the bytes not read
+    EXPECT_TRUE(feedExact(324, voice));
+    EXPECT_TRUE(has(logic()->getWrcChatDataPtr()->calls(), "setVoiceChatMsg 5 " + full + " abc"));
+
+    Bytes result = R::RoundResult(Areas{}, 0, 9, "", 8000);
+    std::fill(result.begin() + 103, result.begin() + 135, 'n');
+    EXPECT_TRUE(feedExact(404, result));
+    EXPECT_EQ(logic()->getGameResultData().bigWinnerName, full);
+    EXPECT_EQ(logic()->getGameResultData().bigWinnerWin, 8000) << "the field after the name";
+
+    Bytes invite = R::InviteMe(301, 9, kMe, "", "", 15);
+    std::fill(invite.begin() + 16, invite.begin() + 80, 'n');
+    EXPECT_TRUE(feedExact(381, invite));
+    EXPECT_EQ(logic()->getGameInviteMeData().inviterName, full);
+    EXPECT_EQ(logic()->getGameInviteMeData().extraName, full);
+    EXPECT_EQ(logic()->getGameInviteMeData().closeSeconds, 15);
 }
 
 TEST_F(WrcReplies, AUserListOfNinetyEightOrAHundredBytesIsTwoUsers) {
