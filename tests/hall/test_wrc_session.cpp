@@ -234,6 +234,28 @@ TEST_F(WrcSession, LeaveBeforeTheLoginSendsNothingAndErrorsStillShow) {
     EXPECT_EQ(dialogText(), text("game_network_fail_tip"));
 }
 
+TEST_F(WrcSession, OnlyA303ItsHandlerTookMarksTheLogin) {
+    struct Case {
+        const char* name;
+        Bytes data;
+        bool loggedIn;
+    };
+    const std::vector<Case> all = {
+        {"one byte short", cut(R::MyGameInfo(kMe, 10, 50000), 1), false},
+        {"empty", {}, false},
+        {"at full size", R::MyGameInfo(kMe, 10, 50000), true},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        newLayer();
+        feed(303, c.data);
+        EXPECT_EQ(msg()->getLoginSucess(), c.loggedIn);
+        EXPECT_EQ(logic()->getMyGameInfo().userId, c.loggedIn ? kMe : 0);
+        EXPECT_EQ(msg()->sendLeftMsg(), c.loggedIn);
+        EXPECT_EQ(sent(321), c.loggedIn ? 1u : 0u);
+    }
+}
+
 TEST_F(WrcSession, AConnectionErrorAfterTheLeaveShowsNothing) {
     login();
     EXPECT_TRUE(msg()->sendLeftMsg());
