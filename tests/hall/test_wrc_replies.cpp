@@ -179,6 +179,27 @@ TEST_F(WrcReplies, ATextFieldWithoutItsZeroEndsAtItsField) {
     EXPECT_EQ(logic()->getGameInviteMeData().closeSeconds, 15);
 }
 
+TEST_F(WrcReplies, AHistoryShorterThanItsCountIsDropped) {
+    login();
+    struct Case {
+        const char* name;
+        Bytes data;
+        bool taken;
+        std::vector<uint8_t> winners;
+    };
+    const std::vector<Case> all = {
+        {"count 3 with three codes", R::History({1, 2, 0}), true, {1, 2, 0}},
+        {"count 3 with two codes", cut(R::History({1, 2, 0}), 1), false, {1, 2, 0}},
+        {"count 0", R::History({}), true, {}},
+        {"count 2 with three codes", Bytes{2, 2, 2, 1}, true, {2, 2}},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(feedExact(410, c.data), c.taken);
+        EXPECT_EQ(logic()->getGameHistoryData()->winners(), c.winners) << "a dropped one keeps the last";
+    }
+}
+
 TEST_F(WrcReplies, AUserListOfNinetyEightOrAHundredBytesIsTwoUsers) {
     login();
     Bytes users = R::User(5, "ann", 0, 1, 900);
