@@ -12,8 +12,7 @@ enum : unsigned {
     NET_BODY_HEAD_SIZE = 12,  // type, command, data length
     NET_MIN_BODY = 16,        // a body without data
     NET_MAX_BODY = NET_STREAM_SIZE - NET_HEAD_SIZE,
-    NET_KEY_SIZE = 32,       // key text buffer, zero-terminated
-    NET_MAX_HANDLES = 1000,  // handles made before old ones are reused
+    NET_KEY_SIZE = 32,  // key text buffer, zero-terminated
 };
 
 // Kind and events of MES_SYS_Command.

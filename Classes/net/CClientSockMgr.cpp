@@ -8,14 +8,14 @@
 CClientSockMgr::~CClientSockMgr() { Clear(); }
 
 CCNetHandle* CClientSockMgr::GetHandle() {
-    if (m_list.size() >= NET_MAX_HANDLES) {
-        for (auto it = m_list.begin(); it != m_list.end(); ++it) {
-            CCNetHandle* handle = *it;
-            if (handle->IsReusable()) {
-                m_list.erase(it);
-                m_list.push_back(handle);
-                return handle;
-            }
+    // A free handle first: each one holds two streams, so making one per
+    // connect (refused ones too) would grow memory with every retry.
+    for (auto it = m_list.begin(); it != m_list.end(); ++it) {
+        CCNetHandle* handle = *it;
+        if (handle->IsReusable()) {
+            m_list.erase(it);
+            m_list.push_back(handle);
+            return handle;
         }
     }
     CCNetHandle* handle = new (std::nothrow) CCNetHandle();

@@ -13,9 +13,8 @@ public:
     CClientSockMgr() = default;
     ~CClientSockMgr() override;
 
-    // A new handle while fewer than 1000 are held; from then on the oldest
-    // handle that is closed (and whose close has been delivered) is handed out
-    // again, and a new one is made only when every handle is still in use.
+    // The oldest handle that is closed (and whose close has been delivered) is
+    // handed out again; a new one is made only when every handle is in use.
     // Task thread only.
     CCNetHandle* GetHandle();
     void Clear();

@@ -14,7 +14,10 @@ void NetEventRecorder::OnNetEventRead(CCNetInterface* handle, char* data, unsign
     Add({READ, handle, 0, std::vector<uint8_t>(data, data + length)});
 }
 
-void NetEventRecorder::OnNetEventClose(CCNetInterface* handle) { Add({CLOSE, handle, 0, {}}); }
+void NetEventRecorder::OnNetEventClose(CCNetInterface* handle) {
+    Add({CLOSE, handle, 0, {}});
+    if (onClose) onClose(handle);
+}
 
 void NetEventRecorder::OnNetSockCreateBack(unsigned connectId, CCNetInterface* handle) {
     Add({CREATED, handle, connectId, {}});

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     std::vector<Event> EventsOf(CCNetInterface* handle);
     // The payloads of handle's data events, in order.
     std::vector<std::vector<uint8_t>> ReadsOf(CCNetInterface* handle);
+
+    // Runs on the task thread after a close is recorded, before the framework
+    // counts the close as delivered (a test may hold it there).
+    std::function<void(CCNetInterface*)> onClose;
 
 private:
     void Add(Event e);

@@ -9,8 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -391,26 +394,18 @@ TEST_F(Loopback, DescriptorBeyondTheSelectSetsIsRefusedCleanly) {
 
 TEST_F(Loopback, HandleStillConnectedIsNeverReused) {
     std::unique_ptr<peer::PeerConnection> conn;
-    CCNetHandle* live = Connect(&conn);  // the oldest handle, and connected
+    CCNetHandle* live = Connect(&conn);
     ASSERT_NE(live, nullptr);
     CClientSockMgr* manager = CClientSockMgr::getSingletonPtr();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(manager->GetCount(), 1u);
     // No connect request is pending, so the task thread does not touch the manager.
-    std::vector<CCNetHandle*> made;
-    while (manager->GetCount() < 999) made.push_back(manager->GetHandle());
-    CCNetHandle* thousandth = manager->GetHandle();  // at 999 held: a new one
-    EXPECT_EQ(manager->GetCount(), 1000u);
-    EXPECT_NE(thousandth, live);
-    for (CCNetHandle* h : made) EXPECT_NE(thousandth, h);
-    CCNetHandle* next = manager->GetHandle();  // at 1000 held: reuse, but not the live oldest
-    EXPECT_EQ(manager->GetCount(), 1000u);
-    EXPECT_NE(next, live);
-    EXPECT_EQ(next, made.front());
-    CCNetHandle* again = manager->GetHandle();  // the 1001st call reuses the next idle one
-    EXPECT_EQ(manager->GetCount(), 1000u);
-    EXPECT_NE(again, live);
-    EXPECT_EQ(again, made[1]);
+    CCNetHandle* fresh = manager->GetHandle();  // the only one is live: a new one
+    EXPECT_NE(fresh, live);
+    EXPECT_EQ(manager->GetCount(), 2u);
+    // Never connected, so free: handed out again rather than a third made.
+    EXPECT_EQ(manager->GetHandle(), fresh);
+    EXPECT_EQ(manager->GetCount(), 2u);
     // The live connection still works.
     ASSERT_TRUE(live->Send(1, 6000, true, true));
     EXPECT_TRUE(conn->ExpectCommand(6000)) << conn->LastError();
@@ -420,11 +415,58 @@ TEST_F(Loopback, ClosedHandleIsReusedOnlyAfterItsCloseIsDelivered) {
     std::unique_ptr<peer::PeerConnection> conn;
     CCNetHandle* handle = Connect(&conn);
     ASSERT_NE(handle, nullptr);
+    CClientSockMgr* manager = CClientSockMgr::getSingletonPtr();
+    ASSERT_EQ(manager->GetCount(), 1u);
     EXPECT_FALSE(handle->IsReusable());
+    // The task thread is held inside the close until the test has looked.
+    std::mutex m;
+    std::condition_variable cv;
+    bool inClose = false, release = false;
+    recorder.onClose = [&](CCNetInterface*) {
+        std::unique_lock<std::mutex> lock(m);
+        inClose = true;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
+    };
     conn->Close();
-    ASSERT_TRUE(recorder.WaitCount(handle, NetEventRecorder::CLOSE, 1));
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return inClose; }));
+    }
+    // Socket closed, close not yet delivered: not handed out.
+    EXPECT_LT(handle->GetSocket(), 0);
+    EXPECT_FALSE(handle->IsReusable());
+    CCNetHandle* other = manager->GetHandle();
+    EXPECT_NE(other, handle);
+    EXPECT_EQ(manager->GetCount(), 2u);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    cv.notify_all();
     for (int i = 0; i < 3000 && !handle->IsReusable(); ++i) usleep(1000);
-    EXPECT_TRUE(handle->IsReusable());
+    recorder.onClose = nullptr;
+    ASSERT_TRUE(handle->IsReusable());
+    // Delivered: the oldest free handle comes before the fresh one, and nothing new is made.
+    EXPECT_EQ(manager->GetHandle(), handle);
+    EXPECT_EQ(manager->GetCount(), 2u);
+    // A connect now takes one of the two free handles.
+    int id = module.CreateNetSocket("127.0.0.1", server.port());
+    CCNetInterface* again = nullptr;
+    ASSERT_TRUE(recorder.WaitCreated(static_cast<unsigned>(id), &again));
+    EXPECT_TRUE(again == handle || again == other);
+    EXPECT_EQ(manager->GetCount(), 2u);
+}
+
+TEST_F(Loopback, RefusedConnectsLeaveAFewHandles) {
+    const int port = RefusedPort();
+    for (int i = 0; i < 50; ++i) {
+        int id = module.CreateNetSocket("127.0.0.1", port);
+        CCNetInterface* handle = reinterpret_cast<CCNetInterface*>(1);
+        ASSERT_TRUE(recorder.WaitCreated(static_cast<unsigned>(id), &handle));
+        EXPECT_EQ(handle, nullptr);
+    }
+    EXPECT_LE(CClientSockMgr::getSingletonPtr()->GetCount(), 2u);
 }
 
 TEST_F(Loopback, RequestWaitsForTheCallback) {
