@@ -148,6 +148,14 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
         journal("rooms", {{"records", static_cast<long long>(added)}});
         return;
     }
+    // A session cut short or without a key would sign the user in with an empty
+    // session: it is no answer, so the status stays and the retry is offered.
+    LoginSessionReply session;
+    if (command == 1105 &&
+        (!LoginSessionReply::read(reinterpret_cast<const uint8_t*>(data), length, session) || session.key.empty())) {
+        journal("bad session", {{"bytes", static_cast<long long>(length)}});
+        return;
+    }
     // Copied at most its size, the rest zeroed: the readers below see a whole record.
     if (!block.storeReply(static_cast<int>(command), data, length)) return;
 
@@ -192,9 +200,7 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
             setStatusFrom(command, kReply1103);
             break;
         case 1105: {
-            LoginSessionReply r;
-            if (!LoginSessionReply::read(place(LoginReplyBlock::kSessionOffset), LoginReplyBlock::kSessionSize, r))
-                break;
+            LoginSessionReply& r = session;
             user->setSession(r.key);
             std::fill(r.key.begin(), r.key.end(), '\0');
             Settings* settings = Settings::getInstance();

@@ -69,20 +69,22 @@ TEST_F(LoginReplyTest, EveryReplyAtFullSizeAndOneByteShort) {
         unsigned cmd;
         Bytes data;
         int status;
+        int shortStatus;
         std::function<void(LoginReplyTest&, bool shortened)> check;
     };
     const std::vector<Case> cases = {
-        {"stopped", 1100, Rec(128).text(0, "Closed for maintenance").b, 4,
+        {"stopped", 1100, Rec(128).text(0, "Closed for maintenance").b, 4, 4,
          [](LoginReplyTest& t, bool) { EXPECT_EQ(t.user()->getLoginStopMsg(), "Closed for maintenance"); }},
         {"forced update", 1101,
          Rec(531).u8(0, 2).text(1, "2.0.0").text(17, "Many new tables").text(272, "http://example.invalid/a.apk").b, 1,
+         1,
          [](LoginReplyTest& t, bool) {
              EXPECT_EQ(t.user()->getGameUpdateFlag(), 2);
              EXPECT_EQ(t.user()->getNewVersion(), "2.0.0");
              EXPECT_EQ(t.user()->getNewVerDesp(), "Many new tables");
              EXPECT_EQ(t.user()->getNewVerUrl(), "http://example.invalid/a.apk");
          }},
-        {"user", 1102, userRecord(), -1,
+        {"user", 1102, userRecord(), -1, -1,
          [](LoginReplyTest& t, bool shortened) {
              UserData* u = t.user();
              EXPECT_EQ(u->getId(), 4242u);
@@ -96,7 +98,7 @@ TEST_F(LoginReplyTest, EveryReplyAtFullSizeAndOneByteShort) {
              // The last byte is the registered flag: lost with it.
              EXPECT_EQ(u->getbyRegisterUser(), shortened ? 0 : 1);
          }},
-        {"1103", 1103, Rec(4).i32(0, 1).b, 2, [](LoginReplyTest&, bool) {}},
+        {"1103", 1103, Rec(4).i32(0, 1).b, 2, 2, [](LoginReplyTest&, bool) {}},
         {"rooms", 1104,
          [] {
              Bytes b = room(0, 1, 101, "{\"people\":6,\"eg\":100}");
@@ -104,7 +106,7 @@ TEST_F(LoginReplyTest, EveryReplyAtFullSizeAndOneByteShort) {
              b.insert(b.end(), m.begin(), m.end());
              return b;
          }(),
-         -1,
+         -1, -1,
          [](LoginReplyTest&, bool shortened) {
              GameData* g = GameData::getInstance();
              EXPECT_NE(g->getNormalRoomInfoByGameId(101), nullptr);
@@ -112,16 +114,17 @@ TEST_F(LoginReplyTest, EveryReplyAtFullSizeAndOneByteShort) {
              // The cut second record is dropped whole.
              EXPECT_EQ(g->getMatchRoomInfo().size(), shortened ? 0u : 1u);
          }},
-        {"session", 1105, Rec(37).i32(0, 4242).text(4, kKey).b, 0,
-         [](LoginReplyTest& t, bool) {
-             EXPECT_EQ(t.user()->getSession(), kKey);
-             EXPECT_EQ(Settings::getInstance()->getUserId(), 4242);
-             EXPECT_EQ(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), kKey);
-             EXPECT_EQ(platform::JavaSide::instance().log().count("registerLocalNotifications"), 1u);
+        // One byte short is no session at all.
+        {"session", 1105, Rec(37).i32(0, 4242).text(4, kKey).b, 0, -1,
+         [](LoginReplyTest& t, bool shortened) {
+             EXPECT_EQ(t.user()->getSession(), shortened ? "" : kKey);
+             EXPECT_EQ(Settings::getInstance()->getUserId(), shortened ? 0 : 4242);
+             EXPECT_EQ(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), shortened ? "" : kKey);
+             EXPECT_EQ(platform::JavaSide::instance().log().count("registerLocalNotifications"), shortened ? 0u : 1u);
          }},
-        {"barred", 1106, Rec(128).text(0, "Your account is barred").b, 3,
+        {"barred", 1106, Rec(128).text(0, "Your account is barred").b, 3, 3,
          [](LoginReplyTest& t, bool) { EXPECT_EQ(t.user()->getLoginProhibitMsg(), "Your account is barred"); }},
-        {"running tournament", 1109, Rec(44).i32(4, 31).b, -1,
+        {"running tournament", 1109, Rec(44).i32(4, 31).b, -1, -1,
          [](LoginReplyTest& t, bool) { EXPECT_EQ(t.logic()->getMatchGameId(), 31); }},
     };
     for (const Case& c : cases) {
@@ -130,7 +133,7 @@ TEST_F(LoginReplyTest, EveryReplyAtFullSizeAndOneByteShort) {
             TearDown();
             SetUp();
             apply(c.cmd, c.data, c.data.size() - (shortened ? 1 : 0));
-            EXPECT_EQ(logic()->getLoginStatus(), c.status);
+            EXPECT_EQ(logic()->getLoginStatus(), shortened ? c.shortStatus : c.status);
             c.check(*this, shortened);
         }
     }
@@ -155,10 +158,36 @@ TEST_F(LoginReplyTest, EmptyAndUnknownRepliesAreHarmless) {
     apply(1108, Rec(10).b, 10);
     apply(999, Rec(10).b, 10);
     EXPECT_EQ(logic()->getLoginStatus(), -1);
-    // A session reply of nothing still signs in, with an empty key.
-    apply(1105, {}, 0);
-    EXPECT_EQ(logic()->getLoginStatus(), 0);
-    EXPECT_EQ(user()->getSession(), "");
+}
+
+// A session reply signs in only when it is whole and carries a key; anything
+// else leaves the status waiting, so the retry of the 20 s notice is offered.
+TEST_F(LoginReplyTest, SessionReplySignsInOnlyWhenWholeWithAKey) {
+    struct Case {
+        const char* name;
+        Bytes data;
+        int status;
+        std::string session;
+    };
+    const Bytes whole = Rec(37).i32(0, 4242).text(4, kKey).b;
+    const std::vector<Case> cases = {
+        {"0 bytes", {}, -1, ""},
+        {"36 bytes", Bytes(whole.begin(), whole.begin() + 36), -1, ""},
+        {"37 bytes", whole, 0, kKey},
+        {"37 bytes, empty key", Rec(37).i32(0, 4242).b, -1, ""},
+        {"38 bytes", Rec(38).i32(0, 4242).text(4, kKey).b, 0, kKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        apply(1105, c.data, c.data.size());
+        EXPECT_EQ(logic()->getLoginStatus(), c.status);
+        EXPECT_EQ(user()->getSession(), c.session);
+        EXPECT_EQ(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), c.session);
+        EXPECT_EQ(Settings::getInstance()->getUserId(), c.status == 0 ? 4242 : 0);
+        EXPECT_EQ(platform::JavaSide::instance().log().count("registerLocalNotifications"), c.status == 0 ? 1u : 0u);
+    }
 }
 
 TEST_F(LoginReplyTest, RoomsReplyWithNoRoomsStillRunsTheStatistic) {
