@@ -122,21 +122,23 @@ void EventController::cleanup() {
 
 void EventController::loginConnect() {
     LoginLogic::getInstance()->setLoginStatus(-1);
-    SocketWrapper::getInstance()->logConnect();
+    // Listening first: notice 100 is raised on the task thread as soon as the
+    // connect succeeds, which may be before the request call returns.
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_LOGIN_CONNECTED, this, notification_selector(EventController::handleNotification));
+    SocketWrapper::getInstance()->logConnect();
 }
 
 void EventController::dravoGameConnect() {
-    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_DRAVO);
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_GAME_CONNECTED, this, notification_selector(EventController::handleNotification));
+    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_DRAVO);
 }
 
 void EventController::wrcConnect() {
-    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_WRC);
     NotificationWrapper::getInstance()->registerNotificationListener(
         NOTIFY_GAME_CONNECTED, this, notification_selector(EventController::handleNotification));
+    SocketWrapper::getInstance()->gameConnect(GAME_CONNECT_WRC);
 }
 
 void EventController::replaceWith(lm::Scene* scene) {

@@ -151,9 +151,13 @@ void SocketWrapper::logConnect() {
         old->Close();
     }
     setLogConnected(false);
-    CCAutoMutex lock(m_pCallBackManager->indexMutex());
-    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_FRAME);
-    m_pCallBackManager->setLoginIndex(static_cast<unsigned>(id));
+    int id;
+    {
+        CCAutoMutex lock(m_pCallBackManager->indexMutex());
+        id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_FRAME);
+        m_pCallBackManager->setLoginIndex(static_cast<unsigned>(id));
+    }
+    lm::Journal::instance().record("connect request", {{"conn", "login"}, {"id", id}});
 }
 
 bool SocketWrapper::logSendMessage(unsigned type, unsigned command, const char* data, unsigned length) {
@@ -179,10 +183,14 @@ void SocketWrapper::gameConnect(GAME_CONNECT_TYPE type) {
     if (isGameConnected() || m_pCallBackManager == nullptr) return;
     DravoConfig* config = DravoConfig::getInstance();
     // Raw from the start: the game stream is cut on the task thread (key switch).
-    CCAutoMutex lock(m_pCallBackManager->indexMutex());
-    int id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_RAW);
-    m_pCallBackManager->setGameIndex(static_cast<unsigned>(id));
-    setGameConnectType(type);
+    int id;
+    {
+        CCAutoMutex lock(m_pCallBackManager->indexMutex());
+        id = requestConnect(config->getLoginServerIP(), config->getLoginServerPort(), TRAN_RAW);
+        m_pCallBackManager->setGameIndex(static_cast<unsigned>(id));
+        setGameConnectType(type);
+    }
+    lm::Journal::instance().record("connect request", {{"conn", "game"}, {"id", id}});
 }
 
 bool SocketWrapper::gameSendMsg(unsigned type, unsigned command, const char* data, unsigned length) {

@@ -77,6 +77,26 @@ TEST_F(LoginFlowTest, LaunchSignsInAndEntersTheLobby) {
     }
 }
 
+// The connect is served and notice 100 raised before the login screen's request
+// call has returned: the controller listens already, so the record still goes out.
+TEST_F(LoginFlowTest, AConnectAnsweredAtOnceStillGetsItsLoginRecord) {
+    const int listener = lm::Journal::instance().addListener([](const lm::Journal::Entry& e) {
+        if (e.kind != "connect request") return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (journalCount("connect", "conn", "login") == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The notice follows the connect entry on the task thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    launch();
+    const bool sent = runUntil([&] { return server.RequestCount() == 1; });
+    lm::Journal::instance().removeListener(listener);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(journalCount("connect", "conn", "login"), 1u);
+    EXPECT_EQ(journalCount("send", "cmd", "1000"), 1u);
+    ASSERT_TRUE(runUntil(inLobby, 6));
+}
+
 TEST_F(LoginFlowTest, SocialNetworkUserLogsInWithTypeOne) {
     platform::JavaSide::instance().sdk().script().login.userName = "FACEBOOK53FEFED8_998877";
     launch();
