@@ -16,6 +16,7 @@
 #include "lm/Label.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "net/SocketWrapper.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
 #include "utils/AnimatePacker.h"
@@ -101,6 +102,14 @@ void LoginLoadingLayer::onEnter() {
     // On the first frame on stage, once the screen shows.
     scheduleOnce(
         [this](float) {
+            SocketWrapper* sw = SocketWrapper::peekInstance();
+            if (sw && !sw->isNetRunning()) {
+                // Nothing could ever connect: say so instead of waiting for the 20 s notice.
+                journal("network failed");
+                unschedule(kOutKey);
+                showDialog(text("game_network_fail_tip"), kBtnNetFailed);
+                return;
+            }
             if (m_reLogin) {
                 journal("re-login");
                 m_sdkInHand = true;
@@ -301,6 +310,7 @@ void LoginLoadingLayer::loginMenuYes(int buttonId) {
             break;
         case kBtnBarred:
         case kBtnStopped:
+        case kBtnNetFailed:
         default:
             VexoUtils::quitGame();
             break;

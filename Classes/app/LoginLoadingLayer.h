@@ -23,6 +23,7 @@ public:
     static constexpr int kBtnUpdate = 113;     // download the new version through the Java side
     static constexpr int kBtnTimeout = 114;    // no answer in time: retry
     static constexpr int kBtnSdkFailed = 115;  // the SDK login failed: run it again
+    static constexpr int kBtnNetFailed = 116;  // the network could not start: quit
 
     static constexpr float kSdkPollInterval = 0.05f;
     static constexpr float kLabelInterval = 0.8f;

@@ -68,7 +68,9 @@ void SocketWrapper::initialization() {
     CNetModule& module = CNetModule::getSingleton();
     module.InitNet(key.c_str());
     key.assign(key.size(), '\0');
-    module.RunNet();
+    // Already running is fine; threads that cannot start leave the app without a network.
+    m_bNetRunning = module.RunNet() || module.IsRunning();
+    if (!m_bNetRunning) lm::Journal::instance().record("net", {{"event", "start failed"}});
     module.SetNetMsgBack(m_pCallBackManager);
     setLogConnected(false);
     setGameConnected(false);

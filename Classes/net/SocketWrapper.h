@@ -67,6 +67,9 @@ public:
     virtual int getGameConnectType() const { return m_nGameConnectType.load(); }
     virtual void setGameConnectType(int type) { m_nGameConnectType.store(type); }
 
+    // False when the network threads could not be started: nothing will connect.
+    bool isNetRunning() const { return m_bNetRunning.load(); }
+
     // Task thread: the lobby connect came through (pending -> connected);
     // false when it was given up meanwhile.
     bool lobConnectServed();
@@ -89,5 +92,6 @@ private:
     std::atomic<int> m_nGameConnectType{GAME_CONNECT_DRAVO};
     double m_lastHeartBeat = 0;  // on the send timer's clock
     bool m_bHeartBeatSent = false;
+    std::atomic<bool> m_bNetRunning{false};
     double m_clock = 0;  // seconds the send timer has run
 };

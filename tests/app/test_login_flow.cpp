@@ -1,8 +1,11 @@
+#include <pthread.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "lm/FrameCache.h"
+#include "net/SocketWrapper.h"
 #include "test_login_fixture.h"
 #include "utils/AnimatePacker.h"
 
@@ -95,6 +98,39 @@ TEST_F(LoginFlowTest, AConnectAnsweredAtOnceStillGetsItsLoginRecord) {
     EXPECT_EQ(journalCount("connect", "conn", "login"), 1u);
     EXPECT_EQ(journalCount("send", "cmd", "1000"), 1u);
     ASSERT_TRUE(runUntil(inLobby, 6));
+}
+
+// Network threads that cannot start: the log says so and the login screen shows
+// the network failure at once, instead of a login that can never connect.
+TEST_F(LoginFlowTest, ANetworkThatCannotStartShowsTheNetworkFailure) {
+    pthread_attr_t saved;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, static_cast<size_t>(1) << 46);
+    // Threads that ask for an impossible stack cannot be made, for the socket layer's start only.
+    VexoUtils::setStepObserver([&](const std::string& step) {
+        if (step == "SocketWrapper") pthread_setattr_default_np(&huge);
+        if (step == "lobby send timer") pthread_setattr_default_np(&saved);
+    });
+    launch();
+    VexoUtils::setStepObserver(nullptr);
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    ASSERT_FALSE(SocketWrapper::getInstance()->isNetRunning());
+    EXPECT_EQ(journalCount("net", "event", "start failed"), 1u);
+
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 0.5));
+    EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip"));
+    EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), LoginLoadingLayer::kBtnNetFailed), nullptr);
+    EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 0u);
+    // No notice replaces it.
+    wait(21);
+    EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
+    EXPECT_EQ(server.RequestCount(), 0u);
+    ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnNetFailed));
+    EXPECT_TRUE(lm::Stage::instance().hasEnded());
 }
 
 TEST_F(LoginFlowTest, SocialNetworkUserLogsInWithTypeOne) {
