@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include "peer/FrameCodec.h"
+
 namespace peer {
 
 namespace {
@@ -109,6 +111,16 @@ void LoginPeer::OnLogin(PeerConnection& connection, const Frame& frame) {
         script = m_script;
     }
     for (const Reply& reply : script(request)) {
+        if (reply.command == kCloseHere) {
+            connection.Close();
+            return;
+        }
+        if (reply.command == kBadCrcHere) {
+            Bytes frame = FrameCodec::Encode(0, 1102, reply.data, true, true, connection.Key());
+            frame.back() ^= 0x5A;  // the body no longer matches its CRC
+            if (!connection.SendBytes(frame)) return;
+            continue;
+        }
         if (!connection.SendFrame(0, reply.command, reply.data)) return;
     }
 }

@@ -45,6 +45,10 @@ public:
         uint32_t command = 0;
         Bytes data;
     };
+    // Not replies but steps of a script: the connection is closed here, or a
+    // frame (command 1102, the data given) whose checksum is wrong is sent.
+    static constexpr uint32_t kCloseHere = 0;
+    static constexpr uint32_t kBadCrcHere = 1;
     // The replies to one login, sent in order (empty: no answer at all).
     using Script = std::function<std::vector<Reply>(const Request&)>;
 

@@ -16,6 +16,8 @@
 #include "lm/Label.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "net/CCProtocol.h"
+#include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
@@ -74,7 +76,14 @@ LoginLoadingLayer* LoginLoadingLayer::create() {
     return layer;
 }
 
-LoginLoadingLayer::~LoginLoadingLayer() = default;
+LoginLoadingLayer::~LoginLoadingLayer() {
+    if (MsgControl* control = MsgControl::peekInstance()) control->unregCallbackForTarget(this);
+}
+
+void LoginLoadingLayer::cleanup() {
+    if (MsgControl* control = MsgControl::peekInstance()) control->unregCallbackForTarget(this);
+    lm::Layer::cleanup();
+}
 
 bool LoginLoadingLayer::init() {
     if (!lm::Layer::init()) return false;
@@ -234,6 +243,8 @@ void LoginLoadingLayer::startLogin(float) {
 
 void LoginLoadingLayer::connect() {
     journal("login connect");
+    MsgControl::getInstance()->regMsgCallback(static_cast<int>(SocketWrapper::kLoginClosedNotice), this,
+                                              protocol_selector(LoginLoadingLayer::onLoginClosed));
     EventController::getInstance()->loginConnect();
     schedule([this](float dt) { update(dt); }, kStatusInterval, kStatusKey);
 }
@@ -267,6 +278,19 @@ void LoginLoadingLayer::update(float) {
         default:
             break;
     }
+}
+
+void LoginLoadingLayer::onLoginClosed(lm::Object* notice) {
+    CCProtocol* p = dynamic_cast<CCProtocol*>(notice);
+    SocketWrapper* sw = SocketWrapper::peekInstance();
+    CallBackManager* manager = sw ? sw->getCallBackManager() : nullptr;
+    // A connection given up for a newer one, or one closed after its answer, is no failure.
+    if (!p || !manager || p->getType() != manager->getLoginIndex()) return;
+    if (LoginLogic::getInstance()->getLoginStatus() != LoginLogic::kWaiting) return;
+    unschedule(kStatusKey);
+    unschedule(kOutKey);
+    journal("connection closed");
+    showDialog(text("login_load_tips1"), kBtnTimeout);
 }
 
 void LoginLoadingLayer::loginOutTimer(float) {

@@ -66,6 +66,9 @@ public:
     void stop();
     void loginMenuYes(int buttonId);
     void onBackKey();
+    // The login connection closed: while no answer has come, the retry at once.
+    void onLoginClosed(lm::Object* notice);
+    void cleanup() override;
 
 private:
     void connect();

@@ -149,11 +149,13 @@ void CallBackManager::OnNetEventOpen(CCNetInterface* /*handle*/) {}
 void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
     if (handle == nullptr) return;
     const char* conn = nullptr;
+    unsigned loginId = kNone;
     {
         CCAutoMutex lock(&m_mutex);
         if (handle == m_pLoginSocket) {
             m_pLoginSocket = nullptr;
             m_owner->setLogConnected(false);
+            loginId = m_nLoginIndex;
             conn = "login";
         } else if (handle == m_pGameSocket) {
             m_pGameSocket = nullptr;
@@ -167,6 +169,10 @@ void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
         }
     }
     if (conn) journal("close", conn);
+    // The login screen learns of it after the replies that came first.
+    if (loginId != kNone)
+        MsgControl::getInstance()->dispatchProtocol(
+            new CCProtocol(CCProtocol::kBinary, loginId, SocketWrapper::kLoginClosedNotice, nullptr, 0));
 }
 
 void CallBackManager::OnNetEventRead(CCNetInterface* handle, char* data, unsigned length) {

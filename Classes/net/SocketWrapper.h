@@ -19,6 +19,9 @@ public:
     enum LobbyState { kLobNone = 0, kLobPending = 1, kLobConnected = 2 };
     static constexpr float kLobConnectTimeout = 10.0f;
     static constexpr double kHeartBeatInterval = 600.0;  // "more than 599 s", in whole seconds
+    // Local notice in the binary queue when the login connection closes: behind
+    // the replies that came before the close, its type word the connect id.
+    static constexpr unsigned kLoginClosedNotice = 0x80000100u;
 
     static SocketWrapper* getInstance();
     static SocketWrapper* peekInstance();

@@ -133,6 +133,56 @@ TEST_F(LoginFlowTest, ANetworkThatCannotStartShowsTheNetworkFailure) {
     EXPECT_TRUE(lm::Stage::instance().hasEnded());
 }
 
+// A login connection that closes before the answer (a reset, a CRC error) offers
+// the retry when the close arrives, not 20 s later; a close after the whole
+// answer is no failure.
+TEST_F(LoginFlowTest, ALoginConnectionClosedBeforeTheAnswerOffersTheRetryAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<LoginPeer::Reply> replies;
+    };
+    const peer::Bytes user = LoginPeer::UserReply(7, "Bob", 1, 2, 3, 400, 5, 1, 0);
+    const std::vector<Case> cases = {
+        {"reset", {{1102, user}, {LoginPeer::kCloseHere, {}}}},
+        {"CRC error", {{1102, user}, {LoginPeer::kBadCrcHere, user}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::vector<LoginPeer::Reply> replies = c.replies;
+        server.SetScript([replies](const LoginPeer::Request&) { return replies; });
+        launch();
+        ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 5));
+        EXPECT_LT(lm::Stage::instance().getClock().now(), 5.0);
+        EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
+        EXPECT_EQ(journalCount("login", "event", "connection closed"), 1u);
+        // The reply before the close was handled first.
+        EXPECT_EQ(UserData::getInstance()->getNickname(), "Bob");
+        wait(21);
+        EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
+        EXPECT_EQ(journalCount("login", "event", "dialog"), 1u);
+        server.SetScript(nullptr);
+        const size_t before = server.RequestCount();
+        ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnTimeout));
+        ASSERT_TRUE(runUntil(inLobby, 8));
+        EXPECT_EQ(server.RequestCount(), before + 1);
+    }
+}
+
+TEST_F(LoginFlowTest, AServerThatClosesAfterItsAnswerStillSignsIn) {
+    server.SetScript([](const LoginPeer::Request& request) {
+        std::vector<LoginPeer::Reply> replies = LoginPeer::DefaultReplies(request);
+        replies.push_back({LoginPeer::kCloseHere, {}});
+        return replies;
+    });
+    launch();
+    ASSERT_TRUE(runUntil(inLobby, 8));
+    EXPECT_EQ(journalCount("close", "conn", "login"), 1u);
+    EXPECT_EQ(journalCount("login", "event", "connection closed"), 0u);
+    EXPECT_EQ(journalCount("login", "event", "dialog"), 0u);
+}
+
 TEST_F(LoginFlowTest, SocialNetworkUserLogsInWithTypeOne) {
     platform::JavaSide::instance().sdk().script().login.userName = "FACEBOOK53FEFED8_998877";
     launch();

@@ -2,6 +2,8 @@
 
 #include "test_login_fixture.h"
 
+using peer::LoginPeer;
+
 namespace {
 
 // The screen's timers, with an SDK login that never comes back (nothing connects).
@@ -58,6 +60,29 @@ TEST_F(LoginScreenTest, NoSdkAnswerIn20SecondsGivesTheNoticeAndRetryRunsTheSdkAg
     ASSERT_TRUE(tapDialogButton(LoginLoadingLayer::kBtnTimeout));
     EXPECT_EQ(platform::JavaSide::instance().log().count("loginView"), 2u);
     ASSERT_TRUE(runUntil(inLobby, 8));
+}
+
+// The status is read 2 s after the connect, not before and not later.
+TEST_F(LoginScreenTest, TheStatusIsReadAtTwoSeconds) {
+    server.SetScript([](const LoginPeer::Request&) { return std::vector<LoginPeer::Reply>{}; });
+    double connectedAt = -1;
+    const int listener = lm::Journal::instance().addListener([&](const lm::Journal::Entry& e) {
+        for (const lm::Journal::Field& f : e.fields)
+            if (e.kind == "login" && f.key == "event" && f.value.s == "login connect")
+                connectedAt = lm::Stage::instance().getClock().now();
+    });
+    platform::JavaSide::instance().entry().loginResult(platform::SdkHelper::Script::defaultLogin());
+    const bool sent = runUntil([&] { return server.RequestCount() == 1; }, 1.5);
+    lm::Journal::instance().removeListener(listener);
+    ASSERT_TRUE(sent);
+    ASSERT_GE(connectedAt, 0.0);
+    // beginLogin has run (the record is out): an answer now is read at the next check.
+    LoginLogic::getInstance()->setLoginStatus(LoginLogic::kBarred);
+    lm::TestKit::advance(connectedAt + 1.95 - lm::Stage::instance().getClock().now());
+    EXPECT_FALSE(ComDialog::getInstance()->isShown());
+    lm::TestKit::advance(0.1);
+    ASSERT_TRUE(ComDialog::getInstance()->isShown());
+    EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), LoginLoadingLayer::kBtnBarred), nullptr);
 }
 
 TEST_F(LoginScreenTest, TheBackKeyQuits) {
