@@ -33,6 +33,10 @@ public:
     unsigned getDataLength() const { return m_length; }
     lm::Object* getMessage() const { return m_message; }
     ClassType getClassType() const { return m_classType; }
+    // The connection it came from (null: a local notice); the dispatcher's
+    // bound is kept per connection.
+    const void* getSource() const { return m_source; }
+    void setSource(const void* source) { m_source = source; }
 
 private:
     void copyData(const char* data, unsigned length);
@@ -45,4 +49,5 @@ private:
     lm::Object* m_message = nullptr;
     ClassType m_classType = kNoObject;
     unsigned m_length = 0;
+    const void* m_source = nullptr;
 };

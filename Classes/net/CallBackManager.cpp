@@ -169,6 +169,10 @@ void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
         }
     }
     if (conn) journal("close", conn);
+    {
+        CCAutoMutex lock(&m_mutex);
+        if (handle == m_pFlooded) m_pFlooded = nullptr;
+    }
     // The login screen learns of it after the replies that came first.
     if (loginId != kNone)
         MsgControl::getInstance()->dispatchProtocol(
@@ -180,12 +184,14 @@ void CallBackManager::OnNetEventRead(CCNetInterface* handle, char* data, unsigne
     bool login, game, lobby;
     {
         CCAutoMutex lock(&m_mutex);
+        // Cut off: what it still sends before the close is not handled.
+        if (handle == m_pFlooded) return;
         login = handle == m_pLoginSocket;
         game = handle == m_pGameSocket;
         lobby = handle == m_pLobSocket;
     }
     if (login) {
-        onLoginBody(data, length);
+        onLoginBody(handle, data, length);
     } else if (game) {
         bool ok;
         {
@@ -209,18 +215,39 @@ CCProtocol* CallBackManager::makeBinary(const char* body, unsigned n) {
     return new CCProtocol(CCProtocol::kBinary, type, command, body + NET_BODY_HEAD_SIZE, length);
 }
 
-void CallBackManager::onLoginBody(const char* body, unsigned n) {
+void CallBackManager::handOver(CCProtocol* p, CCNetInterface* handle, const char* conn) {
+    p->setSource(handle);
+    if (MsgControl::getInstance()->dispatchProtocol(p)) return;
+    // Faster than the dispatcher's pace, past a bound no real burst reaches: a
+    // misbehaving server. Its queued messages are gone; the connection closes
+    // with its usual outcome.
+    {
+        CCAutoMutex lock(&m_mutex);
+        m_pFlooded = handle;
+    }
+    journal("flood", conn);
+    if (handle) handle->Close();
+}
+
+bool CallBackManager::isFlooded(CCNetInterface* handle) {
+    CCAutoMutex lock(&m_mutex);
+    return handle && handle == m_pFlooded;
+}
+
+void CallBackManager::onLoginBody(CCNetInterface* handle, const char* body, unsigned n) {
     CCProtocol* p = makeBinary(body, n);
     if (p == nullptr) return;
     lm::Journal::instance().record("recv", {{"conn", "login"}, {"cmd", p->getCommand()}});
-    MsgControl::getInstance()->dispatchProtocol(p);
+    handOver(p, handle, "login");
 }
 
 void CallBackManager::onGameBody(const char* body, unsigned n) {
     // Runs under m_gameMutex, between two frames of the stream.
+    if (isFlooded(m_pReadingGame)) return;
     CCProtocol* p = makeBinary(body, n);
     if (p == nullptr) return;
     lm::Journal::instance().record("recv", {{"conn", "game"}, {"cmd", p->getCommand()}});
+    if (p->getCommand() == SocketWrapper::kGameHeartCommand) m_owner->noteGameHeartAnswer();
     if (m_keySwitch) {
         std::string key;
         if (m_keySwitch(*p, key)) {
@@ -229,7 +256,7 @@ void CallBackManager::onGameBody(const char* body, unsigned n) {
         }
         key.assign(key.size(), '\0');
     }
-    MsgControl::getInstance()->dispatchProtocol(p);
+    handOver(p, m_pReadingGame, "game");
 }
 
 void CallBackManager::setGameKey(const char* keyText) {
@@ -295,6 +322,7 @@ void CallBackManager::unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigne
     std::string key = type->valuestring;
     cJSON_Delete(root);
     lm::Journal::instance().record("recv", {{"conn", "lobby"}, {"type", key}});
-    MsgControl::getInstance()->dispatchProtocol(
-        new CCProtocol(CCProtocol::kJson, key, text.data(), static_cast<unsigned>(text.size())));
+    CCNetInterface* lobby = getLobSocket();
+    if (isFlooded(lobby)) return;
+    handOver(new CCProtocol(CCProtocol::kJson, key, text.data(), static_cast<unsigned>(text.size())), lobby, "lobby");
 }

@@ -66,7 +66,10 @@ public:
 
 private:
     void unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigned length);
-    void onLoginBody(const char* body, unsigned n);
+    void onLoginBody(CCNetInterface* handle, const char* body, unsigned n);
+    // Queues a message of the connection; one past the dispatcher's bound cuts the connection off.
+    void handOver(CCProtocol* p, CCNetInterface* handle, const char* conn);
+    bool isFlooded(CCNetInterface* handle);
     void onGameBody(const char* body, unsigned n);
     // A binary message of a body, or null when its length word does not fit.
     static CCProtocol* makeBinary(const char* body, unsigned n);
@@ -80,6 +83,8 @@ private:
     unsigned m_nLoginIndex = static_cast<unsigned>(-1);
     unsigned m_nLobIndex = static_cast<unsigned>(-1);
     unsigned m_nGameIndex = static_cast<unsigned>(-1);
+    // The connection cut off for flooding, until its close arrives.
+    CCNetInterface* m_pFlooded = nullptr;
     LobbyStreamBuffer m_decodeBuf;
     MsgCompress m_lobCompress;
 

@@ -157,40 +157,71 @@ void MsgControl::handoutProtocol(int key, CCProtocol* message) {
 
 // ---- queues (any thread) --------------------------------------------------
 
-void MsgControl::dispatchProtocol(CCProtocol* message) {
-    if (message == nullptr) return;
+bool MsgControl::dispatchProtocol(CCProtocol* message) {
+    if (message == nullptr) return true;
     CCAutoMutex lock(&_gControlQueMutex);
-    if (message->getKind() == CCProtocol::kBinary) {
-        m_binaryQueue.push_back(message);
-    } else {
-        m_jsonQueue.push_back(message);
+    Queue& queue = message->getKind() == CCProtocol::kBinary ? m_binaryQueue : m_jsonQueue;
+    const size_t size = message->getDataLength();
+    const void* source = message->getSource();
+    if (source && (queue.messages.size() >= kMaxQueuedMessages || queue.bytes + size > kMaxQueuedBytes)) {
+        message->release();
+        dropSource(queue, source);
+        return false;
     }
+    queue.messages.push_back(message);
+    queue.bytes += size;
+    return true;
 }
 
-CCProtocol* MsgControl::popOldest(std::deque<CCProtocol*>& queue) {
+void MsgControl::dropSource(Queue& queue, const void* source) {
+    std::deque<CCProtocol*> kept;
+    for (CCProtocol* p : queue.messages) {
+        if (p->getSource() == source) {
+            queue.bytes -= p->getDataLength();
+            p->release();
+        } else {
+            kept.push_back(p);
+        }
+    }
+    queue.messages.swap(kept);
+}
+
+CCProtocol* MsgControl::popOldest(Queue& queue) {
     CCAutoMutex lock(&_gControlQueMutex);
-    if (queue.empty()) return nullptr;
-    CCProtocol* p = queue.front();
-    queue.pop_front();
+    if (queue.messages.empty()) return nullptr;
+    CCProtocol* p = queue.messages.front();
+    queue.messages.pop_front();
+    queue.bytes -= p->getDataLength();
     return p;
 }
 
 size_t MsgControl::queuedJson() const {
     CCAutoMutex lock(&_gControlQueMutex);
-    return m_jsonQueue.size();
+    return m_jsonQueue.messages.size();
 }
 
 size_t MsgControl::queuedBinary() const {
     CCAutoMutex lock(&_gControlQueMutex);
-    return m_binaryQueue.size();
+    return m_binaryQueue.messages.size();
+}
+
+size_t MsgControl::queuedJsonBytes() const {
+    CCAutoMutex lock(&_gControlQueMutex);
+    return m_jsonQueue.bytes;
+}
+
+size_t MsgControl::queuedBinaryBytes() const {
+    CCAutoMutex lock(&_gControlQueMutex);
+    return m_binaryQueue.bytes;
 }
 
 void MsgControl::dropQueues() {
     CCAutoMutex lock(&_gControlQueMutex);
-    for (CCProtocol* p : m_jsonQueue) p->release();
-    for (CCProtocol* p : m_binaryQueue) p->release();
-    m_jsonQueue.clear();
-    m_binaryQueue.clear();
+    for (Queue* queue : {&m_jsonQueue, &m_binaryQueue}) {
+        for (CCProtocol* p : queue->messages) p->release();
+        queue->messages.clear();
+        queue->bytes = 0;
+    }
 }
 
 void MsgControl::controlDispatcher(float /*dt*/) {

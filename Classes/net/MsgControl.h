@@ -39,9 +39,17 @@ public:
     // Registers under "commonRsp".
     void regCallbackForTarget(lm::Node* target, SEL_ProtocolHandler handler);
 
+    // Each queue holds at most this much, far above any real burst: a server
+    // that sends faster than the dispatcher's pace is cut off, not buffered.
+    static constexpr size_t kMaxQueuedMessages = 4096;
+    static constexpr size_t kMaxQueuedBytes = 16u << 20;
+
     // Any thread. Takes the message: binary ones to the binary queue, the rest
-    // to the JSON queue. Null is ignored.
-    void dispatchProtocol(CCProtocol* message);
+    // to the JSON queue. Null is ignored. A message from a connection that
+    // would pass its queue's bound is refused: it and every queued message of
+    // the same source are dropped and false is returned (the caller closes
+    // that connection). Local notices are always taken.
+    bool dispatchProtocol(CCProtocol* message);
 
     // Calls every registration under the key, in registration order. The list
     // walked is a snapshot: callbacks may register or unregister (themselves or
@@ -60,6 +68,8 @@ public:
     size_t callbackCount(int key) const;
     size_t queuedJson() const;
     size_t queuedBinary() const;
+    size_t queuedJsonBytes() const;
+    size_t queuedBinaryBytes() const;
 
     // ---- Lobby requests (MsgControlRequests.cpp) -----------------------------
     // Main thread. Each registers (target, handler) under the reply's "type",
@@ -196,11 +206,16 @@ private:
     static void removeFrom(CallBackList& list, const lm::Node* target, SEL_ProtocolHandler handler, bool anyHandler);
     static void handout(const CallBackList* list, CCProtocol* message);
     static void releaseAll(CallBackList& list);
-    CCProtocol* popOldest(std::deque<CCProtocol*>& queue);
+    struct Queue {
+        std::deque<CCProtocol*> messages;
+        size_t bytes = 0;
+    };
+    CCProtocol* popOldest(Queue& queue);
+    static void dropSource(Queue& queue, const void* source);
     void dropQueues();
 
     std::map<std::string, CallBackList>* m_pMsgStrDic = nullptr;
     std::map<int, CallBackList>* m_pMsgNumDic = nullptr;
-    std::deque<CCProtocol*> m_jsonQueue;
-    std::deque<CCProtocol*> m_binaryQueue;
+    Queue m_jsonQueue;
+    Queue m_binaryQueue;
 };

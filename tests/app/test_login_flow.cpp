@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lm/FrameCache.h"
+#include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
 #include "test_login_fixture.h"
 #include "utils/AnimatePacker.h"
@@ -181,6 +182,29 @@ TEST_F(LoginFlowTest, AServerThatClosesAfterItsAnswerStillSignsIn) {
     EXPECT_EQ(journalCount("close", "conn", "login"), 1u);
     EXPECT_EQ(journalCount("login", "event", "connection closed"), 0u);
     EXPECT_EQ(journalCount("login", "event", "dialog"), 0u);
+}
+
+// A server that floods faster than the dispatcher's pace is cut off past the
+// queue's bound: its connection closes with its usual outcome (the retry), and
+// the queue never holds more than the bound.
+TEST_F(LoginFlowTest, AFloodingLoginServerIsCutOffAndOffersTheRetry) {
+    server.SetScript([](const LoginPeer::Request&) {
+        return std::vector<LoginPeer::Reply>(MsgControl::kMaxQueuedMessages + 2000, {1107, peer::Bytes(4, 7)});
+    });
+    launch();
+    size_t most = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            most = std::max(most, MsgControl::getInstance()->queuedBinary());
+            return ComDialog::getInstance()->isShown();
+        },
+        5));
+    EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
+    EXPECT_EQ(journalCount("flood", "conn", "login"), 1u);
+    EXPECT_EQ(journalCount("close", "conn", "login"), 1u);
+    EXPECT_LE(most, MsgControl::kMaxQueuedMessages);
+    EXPECT_LE(MsgControl::getInstance()->queuedBinary(), 1u);
+    EXPECT_LE(MsgControl::getInstance()->queuedBinaryBytes(), 0u);
 }
 
 TEST_F(LoginFlowTest, SocialNetworkUserLogsInWithTypeOne) {

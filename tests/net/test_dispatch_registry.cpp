@@ -228,6 +228,54 @@ TEST_F(Dispatch, ProducerOnAnotherThreadLosesNothing) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(log[i], "A:1:" + std::to_string(i));
 }
 
+// A connection whose messages pass its queue's bound is refused and only its
+// queued messages go; another connection's and local notices stay, in order.
+TEST_F(Dispatch, AConnectionPastTheBoundLosesOnlyItsOwnMessages) {
+    struct Case {
+        const char* name;
+        bool binary;
+        size_t count;  // messages queued before the refused one
+        size_t bytes;  // each
+    };
+    const std::vector<Case> cases = {
+        {"binary by count", true, MsgControl::kMaxQueuedMessages - 2, 4},
+        {"JSON by count", false, MsgControl::kMaxQueuedMessages - 2, 4},
+        {"binary by bytes", true, 15, MsgControl::kMaxQueuedBytes / 16},
+    };
+    const int flooder = 1, other = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&](const void* source, const std::string& data) {
+            CCProtocol* p = c.binary ? Binary(5000, data) : Json("flood", data);
+            p->setSource(source);
+            return p;
+        };
+        ASSERT_TRUE(control->dispatchProtocol(make(&other, "kept")));
+        for (size_t i = 0; i < c.count; ++i)
+            ASSERT_TRUE(control->dispatchProtocol(make(&flooder, std::string(c.bytes, 'f'))));
+        ASSERT_TRUE(control->dispatchProtocol(make(nullptr, "local")));
+        auto queued = [&] { return c.binary ? control->queuedBinary() : control->queuedJson(); };
+        auto bytes = [&] { return c.binary ? control->queuedBinaryBytes() : control->queuedJsonBytes(); };
+        EXPECT_EQ(queued(), c.count + 2);
+        EXPECT_LE(bytes(), MsgControl::kMaxQueuedBytes);
+        // Past the bound: refused, and the flooder's queued messages are gone.
+        EXPECT_FALSE(control->dispatchProtocol(make(&flooder, std::string(c.bytes * 2, 'x'))));
+        EXPECT_EQ(queued(), 2u);
+        EXPECT_EQ(bytes(), 9u);
+        // Local notices are always taken.
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(control->dispatchProtocol(make(nullptr, "n")));
+        Listener l("l");
+        control->regMsgCallback("flood", &l, kOnMessage);
+        control->regMsgCallback(5000, &l, kOnMessage);
+        for (int i = 0; i < 5; ++i) Tick();
+        const std::string key = c.binary ? "5000" : "flood";
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{"l:" + key + ":kept", "l:" + key + ":local", "l:" + key + ":n",
+                                                       "l:" + key + ":n", "l:" + key + ":n"}));
+        control->unregCallbackForTarget(&l);
+        EXPECT_EQ(bytes(), 0u);
+    }
+}
+
 TEST(Protocol, DataIsAZeroTerminatedCopy) {
     const char raw[4] = {'a', 'b', 'c', 'd'};
     CCProtocol* p = new CCProtocol(CCProtocol::kBinary, 2u, 1105u, raw, 3u);
