@@ -119,6 +119,12 @@ void TablePeer::Stop() {
     m_changed.notify_all();
 }
 
+void TablePeer::SetHeartBurst(uint32_t command, size_t count) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_burstCommand = command;
+    m_burstCount = count;
+}
+
 std::vector<TableRequests::Request> TablePeer::Requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
@@ -266,6 +272,7 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
             }
             break;
         case 100:
+            for (; m_burstCount > 0; --m_burstCount) Send(v, m_burstCommand, {});
             Send(v, TableRecords::R_HEART, {});
             break;
         case 106:

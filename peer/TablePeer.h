@@ -76,6 +76,8 @@ public:
     static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
+    // The next keep-alive answer goes out behind count frames of command (no data).
+    void SetHeartBurst(uint32_t command, size_t count);
     // Ends pauses and the play of every visit; call before the FramePeer stops.
     void Stop();
 
@@ -124,6 +126,8 @@ private:
     bool m_bStop = false;
     Script m_script;
     int32_t m_loginFailure = 0;
+    uint32_t m_burstCommand = 0;
+    size_t m_burstCount = 0;
     std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
     std::vector<TableRequests::Request> m_requests;
     std::vector<std::string> m_problems;

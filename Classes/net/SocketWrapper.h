@@ -70,6 +70,13 @@ public:
     virtual int getGameConnectType() const { return m_nGameConnectType.load(); }
     virtual void setGameConnectType(int type) { m_nGameConnectType.store(type); }
 
+    // Answers to the keep-alive (command 100) read on the game connection so
+    // far, counted on the task thread as they arrive, however long the
+    // dispatcher's queue in front of them.
+    static constexpr unsigned kGameHeartCommand = 100;
+    unsigned gameHeartAnswers() const { return m_nGameHeartAnswers.load(); }
+    void noteGameHeartAnswer() { ++m_nGameHeartAnswers; }
+
     // False when the network threads could not be started: nothing will connect.
     bool isNetRunning() const { return m_bNetRunning.load(); }
 
@@ -96,5 +103,6 @@ private:
     double m_lastHeartBeat = 0;  // on the send timer's clock
     bool m_bHeartBeatSent = false;
     std::atomic<bool> m_bNetRunning{false};
+    std::atomic<unsigned> m_nGameHeartAnswers{0};
     double m_clock = 0;  // seconds the send timer has run
 };

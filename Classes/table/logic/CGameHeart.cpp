@@ -26,7 +26,16 @@ bool CGameHeart::init() {
         ComDialog* dialog = ComDialog::getInstance();
         if (dialog->display(text, 0)) dialog->setDialogMenu({}, 1, "menu_oka.png", "menu_oka.png", "OK");
     };
+    m_answers = [] {
+        SocketWrapper* socket = SocketWrapper::peekInstance();
+        return socket ? socket->gameHeartAnswers() : 0u;
+    };
     return true;
+}
+
+void CGameHeart::setAnswers(Answers answers) {
+    m_answers = std::move(answers);
+    m_answersSeen = m_answers ? m_answers() : 0;
 }
 
 void CGameHeart::setSender(Sender sender) { m_sender = std::move(sender); }
@@ -46,6 +55,7 @@ bool CGameHeart::isTicking() const { return isScheduled(kTickKey); }
 
 void CGameHeart::start() {
     m_bFailed = false;
+    m_answersSeen = m_answers ? m_answers() : 0;
     send();
     m_sendCount = kSendCount;
     m_receiveCount = kReceiveCount;
@@ -58,6 +68,11 @@ void CGameHeart::stop() { unschedule(kTickKey); }
 void CGameHeart::receiveHeart() { m_receiveCount = kReceiveCount; }
 
 void CGameHeart::tick(float) {
+    const unsigned answers = m_answers ? m_answers() : m_answersSeen;
+    if (answers != m_answersSeen) {
+        m_answersSeen = answers;
+        receiveHeart();
+    }
     if (m_sendCount <= 0) {
         send();
         m_sendCount = kSendCount;

@@ -22,6 +22,10 @@ public:
     using Sender = std::function<bool()>;
     // Shows the closing dialog with the text of kFailKey.
     using Failure = std::function<void(const std::string& text)>;
+    // How many answers have arrived on the connection so far (any count that
+    // grows by one per answer). Each tick counts the new ones as replies, so an
+    // answer waiting behind other messages in the dispatcher still counts.
+    using Answers = std::function<unsigned()>;
 
     static CGameHeart* create();
     bool init() override;
@@ -30,6 +34,8 @@ public:
     void setSender(Sender sender);
     // Default: the running scene's one-button dialog.
     void setOnFailure(Failure failure);
+    // Default: SocketWrapper's count of keep-alive answers on the game connection.
+    void setAnswers(Answers answers);
     // Any layer with displayGameCloseDialog(text) (the table's or the hall's)
     // shows the failure.
     template <class Layer>
@@ -62,6 +68,8 @@ private:
 
     Sender m_sender;
     Failure m_failure;
+    Answers m_answers;
+    unsigned m_answersSeen = 0;
     int m_sendCount = kSendCount;
     int m_receiveCount = kReceiveCount;
     int m_sent = 0;

@@ -153,4 +153,36 @@ TEST_F(HeartLoopback, KeepAliveUnderTheSessionKeyAnsweredByThePeer) {
     EXPECT_TRUE(owner->closed.empty());
 }
 
+// An answer behind a burst of 700 other replies counts when it arrives, not when
+// the dispatcher (one message per 0.1 s) reaches it 70 s later: the table stays.
+TEST_F(HeartLoopback, AnAnswerBehind700QueuedRepliesCountsAtOnce) {
+    table.SetHeartBurst(3999, 700);  // a reply nobody handles
+    sw->gameConnect(GAME_CONNECT_DRAVO);
+    ASSERT_TRUE(WaitFor([&] { return sw->isGameConnected(); }));
+    TableLoginEntry entry;
+    entry.entryGameRoom = true;
+    entry.enterGameId = 101;
+    const TableRequest login = DravoGameMsg::sendLoginMsg(kSessionKey, entry);
+    ASSERT_TRUE(sw->gameSendMsg(login.type, login.command, reinterpret_cast<const char*>(login.data.data()),
+                                static_cast<unsigned>(login.data.size())));
+    ASSERT_TRUE(TickUntil([&] { return owner->count(3005) == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return sw->gameHeartAnswers() == 1; }));
+    EXPECT_GE(MsgControl::getInstance()->queuedBinary(), 600u);
+    EXPECT_EQ(owner->count(100), 0u);
+    lm::TestKit::advance(1.0);
+    EXPECT_EQ(owner->heart->getReceiveCount(), CGameHeart::kReceiveCount - 1);
+
+    // Past the 60 s of the receive count, with the burst still draining.
+    for (int i = 0; i < 650; ++i) {
+        lm::TestKit::advance(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(MsgControl::getInstance()->queuedBinary(), 0u);
+    EXPECT_EQ(owner->count(100), 0u);  // the handler has not seen one yet
+    EXPECT_FALSE(owner->heart->hasFailed());
+    EXPECT_TRUE(owner->closed.empty());
+    EXPECT_EQ(owner->heart->getSentCount(), 3);  // at 0, 31 and 62 s
+    EXPECT_GE(sw->gameHeartAnswers(), 2u);
+}
+
 }  // namespace
