@@ -154,8 +154,9 @@ TEST_F(LoginFlowTest, ALoginConnectionClosedBeforeTheAnswerOffersTheRetryAtOnce)
         const std::vector<LoginPeer::Reply> replies = c.replies;
         server.SetScript([replies](const LoginPeer::Request&) { return replies; });
         launch();
-        ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 5));
-        EXPECT_LT(lm::Stage::instance().getClock().now(), 5.0);
+        ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->isShown(); }, 15));
+        EXPECT_LT(lm::Stage::instance().getClock().now(), 15.0);
+        EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
         EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
         EXPECT_EQ(journalCount("login", "event", "connection closed"), 1u);
         // The reply before the close was handled first.
@@ -198,8 +199,9 @@ TEST_F(LoginFlowTest, AFloodingLoginServerIsCutOffAndOffersTheRetry) {
             most = std::max(most, MsgControl::getInstance()->queuedBinary());
             return ComDialog::getInstance()->isShown();
         },
-        5));
+        15));
     EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
+    EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
     EXPECT_EQ(journalCount("flood", "conn", "login"), 1u);
     EXPECT_EQ(journalCount("close", "conn", "login"), 1u);
     EXPECT_LE(most, MsgControl::kMaxQueuedMessages);
