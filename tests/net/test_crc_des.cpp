@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 #include <string>
 
@@ -30,6 +32,27 @@ TEST(Crc32, CheckValueOfTheNineDigits) {
 }
 
 TEST(Crc32, EmptyInputIsZero) { EXPECT_EQ(CCCrc32::Compute("", 0), 0u); }
+
+// Bit by bit from the polynomial: the eight-at-a-time tables must agree at every
+// length (the tail bytes too) and every alignment.
+TEST(Crc32, EightAtATimeMatchesTheBitwiseDefinition) {
+    auto bitwise = [](const unsigned char* p, size_t n) {
+        uint32_t crc = 0;
+        for (size_t i = 0; i < n; ++i) {
+            crc ^= static_cast<uint32_t>(p[i]) << 24;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+        return crc;
+    };
+    std::vector<unsigned char> data(300);
+    uint32_t x = 12345;
+    for (unsigned char& c : data) c = static_cast<unsigned char>((x = x * 1103515245u + 12345u) >> 24);
+    for (size_t offset = 0; offset < 8; ++offset)
+        for (size_t n = 0; n + offset <= 80; ++n)
+            ASSERT_EQ(CCCrc32::Compute(data.data() + offset, n), bitwise(data.data() + offset, n))
+                << "offset " << offset << " length " << n;
+    EXPECT_EQ(CCCrc32::Compute(data.data(), data.size()), bitwise(data.data(), data.size()));
+}
 
 TEST(Des, KnownAnswerBothWays) {
     CCDes des;
