@@ -3,6 +3,7 @@
 #include "app/EventController.h"
 #include "app/VexoUtils.h"
 #include "core/DravoConfig.h"
+#include "lm/Prefs.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
 
@@ -33,6 +34,8 @@ bool AppDelegate::onLaunch() {
 void AppDelegate::onEnterBackground() {
     lm::Stage::instance().stopClock();
     lm::SoundEngine::instance().pauseMusic();
+    // A paused app may be ended without warning: what the setters wrote is on disk now.
+    lm::Prefs::instance().flush();
 }
 
 void AppDelegate::onEnterForeground() {

@@ -82,19 +82,19 @@ void Settings::commit() { store().flush(); }
 void Settings::putBool(const char* key, bool& slot, bool v) {
     slot = v;
     store().setBool(key, v);
-    store().flush();
+    store().flushInBackground();
 }
 
 void Settings::putInt(const char* key, int& slot, int v) {
     slot = v;
     store().setInt(key, v);
-    store().flush();
+    store().flushInBackground();
 }
 
 void Settings::putString(const char* key, std::string& slot, const std::string& v) {
     slot = v;
     store().setString(key, v);
-    store().flush();
+    store().flushInBackground();
 }
 
 void Settings::setUserId(int v) { putInt(KEY_USER_ID, m_userId, v); }

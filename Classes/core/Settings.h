@@ -35,7 +35,9 @@
 typedef int LoginType;
 
 // The typed front of the user-defaults store (lm::Prefs). Values are cached; every
-// setter stores, writes its key and flushes.
+// setter stores its key and hands the file's write (and its disk sync) to the
+// store's writer thread, so a setter on a busy frame never waits for the disk.
+// commit(), the pause and the destructor flush and wait.
 class Settings {
 public:
     static Settings* getInstance();

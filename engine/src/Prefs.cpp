@@ -4,10 +4,13 @@
 
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
 #include <locale>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace lm {
 
@@ -135,6 +138,73 @@ bool parseDouble(const std::string& s, double& out) {
 
 }  // namespace
 
+// One thread that writes the newest text handed to it; started on first use.
+struct Prefs::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread thread;
+    bool stop = false;
+    bool pending = false;
+    bool writing = false;
+    bool lastFailed = false;
+    std::string text;
+    std::string path;
+
+    ~Writer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+    void submit(std::string t, const std::string& p) {
+        std::lock_guard<std::mutex> lock(mutex);
+        text = std::move(t);
+        path = p;
+        pending = true;
+        if (!thread.joinable()) thread = std::thread([this] { run(); });
+        changed.notify_all();
+    }
+    // True when the last write failed; clears that.
+    bool drain() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !pending && !writing; });
+        const bool failed = lastFailed;
+        lastFailed = false;
+        return failed;
+    }
+    // True when a finished write failed (cleared); does not wait.
+    bool drainFailedNow() {
+        std::lock_guard<std::mutex> lock(mutex);
+        const bool failed = lastFailed && !pending && !writing;
+        if (failed) lastFailed = false;
+        return failed;
+    }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stop || pending; });
+            if (!pending) return;  // stopping with nothing left
+            std::string t = std::move(text);
+            const std::string p = path;
+            pending = false;
+            writing = true;
+            lock.unlock();
+            const bool ok = Files::instance().writeStringToFile(t, p);
+            lock.lock();
+            writing = false;
+            lastFailed = !ok;
+            changed.notify_all();
+        }
+    }
+};
+
+Prefs::Writer& Prefs::writer() {
+    if (!writer_) writer_.reset(new Writer());
+    return *writer_;
+}
+
 Prefs& Prefs::instance() {
     // Files first, so it outlives the store's flush at exit.
     Files::instance();
@@ -144,7 +214,10 @@ Prefs& Prefs::instance() {
 
 Prefs::Prefs(const std::string& path) : path_(path) { ensureLoaded(); }
 
-Prefs::~Prefs() { flush(); }
+Prefs::~Prefs() {
+    flush();
+    writer_.reset();
+}
 
 void Prefs::setPath(const std::string& path) {
     flush();
@@ -163,6 +236,7 @@ void Prefs::ensureLoaded() {
 }
 
 bool Prefs::reload() {
+    waitForWrites();
     loaded_ = true;
     dirty_ = false;
     values_.clear();
@@ -174,7 +248,22 @@ bool Prefs::reload() {
     return true;
 }
 
+bool Prefs::waitForWrites() {
+    if (!writer_) return true;
+    if (!writer_->drain()) return true;
+    dirty_ = true;  // what failed is written again by the next flush
+    return false;
+}
+
+void Prefs::flushInBackground() {
+    if (writer_ && writer_->drainFailedNow()) dirty_ = true;
+    if (!dirty_) return;
+    writer().submit(encode(values_), getPath());
+    dirty_ = false;
+}
+
 bool Prefs::flush() {
+    waitForWrites();
     if (!dirty_) return true;
     if (!Files::instance().writeStringToFile(encode(values_), getPath())) return false;
     dirty_ = false;

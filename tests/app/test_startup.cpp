@@ -302,6 +302,21 @@ TEST_F(StartupTest, PauseAndResume) {
     EXPECT_TRUE(lm::SoundEngine::instance().isMusicPlaying());
 }
 
+// The setters write off the main thread; a paused app may be ended without
+// warning, so the pause leaves every setter on disk.
+TEST_F(StartupTest, PauseLeavesEverySetterOnDisk) {
+    AppDelegate app;
+    ASSERT_TRUE(app.onLaunch());
+    Settings* s = Settings::getInstance();
+    for (int i = 1; i <= 50; ++i) s->setSlotTipDayWinGold(i);
+    app.onEnterBackground();
+    {
+        lm::Prefs other(lm::Prefs::instance().getPath());
+        EXPECT_EQ(other.getInt(SLOTTIP_DAYWINGOLD), 50);
+    }
+    app.onEnterForeground();
+}
+
 TEST_F(StartupTest, JavaSideEntryPointsFillTheUserData) {
     AppDelegate app;
     ASSERT_TRUE(app.onLaunch());

@@ -137,6 +137,33 @@ TEST_F(PrefsTest, CorruptFilesGiveDefaults) {
     }
 }
 
+// The same atomic write on the writer thread: merged, in order with flush(), and
+// a failed one pending again for the next flush.
+TEST_F(PrefsTest, BackgroundWritesLandInOrderAndAFailedOneIsWrittenAgain) {
+    lm::Prefs prefs(path);
+    for (int i = 1; i <= 100; ++i) {
+        prefs.setInt("n", i);
+        prefs.flushInBackground();
+    }
+    EXPECT_TRUE(prefs.waitForWrites());
+    EXPECT_EQ(lm::Prefs(path).getInt("n"), 100);
+    // A synchronous flush after a background one: the newest value stays on disk.
+    prefs.setInt("n", 101);
+    prefs.flushInBackground();
+    prefs.setInt("n", 102);
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(lm::Prefs(path).getInt("n"), 102);
+
+    ASSERT_TRUE(lm::Files::instance().createDirectory(path + ".tmp"));
+    prefs.setInt("n", 103);
+    prefs.flushInBackground();
+    EXPECT_FALSE(prefs.waitForWrites());
+    EXPECT_EQ(lm::Prefs(path).getInt("n"), 102);
+    std::system(("rmdir '" + path + ".tmp'").c_str());
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(lm::Prefs(path).getInt("n"), 103);
+}
+
 TEST_F(PrefsTest, FailedFlushKeepsTheOldFile) {
     {
         lm::Prefs prefs(path);

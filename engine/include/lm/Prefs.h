@@ -1,13 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lm {
 
 // User defaults: typed values over one text file. Setters change memory only; flush()
-// writes the file (atomically: temp file + rename). The destructor flushes, so unflushed
-// values are lost only when the process dies without running it.
+// writes the file (atomically: temp file + rename); flushInBackground() hands the same
+// write to a thread of its own, so the caller never waits for the disk. The destructor
+// flushes, so unflushed values are lost only when the process dies without running it.
 // A missing, foreign or corrupt file reads as empty: every getter gives its default.
 // Main thread only.
 class Prefs {
@@ -28,7 +30,14 @@ public:
     // Drops what is in memory and reads the file again. False when no usable file was read.
     bool reload();
     // Writes every value; true when the file now holds them (or nothing was pending).
+    // Waits for a background write first, so the newest values land last.
     bool flush();
+    // The same write on the store's writer thread; returns at once. Writes handed
+    // over meanwhile are merged: only the newest values are written.
+    void flushInBackground();
+    // Waits until no background write is pending; false when the last one failed
+    // (its values are pending again, for the next flush).
+    bool waitForWrites();
 
     int getInt(const std::string& key, int def = 0);
     bool getBool(const std::string& key, bool def = false);
@@ -54,6 +63,10 @@ private:
     const std::string* find(const std::string& key);
     void put(const std::string& key, std::string value);
 
+    struct Writer;
+    Writer& writer();
+
+    std::unique_ptr<Writer> writer_;
     std::string path_;
     bool loaded_ = false;
     bool dirty_ = false;
