@@ -35,13 +35,12 @@ bool FramePeer::Start() {
 void FramePeer::Stop() {
     m_bStop = true;
     if (m_acceptThread.joinable()) m_acceptThread.join();
-    std::vector<std::thread> threads;
+    std::vector<Session> sessions;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        threads.swap(m_threads);
+        sessions.swap(m_sessions);
     }
-    for (auto& t : threads) t.join();
-    m_connections.clear();
+    for (Session& session : sessions) session.thread.join();
     m_server.Stop();
 }
 
@@ -52,12 +51,28 @@ void FramePeer::AcceptLoop() {
         std::shared_ptr<PeerConnection> connection(std::move(accepted));
         ++m_nConnections;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_connections.push_back(connection);
-        m_threads.emplace_back(&FramePeer::Serve, this, connection);
+        ReapFinished();
+        Session session;
+        session.connection = connection;
+        session.done = std::make_shared<std::atomic<bool>>(false);
+        session.thread = std::thread(&FramePeer::Serve, this, connection, session.done);
+        m_sessions.push_back(std::move(session));
     }
 }
 
-void FramePeer::Serve(std::shared_ptr<PeerConnection> connection) {
+void FramePeer::ReapFinished() {
+    std::vector<Session> kept;
+    for (Session& session : m_sessions) {
+        if (session.done->load()) {
+            session.thread.join();
+        } else {
+            kept.push_back(std::move(session));
+        }
+    }
+    m_sessions.swap(kept);
+}
+
+void FramePeer::Serve(std::shared_ptr<PeerConnection> connection, std::shared_ptr<std::atomic<bool>> done) {
     if (m_onConnect) m_onConnect(*connection);
     std::string side;  // none until the connection sends a login
     while (!m_bStop && connection->IsOpen()) {
@@ -90,6 +105,7 @@ void FramePeer::Serve(std::shared_ptr<PeerConnection> connection) {
         }
     }
     connection->Close();
+    done->store(true);
 }
 
 }  // namespace peer

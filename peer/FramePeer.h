@@ -49,7 +49,7 @@ public:
 
 private:
     void AcceptLoop();
-    void Serve(std::shared_ptr<PeerConnection> connection);
+    void Serve(std::shared_ptr<PeerConnection> connection, std::shared_ptr<std::atomic<bool>> done);
 
     PeerServer m_server;
     std::map<uint32_t, Handler> m_handlers;
@@ -60,8 +60,14 @@ private:
     std::atomic<bool> m_bStop{false};
     std::thread m_acceptThread;
     std::mutex m_mutex;
-    std::vector<std::thread> m_threads;
-    std::vector<std::shared_ptr<PeerConnection>> m_connections;
+    // One per client; those whose client has gone are joined at the next accept.
+    struct Session {
+        std::shared_ptr<PeerConnection> connection;
+        std::shared_ptr<std::atomic<bool>> done;
+        std::thread thread;
+    };
+    void ReapFinished();
+    std::vector<Session> m_sessions;
     std::atomic<size_t> m_nFrames{0};
     std::atomic<size_t> m_nConnections{0};
     mutable std::mutex m_errorMutex;

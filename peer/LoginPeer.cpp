@@ -90,12 +90,12 @@ void LoginPeer::Stop() { m_frames.Stop(); }
 
 std::vector<LoginPeer::Request> LoginPeer::Requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return std::vector<Request>(m_requests.begin(), m_requests.end());
 }
 
 size_t LoginPeer::RequestCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests.size();
+    return m_requestCount;
 }
 
 void LoginPeer::OnLogin(PeerConnection& connection, const Frame& frame) {
@@ -108,6 +108,8 @@ void LoginPeer::OnLogin(PeerConnection& connection, const Frame& frame) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(request);
+        ++m_requestCount;
+        if (m_requests.size() > kKept) m_requests.pop_front();
         script = m_script;
     }
     for (const Reply& reply : script(request)) {

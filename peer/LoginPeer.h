@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -64,6 +65,8 @@ public:
     void Stop();
     unsigned short port() const { return m_frames.port(); }
 
+    // The last kKept logins are kept; the count covers the whole run.
+    static constexpr size_t kKept = 256;
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
 
@@ -89,7 +92,8 @@ private:
     FramePeer m_frames;
     mutable std::mutex m_mutex;
     Script m_script;
-    std::vector<Request> m_requests;
+    std::deque<Request> m_requests;
+    size_t m_requestCount = 0;
 };
 
 }  // namespace peer

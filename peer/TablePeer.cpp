@@ -125,9 +125,32 @@ void TablePeer::SetHeartBurst(uint32_t command, size_t count) {
     m_burstCount = count;
 }
 
+void TablePeer::Keep(const TableRequests::Request& request) {
+    m_requests.push_back(request);
+    ++m_requestCounts[request.command];
+    if (m_requests.size() > kKept) m_requests.pop_front();
+}
+
+void TablePeer::Keep(Sent sent) {
+    m_sent.push_back(std::move(sent));
+    ++m_sentCount;
+    if (m_sent.size() > kKept) m_sent.pop_front();
+}
+
+size_t TablePeer::RequestCount(uint32_t command) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_requestCounts.find(command);
+    return it == m_requestCounts.end() ? 0 : it->second;
+}
+
+size_t TablePeer::SentCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sentCount;
+}
+
 std::vector<TableRequests::Request> TablePeer::Requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return std::vector<TableRequests::Request>(m_requests.begin(), m_requests.end());
 }
 
 std::vector<TableRequests::Request> TablePeer::Requests(uint32_t command) const {
@@ -145,7 +168,7 @@ std::vector<std::string> TablePeer::Problems() const {
 
 std::vector<TablePeer::Sent> TablePeer::SentFrames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sent;
+    return std::vector<Sent>(m_sent.begin(), m_sent.end());
 }
 
 std::vector<TablePeer::HandRecord> TablePeer::Hands() const {
@@ -169,8 +192,8 @@ bool TablePeer::WaitingForClient() const {
 bool TablePeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return static_cast<size_t>(std::count_if(m_requests.begin(), m_requests.end(),
-                                                 [&](const auto& r) { return r.command == command; })) >= count;
+        auto it = m_requestCounts.find(command);
+        return (it == m_requestCounts.end() ? 0 : it->second) >= count;
     });
 }
 
@@ -193,7 +216,7 @@ bool TablePeer::WaitHandsFinished(size_t count, int timeoutMs) const {
 
 bool TablePeer::WaitSent(size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_sent.size() >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_sentCount >= count; });
 }
 
 void TablePeer::Problem(const std::string& what) {
@@ -226,7 +249,7 @@ bool TablePeer::Send(Visit& v, uint32_t command, const Bytes& data) {
     if (v.silent) return true;
     if (v.left) return false;
     const bool ok = v.connection->SendFrame(0, command, data);
-    m_sent.push_back(Sent{command, SubOf(command, data), data, v.underSession});
+    Keep(Sent{command, SubOf(command, data), data, v.underSession});
     m_changed.notify_all();
     if (!ok) v.left = true;  // the client is gone
     return ok;
@@ -255,7 +278,7 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         return;
     }
     TableRequests::Request request = TableRequests::Check(frame.type, frame.command, frame.data, v.sessionKey);
-    m_requests.push_back(request);
+    Keep(request);
     if (!request.ok()) Problem("request " + std::to_string(frame.command) + ": " + request.problem);
     m_changed.notify_all();
     if (v.left && login) v.left = false;  // a new visit on the same connection
@@ -300,7 +323,7 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
 void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequests::Request& login) {
     if (m_loginFailure != 0) {
         connection.SendFrame(0, TableRecords::R_LOGIN_FAILED, TableRecords::Code(m_loginFailure));
-        m_sent.push_back(Sent{TableRecords::R_LOGIN_FAILED, 0, TableRecords::Code(m_loginFailure), v.underSession});
+        Keep(Sent{TableRecords::R_LOGIN_FAILED, 0, TableRecords::Code(m_loginFailure), v.underSession});
         m_changed.notify_all();
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,8 +82,15 @@ public:
     // Ends pauses and the play of every visit; call before the FramePeer stops.
     void Stop();
 
+    // The last kKept requests and frames are kept (the counts cover the whole run),
+    // so a long run stays flat in memory.
+    static constexpr size_t kKept = 512;
+
     std::vector<TableRequests::Request> Requests() const;
     std::vector<TableRequests::Request> Requests(uint32_t command) const;
+    // Every request of the command received so far, kept or not.
+    size_t RequestCount(uint32_t command) const;
+    size_t SentCount() const;
     // Malformed requests, requests out of turn and script faults, in order.
     std::vector<std::string> Problems() const;
     std::vector<Sent> SentFrames() const;
@@ -129,9 +137,14 @@ private:
     uint32_t m_burstCommand = 0;
     size_t m_burstCount = 0;
     std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
-    std::vector<TableRequests::Request> m_requests;
+    void Keep(const TableRequests::Request& request);
+    void Keep(Sent sent);
+
+    std::deque<TableRequests::Request> m_requests;
+    std::map<uint32_t, size_t> m_requestCounts;
     std::vector<std::string> m_problems;
-    std::vector<Sent> m_sent;
+    std::deque<Sent> m_sent;
+    size_t m_sentCount = 0;
     std::vector<HandRecord> m_hands;
 };
 

@@ -122,6 +122,23 @@ TEST_F(TablePeerTest, KeepAliveIsAnsweredWithAnEmptyBody) {
     EXPECT_TRUE(table.Requests(100)[0].ok());
 }
 
+// A long run keeps only the last requests and frames; the counts cover them all.
+TEST_F(TablePeerTest, KeepsTheLastRequestsAndFramesOnly) {
+    table.SetScript(TableScript::Showdown3());
+    client.Login(101);
+    client.Until([](const Frame& f) { return f.command == 3005; });
+    const size_t n = TablePeer::kKept + 200;
+    for (size_t i = 0; i < n; ++i) ASSERT_TRUE(client.SendTable(100));
+    ASSERT_TRUE(table.WaitRequests(100, n, 10000));
+    EXPECT_EQ(table.RequestCount(100), n);
+    EXPECT_EQ(table.RequestCount(3001), 1u);
+    EXPECT_LE(table.Requests().size(), TablePeer::kKept);
+    EXPECT_EQ(table.Requests().back().command, 100u);
+    ASSERT_TRUE(table.WaitSent(n, 10000));
+    EXPECT_GE(table.SentCount(), n);
+    EXPECT_LE(table.SentFrames().size(), TablePeer::kKept);
+}
+
 TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     const auto all = PlayHands(TableScript::Showdown3(), 1, CheckOrCall);
     const std::string later = "4:0 5:0 4:2 5:2 4:4 5:4 6";
