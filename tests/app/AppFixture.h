@@ -31,6 +31,7 @@
 #include "platform/JavaSide.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
+#include "support/TestAssets.h"
 #include "table/logic/DravoGameLogic.h"
 
 // A fresh process state for each test: throw-away writable folder and user defaults,
@@ -44,8 +45,7 @@ protected:
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
         lm::Files& files = lm::Files::instance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        files.setResourceRoot(assets ? assets : "assets");
+        files.setResourceRoot(testAssetsDir());
         files.setSearchPaths({});
         files.setWritablePath(dir_ + "/");
         lm::Prefs::instance().setPath(dir_ + "/prefs.txt");

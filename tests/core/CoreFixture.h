@@ -20,6 +20,7 @@
 #include "lm/Stage.h"
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
+#include "support/TestAssets.h"
 
 // A fresh process for each test of the services: throw-away writable folder and user
 // defaults, the assets folder as resource root, a reset stage, Java side and sound engine,
@@ -33,8 +34,7 @@ protected:
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
         lm::Files& files = lm::Files::instance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        files.setResourceRoot(assets ? assets : "assets");
+        files.setResourceRoot(testAssetsDir());
         files.setSearchPaths({});
         files.setWritablePath(dir_ + "/");
         lm::Prefs::instance().setPath(dir_ + "/prefs.txt");

@@ -71,9 +71,10 @@ TEST_F(StringsTest, EveryKeyTheCodeLooksUpIsInTheTable) {
     namespace fs = std::filesystem;
     ResourceLoader* r = ResourceLoader::getInstance();
     ASSERT_TRUE(r->loadStringResource("strings.xml"));
-    ASSERT_TRUE(fs::is_directory("Classes")) << "run from the repository root";
+    const fs::path classes = fs::path(testSourceDir()) / "Classes";
+    ASSERT_TRUE(fs::is_directory(classes)) << classes;
     std::vector<std::pair<std::string, std::string>> keys;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator("Classes")) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(classes)) {
         const std::string ext = e.path().extension().string();
         if (e.is_regular_file() && (ext == ".cpp" || ext == ".h")) keysIn(readAll(e.path()), e.path().string(), keys);
     }

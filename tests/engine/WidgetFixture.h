@@ -7,14 +7,14 @@
 #include "EngineFixture.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
+#include "support/TestAssets.h"
 
 class WidgetTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         oldRoot_ = lm::Files::instance().getResourceRoot();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::FrameCache::instance().removeAllFrames();
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/test_sheet.xml"));
     }

@@ -22,6 +22,7 @@
 #include "peer/HallRecords.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
+#include "support/TestAssets.h"
 #include "table/logic/GameDialog.h"
 
 // A running scene with the hall layer and its session (no connection:
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         lm::Stage::instance().reset();
         WrcGameLogic::desInstance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         ResourceLoader::getInstance()->loadStringResource("strings.xml");
         m_scene = lm::Scene::create();
         lm::Stage::instance().startWithScene(m_scene);

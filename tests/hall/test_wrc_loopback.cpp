@@ -28,6 +28,7 @@
 #include "peer/HallPeer.h"
 #include "peer/TablePeer.h"
 #include "state/GameData.h"
+#include "support/TestAssets.h"
 #include "table/logic/GameDialog.h"
 #include "table/wire/DravoGameMsg.h"
 
@@ -61,8 +62,7 @@ protected:
         lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         WrcGameLogic::desInstance();
         GameData::desInstance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         ResourceLoader::getInstance()->loadStringResource("strings.xml");
         scene = lm::Scene::create();
         lm::Stage::instance().startWithScene(scene);

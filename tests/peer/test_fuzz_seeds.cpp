@@ -13,6 +13,7 @@
 
 #include "peer/LoginPeer.h"
 #include "peer/TableRecords.h"
+#include "support/TestAssets.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ std::vector<Seed> LoginSeeds() {
     };
 }
 
-std::string SeedDir(const std::string& target) { return std::string(DRAVO_SOURCE_DIR) + "/fuzz/seeds/" + target; }
+std::string SeedDir(const std::string& target) { return testSourceDir() + "/fuzz/seeds/" + target; }
 
 Bytes ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

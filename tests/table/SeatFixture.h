@@ -18,6 +18,7 @@
 #include "lm/TestKit.h"
 #include "net/HttpDownLoad.h"
 #include "state/GameData.h"
+#include "support/TestAssets.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayer.h"
@@ -37,8 +38,7 @@ protected:
         lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         HttpDownLoad::desInstance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         m_writable = ::testing::TempDir() + "tseats_writable/";
         lm::Files::instance().createDirectory(m_writable, 0700);
         lm::Files::instance().setWritablePath(m_writable);

@@ -19,6 +19,7 @@
 #include "lm/TestKit.h"
 #include "net/DataStatistics.h"
 #include "state/GameData.h"
+#include "support/TestAssets.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayEnd.h"
@@ -61,8 +62,7 @@ protected:
         CGameTableLink::reset();
         CGameTableLink::setRandSeed(7);
         CGameTableLink::setProcessManager(&queue);
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         lm::FrameCache::instance().removeAllFrames();
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml"));
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml"));

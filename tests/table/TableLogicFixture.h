@@ -19,6 +19,7 @@
 #include "net/DataStatistics.h"
 #include "peer/TableRecords.h"
 #include "state/GameData.h"
+#include "support/TestAssets.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/logic/CGameProcessManager.h"
@@ -50,8 +51,7 @@ protected:
         DataStatistics::cleanup();
         CGameTableLink::reset();
         CGameTableLink::setRandSeed(3);
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         lm::FrameCache::instance().removeAllFrames();
         lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
         lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");

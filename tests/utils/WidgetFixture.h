@@ -14,6 +14,7 @@
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
+#include "support/TestAssets.h"
 
 // A running empty scene at the 800 x 480 design size, and a few named frames.
 class WidgetTest : public ::testing::Test {
@@ -23,8 +24,7 @@ protected:
         lm::Stage& stage = lm::Stage::instance();
         stage.reset();
         stage.setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::Files::instance().setSearchPaths({});
         lm::Journal::instance().clear();
         for (const char* name : {"btn_a.png", "btn_b.png", "flag.png", "half.png", "dravo_contry_default.png",

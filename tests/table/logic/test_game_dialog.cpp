@@ -15,6 +15,7 @@
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
+#include "support/TestAssets.h"
 #include "table/logic/GameDialog.h"
 
 // The table's dialog on a running scene, with the common sheet that holds its
@@ -28,8 +29,7 @@ class TableDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         lm::Stage::instance().reset();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         lm::FrameCache::instance().removeAllFrames();
         if (withSheet()) lm::FrameCache::instance().addFramesFromFile("comRes.plist");
         m_scene = lm::Scene::create();

@@ -7,12 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestAssets.h"
 #include "table/wire/DravoGameMsg.h"
 
 namespace {
 
 std::string ReadDictionary() {
-    std::ifstream in(std::string(DRAVO_SOURCE_DIR) + "/fuzz/fuzz_table_replies.dict");
+    std::ifstream in(testSourceDir() + "/fuzz/fuzz_table_replies.dict");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
