@@ -24,23 +24,33 @@ bool LobbyPeer::Start() {
 void LobbyPeer::Stop() {
     m_bStop = true;
     if (m_acceptThread.joinable()) m_acceptThread.join();
-    std::vector<std::thread> threads;
+    std::vector<Session> sessions;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        threads.swap(m_threads);
+        sessions.swap(m_sessions);
     }
-    for (auto& t : threads) t.join();
+    for (Session& session : sessions) session.thread.join();
     m_server.Stop();
 }
 
 std::vector<std::string> LobbyPeer::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    return std::vector<std::string>(m_received.begin(), m_received.end());
+}
+
+size_t LobbyPeer::ReceivedCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_receivedCount;
 }
 
 std::vector<std::string> LobbyPeer::Sent() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sent;
+    return std::vector<std::string>(m_sent.begin(), m_sent.end());
+}
+
+size_t LobbyPeer::SentCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sentCount;
 }
 
 std::vector<std::shared_ptr<PeerConnection>> LobbyPeer::Live() const {
@@ -65,6 +75,8 @@ bool LobbyPeer::Send(PeerConnection& connection, const std::string& text) {
     if (!connection.IsOpen() || !connection.SendBytes(LobbyCodec::Frame(text))) return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sent.push_back(text);
+    ++m_sentCount;
+    if (m_sent.size() > kKept) m_sent.pop_front();
     return true;
 }
 
@@ -97,11 +109,27 @@ void LobbyPeer::AcceptLoop() {
                                            [](const std::weak_ptr<PeerConnection>& c) { return c.expired(); }),
                             m_connections.end());
         m_connections.push_back(connection);
-        m_threads.emplace_back(&LobbyPeer::Serve, this, connection);
+        ReapFinished();
+        Session session;
+        session.done = std::make_shared<std::atomic<bool>>(false);
+        session.thread = std::thread(&LobbyPeer::Serve, this, connection, session.done);
+        m_sessions.push_back(std::move(session));
     }
 }
 
-void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
+void LobbyPeer::ReapFinished() {
+    std::vector<Session> kept;
+    for (Session& session : m_sessions) {
+        if (session.done->load()) {
+            session.thread.join();
+        } else {
+            kept.push_back(std::move(session));
+        }
+    }
+    m_sessions.swap(kept);
+}
+
+void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection, std::shared_ptr<std::atomic<bool>> done) {
     while (!m_bStop && connection->IsOpen()) {
         std::optional<LobbyMessage> message = LobbyCodec::Expect(*connection, 50);
         if (!message) {
@@ -111,6 +139,8 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_received.push_back(message->text);
+            ++m_receivedCount;
+            if (m_received.size() > kKept) m_received.pop_front();
         }
         auto it = m_scripts.find(TypeOf(message->text));
         std::vector<std::string> replies;
@@ -122,8 +152,11 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection) {
             if (!Send(*connection, reply)) break;
         }
     }
-    std::lock_guard<std::mutex> sending(m_sendMutex);
-    connection->Close();
+    {
+        std::lock_guard<std::mutex> sending(m_sendMutex);
+        connection->Close();
+    }
+    done->store(true);
 }
 
 }  // namespace peer

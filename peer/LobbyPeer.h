@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,9 +44,13 @@ public:
     // Clients connected and not closed.
     size_t OpenConnections() const;
 
+    // The last kKept requests received and texts sent (replies and pushes, in
+    // order), so a long run stays flat; the counts cover the whole run.
+    static constexpr size_t kKept = 512;
     std::vector<std::string> Received() const;
-    // Every text sent (replies and pushes), in order.
+    size_t ReceivedCount() const;
     std::vector<std::string> Sent() const;
+    size_t SentCount() const;
     size_t Connections() const { return m_nConnections; }
 
     // The "type" of a JSON text, "" when it is not JSON or has none.
@@ -53,7 +58,7 @@ public:
 
 private:
     void AcceptLoop();
-    void Serve(std::shared_ptr<PeerConnection> connection);
+    void Serve(std::shared_ptr<PeerConnection> connection, std::shared_ptr<std::atomic<bool>> done);
     bool Send(PeerConnection& connection, const std::string& text);
     std::vector<std::shared_ptr<PeerConnection>> Live() const;
 
@@ -62,9 +67,17 @@ private:
     std::atomic<bool> m_bStop{false};
     std::thread m_acceptThread;
     mutable std::mutex m_mutex;
-    std::vector<std::thread> m_threads;
-    std::vector<std::string> m_received;
-    std::vector<std::string> m_sent;
+    // One per client; those whose client has gone are joined at the next accept.
+    struct Session {
+        std::shared_ptr<std::atomic<bool>> done;
+        std::thread thread;
+    };
+    void ReapFinished();
+    std::vector<Session> m_sessions;
+    std::deque<std::string> m_received;
+    size_t m_receivedCount = 0;
+    std::deque<std::string> m_sent;
+    size_t m_sentCount = 0;
     std::vector<std::weak_ptr<PeerConnection>> m_connections;
     // One frame at a time on a connection: replies and pushes come from different threads.
     mutable std::mutex m_sendMutex;
