@@ -103,7 +103,36 @@ void HallPeer::Stop() {
 
 std::vector<HallRequests::Request> HallPeer::Requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return std::vector<HallRequests::Request>(m_requests.begin(), m_requests.end());
+}
+
+size_t HallPeer::RequestCount(uint32_t command) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_requestCounts.find(command);
+    return it == m_requestCounts.end() ? 0 : it->second;
+}
+
+size_t HallPeer::SentCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sentCount;
+}
+
+void HallPeer::Keep(const HallRequests::Request& request) {
+    m_requests.push_back(request);
+    ++m_requestCounts[request.command];
+    if (m_requests.size() > kKept) m_requests.pop_front();
+}
+
+void HallPeer::Keep(Sent sent) {
+    m_sent.push_back(std::move(sent));
+    ++m_sentCount;
+    if (m_sent.size() > kKept) m_sent.pop_front();
+}
+
+HallPeer::RoundRecord* HallPeer::RoundRecordAt(size_t index) {
+    const size_t first = m_roundsStarted - m_rounds.size();
+    if (index < first || index >= m_roundsStarted) return nullptr;
+    return &m_rounds[index - first];
 }
 
 std::vector<HallRequests::Request> HallPeer::Requests(uint32_t command) const {
@@ -121,37 +150,30 @@ std::vector<std::string> HallPeer::Problems() const {
 
 std::vector<HallPeer::Sent> HallPeer::SentFrames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sent;
+    return std::vector<Sent>(m_sent.begin(), m_sent.end());
 }
 
 std::vector<HallPeer::RoundRecord> HallPeer::Rounds() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_rounds;
+    return std::vector<RoundRecord>(m_rounds.begin(), m_rounds.end());
 }
 
 size_t HallPeer::RoundsFinished() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    size_t n = 0;
-    for (const auto& r : m_rounds) n += r.finished;
-    return n;
+    return m_roundsFinished;
 }
 
 bool HallPeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        size_t n = 0;
-        for (const auto& r : m_requests) n += r.command == command;
-        return n >= count;
+        auto it = m_requestCounts.find(command);
+        return (it == m_requestCounts.end() ? 0 : it->second) >= count;
     });
 }
 
 bool HallPeer::WaitRounds(size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        size_t n = 0;
-        for (const auto& r : m_rounds) n += r.finished;
-        return n >= count;
-    });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_roundsFinished >= count; });
 }
 
 void HallPeer::Problem(const std::string& what) {
@@ -162,7 +184,7 @@ void HallPeer::Problem(const std::string& what) {
 bool HallPeer::Send(Visit& v, uint32_t command, const Bytes& data) {
     if (v.left) return false;
     const bool ok = v.connection->SendFrame(0, command, data);
-    m_sent.push_back(Sent{command, data, v.underSession});
+    Keep(Sent{command, data, v.underSession});
     m_changed.notify_all();
     if (!ok) v.left = true;  // the client is gone
     return ok;
@@ -192,7 +214,7 @@ void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame&
     std::string key = v.sessionKey;
     if (frame.command == 300 && m_issued) key = m_issued();
     HallRequests::Request request = HallRequests::Check(frame.type, frame.command, frame.data, key);
-    m_requests.push_back(request);
+    Keep(request);
     if (!request.ok()) Problem("request " + std::to_string(frame.command) + ": " + request.problem);
     m_changed.notify_all();
     if (v.left) {
@@ -288,7 +310,7 @@ void HallPeer::OnBet(Visit& v, const HallRequests::Request& bet) {
         totals[a] = v.totals[a] + v.myBets[a];
     }
     v.gold -= sum;
-    if (v.recordIndex < m_rounds.size()) m_rounds[v.recordIndex].myBets = v.myBets;
+    if (RoundRecord* record = RoundRecordAt(v.recordIndex)) record->myBets = v.myBets;
     Send(v, HallRecords::R_XZ_RESULT, HallRecords::XZResult(totals, v.myBets, v.gold));
 }
 
@@ -319,10 +341,11 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         v.myBets = Areas{};
         v.totals = Areas{};
         for (int a = 0; a < kAreas; ++a) v.totals[a] = round.totals[a];
-        v.recordIndex = m_rounds.size();
+        v.recordIndex = m_roundsStarted++;
         RoundRecord record;
         record.index = v.round;
         m_rounds.push_back(record);
+        if (m_rounds.size() > kKept) m_rounds.pop_front();
         const std::array<uint8_t, 9> hidden{};
         v.betting = true;
         Send(v, HallRecords::R_GAME_DATA,
@@ -351,8 +374,11 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         Send(v, HallRecords::R_GAME_RESULT, HallRecords::RoundResult(mine, myWin, 900, "bot", 12000));
         Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, v.gold));
         v.winners.push_back(round.winner);
-        m_rounds[v.recordIndex].myWin = myWin;
-        m_rounds[v.recordIndex].finished = true;
+        if (RoundRecord* record = RoundRecordAt(v.recordIndex)) {
+            record->myWin = myWin;
+            record->finished = true;
+        }
+        ++m_roundsFinished;
         m_changed.notify_all();
         ++v.round;
         Pause(lock, v, v.script.resultMs);

@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,11 +64,18 @@ public:
     void ServeSignedIn(LoginPeer& login);
     void Stop();
 
+    // The last kKept requests, frames and rounds are kept (the counts cover the
+    // whole run), so a long run stays flat in memory.
+    static constexpr size_t kKept = 512;
+
     std::vector<HallRequests::Request> Requests() const;
     std::vector<HallRequests::Request> Requests(uint32_t command) const;
     std::vector<std::string> Problems() const;
     std::vector<Sent> SentFrames() const;
     std::vector<RoundRecord> Rounds() const;
+    // Every request of the command received so far, kept or not.
+    size_t RequestCount(uint32_t command) const;
+    size_t SentCount() const;
     size_t RoundsFinished() const;
 
     bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
@@ -83,6 +91,10 @@ private:
     void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Problem(const std::string& what);
+    void Keep(const HallRequests::Request& request);
+    void Keep(Sent sent);
+    // The kept record of the round started as the index-th of the run, or null.
+    RoundRecord* RoundRecordAt(size_t index);
 
     FramePeer& m_frames;
     mutable std::mutex m_mutex;
@@ -92,10 +104,14 @@ private:
     Script m_script;
     std::function<std::string()> m_issued;
     std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
-    std::vector<HallRequests::Request> m_requests;
+    std::deque<HallRequests::Request> m_requests;
+    std::map<uint32_t, size_t> m_requestCounts;
     std::vector<std::string> m_problems;
-    std::vector<Sent> m_sent;
-    std::vector<RoundRecord> m_rounds;
+    std::deque<Sent> m_sent;
+    size_t m_sentCount = 0;
+    std::deque<RoundRecord> m_rounds;
+    size_t m_roundsStarted = 0;
+    size_t m_roundsFinished = 0;
 };
 
 }  // namespace peer
