@@ -26,7 +26,7 @@ namespace {
 struct LobbyPushes : HubTest {
     // These tests hand the replies over themselves: the peer's own answers would race them.
     void Script(peer::LobbyPeer& peer) override {
-        for (const char* type : {"hasOnlineRewardReq", "getOnlineRewardReq", "getFriendListReq"})
+        for (const char* type : {"hasOnlineRewardReq", "getOnlineRewardReq", "getFriendListReq", "returnToTheLobbyReq"})
             peer.On(type, [](const std::string&) { return std::vector<std::string>{}; });
     }
     static OtherMessagePush* record() { return UserData::getInstance()->otherMessagePush; }
