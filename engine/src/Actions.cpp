@@ -15,6 +15,7 @@
 #include "lm/RotateAction.h"
 #include "lm/ScaleAction.h"
 #include "lm/SequenceAction.h"
+#include "lm/SkewAction.h"
 #include "lm/SpawnAction.h"
 #include "lm/TintAction.h"
 #include "lm/VisibilityAction.h"
@@ -24,6 +25,7 @@ namespace act {
 
 Action* moveTo(float d, const Vec2& p) { return MoveAction::to(d, p); }
 Action* moveBy(float d, const Vec2& delta) { return MoveAction::by(d, delta); }
+Action* skewTo(float d, float sx, float sy) { return SkewAction::to(d, sx, sy); }
 Action* scaleTo(float d, float s) { return ScaleAction::to(d, s, s); }
 Action* scaleTo(float d, float sx, float sy) { return ScaleAction::to(d, sx, sy); }
 Action* scaleBy(float d, float s) { return ScaleAction::by(d, s, s); }

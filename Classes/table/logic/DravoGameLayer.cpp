@@ -462,32 +462,17 @@ void DravoGameLayer::enterMatchGame(int matchId) {
 // ---- dialogs, overlays ------------------------------------------------------------------
 
 void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> callback, bool keyClose) {
-    dialogDismiss();
-    GameDialog* d = GameDialog::create(text, std::move(callback));
-    if (!d) return;
-    d->setKeyCanClose(keyClose);
-    addChild(d, kZDialog, kTagDialog);
+    m_slot.displayDialog(text, std::move(callback), keyClose);
 }
 
 void DravoGameLayer::displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
                                    bool keyClose) {
-    dialogDismiss();
-    GameDialog* d = GameDialog::create(text, std::move(cancel), std::move(confirm));
-    if (!d) return;
-    d->setKeyCanClose(keyClose);
-    addChild(d, kZDialog, kTagDialog);
+    m_slot.displayDialog(text, std::move(cancel), std::move(confirm), keyClose);
 }
 
-void DravoGameLayer::dialogDismiss() {
-    if (getChildByTag(kTagDialog)) removeChildByTag(kTagDialog, true);
-}
+void DravoGameLayer::dialogDismiss() { m_slot.dialogDismiss(); }
 
-bool DravoGameLayer::dialogKeyClose() {
-    GameDialog* d = getDialog();
-    if (!d) return false;
-    if (d->getKeyCanClose()) d->close();
-    return true;
-}
+bool DravoGameLayer::dialogKeyClose() { return m_slot.dialogKeyClose(); }
 
 void DravoGameLayer::displayGameCloseDialog(const std::string& text) {
     displayDialog(
@@ -573,12 +558,9 @@ void DravoGameLayer::playExchangeDismiss() {
 
 // ---- pop-up stack -------------------------------------------------------------------------
 
-void DravoGameLayer::pushGameLayer(int tag) { m_layerStack.push_back(tag); }
+void DravoGameLayer::pushGameLayer(int tag) { m_slot.pushGameLayer(tag); }
 
-void DravoGameLayer::cleanGameLayer(int tag) {
-    auto it = std::find(m_layerStack.begin(), m_layerStack.end(), tag);
-    if (it != m_layerStack.end()) m_layerStack.erase(it);
-}
+void DravoGameLayer::cleanGameLayer(int tag) { m_slot.cleanGameLayer(tag); }
 
 void DravoGameLayer::keyBackClicked() {
     if (m_exiting) return;
@@ -586,14 +568,7 @@ void DravoGameLayer::keyBackClicked() {
         dialogKeyClose();
         return;
     }
-    while (!m_layerStack.empty()) {
-        const int tag = m_layerStack.back();
-        m_layerStack.pop_back();
-        if (lm::Node* top = getChildByTag(tag)) {
-            top->removeFromParentAndCleanup(true);
-            return;
-        }
-    }
+    if (m_slot.removeTopPopup()) return;
     displayBackConfirm();
 }
 

@@ -8,6 +8,7 @@
 #include "lm/Layer.h"
 #include "table/logic/CGamePlayExchangeData.h"
 #include "table/logic/CGameProcessManager.h"
+#include "table/logic/GamePopupSlot.h"
 
 class CGameDeskInfo;
 class CGameDeskMenu;
@@ -138,7 +139,7 @@ public:
     void pushGameLayer(int tag);
     // Forgets the first occurrence of the tag; the pop-up removes itself.
     void cleanGameLayer(int tag);
-    const std::vector<int>& getLayerStack() const { return m_layerStack; }
+    const std::vector<int>& getLayerStack() const { return m_slot.getLayerStack(); }
     // The back key: a dialog that may close, else the top pop-up, else the
     // back-to-lobby question.
     void keyBackClicked();
@@ -213,7 +214,8 @@ private:
     void addPopup(lm::Node* node, int z, int tag, bool push);
     float runCollect(const CGameProcessManager::Process& process);
 
-    std::vector<int> m_layerStack;
+    // The dialog slot and the pop-up list, shared with the hall.
+    GamePopupSlot m_slot{this};
     size_t m_linkCallsServed = 0;
     CGamePlayExchangeData m_exchangeData;
     int m_chargeType = 0;

@@ -23,6 +23,7 @@ Action* fadeOut(float d);
 Action* fadeTo(float d, uint8_t opacity);
 Action* rotateTo(float d, float degrees);
 Action* rotateBy(float d, float degrees);
+Action* skewTo(float d, float sx, float sy);
 Action* tintTo(float d, uint8_t r, uint8_t g, uint8_t b);
 Action* blink(float d, unsigned times);
 Action* jumpBy(float d, const Vec2& delta, float height, unsigned jumps);

@@ -91,6 +91,11 @@ public:
     // Degrees, clockwise.
     virtual void setRotation(float degrees) { rotation_ = degrees; }
     float getRotation() const { return rotation_; }
+    // Degrees; kept for a renderer (hit tests and boxes leave it out).
+    virtual void setSkewX(float degrees) { skewX_ = degrees; }
+    virtual void setSkewY(float degrees) { skewY_ = degrees; }
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
 
     // --- appearance ---
     virtual void setVisible(bool v) { visible_ = v; }
@@ -182,6 +187,7 @@ private:
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     bool visible_ = true;
     bool running_ = false;

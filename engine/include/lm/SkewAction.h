@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lm/Interval.h"
+
+namespace lm {
+
+// Skews the node to given angles (degrees).
+class SkewAction : public Interval {
+public:
+    static SkewAction* to(float duration, float sx, float sy);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    SkewAction(float duration, float sx, float sy);
+    float endX_, endY_, startX_ = 0, startY_ = 0;
+};
+
+}  // namespace lm
