@@ -1,122 +1,246 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "lm/Layer.h"
+#include "table/logic/GamePopupSlot.h"
 
 class GameDialog;
-class WrcGameLogic;
-class WrcHeart;
-struct MSG_WRJH_HongBao;
-
-// The hall's components, built by the hall's screens; until then the
-// layer's getters find none of them.
+class WrcChatLayer;
+class WrcChatPop;
 class WrcChipSelect;
+class WrcChipStackCollect;
 class WrcChipStackManager;
 class WrcChipXZRect;
 class WrcDeskInfo;
+class WrcDeskMenu;
 class WrcDeskPoker;
+class WrcGameLogic;
 class WrcGameProgress;
 class WrcGameTip;
+class WrcGameWin;
+class WrcHeart;
+class WrcHistoryLayer;
 class WrcPlayMenu;
+class WrcSpeakerLayer;
+class WrcUserListLayer;
+struct MSG_WRJH_HongBao;
 
-// The betting hall's screen (child tag 6 of the hall scene). This first
-// layer starts the hall session (heartbeat node, parent layer, connection),
-// shows the loading circle until the login ends, shows the hall's one modal
-// dialog and leaves the hall; its destructor ends the session. The
-// components come with the hall's screens; the calls the session makes on
-// what is not built yet are noted (calls()).
+// The betting hall's screen (child tag 6 of the hall scene): loads the
+// hall's sheets, builds every hall component as a tagged child, owns the
+// link to the session and the heartbeat node, keeps the list of open
+// pop-ups for the back key, shows the hall's one modal dialog and performs
+// the exits. Its destructor ends the session.
 class WrcGameLayer : public lm::Layer {
 public:
-    static constexpr int kTagDeskInfo = 21;
-    static constexpr int kTagDeskPoker = 10;
-    static constexpr int kTagChipXZRect = 15;
-    static constexpr int kTagChipStackManager = 20;
-    static constexpr int kTagChipSelect = 25;
-    static constexpr int kTagPlayMenu = 30;
-    static constexpr int kTagGameProgress = 50;
-    static constexpr int kTagGameTip = 40;
-    static constexpr int kTagLoading = 152;
-    static constexpr int kZLoading = 250;
-    static constexpr int kTagDialog = 500;
-    static constexpr int kZDialog = 500;
+    enum {
+        kTagDeskInfo = 21,
+        kTagDeskMenu = 6,
+        kTagSpeaker = 8,
+        kTagChatPop = 38,
+        kTagDeskPoker = 10,
+        kTagChipXZRect = 15,
+        kTagChipStackManager = 20,
+        kTagChipSelect = 25,
+        kTagPlayMenu = 30,
+        kTagChipCollect = 35,
+        kTagGameProgress = 50,
+        kTagGameTip = 40,
+        kTagGameWin = 45,
+        kTagChatLayer = 100,
+        kTagHistoryLayer = 51,
+        kTagUserListLayer = 153,
+        kTagBankrupt = 151,
+        kTagQuickShop = 110,
+        kTagShop = 111,
+        kTagInviteMeTip = 150,
+        kTagHongBao = 55,
+        kTagLoading = 152,
+        kTagDialog = GamePopupSlot::kTagDialog,
+    };
+    enum {
+        kZBackground = 0,
+        kZForeground = 20,
+        kZLoading = 250,
+        kZDeskInfo = 22,
+        kZDeskMenu = 21,
+        kZSpeaker = 10,
+        kZChatPop = 38,
+        kZDeskPoker = 8,
+        kZChipXZRect = 6,
+        kZChipStackManager = 15,
+        kZChipSelect = 25,
+        kZPlayMenu = 30,
+        kZChipCollect = 35,
+        kZGameProgress = 0,
+        kZGameTip = 60,
+        kZGameWin = 45,
+        kZChatLayer = 100,
+        kZHistoryLayer = 105,
+        kZUserListLayer = 153,
+        kZBankrupt = 110,
+        kZQuickShop = 115,
+        kZShop = 116,
+        kZInviteMeTip = 50,
+        kZHongBao = 55,
+        kZDialog = GamePopupSlot::kZDialog,
+    };
     static constexpr float kExitDelay = 0.5f;
     static constexpr float kExitAllDelay = 0.8f;
+    static constexpr const char* kSheets[2] = {"wrc_base.plist", "wrc_base2.plist"};
 
     static WrcGameLayer* create();
     bool init() override;
     ~WrcGameLayer() override;
     const char* typeName() const override { return "WrcGameLayer"; }
 
+    void loadResourse();
+    void freeResourse();
+    void initBackground();
+    void initDeskInfo();
+    void initGamePlayInfo();
     // The heartbeat node, the session's parent layer, the connection.
     void initLogic();
     WrcHeart* getWrcHeart() const { return m_heart; }
     WrcGameLogic* getWrcLogic() const { return m_logic; }
 
     WrcDeskInfo* getWrcDeskInfo() const;
+    WrcDeskMenu* getWrcDeskMenu() const;
+    WrcSpeakerLayer* getWrcSpeaker() const;
+    WrcChatPop* getChatPop() const;
     WrcDeskPoker* getWrcDeskPoker() const;
     WrcChipXZRect* getWrcChipXZRect() const;
     WrcChipStackManager* getWrcChipStackManager() const;
     WrcChipSelect* getWrcChipSlelect() const;
     WrcPlayMenu* getWrcPlayMenu() const;
+    WrcChipStackCollect* getWrcChipCollect() const;
     WrcGameProgress* getWrcGameProgress() const;
     WrcGameTip* getWrcGameTip() const;
+    WrcGameWin* getWrcGameWin() const;
+    WrcChatLayer* getChatLayer() const;
+    WrcHistoryLayer* getHistoryLayer() const;
+    WrcUserListLayer* getUserListLayer() const;
 
-    // The one modal dialog (tag 500); a new one removes the old one.
+    // ---- pop-ups --------------------------------------------------------------
+    void pushGameLayer(int tag) { m_slot.pushGameLayer(tag); }
+    void cleanGameLayer(int tag) { m_slot.cleanGameLayer(tag); }
+    // Removes every listed pop-up; true when it removed any.
+    bool cleanGamePopLayer() { return m_slot.cleanGamePopLayer(); }
+    const std::vector<int>& getLayerStack() const { return m_slot.getLayerStack(); }
+    void displayChatLayer();
+    void displayHistoryLayer();
+    void displayUserListLayer();
+    void displayBankrupt();
+    // The quick gold shop (tab 0 gold, 1 gems) and the lobby's shop.
+    void displayQuickBuyGold(int tab);
+    void displayShopLayer(int tab);
+    void closechargeLayerCallBack();
+    void closeShopLayerCallBack();
+    void displayInviteMeTip();
+
+    // ---- the modal dialog (tag 500) ---------------------------------------------
     void displayDialog(const std::string& text, std::function<void()> callback, bool keyCanClose);
     void displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
                        bool keyCanClose);
-    void dialogDismiss();
-    GameDialog* getDialog() const;
+    void displayPaySelDialog(bool keyCanClose);
+    void displayPayAddListMenu(std::function<void()> callback, const std::string& normalFrame,
+                               const std::string& pressedFrame);
+    void dialogDismiss() { m_slot.dialogDismiss(); }
+    void displayDialogCancel() { m_slot.dialogDismiss(); }
+    GameDialog* getDialog() const { return m_slot.getDialog(); }
     // 0 without a dialog; otherwise 1, closing it only when the back key may.
-    int dialogKeyClose();
-    // Its button returns to the lobby.
+    int dialogKeyClose() { return m_slot.dialogKeyClose() ? 1 : 0; }
     void displayLoginFaildDialog(const std::string& text);
-    // Back to the lobby, or to the shop.
     void displayLoginFaildChargeDialog(const std::string& text);
-    // Its button leaves the hall for a new login.
     void displayGameCloseDialog(const std::string& text);
-    // Back to the lobby, or into the running tournament.
     void displayBreakReturnDialog(const std::string& text);
+    void displayGoldNotEnoughDialog(const std::string& text, bool which);
+    void displayGemNotEnoghDialog(const std::string& text);
+    void displayGemNotEnoghDialog_1(const std::string& text);
+    void displayBackToLobbyConfirm();
+    void sendHongBaoTipDialog(const std::string& text);
+    void displayDialogQuickBuy_0();
+    void displayDialogQuickBuy_1();
+    void displaySDKCharge();
+    // The red-packet confirmation: 361, and the user list closes.
+    void displayDialogSure();
     void displayToast(const std::string& text, float size);
 
-    // The payment-push hook: my record follows the user data.
-    void refreashMyGold();
-
+    // ---- loading circle (tag 152) -----------------------------------------------
     void displayLoading();
     void loadingDismiss();
     bool isLoadingShown() const;
     bool getLoadingMode() const { return m_loadingMode; }
+    void setLoadingMode(bool on) { m_loadingMode = on; }
+    int getChargeType() const { return m_chargeType; }
+    void setChargeType(int v) { m_chargeType = v; }
 
-    // Not built yet: noted.
-    void clearGamePlayData();
-    void updateShopLayerInfo(long long gold, int gems);
+    // ---- red packets ---------------------------------------------------------------
     void hongBaoMsgInfo(const MSG_WRJH_HongBao& r);
-    void displayInviteMeTip();
-    void displaySDKCharge();
-    const std::vector<std::string>& calls() const { return m_calls; }
+    void displayHongBao();
+    // The animation ended: the next one plays while notices wait.
+    void hongBaoDisOK();
+    int gethongBaoNums() const { return m_hongBaoNums; }
+    void sethongBaoNums(int v) { m_hongBaoNums = v; }
+    bool getisHongBaoOn() const { return m_isHongBaoOn; }
+    void setisHongBaoOn(bool v) { m_isHongBaoOn = v; }
 
+    // ---- gold ----------------------------------------------------------------------
+    // The payment-push hook: my record follows the user data.
+    void refreashMyGold();
+    void updateShopLayerInfo(long long gold, int gems);
+
+    // Cards, clock, stacks, sequencer and banner cleared for a new round.
+    void clearGamePlayData();
+
+    // ---- exits ---------------------------------------------------------------------
     // Back to the lobby: 321, the loading circle, and after 0.5 s the
-    // connection closed and the lobby shown.
+    // connection closed, the sheets removed and the lobby shown. Runs once.
     void exitGame();
-    // Back to the login: the same after 0.8 s.
+    void exitGameEnd();
+    // Back to the login: the same after 0.8 s, the sheets kept. Runs once.
     void exitAll();
-    // Into my running tournament.
+    void exitAllEnd();
+    // Into my running tournament: 321, the connection freed, the tournament.
     void breakReturnToMatch();
     void freeConnect();
+    bool isExiting() const { return m_exiting; }
+
+    // The back key: the dialog, else the spinner and every pop-up, else the
+    // quit question.
+    void onKeyReleased();
+    void onKeyPressed() {}
+    void gameOtherMessagePush() {}
+    // The online-reward reply; the hall never asks for it, but the lobby's
+    // registrations are cancelled under this handler.
+    void getDailyRewardNotice(lm::Object*) {}
+    void displayPlayerInfo() {}
+    void playerInfoDismiss() {}
+
+    // The calls the session made on parts that are not built yet.
+    const std::vector<std::string>& calls() const { return m_calls; }
 
 protected:
     WrcGameLayer() = default;
 
 private:
-    void leave(float delay, std::function<void()> end);
-    void note(const std::string& call) { m_calls.push_back(call); }
+    template <class Part>
+    Part* addPart(Part* part, int z, int tag, bool parent = true);
+    template <class Popup>
+    void openPopup(int tag, int z);
+    bool leave(float delay, void (WrcGameLayer::*end)());
+    void note(const std::string& call);
 
     WrcHeart* m_heart = nullptr;
     WrcGameLogic* m_logic = nullptr;
+    GamePopupSlot m_slot{this};
     bool m_loadingMode = false;
+    int m_chargeType = 0;
+    int m_hongBaoNums = 0;
+    bool m_isHongBaoOn = true;
     bool m_exiting = false;
     std::vector<std::string> m_calls;
 };

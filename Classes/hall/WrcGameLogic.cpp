@@ -14,11 +14,19 @@
 #include "hall/MSG_WRJH_UserList.h"
 #include "hall/MSG_WRJH_VoiceChat.h"
 #include "hall/WrcChatDataMgr.h"
+#include "hall/WrcChipSelect.h"
+#include "hall/WrcChipStackManager.h"
+#include "hall/WrcChipXZRect.h"
+#include "hall/WrcDeskInfo.h"
+#include "hall/WrcDeskPoker.h"
 #include "hall/WrcGameLayer.h"
 #include "hall/WrcGameMsg.h"
+#include "hall/WrcGameProgress.h"
+#include "hall/WrcGameTip.h"
 #include "hall/WrcHeart.h"
 #include "hall/WrcHistoryData.h"
 #include "hall/WrcLoginFinished.h"
+#include "hall/WrcPlayMenu.h"
 #include "hall/WrcUserGoldGem.h"
 #include "hall/WrcUserListData.h"
 #include "lm/Journal.h"
@@ -125,11 +133,27 @@ void WrcGameLogic::myXZConfirm() {
 void WrcGameLogic::refreashMyGold() {
     m_myWinGoldTmp = 0;
     m_deskGold = m_myInfo.gold;
+    if (WrcDeskInfo* desk = deskInfo()) desk->addGoldEffect(m_myInfo.gold);
 }
 
 void WrcGameLogic::changePushSpaceTime(int seconds) {
     if (seconds == m_pushSpaceTime) return;
     m_pushSpaceTime = seconds;
+    if (m_parentLayer)
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->resetStackStepTime(seconds);
+}
+
+WrcDeskInfo* WrcGameLogic::deskInfo() const { return m_parentLayer ? m_parentLayer->getWrcDeskInfo() : nullptr; }
+
+void WrcGameLogic::setBetting(bool open) {
+    if (!m_parentLayer) return;
+    if (WrcChipSelect* select = m_parentLayer->getWrcChipSlelect()) select->setSelectMode(open);
+    if (WrcPlayMenu* menu = m_parentLayer->getWrcPlayMenu()) {
+        if (open)
+            menu->XZStart();
+        else
+            menu->XZStop();
+    }
 }
 
 void WrcGameLogic::clearGameData() {
@@ -182,6 +206,10 @@ void WrcGameLogic::showLoginFaildDialog(const std::string& t) {
 void WrcGameLogic::showDeskGold() {
     // A result not collected yet and the bets not yet confirmed are not in the shown gold.
     m_deskGold = m_myInfo.gold - m_myWinGoldTmp - getMyXZGoldTmpTotal();
+    if (WrcDeskInfo* desk = deskInfo()) {
+        desk->setMyGold(m_deskGold);
+        desk->setMyGem(m_myInfo.gems);
+    }
 }
 
 void WrcGameLogic::stopHeart() {
@@ -275,6 +303,10 @@ void WrcGameLogic::loginFaild(const MSG_LoginFail& r) {
 void WrcGameLogic::loginSuccess(const WrcMyGameInfo& r) {
     m_myInfo = r;
     m_deskGold = r.gold;
+    if (WrcDeskInfo* desk = deskInfo()) {
+        desk->setMyGold(r.gold);
+        desk->setMyGem(r.gems);
+    }
     UserData* user = UserData::getInstance();
     user->setGem(r.gems);
     user->setGold(r.gold);
@@ -364,7 +396,12 @@ void WrcGameLogic::inviteMEMsg(const WrcInviteMeData& r) {
     if (m_parentLayer) m_parentLayer->displayInviteMeTip();
 }
 
-void WrcGameLogic::gameConfigMsg(const WrcGameConfig& r) { m_gameConfig = r; }
+void WrcGameLogic::gameConfigMsg(const WrcGameConfig& r) {
+    m_gameConfig = r;
+    if (!m_parentLayer) return;
+    if (WrcChipSelect* select = m_parentLayer->getWrcChipSlelect()) select->gameEnterInit();
+    if (WrcChipXZRect* areas = m_parentLayer->getWrcChipXZRect()) areas->gameEnterInit();
+}
 
 void WrcGameLogic::gameDataMsg(const WrcRoundData& r) {
     if (r.kind == WrcRoundData::KIND_BETTING) {
@@ -373,25 +410,46 @@ void WrcGameLogic::gameDataMsg(const WrcRoundData& r) {
         if (m_parentLayer) m_parentLayer->clearGamePlayData();
         clearGameData();
         changePushSpaceTime(r.pushSpaceTime);
+        if (WrcDeskInfo* desk = deskInfo()) desk->setTimeClock(r.clock);
         const std::string detail = "clock " + std::to_string(r.clock) + " of " + std::to_string(r.length);
         if (isFreshRound(r.clock, r.length)) {
             journalRound("start", detail);
+            if (m_parentLayer)
+                if (WrcGameProgress* progress = m_parentLayer->getWrcGameProgress()) progress->gameStart();
             return;
         }
+        if (m_parentLayer) {
+            if (WrcDeskPoker* poker = m_parentLayer->getWrcDeskPoker()) poker->gameStartIng();
+            if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->gameStart();
+        }
+        setBetting(r.clock != 0);
         m_wrcStatus = r.clock != 0 ? WRC_STATUS_BETTING : WRC_STATUS_CLOSED;
         journalRound("late join", detail + (r.clock != 0 ? ", betting open" : ", betting closed"));
     } else if (r.kind == WrcRoundData::KIND_RESULT) {
         m_endData = r;
         m_wrcStatus = WRC_STATUS_RESULT;
+        if (WrcDeskInfo* desk = deskInfo()) desk->setTimeClock(r.clock);
+        if (m_parentLayer)
+            if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->gameEnd();
+        setBetting(false);
         std::string detail = "winner " + std::to_string(r.winner);
         // Arrived during the result phase: the end cards and the wait tip at once.
-        if (!m_loginFinished) detail += ", shown at once";
+        if (!m_loginFinished) {
+            detail += ", shown at once";
+            if (m_parentLayer) {
+                if (WrcDeskPoker* poker = m_parentLayer->getWrcDeskPoker()) poker->gameEndIng();
+                if (WrcGameTip* tip = m_parentLayer->getWrcGameTip()) tip->waitTip();
+            }
+        }
         journalRound("end", detail);
         m_history->gameEndData(r.winner);
     }
 }
 
-void WrcGameLogic::gameXZPushMsg(const MSG_WRJH_TSXZDataMsg&) {}
+void WrcGameLogic::gameXZPushMsg(const MSG_WRJH_TSXZDataMsg&) {
+    if (m_parentLayer)
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->totalXZPush();
+}
 
 void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
     m_result = r;
@@ -400,6 +458,8 @@ void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
     m_userList->setisUpdate(true);
     ++m_settled;
     journalRound("result", "my win " + std::to_string(r.myTotalWin));
+    if (m_parentLayer)
+        if (WrcGameProgress* progress = m_parentLayer->getWrcGameProgress()) progress->gameEnd();
 }
 
 void WrcGameLogic::gameHistoryMsg(const MSG_WRJH_History& r) { m_history->receiveMsg(r); }
@@ -413,4 +473,8 @@ void WrcGameLogic::userXZResultMsg(const MSG_WC_UserXZResult& r) {
     }
     m_myInfo.gold = r.gold;
     m_deskGold = r.gold;
+    if (WrcDeskInfo* desk = deskInfo()) desk->setMyGold(r.gold);
+    if (m_parentLayer)
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->myXZConfirmResult();
+    setBetting(false);
 }

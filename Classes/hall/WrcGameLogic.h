@@ -16,6 +16,7 @@
 #include "table/wire/TableRequest.h"
 
 class WrcChatDataMgr;
+class WrcDeskInfo;
 class WrcGameLayer;
 class WrcGameMsg;
 class WrcHistoryData;
@@ -173,6 +174,9 @@ private:
     void showGameCloseDialog(const std::string& t);
     void showLoginFaildDialog(const std::string& t);
     void showDeskGold();
+    WrcDeskInfo* deskInfo() const;
+    // The chip choice and the bet buttons on or off.
+    void setBetting(bool open);
     void stopHeart();
     void journalRound(const char* event, const std::string& detail);
 

@@ -15,16 +15,20 @@ namespace {
 
 class WrcSession : public HallFixture {
 protected:
-    // The "round" journal events since the mark.
+    // The session's "round" journal events since the mark (the sequencer's
+    // steps, which carry a step number, left out).
     std::vector<std::string> roundEvents() const {
         std::vector<std::string> out;
         for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
             if (e.kind != "round" || e.t < 0) continue;
             std::string event, detail;
+            bool step = false;
             for (const lm::Journal::Field& f : e.fields) {
                 if (f.key == "event") event = f.value.s;
                 if (f.key == "detail") detail = f.value.s;
+                step = step || f.key == "step";
             }
+            if (step) continue;
             out.push_back(event + ": " + detail);
         }
         return out;
