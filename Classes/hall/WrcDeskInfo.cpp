@@ -1,7 +1,6 @@
 #include "hall/WrcDeskInfo.h"
 
 #include "core/Audio.h"
-#include "state/UserData.h"
 #include "hall/WrcGameLayer.h"
 #include "hall/WrcGameLogic.h"
 #include "hall/WrcGameProgress.h"
@@ -10,6 +9,7 @@
 #include "lm/BitmapLabel.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "state/UserData.h"
 #include "table/components/GameAmountSprite.h"
 #include "utils/StringFormat.h"
 

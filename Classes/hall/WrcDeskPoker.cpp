@@ -36,9 +36,7 @@ void addFace(lm::Sprite* face, const std::string& frame, float ax, float ay, flo
     face->addChild(s);
 }
 
-bool inBest(uint8_t card, const uint8_t* best) {
-    return card != 0 && std::find(best, best + 5, card) != best + 5;
-}
+bool inBest(uint8_t card, const uint8_t* best) { return card != 0 && std::find(best, best + 5, card) != best + 5; }
 
 }  // namespace
 
@@ -96,9 +94,7 @@ int WrcDeskPoker::getDeskPokerData(int index) const { return (index >= 0 && inde
 lm::Vec2 WrcDeskPoker::getDeskPokerPoint(int index) const {
     return (index >= 0 && index < kCards) ? m_place[index] : lm::Vec2();
 }
-float WrcDeskPoker::getDeskPokerSkewY(int index) const {
-    return (index >= 0 && index < kCards) ? kSkewY[index] : 0.f;
-}
+float WrcDeskPoker::getDeskPokerSkewY(int index) const { return (index >= 0 && index < kCards) ? kSkewY[index] : 0.f; }
 
 // ---- card pictures ------------------------------------------------------------------
 
@@ -199,8 +195,8 @@ void WrcDeskPoker::sendPokerStart() {
         addChild(deck, 0, kTagDeck);
     }
     const float h = deck->getContentSize().height;
-    deck->startAction(lm::act::sequence({lm::act::moveBy(0.3f, lm::Vec2(-60, -h)), lm::act::delay(0.1f),
-                                         lm::act::call([this] { sendNextPoker(); })}));
+    deck->startAction(lm::act::sequence(
+        {lm::act::moveBy(0.3f, lm::Vec2(-60, -h)), lm::act::delay(0.1f), lm::act::call([this] { sendNextPoker(); })}));
 }
 
 void WrcDeskPoker::sendNextPoker() {

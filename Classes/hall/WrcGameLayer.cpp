@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "core/Audio.h"
 #include "app/EventController.h"
+#include "core/Audio.h"
+#include "core/ResourceLoader.h"
 #include "hall/MSG_WRJH_HongBao.h"
 #include "hall/WrcBankruptLayer.h"
 #include "hall/WrcChatLayer.h"
@@ -39,6 +40,7 @@
 #include "net/ComMsgReceiver.h"
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
+#include "state/GameData.h"
 #include "state/UserData.h"
 #include "table/logic/GameDialog.h"
 #include "utils/ComToastText.h"

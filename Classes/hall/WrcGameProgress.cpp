@@ -34,9 +34,9 @@ float WrcGameProgress::pauseAfter(int step) {
 }
 
 const char* WrcGameProgress::stepName(int step) {
-    static const char* const kNames[12] = {"none",        "deal",       "start tip",  "betting open",
+    static const char* const kNames[12] = {"none",           "deal",         "start tip",   "betting open",
                                            "betting closed", "public cards", "player best", "banker best",
-                                           "winner",      "win light",  "collect",    "big winner"};
+                                           "winner",         "win light",    "collect",     "big winner"};
     return (step >= 1 && step <= 11) ? kNames[step] : kNames[0];
 }
 

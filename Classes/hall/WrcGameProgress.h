@@ -8,17 +8,17 @@ class WrcGameLayer;
 // A hall round's steps, in their own values (not the table's).
 enum WrcProcess : int {
     WRC_PROCESS_NONE = 0,
-    WRC_PROCESS_DEAL = 1,          // the nine cards dealt
-    WRC_PROCESS_START_TIP = 2,     // the start-betting tip
-    WRC_PROCESS_XZ_START = 3,      // betting open
-    WRC_PROCESS_XZ_STOP = 4,       // my bets sent, betting closed
-    WRC_PROCESS_OPEN_PUBLIC = 5,   // the public cards revealed
-    WRC_PROCESS_PLAYER_COM = 6,    // the player's best five and hand type
-    WRC_PROCESS_BANKER_COM = 7,    // the banker's
-    WRC_PROCESS_WINNER = 8,        // the winner's cards and mark
-    WRC_PROCESS_WIN_LIGHT = 9,     // winning areas lit, my win shown
-    WRC_PROCESS_COLLECT = 10,      // chips collected; bankruptcy relief
-    WRC_PROCESS_BIG_WINNER = 11,   // the round's biggest winner
+    WRC_PROCESS_DEAL = 1,         // the nine cards dealt
+    WRC_PROCESS_START_TIP = 2,    // the start-betting tip
+    WRC_PROCESS_XZ_START = 3,     // betting open
+    WRC_PROCESS_XZ_STOP = 4,      // my bets sent, betting closed
+    WRC_PROCESS_OPEN_PUBLIC = 5,  // the public cards revealed
+    WRC_PROCESS_PLAYER_COM = 6,   // the player's best five and hand type
+    WRC_PROCESS_BANKER_COM = 7,   // the banker's
+    WRC_PROCESS_WINNER = 8,       // the winner's cards and mark
+    WRC_PROCESS_WIN_LIGHT = 9,    // winning areas lit, my win shown
+    WRC_PROCESS_COLLECT = 10,     // chips collected; bankruptcy relief
+    WRC_PROCESS_BIG_WINNER = 11,  // the round's biggest winner
 };
 
 // Paces a hall round on the table's phase queue: each step starts its

@@ -77,8 +77,8 @@ void WrcGameTip::xzStartTipOver() {
         bar->startAction(lm::act::sequence(
             {lm::act::delay(0.2f), lm::act::scaleTo(0.2f, 1.0f, 0.f), lm::act::call([this] { clear(); })}));
     if (lm::Node* text = getChildByTag(kTagText))
-        text->startAction(lm::act::spawn(
-            {lm::act::easeIn(lm::act::moveTo(0.3f, lm::Vec2(w, h / 2)), 2), lm::act::fadeTo(0.3f, 0)}));
+        text->startAction(
+            lm::act::spawn({lm::act::easeIn(lm::act::moveTo(0.3f, lm::Vec2(w, h / 2)), 2), lm::act::fadeTo(0.3f, 0)}));
 }
 
 void WrcGameTip::xzStopTip() {
@@ -97,11 +97,10 @@ void WrcGameTip::xzStopTip() {
 void WrcGameTip::xzStopTipOver() {
     const float w = m_visible.width, h = m_visible.height;
     if (lm::Node* bar = getChildByTag(kTagBar))
-        bar->startAction(lm::act::sequence(
-            {lm::act::delay(0.4f), lm::act::fadeTo(0.2f, 0), lm::act::call([this] { clear(); })}));
+        bar->startAction(
+            lm::act::sequence({lm::act::delay(0.4f), lm::act::fadeTo(0.2f, 0), lm::act::call([this] { clear(); })}));
     if (lm::Node* text = getChildByTag(kTagText))
-        text->startAction(
-            lm::act::spawn({lm::act::moveTo(0.5f, lm::Vec2(w, h / 2)), lm::act::fadeTo(0.5f, 0)}));
+        text->startAction(lm::act::spawn({lm::act::moveTo(0.5f, lm::Vec2(w, h / 2)), lm::act::fadeTo(0.5f, 0)}));
 }
 
 void WrcGameTip::waitTip() {

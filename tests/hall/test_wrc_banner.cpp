@@ -31,8 +31,9 @@ TEST_F(WrcBanner, TheWinnersHead) {
         int face, gender;
         const char* frame;
     };
-    for (const Case& c : {Case{1, 0, "lobby_head_0.png"}, Case{6, 0, "lobby_head_5.png"}, Case{7, 0, "lobby_head_0.png"},
-                          Case{0, 1, "lobby_head_3.png"}, Case{7, 2, "lobby_head_3.png"}})
+    for (const Case& c :
+         {Case{1, 0, "lobby_head_0.png"}, Case{6, 0, "lobby_head_5.png"}, Case{7, 0, "lobby_head_0.png"},
+          Case{0, 1, "lobby_head_3.png"}, Case{7, 2, "lobby_head_3.png"}})
         EXPECT_EQ(WrcGameWin::headFrame(c.face, c.gender), c.frame) << c.face << " " << c.gender;
 }
 

@@ -27,7 +27,7 @@ TEST_F(WrcCards, DeskCardPictures) {
         std::vector<std::string> frames;
     };
     const std::vector<Case> all = {
-        {0x3C, "wrc_pk.png", {"BBlack12.png", "htIcon1.png", "htIcon6.png"}},  // spades queen
+        {0x3C, "wrc_pk.png", {"BBlack12.png", "htIcon1.png", "htIcon6.png"}},     // spades queen
         {0x21, "wrc_pk.png", {"BRed1.png", "heartIcon1.png", "heartIcon2.png"}},  // hearts ace
         {0x0D, "wrc_pk.png", {"BRed13.png", "fkIcon1.png", "fkIcon7.png"}},       // diamonds king
         {0x1B, "wrc_pk.png", {"BBlack11.png", "mhIcon1.png", "mhIcon5.png"}},     // clubs jack
@@ -93,7 +93,8 @@ TEST_F(WrcCards, TheRevealStartsWithTheFirstUnknownPublicCard) {
     EXPECT_EQ(poker()->getDeskPokerData(0), 0x3C) << "the hole cards stay those of the start";
     settle(0.05);
     EXPECT_EQ(poker()->getOpenCount(), 4) << "the fourth card first";
-    EXPECT_EQ(faceFrames(poker()->getDeskCard(7)), (std::vector<std::string>{"BBlack4.png", "mhIcon1.png", "mhIcon2.png"}));
+    EXPECT_EQ(faceFrames(poker()->getDeskCard(7)),
+              (std::vector<std::string>{"BBlack4.png", "mhIcon1.png", "mhIcon2.png"}));
     EXPECT_EQ(lm::TestKit::frameNameOf(poker()->getDeskCard(8)), "wrc_pk_a.png") << "the fifth 0.5 s later";
     settle(1.0);
     EXPECT_EQ(poker()->getOpenCount(), 5);
@@ -114,8 +115,11 @@ TEST_F(WrcCards, AFullRevealWaitsAsLaidOut) {
         if (poker()->getOpenCount() != last) seen.push_back({last = poker()->getOpenCount(), t + 1.0 / 60});
     }
     ASSERT_EQ(seen.size(), 5u);
-    const double want[5] = {0, 0.1, 0.2, 0.5, 1.0};
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(seen[i].second, want[i], 4.0 / 60) << i;
+    // The first turns at once; each gap within a frame or two of its wait
+    // (a step's new action starts on the next frame).
+    EXPECT_LE(seen[0].second, 2.0 / 60);
+    const double gap[4] = {0.1, 0.1, 0.3, 0.5};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(seen[i + 1].second - seen[i].second, gap[i], 2.0 / 60) << i;
 }
 
 TEST_F(WrcCards, APublicCardStillUnknownEndsTheReveal) {
@@ -217,8 +221,8 @@ TEST_F(WrcBestFive, TheWinnerMark) {
         const char* frame;
         lm::Vec2 at;
     };
-    for (const Case& c : {Case{1, "wrc_hz1.png", {620, 380}}, Case{2, "wrc_hz1.png", {180, 380}},
-                          Case{0, "wrc_hz2.png", {400, 336}}}) {
+    for (const Case& c :
+         {Case{1, "wrc_hz1.png", {620, 380}}, Case{2, "wrc_hz1.png", {180, 380}}, Case{0, "wrc_hz2.png", {400, 336}}}) {
         SCOPED_TRACE(c.winner);
         WrcRoundData end = roundData(2, {0x11, 0x22, 0x33, 0x14, 0x25, 0, 0, 0, 0});
         end.winner = c.winner;

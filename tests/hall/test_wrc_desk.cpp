@@ -4,6 +4,7 @@
 #include "HallSceneFixture.h"
 #include "lm/AtlasLabel.h"
 #include "lm/BitmapLabel.h"
+#include "lm/Sprite.h"
 
 namespace {
 
@@ -43,10 +44,14 @@ TEST_F(WrcDesk, TheCountUp) {
     };
     const std::vector<Case> all = {
         {"gain 8: at once", 1000, 1008, std::vector<std::string>(9, "1,008")},
-        {"gain 80: eight steps of 10", 1000, 1080,
+        {"gain 80: eight steps of 10",
+         1000,
+         1080,
          {"1,010", "1,020", "1,030", "1,040", "1,050", "1,060", "1,070", "1,080", "1,080"}},
         {"a loss: at once", 1000, 900, std::vector<std::string>(9, "900")},
-        {"gain 85: steps of 10, then the target", 1000, 1085,
+        {"gain 85: steps of 10, then the target",
+         1000,
+         1085,
          {"1,010", "1,020", "1,030", "1,040", "1,050", "1,060", "1,070", "1,080", "1,085"}},
     };
     for (const Case& c : all) {
@@ -86,7 +91,8 @@ protected:
             const bool last = desk()->getLastClockLabel()->isVisible();
             EXPECT_NE(last, desk()->getClockLabel()->isVisible());
             EXPECT_EQ(desk()->getLastPicture()->isVisible(), last);
-            out.push_back((last ? "!" : "") + (last ? desk()->getLastClockLabel() : desk()->getClockLabel())->getString());
+            out.push_back((last ? "!" : "") +
+                          (last ? desk()->getLastClockLabel() : desk()->getClockLabel())->getString());
         }
         return out;
     }
@@ -145,7 +151,8 @@ TEST_F(WrcDesk, TheTotalBetBadgeHasItsOwnFont) {
     ASSERT_NE(badge, nullptr);
     bool glyphs = false;
     for (const lm::Node* n : badge->getChildren())
-        if (auto* a = dynamic_cast<const lm::AtlasLabel*>(n)) glyphs = glyphs || a->getCharMapFile() == "fonts/wrc_txt_04a.png";
+        if (auto* a = dynamic_cast<const lm::AtlasLabel*>(n))
+            glyphs = glyphs || a->getCharMapFile() == "fonts/wrc_txt_04a.png";
     EXPECT_TRUE(glyphs);
 }
 

@@ -3,6 +3,7 @@
 
 #include "HallSceneFixture.h"
 #include "hall/WrcBankruptLayer.h"
+#include "lm/Journal.h"
 
 namespace {
 

@@ -15,8 +15,8 @@ void GamePopupSlot::displayDialog(const std::string& text, std::function<void()>
     m_host->addChild(d, kZDialog, kTagDialog);
 }
 
-void GamePopupSlot::displayDialog(const std::string& text, std::function<void()> cancel,
-                                  std::function<void()> confirm, bool keyClose) {
+void GamePopupSlot::displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
+                                  bool keyClose) {
     dialogDismiss();
     GameDialog* d = GameDialog::create(text, std::move(cancel), std::move(confirm));
     if (!d) return;
