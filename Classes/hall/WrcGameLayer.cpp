@@ -225,9 +225,9 @@ void WrcGameLayer::displayShopLayer(int tab) {
     if (getChildByTag(kTagShop)) return;
     ShopLayer* shop = ShopLayer::create();
     if (!shop) return;
-    (void)tab;  // the lobby shop's tabs come with it
+    shop->initTopMenu(tab);
     addChild(shop, kZShop, kTagShop);
-    shop->setCloseCallback([this] { closeShopLayerCallBack(); });
+    shop->setSelector([this] { closeShopLayerCallBack(); });
     pushGameLayer(kTagShop);
 }
 
