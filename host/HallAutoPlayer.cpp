@@ -1,14 +1,26 @@
 #include "HallAutoPlayer.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/EventController.h"
+#include "hall/WrcDeskPoker.h"
 #include "hall/WrcGameLayer.h"
 #include "hall/WrcGameLogic.h"
+#include "hall/WrcGameProgress.h"
+#include "hall/WrcGameWin.h"
+#include "hall/WrcRoundData.h"
+#include "lm/AtlasLabel.h"
 #include "lm/Journal.h"
+#include "lm/Label.h"
+#include "lm/MenuItem.h"
 #include "lm/Node.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/TestKit.h"
+#include "table/logic/GameDialog.h"
 
 namespace {
 
@@ -22,6 +34,71 @@ lm::Node* findType(lm::Node* root, const char* type) {
 
 // A small bet on a different area each round: player, tie, banker in turn.
 constexpr int kBet = 100;
+// The round's steps whose result the desk shows (the reveal has run its course by step 6).
+constexpr int kStepPlayer = 6;
+constexpr int kStepBanker = 7;
+constexpr int kStepWinner = 8;
+constexpr int kStepBanner = 11;
+
+// The card a desk picture shows, read from its pictures: "Qs", "Ah"; "??" for a back; "" for
+// none. A face whose pictures are missing falls back on the byte the desk holds.
+std::string cardShown(const lm::Node* card, int byte) {
+    if (!card) return "";
+    const std::string face = lm::TestKit::frameNameOf(card);
+    if (face == WrcDeskPoker::kBackFrame) return "??";
+    static const char kRanks[] = "?A23456789TJQK";
+    int rank = 0;
+    char suit = 0;
+    for (const lm::Node* c : card->getChildren()) {
+        const std::string f = lm::TestKit::frameNameOf(c);
+        int r = 0;
+        if (std::sscanf(f.c_str(), "BRed%d.png", &r) == 1 || std::sscanf(f.c_str(), "BBlack%d.png", &r) == 1) rank = r;
+        if (f == "fkIcon1.png") suit = 'd';
+        if (f == "mhIcon1.png") suit = 'c';
+        if (f == "heartIcon1.png") suit = 'h';
+        if (f == "htIcon1.png") suit = 's';
+    }
+    if ((rank < 1 || rank > 13 || !suit) && byte > 0) {
+        rank = byte & 0x0F;
+        suit = "dchs"[(byte >> 4) & 3];
+    }
+    if (rank < 1 || rank > 13 || !suit) return "?";
+    return std::string(1, kRanks[rank]) + suit;
+}
+
+std::string cards(const WrcDeskPoker* poker, int from, int to) {
+    std::string out;
+    for (int i = from; i < to; ++i) {
+        if (!out.empty()) out += ' ';
+        out += cardShown(poker->getDeskCard(i), poker->getDeskPokerData(i));
+    }
+    return out;
+}
+
+// The lit cards (their upright copies shown), in place order.
+std::string lit(const WrcDeskPoker* poker) {
+    std::string out;
+    for (int i = 0; i < WrcDeskPoker::kCards; ++i) {
+        const lm::Node* copy = poker->getCopyCard(i);
+        if (!copy || !copy->isVisible()) continue;
+        if (!out.empty()) out += ' ';
+        out += cardShown(poker->getDeskCard(i), poker->getDeskPokerData(i));
+    }
+    return out;
+}
+
+// The hand type the label shows ("wrc_px_3.png": 3), 0 for none.
+long long typeShown(const WrcDeskPoker* poker, int tag) {
+    int type = 0;
+    const std::string f = lm::TestKit::frameNameOf(poker->getChildByTag(tag));
+    return std::sscanf(f.c_str(), "wrc_px_%d.png", &type) == 1 ? type : 0;
+}
+
+std::string textOf(const lm::Node* n) {
+    if (auto* l = dynamic_cast<const lm::Label*>(n)) return l->getString();
+    if (auto* a = dynamic_cast<const lm::AtlasLabel*>(n)) return a->getString();
+    return "";
+}
 
 }  // namespace
 
@@ -32,6 +109,9 @@ void HallAutoPlayer::update(double elapsed) {
             break;
         case Stage::Hall:
             atHall(elapsed);
+            break;
+        case Stage::Asking:
+            asking(elapsed);
             break;
         case Stage::Leaving:
             if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
@@ -72,11 +152,97 @@ void HallAutoPlayer::atHall(double elapsed) {
                                            {{"event", "bet"}, {"round", round}, {"area", area}, {"gold", kBet}});
         }
     }
+    WrcGameProgress* progress = layer->getWrcGameProgress();
+    const int step = progress ? progress->getCurrentProcess() : 0;
+    if (step != 0 && (step != lastStep_ || round != lastStepRound_)) logDesk(layer, round, step);
+    lastStep_ = step;
+    lastStepRound_ = round;
     settled_ = logic->getRoundsSettled();
-    if (settled_ >= rounds_) {
-        lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", settled_}});
-        layer->exitGame();
-        leftAt_ = elapsed;
+    if (settled_ < rounds_) return;
+    // The last round is watched to its banner, unless the next round cuts it short.
+    if (lastRound_ == 0) lastRound_ = round;
+    if (bannerAt_ < 0 && step == kStepBanner) bannerAt_ = elapsed;
+    const bool watched = bannerAt_ >= 0 && elapsed - bannerAt_ > 1.0;
+    if (!watched && round == lastRound_) return;
+    lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", settled_}});
+    stage_ = Stage::Asking;
+    askedAt_ = -1;
+    leftAt_ = elapsed;
+}
+
+void HallAutoPlayer::asking(double elapsed) {
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    if (!layer) {
         stage_ = Stage::Leaving;
+        return;
     }
+    if (layer->isExiting()) {
+        stage_ = Stage::Leaving;
+        leftAt_ = elapsed;
+        return;
+    }
+    if (elapsed - leftAt_ > 10.0) {
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", settled_}, {"lobby", "not reached"}});
+        stage_ = Stage::Done;
+        done_ = true;
+        return;
+    }
+    if (askedAt_ >= 0 && elapsed - askedAt_ < 0.5) return;
+    GameDialog* dialog = layer->getDialog();
+    if (!dialog) {
+        // The back key: it closes what is open first, then asks.
+        askedAt_ = elapsed;
+        lm::Journal::instance().record("auto", {{"event", "back key"}});
+        lm::TestKit::pressBack();
+        return;
+    }
+    if (lm::MenuItem* confirm = dialog->getButton(GameDialog::kTagConfirm)) {
+        askedAt_ = elapsed;
+        lm::Journal::instance().record("auto", {{"event", "confirm leave"}, {"text", dialog->getText()}});
+        lm::TestKit::tapNode(confirm);
+    }
+}
+
+void HallAutoPlayer::logDesk(WrcGameLayer* layer, int round, int step) {
+    WrcDeskPoker* poker = layer->getWrcDeskPoker();
+    if (!poker) return;
+    std::vector<lm::Journal::Field> fields{{"round", round}, {"step", step}};
+    switch (step) {
+        case kStepPlayer:
+            fields.push_back({"public", cards(poker, 4, 9)});
+            fields.push_back({"player", cards(poker, 0, 2)});
+            fields.push_back({"type", typeShown(poker, WrcDeskPoker::kTagPlayerType)});
+            fields.push_back({"best", lit(poker)});
+            break;
+        case kStepBanker:
+            fields.push_back({"banker", cards(poker, 2, 4)});
+            fields.push_back({"type", typeShown(poker, WrcDeskPoker::kTagBankerType)});
+            fields.push_back({"best", lit(poker)});
+            break;
+        case kStepWinner: {
+            const lm::Node* mark = poker->getChildByTag(WrcDeskPoker::kTagWinner);
+            std::string winner = "none";
+            if (mark) {
+                const bool tie = lm::TestKit::frameNameOf(mark) != "wrc_hz1.png";
+                const float middle = lm::Stage::instance().getDisplaySize().width / 2;
+                winner = tie ? "tie" : (mark->getPositionX() < middle ? "player" : "banker");
+            }
+            fields.push_back({"winner", winner});
+            fields.push_back({"lit", lit(poker)});
+            break;
+        }
+        case kStepBanner: {
+            WrcGameWin* win = layer->getWrcGameWin();
+            const lm::Node* name = win ? win->getChildByTag(WrcGameWin::kTagName) : nullptr;
+            const lm::Node* amount = win ? win->getChildByTag(WrcGameWin::kTagAmount) : nullptr;
+            fields.push_back({"biggest winner", name ? textOf(name) : std::string("none")});
+            if (amount && !amount->getChildren().empty())
+                fields.push_back({"win", textOf(amount->getChildren().back())});
+            break;
+        }
+        default:
+            return;
+    }
+    lm::Journal::instance().record("desk", fields);
 }

@@ -92,7 +92,8 @@ int Host::run(const HostOptions& options) {
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
-        if (!peer.start(deployment, error)) note("no local peer", {{"text", error}});
+        if (!peer.start(deployment, error, options.fast ? MainLoop::kFastFactor : 1.0))
+            note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
     note("start", {{"servers", deployment.describe()}, {"mode", options.fast ? "fast" : "real time"}});
@@ -131,8 +132,8 @@ int Host::run(const HostOptions& options) {
         code = 1;
     } else {
         // The auto-player needs time for the login and its hands unless the run length was given.
-        // A hall round takes the local peer some 7 s of real time.
-        const double perUnit = options.hall ? (options.fast ? 120.0 : 12.0) : (options.fast ? 150.0 : 30.0);
+        // A hall round takes the local peer some 45 s of the clock.
+        const double perUnit = options.hall ? 60.0 : (options.fast ? 150.0 : 30.0);
         const int units = options.hall ? options.rounds : options.hands;
         const double seconds =
             options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);

@@ -66,13 +66,13 @@ LocalPeer::LocalPeer() : impl_(std::make_unique<Impl>()) {}
 
 LocalPeer::~LocalPeer() { stop(); }
 
-bool LocalPeer::start(platform::Deployment& out, std::string& error) {
+bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale) {
     stop();
     const std::string key = makeKey();
     auto game = std::make_unique<peer::LoginPeer>(key);
     auto table = std::make_unique<peer::TablePeer>(game->frames());
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
-    hall->ServeSignedIn(*game);
+    hall->ServeSignedIn(*game, timeScale);
     peer::LoginPeer* login = game.get();
     table->SetScript(peer::TablePeer::LocalPlay([login](int32_t& userId, std::string& name) {
         const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();

@@ -16,8 +16,9 @@ public:
     LocalPeer& operator=(const LocalPeer&) = delete;
 
     // Starts the peer and fills `out` with its endpoints and key. False with a reason when the
-    // peer cannot start (or is not part of this build).
-    bool start(platform::Deployment& out, std::string& error);
+    // peer cannot start (or is not part of this build). `timeScale`: how many times faster than
+    // real time the client's clock runs (the hall's rounds keep pace with it).
+    bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0);
     void stop();
     bool isRunning() const;
 

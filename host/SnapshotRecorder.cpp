@@ -14,9 +14,20 @@
 #include "lm/Stage.h"
 
 namespace {
-bool wantsPicture(const std::string& kind) { return kind == "scene" || kind == "dialog" || kind == "toast"; }
+// The hall's round is pictured when betting opens (step 3) and at the winner mark (step 8).
+bool wantsRoundStep(const lm::Journal::Entry& e) {
+    for (const lm::Journal::Field& f : e.fields)
+        if (f.key == "step" && f.value.isInt) return f.value.i == 3 || f.value.i == 8;
+    return false;
+}
+bool wantsPicture(const lm::Journal::Entry& e) {
+    if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
+    return e.kind == "round" && wantsRoundStep(e);
+}
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;
+// The winner mark and the lit cards settle in 0.3 s.
+const float kRoundSettle = 0.4f;
 }  // namespace
 
 struct SnapshotRecorder::State {
@@ -54,14 +65,16 @@ struct SnapshotRecorder::State {
         }
         for (const Pending& p : todo) {
             if (p.event == "toast")
-                later(p);
+                later(p, kToastSettle);
+            else if (p.event == "round")
+                later(p, kRoundSettle);
             else
                 shoot(p.t, p.event);
         }
     }
 
-    // Main thread: the picture of p once the toast has faded in; named by the time it was shown.
-    void later(const Pending& p) {
+    // Main thread: the picture of p once what it shows has settled; named by the time it was shown.
+    void later(const Pending& p, float settle) {
         const unsigned id = ++delayed;
         waiting.push_back({id, p});
         std::weak_ptr<State> weak = self;
@@ -69,7 +82,7 @@ struct SnapshotRecorder::State {
             [weak, id](float) {
                 if (std::shared_ptr<State> s = weak.lock()) s->shootWaiting(id);
             },
-            this, kToastSettle, "snapshot-toast-" + std::to_string(id));
+            this, settle, "snapshot-later-" + std::to_string(id));
     }
     void shootWaiting(unsigned id) {
         for (auto it = waiting.begin(); it != waiting.end(); ++it)
@@ -114,7 +127,7 @@ bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
     state_->dir = dir.back() == '/' ? dir : dir + "/";
     std::weak_ptr<State> weak = state_;
     listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
-        if (!wantsPicture(e.kind)) return;
+        if (!wantsPicture(e)) return;
         std::shared_ptr<State> state = weak.lock();
         if (!state) return;
         std::lock_guard<std::mutex> lock(state->mutex);

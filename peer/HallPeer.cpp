@@ -8,10 +8,6 @@ namespace peer {
 namespace {
 
 constexpr int kAreas = HallRecords::kAreas;
-// Payout per unit bet on the winning area: tie 8, the others 1.
-int32_t Ratio(int area) { return area == 1 ? 8 : 1; }
-// The area that wins for a winner code.
-int WinningArea(uint8_t winner) { return winner == 2 ? 0 : (winner == 0 ? 1 : 2); }
 
 }  // namespace
 
@@ -62,7 +58,10 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale) {
+    if (!(timeScale >= 1.0)) timeScale = 1.0;
+    const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
+    const int resultMs = static_cast<int>(kLocalResultMs / timeScale);
     struct Issued {
         std::mutex mutex;
         std::string key;
@@ -87,8 +86,8 @@ void HallPeer::ServeSignedIn(LoginPeer& login) {
         std::lock_guard<std::mutex> lock(issued->mutex);
         return issued->key;
     });
-    SetScript([issued](const HallRequests::Request&) {
-        HallScript s = HallScript::Endless(4000, 2500);
+    SetScript([issued, bettingMs, resultMs](const HallRequests::Request&) {
+        HallScript s = HallScript::Endless(bettingMs, resultMs);
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;
@@ -278,16 +277,35 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
     v.sessionKey = login.sessionKey;
     v.gold = v.script.gold;
     v.gems = v.script.gems;
+    if (v.script.loginFailCode != 0) {
+        Send(v, HallRecords::R_LOGIN_FAILED, HallRecords::Code(v.script.loginFailCode));
+        return false;
+    }
+    if (v.script.otherGameKind != 0) {
+        Send(v, HallRecords::R_USER_IN_OTHER_GAME,
+             HallRecords::OtherGame(v.script.otherGameKind, v.script.otherGameId));
+        return false;
+    }
     Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, v.gold));
     Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, 1000));
     Send(v, HallRecords::R_GAME_CONFIG,
          HallRecords::GameConfig({100, 1000, 5000, 10000, 50000},
                                  Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}));
+    if (v.script.joinInResult) {
+        // The round the user walks into is being settled: its end comes before the login ends.
+        const HallScript::Round& r = v.script.resultRound;
+        Send(v, HallRecords::R_GAME_DATA,
+             HallRecords::RoundEnd(15, 15, 2, r.cards, r.totals, HallScript::Judge(r.cards)));
+    }
     Send(v, HallRecords::R_LOGIN_FINISHED, HallRecords::LoginFinished(v.script.keySwitch ? 1 : 0));
     if (v.script.keySwitch) {
         // The client switches at the frame right after 305: so does the server.
         v.connection->SetKey(v.sessionKey);
         v.underSession = true;
+    }
+    if (v.script.connectErrorCode != 0) {
+        Send(v, HallRecords::R_CONNECT_ERROR, HallRecords::Code(v.script.connectErrorCode));
+        return false;
     }
     return true;
 }
@@ -336,6 +354,7 @@ void HallPeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
 
 void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
     Pause(lock, v, v.script.startMs);
+    if (v.script.joinInResult) Pause(lock, v, v.script.resultMs);
     HallScript::Round round;
     while (!m_bStop && !v.left && v.script.RoundAt(v.round, round)) {
         v.myBets = Areas{};
@@ -346,10 +365,9 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         record.index = v.round;
         m_rounds.push_back(record);
         if (m_rounds.size() > kKept) m_rounds.pop_front();
-        const std::array<uint8_t, 9> hidden{};
         v.betting = true;
         Send(v, HallRecords::R_GAME_DATA,
-             HallRecords::RoundData(1, v.script.clock, v.script.length, 2, hidden, v.totals, 0));
+             HallRecords::RoundData(1, v.script.clock, v.script.length, 2, HallScript::StartCards(round), v.totals, 0));
         Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(v.totals));
         Pause(lock, v, v.script.bettingMs);
         v.betting = false;
@@ -357,23 +375,28 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         Send(v, HallRecords::R_XZ_PAUSE, {});
         Areas all{};
         for (int a = 0; a < kAreas; ++a) all[a] = v.totals[a] + v.myBets[a];
-        Send(v, HallRecords::R_GAME_DATA, HallRecords::RoundData(2, 15, 15, 2, round.cards, all, round.winner));
+        const HallRecords::Hands hands = HallScript::Judge(round.cards);
+        Send(v, HallRecords::R_GAME_DATA, HallRecords::RoundEnd(15, 15, 2, round.cards, all, hands));
         Areas mine{};
         int32_t myWin = 0;
-        const int winning = WinningArea(round.winner);
+        const int winning = HallScript::WinningArea(hands.winner);
         for (int a = 0; a < kAreas; ++a) {
             if (v.myBets[a] == 0) continue;
             if (a == winning) {
-                mine[a] = v.myBets[a] * Ratio(a);
+                mine[a] = v.myBets[a] * HallScript::Ratio(a);
                 v.gold += v.myBets[a] + mine[a];
             } else {
                 mine[a] = -v.myBets[a];
             }
             myWin += mine[a];
         }
-        Send(v, HallRecords::R_GAME_RESULT, HallRecords::RoundResult(mine, myWin, 900, "bot", 12000));
+        // The biggest winner: the user when no one else won more, else the best of the others.
+        HallScript::Winner big = round.other;
+        if (myWin > 0 && myWin > big.win) big = HallScript::Winner{v.script.myUserId, "me", 0, 0, myWin};
+        Send(v, HallRecords::R_GAME_RESULT,
+             HallRecords::RoundResult(mine, myWin, big.userId, big.gender, big.faceId, big.name, big.win));
         Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, v.gold));
-        v.winners.push_back(round.winner);
+        v.winners.push_back(hands.winner);
         if (RoundRecord* record = RoundRecordAt(v.recordIndex)) {
             record->myWin = myWin;
             record->finished = true;

@@ -60,8 +60,13 @@ public:
     void SetAnswerHeart(bool answer);
     // A local run: the login side signs any user in as it does by default,
     // and the hall expects the session key it issued and plays endless
-    // rounds for that user at a pace a person can follow.
-    void ServeSignedIn(LoginPeer& login);
+    // rounds for that user at the pace of the desk: betting until the round's
+    // clock has run out, the result for as long as its steps take. A client
+    // whose clock runs `timeScale` times faster than real time gets its
+    // rounds that much sooner.
+    static constexpr int kLocalBettingMs = 21000;
+    static constexpr int kLocalResultMs = 24000;
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0);
     void Stop();
 
     // The last kKept requests, frames and rounds are kept (the counts cover the

@@ -207,6 +207,24 @@ Bytes HallRecords::RoundData(uint8_t kind, uint16_t clock, uint16_t length, uint
     return b;
 }
 
+Bytes HallRecords::RoundEnd(uint16_t clock, uint16_t length, uint16_t pushSpace, const std::array<uint8_t, 9>& cards,
+                            const Areas& totals, const Hands& hands) {
+    Bytes b(57, 0);
+    b[0] = 2;
+    PutU16(b, 1, clock);
+    PutU16(b, 3, length);
+    PutU16(b, 5, pushSpace);
+    // Five public cards at 7, the banker's two at 12, the player's two at 14.
+    for (int i = 0; i < 9; ++i) b[7 + i] = cards[i];
+    b[16] = hands.bankerType;
+    for (int i = 0; i < 5; ++i) b[17 + i] = hands.bankerBest[i];
+    b[22] = hands.playerType;
+    for (int i = 0; i < 5; ++i) b[23 + i] = hands.playerBest[i];
+    for (int i = 0; i < kAreas; ++i) PutI32(b, 28 + 4 * i, totals[i]);
+    b[56] = hands.winner;
+    return b;
+}
+
 Bytes HallRecords::AreaTotals(const Areas& totals) {
     Bytes b(28, 0);
     for (int i = 0; i < kAreas; ++i) PutI32(b, 4 * i, totals[i]);
@@ -215,6 +233,11 @@ Bytes HallRecords::AreaTotals(const Areas& totals) {
 
 Bytes HallRecords::RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, const std::string& bigWinnerName,
                                int32_t bigWinnerWin) {
+    return RoundResult(mine, myWin, bigWinnerId, 1, 2, bigWinnerName, bigWinnerWin);
+}
+
+Bytes HallRecords::RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, uint8_t gender, int32_t faceId,
+                               const std::string& bigWinnerName, int32_t bigWinnerWin) {
     Bytes b(139, 0);
     for (int i = 0; i < kAreas; ++i) {
         const float outcome = mine[i] > 0 ? 1.0f : (mine[i] < 0 ? -1.0f : 0.0f);
@@ -225,8 +248,8 @@ Bytes HallRecords::RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinn
     }
     PutI32(b, 90, myWin);
     PutI32(b, 94, bigWinnerId);
-    b[98] = 1;
-    PutI32(b, 99, 2);
+    b[98] = gender;
+    PutI32(b, 99, faceId);
     PutText(b, 103, 32, bigWinnerName);
     PutI32(b, 135, bigWinnerWin);
     return b;

@@ -95,11 +95,25 @@ public:
     // 401, 57 bytes: kind 1 (betting) or 2 (result).
     static Bytes RoundData(uint8_t kind, uint16_t clock, uint16_t length, uint16_t pushSpace,
                            const std::array<uint8_t, 9>& cards, const Areas& totals, uint8_t winner);
+    // The round's judged hands as the end record carries them.
+    struct Hands {
+        uint8_t bankerType = 0;
+        std::array<uint8_t, 5> bankerBest{};
+        uint8_t playerType = 0;
+        std::array<uint8_t, 5> playerBest{};
+        uint8_t winner = 0;  // 0 tie, 1 banker, 2 player
+    };
+    // 401 of kind 2, 57 bytes: the cards, each side's hand type and best five, the winner.
+    static Bytes RoundEnd(uint16_t clock, uint16_t length, uint16_t pushSpace, const std::array<uint8_t, 9>& cards,
+                          const Areas& totals, const Hands& hands);
     // 402, 28 bytes.
     static Bytes AreaTotals(const Areas& totals);
     // 404, 139 bytes.
     static Bytes RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, const std::string& bigWinnerName,
                              int32_t bigWinnerWin);
+    // 404 with the biggest winner's gender (98) and face id (99) too.
+    static Bytes RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, uint8_t gender, int32_t faceId,
+                             const std::string& bigWinnerName, int32_t bigWinnerWin);
     // 410: the count and the codes.
     static Bytes History(const std::vector<uint8_t>& winners);
     // 421, 64 bytes.

@@ -1,21 +1,77 @@
 #include "peer/HallScript.h"
 
+#include "peer/TableScript.h"
+
 namespace peer {
+
+namespace {
+
+// The other users who may be a round's biggest winner, in turn; every fourth
+// round none of them wins.
+HallScript::Winner Other(int i, int32_t win) {
+    static const HallScript::Winner kOthers[3] = {
+        {901, "Ann", 0, 2, 0},
+        {902, "Bob", 1, 7, 0},
+        {903, "Cy", 0, 0, 0},
+    };
+    if (i % 4 == 3) return HallScript::Winner{};
+    HallScript::Winner w = kOthers[i % 3];
+    w.win = win;
+    return w;
+}
+
+}  // namespace
+
+std::array<uint8_t, 9> HallScript::Deal(uint32_t seed) {
+    uint8_t deck[52];
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 13; ++r) deck[s * 13 + r - 1] = static_cast<uint8_t>(s << 4 | r);
+    uint32_t x = seed * 2654435761u + 12345u;
+    for (int i = 51; i > 0; --i) {
+        x = x * 1103515245u + 12345u;
+        const int j = static_cast<int>((x >> 8) % static_cast<uint32_t>(i + 1));
+        const uint8_t t = deck[i];
+        deck[i] = deck[j];
+        deck[j] = t;
+    }
+    std::array<uint8_t, 9> cards{};
+    for (int i = 0; i < 9; ++i) cards[i] = deck[i];
+    return cards;
+}
+
+HallRecords::Hands HallScript::Judge(const std::array<uint8_t, 9>& cards) {
+    const std::array<uint8_t, 5> board{cards[0], cards[1], cards[2], cards[3], cards[4]};
+    HallRecords::Hands h;
+    int32_t banker = 0, player = 0;
+    TableScript::Evaluate({cards[5], cards[6]}, board, banker, h.bankerType, h.bankerBest);
+    TableScript::Evaluate({cards[7], cards[8]}, board, player, h.playerType, h.playerBest);
+    h.winner = player > banker ? 2 : (banker > player ? 1 : 0);
+    return h;
+}
+
+std::array<uint8_t, 9> HallScript::StartCards(const Round& round) {
+    std::array<uint8_t, 9> cards = round.cards;
+    for (int i = round.publicShown < 0 ? 0 : round.publicShown; i < 5; ++i) cards[i] = 0;
+    return cards;
+}
 
 HallScript HallScript::Rounds(int n) {
     HallScript s;
     for (int i = 0; i < n; ++i) {
         Round r;
-        for (int c = 0; c < 9; ++c) r.cards[c] = static_cast<uint8_t>(((c + i) % 4) << 4 | (1 + (c * 3 + i) % 13));
-        r.winner = static_cast<uint8_t>((i + 1) % 3);
+        r.cards = Deal(static_cast<uint32_t>(i + 1));
         for (int a = 0; a < kAreas; ++a) r.totals[a] = 1000 * (a + 1) + 100 * i;
+        const int area = WinningArea(Judge(r.cards).winner);
+        r.other = Other(i, r.totals[area] * Ratio(area));
         s.rounds.push_back(r);
     }
+    s.resultRound.cards = Deal(1000);
+    s.resultRound.other = Other(0, 7000);
     return s;
 }
 
 HallScript HallScript::Endless(int bettingMs, int resultMs) {
-    HallScript s = Rounds(6);
+    HallScript s = Rounds(12);
     s.endless = true;
     s.bettingMs = bettingMs;
     s.resultMs = resultMs;

@@ -19,11 +19,11 @@
 #include "lm/SoundEngine.h"
 #include "lm/Sprite.h"
 #include "lobby/ShopLayer.h"
-#include "protocol/GetOnlineRewardRsp.h"
-#include "protocol/HasOnlineRewardRsp.h"
 #include "net/ComMsgReceiver.h"
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
+#include "protocol/GetOnlineRewardRsp.h"
+#include "protocol/HasOnlineRewardRsp.h"
 #include "utils/StringFormat.h"
 #include "utils/WaitingLayer.h"
 
@@ -59,13 +59,11 @@ TEST_F(WrcLayer, TheChildrenUnderTheirTagsAndZOrders) {
         bool parent;  // the layer is its parent layer
     };
     const std::vector<Child> all = {
-        {152, 250, "WrcLoading", true},        {21, 22, "WrcDeskInfo", true},
-        {6, 21, "WrcDeskMenu", true},          {8, 10, "WrcSpeakerLayer", true},
-        {38, 38, "WrcChatPop", false},         {10, 8, "WrcDeskPoker", true},
-        {15, 6, "WrcChipXZRect", true},        {20, 15, "WrcChipStackManager", true},
-        {25, 25, "WrcChipSelect", true},       {30, 30, "WrcPlayMenu", true},
-        {35, 35, "WrcChipStackCollect", true}, {50, 0, "WrcGameProgress", true},
-        {40, 60, "WrcGameTip", true},          {45, 45, "WrcGameWin", false},
+        {152, 250, "WrcLoading", true},   {21, 22, "WrcDeskInfo", true},         {6, 21, "WrcDeskMenu", true},
+        {8, 10, "WrcSpeakerLayer", true}, {38, 38, "WrcChatPop", false},         {10, 8, "WrcDeskPoker", true},
+        {15, 6, "WrcChipXZRect", true},   {20, 15, "WrcChipStackManager", true}, {25, 25, "WrcChipSelect", true},
+        {30, 30, "WrcPlayMenu", true},    {35, 35, "WrcChipStackCollect", true}, {50, 0, "WrcGameProgress", true},
+        {40, 60, "WrcGameTip", true},     {45, 45, "WrcGameWin", false},
     };
     for (const Child& c : all) {
         SCOPED_TRACE(c.type);
@@ -248,7 +246,8 @@ TEST_F(WrcLayer, TheTwoShopsAndTheirCloseCallbacks) {
     EXPECT_EQ(shop->getLocalZOrder(), 116);
     EXPECT_EQ(stack(), (std::vector<int>{110, 111}));
     // Each close button runs its callback: unlisted and removed.
-    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(shop, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag})));
+    ASSERT_TRUE(
+        lm::TestKit::tapNode(lm::TestKit::findByTagPath(shop, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag})));
     EXPECT_FALSE(hasChild(WrcGameLayer::kTagShop));
     EXPECT_EQ(stack(), (std::vector<int>{110}));
     ASSERT_TRUE(

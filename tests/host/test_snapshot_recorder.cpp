@@ -112,3 +112,22 @@ TEST_F(SnapshotRecorderTest, AFolderThatCannotBeMadeIsAnError) {
     EXPECT_FALSE(recorder.isRecording());
     recorder.finish();  // harmless
 }
+
+TEST_F(SnapshotRecorderTest, TheHallsRoundStepsThreeAndEightAndEveryPopUp) {
+    SnapshotRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.start(dir, error)) << error;
+    lm::Stage& stage = lm::Stage::instance();
+    stage.startWithScene(lm::Scene::create());
+    lm::Journal& journal = lm::Journal::instance();
+    for (int step = 1; step <= 11; ++step) journal.record("round", {{"round", 1}, {"step", step}, {"event", "x"}});
+    journal.record("round", {{"round", 1}, {"event", "start"}});  // the session's own line: no step
+    journal.record("popup", {{"tag", 100}, {"name", "WrcChatLayer"}});
+    stage.advance(0.25f);
+    EXPECT_TRUE(has("0000.00-popup.png"));
+    EXPECT_FALSE(has("0000.00-round.png")) << "the winner mark settles first";
+    stage.advance(0.25f);
+    recorder.finish();
+    EXPECT_EQ(logged(), (std::vector<std::string>{"0000.00-popup.png", "0000.00-round.png", "0000.00-round-2.png",
+                                                  "0000.50-end.png"}));
+}
