@@ -281,12 +281,13 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
         Send(v, HallRecords::R_LOGIN_FAILED, HallRecords::Code(v.script.loginFailCode));
         return false;
     }
+    Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, v.gold));
     if (v.script.otherGameKind != 0) {
+        // The user is known, and plays elsewhere: the visit goes no further.
         Send(v, HallRecords::R_USER_IN_OTHER_GAME,
              HallRecords::OtherGame(v.script.otherGameKind, v.script.otherGameId));
         return false;
     }
-    Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, v.gold));
     Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, 1000));
     Send(v, HallRecords::R_GAME_CONFIG,
          HallRecords::GameConfig({100, 1000, 5000, 10000, 50000},

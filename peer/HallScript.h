@@ -46,7 +46,8 @@ struct HallScript {
 
     // Instead of a visit: the login refused by 302 with this code (0: not refused).
     int32_t loginFailCode = 0;
-    // Instead of a visit: 110 saying the user plays elsewhere (kind 0: no).
+    // After 303, instead of the rest of the visit: 110 saying the user plays
+    // elsewhere (kind 0: no).
     int32_t otherGameKind = 0;
     int32_t otherGameId = 0;
     // After 305, instead of the rounds: 101 with this code (0: none).

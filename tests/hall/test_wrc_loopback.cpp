@@ -12,11 +12,15 @@
 #include "core/DravoConfig.h"
 #include "core/NotificationWrapper.h"
 #include "core/ResourceLoader.h"
+#include "hall/WrcDeskPoker.h"
 #include "hall/WrcGameLayer.h"
 #include "hall/WrcGameLogic.h"
 #include "hall/WrcGameMsg.h"
+#include "hall/WrcGameProgress.h"
+#include "hall/WrcGameTip.h"
 #include "hall/WrcHeart.h"
 #include "lm/Files.h"
+#include "lm/MenuItem.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -273,6 +277,137 @@ TEST_F(HallLoopback, ALoginWithAnotherKeyIsRefused) {
     EXPECT_FALSE(logic()->getLoginFinished());
     ASSERT_EQ(hall.Problems().size(), 1u);
     EXPECT_NE(hall.Problems()[0].find("not the session key the login side issued"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The card bytes the desk holds and the frame each desk card shows.
+std::vector<int> deskCards(const WrcDeskPoker* poker) {
+    std::vector<int> out;
+    for (int i = 0; i < WrcDeskPoker::kCards; ++i) out.push_back(poker->getDeskPokerData(i));
+    return out;
+}
+// The peer's nine cards in the desk's order: player 1, 2, banker 1, 2, public 1..5.
+std::vector<int> inDeskOrder(const std::array<uint8_t, 9>& c) {
+    return {c[7], c[8], c[5], c[6], c[0], c[1], c[2], c[3], c[4]};
+}
+
+TEST_F(HallLoopback, ATournamentOfMineRunningAccepted) {
+    peer::HallScript script = peer::HallScript::Rounds(0);
+    script.otherGameKind = 1;
+    script.otherGameId = 4321;
+    enter(script);
+    ASSERT_TRUE(TickUntil([&] { return layer->getDialog() != nullptr; }));
+    EXPECT_EQ(layer->getDialog()->getText(),
+              ResourceLoader::getInstance()->getStringByKey("game_match_goto_match_tip"));
+    // Back to my tournament.
+    WrcGameMsg* messenger = logic()->getGameMsg();
+    lm::MenuItem* accept = layer->getDialog()->getButton(GameDialog::kTagConfirm);
+    ASSERT_NE(accept, nullptr);
+    ASSERT_TRUE(lm::TestKit::tapNode(accept));
+    EXPECT_FALSE(messenger->isRegistered()) << "the hall's connection goes first";
+    layer = nullptr;
+    // The 321 went out before the close.
+    ASSERT_TRUE(hall.WaitRequests(321, 1));
+    // The tournament's table logs in with the tournament's game id.
+    ASSERT_TRUE(TickUntil([&] { return !table.Requests(3001).empty() || !table.Requests(3002).empty(); }, 6000));
+    std::vector<peer::TableRequests::Request> login = table.Requests(3001);
+    if (login.empty()) login = table.Requests(3002);
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(login[0].gameId, 4321);
+    EXPECT_STREQ(lm::Stage::instance().getCurrentScene()->typeName(), "GameScene");
+    // No hall id is left registered, and no hall session either.
+    EXPECT_EQ(WrcGameLogic::peekInstance(), nullptr);
+    for (int32_t id : WrcGameMsg::CommonWrcMsg)
+        if (id >= 300) EXPECT_EQ(MsgControl::getInstance()->callbackCount(id), 0u) << id;
+    EXPECT_EQ(hall.Requests(100).size(), 0u) << "no keep-alive of the hall to the table";
+}
+
+TEST_F(HallLoopback, ALateJoinShowsTheCardsAtOnce) {
+    peer::HallScript script = peer::HallScript::Rounds(1);
+    script.clock = 10;  // of 24: the round is well under way
+    script.bettingMs = 2000;
+    enter(script);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() == 1; }));
+    WrcDeskPoker* poker = layer->getWrcDeskPoker();
+    EXPECT_EQ(poker->getChildByTag(WrcDeskPoker::kTagDeck), nullptr) << "no deal";
+    for (int i = 0; i < WrcDeskPoker::kCards; ++i) EXPECT_NE(poker->getDeskCard(i), nullptr) << i;
+    std::array<uint8_t, 9> start = peer::HallScript::StartCards(script.rounds[0]);
+    EXPECT_EQ(deskCards(poker), inDeskOrder(start));
+    EXPECT_EQ(lm::TestKit::frameNameOf(poker->getDeskCard(0)), "wrc_pk.png") << "the player's cards face up";
+    EXPECT_EQ(lm::TestKit::frameNameOf(poker->getDeskCard(4)), "wrc_pk_a.png") << "the public ones not yet";
+    EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_BETTING) << "betting at once";
+    EXPECT_TRUE(layer->getWrcGameProgress()->isIdle());
+    expectNoProblems();
+}
+
+TEST_F(HallLoopback, AJoinInTheResultPhaseShowsTheEndAndTheWaitTip) {
+    peer::HallScript script = peer::HallScript::Rounds(1);
+    script.joinInResult = true;
+    script.resultMs = 1500;
+    enter(script);
+    ASSERT_TRUE(TickUntil([] { return logic() && logic()->getGameEndData().kind == 2; }));
+    WrcDeskPoker* poker = layer->getWrcDeskPoker();
+    EXPECT_EQ(deskCards(poker), inDeskOrder(script.resultRound.cards));
+    for (int i = 0; i < WrcDeskPoker::kCards; ++i)
+        EXPECT_EQ(lm::TestKit::frameNameOf(poker->getDeskCard(i)), "wrc_pk.png") << i;
+    EXPECT_EQ(lm::TestKit::frameNameOf(layer->getWrcGameTip()->getChildByTag(WrcGameTip::kTagText)), "wrc_txt_14.png");
+    EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_RESULT);
+    EXPECT_FALSE(logic()->getLoginFinished()) << "the end came before 305";
+    ASSERT_TRUE(loggedIn());
+    // The next round deals as usual.
+    ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() == 1; }, 6000));
+    EXPECT_NE(poker->getChildByTag(WrcDeskPoker::kTagDeck), nullptr);
+    expectNoProblems();
+}
+
+TEST_F(HallLoopback, ARoundWithThreePublicCardsShownAtTheStart) {
+    peer::HallScript script = peer::HallScript::Rounds(1);
+    script.rounds[0].publicShown = 3;
+    script.bettingMs = 1500;
+    enter(script);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() == 1; }));
+    WrcDeskPoker* poker = layer->getWrcDeskPoker();
+    lm::TestKit::advance(4.0);  // the deal
+    EXPECT_EQ(poker->getOpenCount(), 3);
+    for (int i = 4; i < 9; ++i)
+        EXPECT_EQ(lm::TestKit::frameNameOf(poker->getDeskCard(i)), i < 7 ? "wrc_pk.png" : "wrc_pk_a.png") << i;
+    // The result reveals the other two; each side's best five and the winner are the peer's.
+    ASSERT_TRUE(TickUntil([&] { return layer->getWrcGameProgress()->getCurrentProcess() == 8; }, 8000));
+    EXPECT_EQ(poker->getOpenCount(), 5);
+    EXPECT_EQ(deskCards(poker), inDeskOrder(script.rounds[0].cards));
+    const peer::HallRecords::Hands hands = peer::HallScript::Judge(script.rounds[0].cards);
+    EXPECT_EQ(poker->getWinner(), hands.winner);
+    ASSERT_NE(poker->getChildByTag(WrcDeskPoker::kTagWinner), nullptr);
+    expectNoProblems();
+}
+
+TEST_F(HallLoopback, ALoginRefusedForGoldOffersTheShop) {
+    peer::HallScript script = peer::HallScript::Rounds(0);
+    script.loginFailCode = 106;
+    enter(script);
+    ASSERT_TRUE(TickUntil([&] { return layer->getDialog() != nullptr; }));
+    EXPECT_EQ(layer->getDialog()->getText(), ResourceLoader::getInstance()->getStringByKey("game_slot_buy_gold_tip"));
+    EXPECT_TRUE(layer->isLoadingShown());
+    ASSERT_TRUE(lm::TestKit::tapNode(layer->getDialog()->getButton(GameDialog::kTagConfirm)));
+    EXPECT_NE(layer->getChildByTag(WrcGameLayer::kTagShop), nullptr);
+    EXPECT_FALSE(layer->isLoadingShown());
+}
+
+TEST_F(HallLoopback, AConnectionErrorAfterTheLoginShowsItsDialog) {
+    peer::HallScript script = peer::HallScript::Rounds(0);
+    script.connectErrorCode = 5;
+    enter(script);
+    ASSERT_TRUE(TickUntil([&] { return layer->getDialog() != nullptr; }));
+    EXPECT_EQ(layer->getDialog()->getText(),
+              ResourceLoader::getInstance()->getStringByKey("game_network_bind_room_tip"));
+    EXPECT_EQ(layer->dialogKeyClose(), 1);
+    EXPECT_NE(layer->getDialog(), nullptr) << "the back key cannot close it";
+    EXPECT_FALSE(layer->getWrcHeart()->isTicking());
 }
 
 }  // namespace
