@@ -18,8 +18,9 @@ const char kTickKey[] = "timeClockRun";
 const char kFont[] = "fonts/game_play_fj_number_a.fnt";
 constexpr float kGoldCentreX = 288, kGemCentreX = 512;
 
+// The hall's small digits (11 x 16, as the betting areas' ratios use them).
 const GameAmountSprite::Font kTotalBetFont = {
-    "fonts/wrc_txt_04a.png", 12, 17, "wrc_txt_04b.png", "game_number_playergold_dot.png", "wrc_txt_04d.png",
+    "fonts/wrc_txt_04a.png", 11, 16, "wrc_txt_04b.png", "game_number_playergold_dot.png", "wrc_txt_04d.png",
     "wrc_txt_04c.png",
 };
 

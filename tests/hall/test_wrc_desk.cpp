@@ -152,7 +152,7 @@ TEST_F(WrcDesk, TheTotalBetBadgeHasItsOwnFont) {
     bool glyphs = false;
     for (const lm::Node* n : badge->getChildren())
         if (auto* a = dynamic_cast<const lm::AtlasLabel*>(n))
-            glyphs = glyphs || a->getCharMapFile() == "fonts/wrc_txt_04a.png";
+            glyphs = glyphs || (a->getCharMapFile() == "fonts/wrc_txt_04a.png" && a->getItemWidth() == 11);
     EXPECT_TRUE(glyphs);
 }
 
