@@ -334,6 +334,23 @@ TEST_F(WrcLayer, TheDialogsButtons) {
     EXPECT_TRUE(stack().empty());
 }
 
+TEST_F(WrcLayer, ThePaymentChoiceDialog) {
+    login();
+    m_layer->displayPaySelDialog(true);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getTag(), 500);
+    EXPECT_EQ(dialog()->getButtonCount(), 0);
+    int chosen = 0;
+    m_layer->displayPayAddListMenu([&chosen] { chosen = 1; }, "pay_google.png", "pay_google_a.png");
+    m_layer->displayPayAddListMenu([&chosen] { chosen = 2; }, "pay_xsolla.png", "pay_xsolla_a.png");
+    ASSERT_TRUE(dialog()->press(11));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(m_layer->dialogKeyClose(), 1);
+    EXPECT_EQ(dialog(), nullptr) << "this one the back key may close";
+    m_layer->displayPayAddListMenu([&chosen] { chosen = 3; }, "a.png", "b.png");  // no dialog: nothing
+    EXPECT_EQ(dialog(), nullptr);
+}
+
 // ---- the back key -------------------------------------------------------------------------------
 
 TEST_F(WrcLayer, BackKeyClosesEveryListedPopUpThenAsks) {
