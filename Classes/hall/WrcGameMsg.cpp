@@ -163,17 +163,8 @@ constexpr Replies kReplies(kReplyRows);
 static_assert(kReplies.wellFormed(), "every reply id once, with its size");
 static_assert(kReplies.size() == WrcGameMsg::kReplyIdCount, "kReplyIdCount counts the rows");
 
-struct ReplyIds {
-    int32_t ids[WrcGameMsg::kReplyIdCount];
-};
-
-constexpr ReplyIds replyIds() {
-    ReplyIds out{};
-    for (size_t i = 0; i < kReplies.size(); ++i) out.ids[i] = kReplyRows[i].id;
-    return out;
-}
-
-constexpr ReplyIds kReplyIds = replyIds();
+// The registered ids, read off the rows.
+constexpr auto kReplyIds = Replies::idsOf(kReplyRows);
 
 }  // namespace
 

@@ -69,6 +69,18 @@ public:
     template <size_t N>
     constexpr explicit ReplyTable(const Row (&rows)[N]) : m_rows(rows), m_count(N) {}
 
+    // The ids of the rows as a plain array, for the messenger's registration.
+    template <size_t N>
+    struct IdList {
+        int32_t ids[N];
+    };
+    template <size_t N>
+    static constexpr IdList<N> idsOf(const Row (&rows)[N]) {
+        IdList<N> out{};
+        for (size_t i = 0; i < N; ++i) out.ids[i] = rows[i].id;
+        return out;
+    }
+
     constexpr const Row* begin() const { return m_rows; }
     constexpr const Row* end() const { return m_rows + m_count; }
     constexpr size_t size() const { return m_count; }
