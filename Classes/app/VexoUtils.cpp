@@ -201,3 +201,8 @@ std::string VexoUtils::getAudioTimeStamp(const std::string& clip) {
     if (b == std::string::npos) return "";
     return clip.substr(from, b - from);
 }
+
+std::string VexoUtils::getAudioInfo(const std::string& clip) {
+    const size_t b = clip.find(",base64");
+    return b == std::string::npos ? clip : clip.substr(0, b);
+}

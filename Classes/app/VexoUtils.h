@@ -59,6 +59,9 @@ public:
     void playRecoderData(const std::string& clip);
     // The part of a clip text between "timestamp:" and ",base64"; "" when not there.
     static std::string getAudioTimeStamp(const std::string& clip);
+    // What a stored voice message keeps of its clip: the text up to ",base64" (the voice
+    // data itself went to the recorder); the clip as it is when there is no data part.
+    static std::string getAudioInfo(const std::string& clip);
 
 private:
     VexoUtils();

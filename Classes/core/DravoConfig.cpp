@@ -54,6 +54,7 @@ void DravoConfig::setEndpoints(int releaseMode) {
     setDownResIP(webBase + "/static/dravo_res/dravoRes.zip");
     setDownVersionIP(webBase + "/static/dravo_res/version");
     setStatisticsIP(payBase + "/kestrum-server/ttrace");
+    setSocialPictureUrl(webBase + "/social");
     setBuiltInKey(d.getKey());
 }
 

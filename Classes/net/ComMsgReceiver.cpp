@@ -1,8 +1,31 @@
 #include "net/ComMsgReceiver.h"
 
+#include <cjson/cJSON.h>
+
+#include <string>
+
+#include "app/CppCallJava.h"
+#include "app/DravoConfig.h"
+#include "app/EventController.h"
+#include "app/ResourceLoader.h"
+#include "app/UserData.h"
+#include "net/CCProtocol.h"
+#include "net/MsgControl.h"
+#include "protocol/DecodeJson.h"
+#include "protocol/FeePush.h"
+#include "protocol/GetGemPackageRsp.h"
+#include "protocol/OtherMessagePush.h"
+#include "utils/ComDialog.h"
+#include "utils/ComToastText.h"
+#include "utils/TableText.h"
+
 namespace {
+
 ComMsgReceiver* s_receiver = nullptr;
-}
+
+const char* const kKeys[] = {"OtherMessagePush", FeePush::kType, GetGemPackageRsp::kType, "GiftingPush"};
+
+}  // namespace
 
 ComMsgReceiver* ComMsgReceiver::getInstance() {
     if (!s_receiver) s_receiver = new ComMsgReceiver();
@@ -12,16 +35,31 @@ ComMsgReceiver* ComMsgReceiver::getInstance() {
 ComMsgReceiver* ComMsgReceiver::peekInstance() { return s_receiver; }
 
 void ComMsgReceiver::desInstance() {
-    delete s_receiver;
+    if (!s_receiver) return;
+    ComMsgReceiver* receiver = s_receiver;
     s_receiver = nullptr;
+    receiver->uninitMsgReceiver();
+    receiver->release();
 }
 
-void ComMsgReceiver::initMsgReceiver() { m_receiving = true; }
+ComMsgReceiver::~ComMsgReceiver() {
+    if (s_receiver == this) s_receiver = nullptr;
+}
 
-void ComMsgReceiver::uninitMsgReceiver() { m_receiving = false; }
+void ComMsgReceiver::initMsgReceiver() {
+    MsgControl* control = MsgControl::getInstance();
+    for (const char* key : kKeys) control->regMsgCallback(key, this, protocol_selector(ComMsgReceiver::msgNotice));
+    m_receiving = true;
+}
+
+void ComMsgReceiver::uninitMsgReceiver() {
+    if (MsgControl* control = MsgControl::peekInstance())
+        for (const char* key : kKeys) control->unregMsgCallback(key, this, protocol_selector(ComMsgReceiver::msgNotice));
+    m_receiving = false;
+}
 
 void ComMsgReceiver::OwnedHook::set(const void* o, Hook h) {
-    if (!h || !o) {
+    if (!o || !h) {
         owner = nullptr;
         hook = nullptr;
         return;
@@ -31,13 +69,13 @@ void ComMsgReceiver::OwnedHook::set(const void* o, Hook h) {
 }
 
 void ComMsgReceiver::OwnedHook::clear(const void* o) {
-    if (o == nullptr || o != owner) return;
+    if (!o || o != owner) return;
     owner = nullptr;
     hook = nullptr;
 }
 
 void ComMsgReceiver::OwnedHook::call() const {
-    Hook copy = hook;
+    const Hook copy = hook;
     if (copy) copy();
 }
 
@@ -53,3 +91,67 @@ void ComMsgReceiver::setGameOtherMessageNotify(const void* owner, Hook hook) {
 void ComMsgReceiver::clearGameOtherMessageNotify(const void* owner) { m_gameOtherMessage.clear(owner); }
 
 void ComMsgReceiver::callFeePushNotify() { m_feePush.call(); }
+
+void ComMsgReceiver::msgNotice(lm::Object* message) {
+    const CCProtocol* p = dynamic_cast<const CCProtocol*>(message);
+    if (!p || !p->getData()) return;
+    cJSON* root = cJSON_ParseWithLength(p->getData(), p->getDataLength());
+    if (!root) return;
+    const std::string type = DecodeJson::jsonGetString(root, "type");
+    if (type == "OtherMessagePush")
+        otherMessagePush(root);
+    else if (type == FeePush::kType)
+        feePush(root);
+    else if (type == GetGemPackageRsp::kType)
+        gemPackageRsp(root);
+    else if (type == "GiftingPush")
+        giftingPush();
+    cJSON_Delete(root);
+}
+
+void ComMsgReceiver::otherMessagePush(const cJSON* root) {
+    UserData* user = UserData::getInstance();
+    OtherMessagePush* settings = user->otherMessagePush;
+    settings->setDailyRewardFlag(false);
+    settings->decode(root);
+    settings->checkNewItem();
+    user->setFirstCharge(settings->getNoFee());
+    // The lobby offers the daily reward itself; the table leaves it for the lobby.
+    if (m_otherMessage.hook) {
+        m_otherMessage.call();
+        settings->setDailyRewardFlag(false);
+    }
+    if (m_gameOtherMessage.hook) {
+        m_gameOtherMessage.call();
+        settings->setDailyRewardFlag(true);
+    }
+}
+
+void ComMsgReceiver::feePush(const cJSON* root) {
+    // The package list may have changed (first-charge offers): asked for whatever the outcome.
+    MsgControl::getInstance()->getGemPackages();
+    FeePush push;
+    push.decode(root);
+    if (push.getStatus() != 0) return;
+    UserData* user = UserData::getInstance();
+    user->setGem(push.getGem());
+    user->setGold(push.getGold());
+    const std::string text =
+        TableText::fillNumbers(ResourceLoader::getInstance()->getStringByKey("charge_succ_dis"), {push.getGem()});
+    EventController* ec = EventController::getInstance();
+    if (ec->getGameScene() || ec->getWrcScene()) {
+        ComToastText::getInstance()->display(text, 22);
+    } else if (ComDialog::getInstance()->display(text, 0)) {
+        ComDialog::getInstance()->setDialogMenu(nullptr, 0, "com_btn3_1.png", "com_btn3_2.png", "com_text_ok.png");
+    }
+    m_feePush.call();
+    CppCallJava::getInstance()->adjustTrackRevenue(DravoConfig::getInstance()->getRevenueEventToken(),
+                                                   push.getAmount());
+}
+
+void ComMsgReceiver::gemPackageRsp(const cJSON* root) {
+    UserData::getInstance()->gemPackageRsp->decode(root);
+    m_getGem.call();
+}
+
+void ComMsgReceiver::giftingPush() { UserData::getInstance()->otherMessagePush->setHasGiftingPush(1); }

@@ -2,14 +2,16 @@
 
 #include <functional>
 
-// The push receiver: the lobby pushes that change the user's account, and the hooks the
-// screens set for them. Until the pushes are handled it holds the hooks and runs them
-// when asked.
+#include "lm/Node.h"
+
+// The push receiver: the lobby pushes that change the user's account (the pushed settings
+// record, the payment result, the gem package list, the gifting flag) and the hooks the
+// screens set for them. Main thread only.
 //
 // Each hook is held for the screen that set it: the last setter wins, and a clear only
 // empties the hook while its owner still holds it. A new screen is built before the old
 // one goes, so a blind clear from the old one would leave the new one without its hook.
-class ComMsgReceiver {
+class ComMsgReceiver : public lm::Node {
 public:
     using Hook = std::function<void()>;
 
@@ -18,6 +20,8 @@ public:
     static ComMsgReceiver* peekInstance();
     static void desInstance();
 
+    // Registers msgNotice under "OtherMessagePush", "FeePush", "getGemPackageRsp" and
+    // "GiftingPush"; uninit removes those four.
     void initMsgReceiver();
     void uninitMsgReceiver();
     bool isReceiving() const { return m_receiving; }
@@ -37,11 +41,13 @@ public:
     void clearGameOtherMessageNotify(const void* owner);
     const void* getGameOtherMessageOwner() const { return m_gameOtherMessage.owner; }
 
-    // Each runs its hook, when one is set.
+    // Runs the payment-push hook, when one is set.
     void callFeePushNotify();
-    void callGetGemNotify() { m_getGem.call(); }
-    void callOtherMessageNotify() { m_otherMessage.call(); }
-    void callGameOtherMessageNotify() { m_gameOtherMessage.call(); }
+
+    // The handler registered with MsgControl: a CCProtocol holding a JSON text.
+    void msgNotice(lm::Object* message);
+
+    ~ComMsgReceiver() override;
 
 private:
     struct OwnedHook {
@@ -54,6 +60,10 @@ private:
     };
 
     ComMsgReceiver() = default;
+    void otherMessagePush(const struct cJSON* root);
+    void feePush(const struct cJSON* root);
+    void gemPackageRsp(const struct cJSON* root);
+    void giftingPush();
 
     bool m_receiving = false;
     OwnedHook m_feePush;

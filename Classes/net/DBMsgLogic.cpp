@@ -1,12 +1,33 @@
 #include "net/DBMsgLogic.h"
 
+#include <cjson/cJSON.h>
+
+#include <string>
+
+#include "app/ResourceLoader.h"
+#include "app/VexoUtils.h"
+#include "net/CCProtocol.h"
+#include "net/DravoDBHelper.h"
 #include "net/MsgControl.h"
+#include "net/SpeakerMsg.h"
 #include "net/SpeakerMsgHelper.h"
+#include "net/SystemMsg.h"
+#include "net/SystemMsgHelper.h"
+#include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
+#include "protocol/DecodeJson.h"
 
 namespace {
+
 DBMsgLogic* s_store = nullptr;
+
+const char* const kPushes[] = {"SpeakerMessagePush", "SystemMessagePush", "UserMessagePush"};
+
+void announce(const char* notice, lm::Object* record, CCProtocol::ClassType type) {
+    MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, notice, record, type));
 }
+
+}  // namespace
 
 DBMsgLogic* DBMsgLogic::getInstance() {
     if (!s_store) s_store = new DBMsgLogic();
@@ -16,40 +37,132 @@ DBMsgLogic* DBMsgLogic::getInstance() {
 DBMsgLogic* DBMsgLogic::peekInstance() { return s_store; }
 
 void DBMsgLogic::desInstance() {
-    SpeakerMsgHelper::desInstance();
-    UserMsgHelper::desInstance();
-    delete s_store;
+    if (!s_store) return;
+    DBMsgLogic* store = s_store;
     s_store = nullptr;
+    store->uninitDBMsgLogic();
+    store->release();
 }
 
-void DBMsgLogic::initDBMsgLogic() { m_open = true; }
+DBMsgLogic::~DBMsgLogic() {
+    if (s_store == this) s_store = nullptr;
+}
+
+void DBMsgLogic::initDBMsgLogic() {
+    // An unopened store still takes the pushes: they are announced, just not kept.
+    DravoDBHelper::getInstance()->initDravoDB();
+    MsgControl* control = MsgControl::getInstance();
+    for (const char* key : kPushes) control->regMsgCallback(key, this, protocol_selector(DBMsgLogic::msgNotify));
+    m_open = true;
+}
 
 void DBMsgLogic::uninitDBMsgLogic() {
-    m_open = false;
+    if (MsgControl* control = MsgControl::peekInstance())
+        for (const char* key : kPushes) control->unregMsgCallback(key, this, protocol_selector(DBMsgLogic::msgNotify));
+    DravoDBHelper::desInstance();
     SpeakerMsgHelper::desInstance();
+    SystemMsgHelper::desInstance();
     UserMsgHelper::desInstance();
+    m_open = false;
 }
 
 void DBMsgLogic::setObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler) {
     MsgControl::getInstance()->regMsgCallback(kSpeakerNotice, target, handler);
 }
-
 void DBMsgLogic::clearObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler) {
-    if (MsgControl* mc = MsgControl::peekInstance()) mc->unregMsgCallback(kSpeakerNotice, target, handler);
+    if (MsgControl* control = MsgControl::peekInstance()) control->unregMsgCallback(kSpeakerNotice, target, handler);
 }
-
 void DBMsgLogic::setObserveSysMsg(lm::Node* target, SEL_ProtocolHandler handler) {
     MsgControl::getInstance()->regMsgCallback(kSystemNotice, target, handler);
 }
-
 void DBMsgLogic::clearObserveSysMsg(lm::Node* target, SEL_ProtocolHandler handler) {
-    if (MsgControl* mc = MsgControl::peekInstance()) mc->unregMsgCallback(kSystemNotice, target, handler);
+    if (MsgControl* control = MsgControl::peekInstance()) control->unregMsgCallback(kSystemNotice, target, handler);
 }
-
 void DBMsgLogic::setObserveUserMsg(lm::Node* target, SEL_ProtocolHandler handler) {
     MsgControl::getInstance()->regMsgCallback(kUserNotice, target, handler);
 }
-
 void DBMsgLogic::clearObserveUserMsg(lm::Node* target, SEL_ProtocolHandler handler) {
-    if (MsgControl* mc = MsgControl::peekInstance()) mc->unregMsgCallback(kUserNotice, target, handler);
+    if (MsgControl* control = MsgControl::peekInstance()) control->unregMsgCallback(kUserNotice, target, handler);
+}
+
+void DBMsgLogic::msgNotify(lm::Object* message) {
+    const CCProtocol* p = dynamic_cast<const CCProtocol*>(message);
+    if (!p || !p->getData()) return;
+    cJSON* root = cJSON_ParseWithLength(p->getData(), p->getDataLength());
+    if (!root) return;
+    const std::string type = DecodeJson::jsonGetString(root, "type");
+    if (type == "SpeakerMessagePush")
+        insertSpeakerMsg(root);
+    else if (type == "SystemMessagePush")
+        insertSystemMsg(root);
+    else if (type == "UserMessagePush")
+        insertUserMsg(root);
+    cJSON_Delete(root);
+}
+
+void DBMsgLogic::insertSpeakerMsg(const cJSON* root) {
+    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+        SpeakerMsg* m = new SpeakerMsg();
+        m->setSenderName(DecodeJson::jsonGetString(item, "senderName"));
+        m->setMsgId(DecodeJson::jsonGetInt(item, "sender"));
+        m->setMsgFaceId(DecodeJson::jsonGetInt(item, "faceid"));
+        m->setMsgClass(DecodeJson::jsonGetInt(item, "class"));
+        m->setMsgContent(DecodeJson::jsonGetString(item, "content"));
+        m->setMsgContry(DecodeJson::jsonGetString(item, "senderCountryId"));
+        std::string when = DecodeJson::jsonGetString(item, "datetime");
+        if (when.empty()) when = DecodeJson::timetodate();
+        m->setMsgTimeStamp(when);
+        if (m->getMsgId() == 0) m->setSenderName(ResourceLoader::getInstance()->getStringByKey("system_speaker"));
+        m->setMsgStatus(0);
+        SpeakerMsgHelper::getInstance()->insertMessage(*m);
+        announce(kSpeakerNotice, m, CCProtocol::kSpeakerMsg);
+    }
+}
+
+void DBMsgLogic::insertSystemMsg(const cJSON* root) {
+    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+        SystemMsg* m = new SystemMsg();
+        m->setMsgId(DecodeJson::jsonGetInt(item, "id"));
+        m->setMsgContent(DecodeJson::jsonGetString(item, "content"));
+        m->setMsgTitle(DecodeJson::jsonGetString(item, "title"));
+        m->setMsgTimeStamp(DecodeJson::timetodate());
+        SystemMsgHelper::getInstance()->insertMessage(*m);
+        announce(kSystemNotice, m, CCProtocol::kSystemMsg);
+    }
+}
+
+bool DBMsgLogic::isVoiceTimeStamp(const std::string& stamp) {
+    if (stamp.empty()) return false;
+    for (char c : stamp)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+void DBMsgLogic::insertUserMsg(const cJSON* root) {
+    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+        UserMsg* m = new UserMsg();
+        m->setMsgId(DecodeJson::jsonGetInt(item, "id"));
+        const std::string content = DecodeJson::jsonGetString(item, "content");
+        m->setMsgContent(content);
+        m->setMsgReceiver(DecodeJson::jsonGetInt(item, "receiver"));
+        m->setMsgSender(DecodeJson::jsonGetInt(item, "sender"));
+        m->setMsgFaceId(DecodeJson::jsonGetInt(item, "faceid"));
+        m->setMsgTimeStamp(DecodeJson::timetodate());
+        m->setMsgIsReaded(0);
+        m->setMsgIsAudio(0);
+        if (content.find(kVoiceMarker) != std::string::npos) {
+            // Anything but digits would reach a file name on the Java side: such a clip
+            // stays a text message.
+            const std::string stamp = VexoUtils::getAudioTimeStamp(content);
+            if (isVoiceTimeStamp(stamp)) {
+                VexoUtils::getInstance()->saveAudioData(content);
+                m->setAudioTimeStamp(stamp);
+                m->setMsgContent(VexoUtils::getAudioInfo(content));
+                m->setMsgIsAudio(1);
+                m->setMsgTimeStamp(DecodeJson::timetodate());
+            }
+        }
+        UserMsgHelper::getInstance()->insertMessage(*m);
+        announce(kUserNotice, m, CCProtocol::kUserMsg);
+    }
 }

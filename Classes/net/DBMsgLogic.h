@@ -1,22 +1,29 @@
 #pragma once
 
+#include "lm/Node.h"
 #include "net/CCCallBack.h"
 
-// The message store of pushed loudspeaker, system and private messages, announced as the
-// local notices below. Until the store is built it knows whether it is open and registers
-// the notices' observers.
-class DBMsgLogic {
+struct cJSON;
+
+// The message store: every pushed loudspeaker, system and private message is stored and
+// then announced as a local notice ("SpeakerMessageNotice", "SystemMessageNotice",
+// "UserMessageNotice") that carries the stored record. Main thread only.
+class DBMsgLogic : public lm::Node {
 public:
     static constexpr const char* kSpeakerNotice = "SpeakerMessageNotice";
     static constexpr const char* kSystemNotice = "SystemMessageNotice";
     static constexpr const char* kUserNotice = "UserMessageNotice";
+    // A private message holding this is a voice clip.
+    static constexpr const char* kVoiceMarker = "data:audio/amr;timestamp:";
 
     static DBMsgLogic* getInstance();
     // Null while none was made.
     static DBMsgLogic* peekInstance();
     static void desInstance();
 
+    // Opens the database and registers msgNotify under the three message pushes.
     void initDBMsgLogic();
+    // Removes the registrations, closes the database, deletes the three table helpers.
     void uninitDBMsgLogic();
     bool isOpen() const { return m_open; }
 
@@ -27,8 +34,19 @@ public:
     void setObserveUserMsg(lm::Node* target, SEL_ProtocolHandler handler);
     void clearObserveUserMsg(lm::Node* target, SEL_ProtocolHandler handler);
 
+    // The handler registered with MsgControl: a CCProtocol holding a JSON text.
+    void msgNotify(lm::Object* message);
+
+    // A clip's time stamp names a file on the Java side: only digits make a voice message.
+    static bool isVoiceTimeStamp(const std::string& stamp);
+
+    ~DBMsgLogic() override;
+
 private:
     DBMsgLogic() = default;
+    void insertSpeakerMsg(const cJSON* root);
+    void insertSystemMsg(const cJSON* root);
+    void insertUserMsg(const cJSON* root);
 
     bool m_open = false;
 };

@@ -1,21 +1,13 @@
 #include "net/SpeakerMsgHelper.h"
 
-#include <algorithm>
+#include <sqlite3.h>
 
+#include "net/DravoDBHelper.h"
 #include "net/SpeakerMsg.h"
 
-// Until the SQLite store is built the rows live in memory for the process.
 namespace {
 SpeakerMsgHelper* s_helper = nullptr;
-
-struct Row {
-    long seq;
-    int id, msgClass, status, faceId;
-    std::string content, stamp, sender, country;
-};
-std::vector<Row> s_rows;
-long s_seq = 0;
-}  // namespace
+}
 
 SpeakerMsgHelper* SpeakerMsgHelper::getInstance() {
     if (!s_helper) s_helper = new SpeakerMsgHelper();
@@ -25,35 +17,44 @@ SpeakerMsgHelper* SpeakerMsgHelper::getInstance() {
 void SpeakerMsgHelper::desInstance() {
     delete s_helper;
     s_helper = nullptr;
-    s_rows.clear();
 }
 
 SpeakerMsgHelper::~SpeakerMsgHelper() { clearSpeakerMsg(); }
 
 bool SpeakerMsgHelper::insertMessage(SpeakerMsg& m) {
-    s_rows.push_back({++s_seq, m.getMsgId(), m.getMsgClass(), m.getMsgStatus(), m.getMsgFaceId(), m.getMsgContent(),
-                      m.getMsgTimeStamp(), m.getSenderName(), m.getMsgContry()});
-    return true;
+    return DravoDBHelper::getInstance()->run(
+        "INSERT INTO speaker_message (_id, content, class, datetime, status, sender, faceid, contry) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_int(s, 1, m.getMsgId());
+            DravoDBHelper::bindText(s, 2, m.getMsgContent());
+            sqlite3_bind_int(s, 3, m.getMsgClass());
+            DravoDBHelper::bindText(s, 4, m.getMsgTimeStamp());
+            sqlite3_bind_int(s, 5, m.getMsgStatus());
+            DravoDBHelper::bindText(s, 6, m.getSenderName());
+            sqlite3_bind_int(s, 7, m.getMsgFaceId());
+            DravoDBHelper::bindText(s, 8, m.getMsgContry());
+        });
 }
 
 void SpeakerMsgHelper::searchMessage() {
     clearSpeakerMsg();
-    std::vector<Row> rows = s_rows;
-    std::sort(rows.begin(), rows.end(),
-              [](const Row& a, const Row& b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq; });
-    for (const Row& r : rows) {
-        if (static_cast<int>(m_messages.size()) >= kShown) break;
-        SpeakerMsg* m = new SpeakerMsg();
-        m->setMsgId(r.id);
-        m->setMsgContent(r.content);
-        m->setMsgClass(r.msgClass);
-        m->setMsgTimeStamp(r.stamp);
-        m->setMsgStatus(r.status);
-        m->setSenderName(r.sender);
-        m->setMsgFaceId(r.faceId);
-        m->setMsgContry(r.country);
-        m_messages.push_back(m);
-    }
+    DravoDBHelper::getInstance()->run(
+        "SELECT _id, content, class, datetime, status, sender, faceid, contry FROM speaker_message "
+        "ORDER BY datetime DESC, rowid DESC LIMIT 30",
+        nullptr, [&](sqlite3_stmt* s) {
+            if (static_cast<int>(m_messages.size()) >= kShown) return;
+            SpeakerMsg* m = new SpeakerMsg();
+            m->setMsgId(sqlite3_column_int(s, 0));
+            m->setMsgContent(DravoDBHelper::columnText(s, 1));
+            m->setMsgClass(sqlite3_column_int(s, 2));
+            m->setMsgTimeStamp(DravoDBHelper::columnText(s, 3));
+            m->setMsgStatus(sqlite3_column_int(s, 4));
+            m->setSenderName(DravoDBHelper::columnText(s, 5));
+            m->setMsgFaceId(sqlite3_column_int(s, 6));
+            m->setMsgContry(DravoDBHelper::columnText(s, 7));
+            m_messages.push_back(m);
+        });
 }
 
 void SpeakerMsgHelper::clearSpeakerMsg() {

@@ -1,26 +1,17 @@
 #include "net/UserMsgHelper.h"
 
-#include <algorithm>
+#include <sqlite3.h>
 
+#include "app/UserData.h"
+#include "net/DravoDBHelper.h"
 #include "net/UserMsg.h"
-#include "state/UserData.h"
 
-// Until the SQLite store is built the rows live in memory for the process.
 namespace {
+
 UserMsgHelper* s_helper = nullptr;
 
-struct Row {
-    long seq;
-    int id, receiver, sender, isRead, isAudio, faceId;
-    std::string content, stamp, audioStamp;
-};
-std::vector<Row> s_rows;
-long s_seq = 0;
+int ownId() { return static_cast<int>(UserData::getInstance()->getId()); }
 
-int ownId() {
-    UserData* user = UserData::peekInstance();
-    return user ? static_cast<int>(user->getId()) : 0;
-}
 }  // namespace
 
 UserMsgHelper* UserMsgHelper::getInstance() {
@@ -31,57 +22,66 @@ UserMsgHelper* UserMsgHelper::getInstance() {
 void UserMsgHelper::desInstance() {
     delete s_helper;
     s_helper = nullptr;
-    s_rows.clear();
 }
 
 UserMsgHelper::~UserMsgHelper() { clearUserMsg(); }
 
 bool UserMsgHelper::insertMessage(UserMsg& m) {
-    s_rows.push_back({++s_seq, m.getMsgId(), m.getMsgReceiver(), m.getMsgSender(), m.getMsgIsReaded(),
-                      m.getMsgIsAudio(), m.getMsgFaceId(), m.getMsgContent(), m.getMsgTimeStamp(),
-                      m.getAudioTimeStamp()});
-    return true;
+    return DravoDBHelper::getInstance()->run(
+        "INSERT INTO user_message (_id, content, receiver, sender, isread, datetime, isaudio, audiotime, faceid) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_int(s, 1, m.getMsgId());
+            DravoDBHelper::bindText(s, 2, m.getMsgContent());
+            sqlite3_bind_int(s, 3, m.getMsgReceiver());
+            sqlite3_bind_int(s, 4, m.getMsgSender());
+            sqlite3_bind_int(s, 5, m.getMsgIsReaded());
+            DravoDBHelper::bindText(s, 6, m.getMsgTimeStamp());
+            sqlite3_bind_int(s, 7, m.getMsgIsAudio());
+            DravoDBHelper::bindText(s, 8, m.getAudioTimeStamp());
+            sqlite3_bind_int(s, 9, m.getMsgFaceId());
+        });
 }
 
 bool UserMsgHelper::updateMessage(int sender) {
-    for (Row& r : s_rows)
-        if (r.sender == sender) r.isRead = 1;
-    return true;
+    return DravoDBHelper::getInstance()->run("UPDATE user_message SET isread = 1 WHERE sender = ?",
+                                             [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, sender); });
 }
 
 void UserMsgHelper::searchMessage(int peerId, bool onlyFromPeer) {
     clearUserMsg();
-    const int me = ownId();
-    std::vector<Row> rows;
-    for (const Row& r : s_rows) {
-        const bool keep =
-            onlyFromPeer ? (r.receiver == me && r.sender == peerId) : (r.receiver == peerId || r.sender == peerId);
-        if (keep) rows.push_back(r);
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const Row& a, const Row& b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.seq > b.seq; });
-    for (const Row& r : rows) {
-        UserMsg* m = new UserMsg();
-        m->setMsgId(r.id);
-        m->setMsgReceiver(r.receiver);
-        m->setMsgSender(r.sender);
-        m->setMsgIsReaded(r.isRead);
-        m->setMsgIsAudio(r.isAudio);
-        m->setMsgFaceId(r.faceId);
-        m->setMsgContent(r.content);
-        m->setMsgTimeStamp(r.stamp);
-        m->setAudioTimeStamp(r.audioStamp);
-        m_messages.push_back(m);
-    }
+    const char* sql = onlyFromPeer
+                          ? "SELECT _id, content, receiver, sender, isread, datetime, isaudio, audiotime, faceid "
+                            "FROM user_message WHERE receiver = ? AND sender = ? ORDER BY datetime DESC, rowid DESC"
+                          : "SELECT _id, content, receiver, sender, isread, datetime, isaudio, audiotime, faceid "
+                            "FROM user_message WHERE receiver = ? OR sender = ? ORDER BY datetime DESC, rowid DESC";
+    DravoDBHelper::getInstance()->run(
+        sql,
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_int(s, 1, onlyFromPeer ? ownId() : peerId);
+            sqlite3_bind_int(s, 2, peerId);
+        },
+        [&](sqlite3_stmt* s) {
+            UserMsg* m = new UserMsg();
+            m->setMsgId(sqlite3_column_int(s, 0));
+            m->setMsgContent(DravoDBHelper::columnText(s, 1));
+            m->setMsgReceiver(sqlite3_column_int(s, 2));
+            m->setMsgSender(sqlite3_column_int(s, 3));
+            m->setMsgIsReaded(sqlite3_column_int(s, 4));
+            m->setMsgTimeStamp(DravoDBHelper::columnText(s, 5));
+            m->setMsgIsAudio(sqlite3_column_int(s, 6));
+            m->setAudioTimeStamp(DravoDBHelper::columnText(s, 7));
+            m->setMsgFaceId(sqlite3_column_int(s, 8));
+            m_messages.push_back(m);
+        });
 }
 
 void UserMsgHelper::searchUnreadId() {
     m_unreadIds.clear();
-    const int me = ownId();
-    for (const Row& r : s_rows)
-        if (r.isRead == 0 && r.receiver == me &&
-            std::find(m_unreadIds.begin(), m_unreadIds.end(), r.sender) == m_unreadIds.end())
-            m_unreadIds.push_back(r.sender);
+    DravoDBHelper::getInstance()->run(
+        "SELECT sender FROM user_message WHERE isread = 0 AND receiver = ? GROUP BY sender ORDER BY MIN(rowid)",
+        [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, ownId()); },
+        [&](sqlite3_stmt* s) { m_unreadIds.push_back(sqlite3_column_int(s, 0)); });
 }
 
 void UserMsgHelper::clearUserMsg() {
@@ -91,6 +91,7 @@ void UserMsgHelper::clearUserMsg() {
 
 std::string UserMsgHelper::changestring(const std::string& text) {
     std::string out;
+    out.reserve(text.size());
     for (char c : text) {
         out += c;
         if (c == '\'') out += '\'';
