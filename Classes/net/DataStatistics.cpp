@@ -1,5 +1,9 @@
 #include "net/DataStatistics.h"
 
+#include <cjson/cJSON.h>
+
+#include "app/UserData.h"
+
 namespace {
 DataStatistics* s_stats = nullptr;
 }
@@ -18,15 +22,51 @@ void DataStatistics::cleanup() {
 
 void DataStatistics::init() { cleanAllDataStatistics(); }
 
+void DataStatistics::add(std::vector<StatisticsInfos>& list, const std::string& name) {
+    const UserData* user = UserData::getInstance();
+    StatisticsInfos info;
+    info.gold = user->getGold();
+    info.gems = user->getGem();
+    info.gameCount = user->getGameCount();
+    info.name = name;
+    list.push_back(info);
+}
+
+void DataStatistics::addPayTypeCount(int type, int button) {
+    static const char* const kPrefix[] = {"mpay_", "xpay_", "gpay_"};
+    if (type < 0 || type > 2 || button < 1 || button > 7) return;
+    add(m_payType, kPrefix[type] + std::to_string(button));
+}
+
+void DataStatistics::addPayEnterCount(int i) { add(m_payEnter, "epay_" + std::to_string(i)); }
+void DataStatistics::addBuyGoldCount(int i) { add(m_buyGold, "bgold_" + std::to_string(i)); }
+void DataStatistics::addLobBtnCount(int i) { add(m_lobBtn, "lbtn_" + std::to_string(i)); }
+
 std::string DataStatistics::getAllDataStatistics() const {
-    if (m_payEntries.empty() && m_lobButtons.empty()) return "";
-    std::string text;
-    for (int kind : m_payEntries) text += (text.empty() ? "epay_" : ",epay_") + std::to_string(kind);
-    for (int button : m_lobButtons) text += (text.empty() ? "lbtn_" : ",lbtn_") + std::to_string(button);
-    return text;
+    if (m_payType.empty() && m_payEnter.empty() && m_buyGold.empty() && m_lobBtn.empty()) return std::string();
+    const int userId = static_cast<int>(UserData::getInstance()->getId());
+    cJSON* array = cJSON_CreateArray();
+    for (const std::vector<StatisticsInfos>* list : {&m_payType, &m_payEnter, &m_buyGold, &m_lobBtn})
+        for (const StatisticsInfos& info : *list) {
+            cJSON* item = cJSON_CreateObject();
+            cJSON_AddNumberToObject(item, "userid", userId);
+            cJSON_AddStringToObject(item, "name", info.name.c_str());
+            cJSON_AddNumberToObject(item, "gcount", info.gameCount);
+            // Gold past 2^53 would lose digits as a double: written as its exact integer.
+            cJSON_AddRawToObject(item, "coins", std::to_string(info.gold).c_str());
+            cJSON_AddNumberToObject(item, "gem", info.gems);
+            cJSON_AddItemToArray(array, item);
+        }
+    char* text = cJSON_PrintUnformatted(array);
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    cJSON_Delete(array);
+    return out;
 }
 
 void DataStatistics::cleanAllDataStatistics() {
-    m_payEntries.clear();
-    m_lobButtons.clear();
+    m_payType.clear();
+    m_payEnter.clear();
+    m_buyGold.clear();
+    m_lobBtn.clear();
 }

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
-// The click statistics: created at start-up, deleted at shutdown. Until the upload lands it
-// keeps only the payment-entry and lobby-button counts.
+#include "net/StatisticsInfos.h"
+
+// The click statistics: created at start-up, deleted at shutdown, posted by the quit
+// dialog. Four lists: payment channel clicks, payment entry clicks, buy-gold clicks and
+// lobby button clicks. Main thread only.
 class DataStatistics {
 public:
     static DataStatistics* getInstance();
@@ -13,17 +16,32 @@ public:
     // Deletes the statistics.
     static void cleanup();
 
+    // A fresh start: the lists empty.
     void init();
-    void addPayEnterCount(int kind) { m_payEntries.push_back(kind); }
-    const std::vector<int>& getPayEnterCounts() const { return m_payEntries; }
-    void addLobBtnCount(int button) { m_lobButtons.push_back(button); }
-    const std::vector<int>& getLobBtnCounts() const { return m_lobButtons; }
-    // What the upload sends; empty when nothing was counted.
+
+    // Type 0, 1, 2 names the click "mpay_%d", "xpay_%d", "gpay_%d" of the button, which
+    // must be 1 to 7; anything else counts nothing.
+    void addPayTypeCount(int type, int button);
+    void addPayEnterCount(int i);  // "epay_%d"
+    void addBuyGoldCount(int i);   // "bgold_%d"
+    void addLobBtnCount(int i);    // "lbtn_%d"
+
+    // An unformatted JSON array of one object per click, the lists in the order above,
+    // with "userid", "name", "gcount", "coins" and "gem"; "" when nothing was counted.
     std::string getAllDataStatistics() const;
     void cleanAllDataStatistics();
 
+    const std::vector<StatisticsInfos>& getPayTypeList() const { return m_payType; }
+    const std::vector<StatisticsInfos>& getPayEnterList() const { return m_payEnter; }
+    const std::vector<StatisticsInfos>& getBuyGoldList() const { return m_buyGold; }
+    const std::vector<StatisticsInfos>& getLobBtnList() const { return m_lobBtn; }
+
 private:
     DataStatistics() = default;
-    std::vector<int> m_payEntries;
-    std::vector<int> m_lobButtons;
+    static void add(std::vector<StatisticsInfos>& list, const std::string& name);
+
+    std::vector<StatisticsInfos> m_payType;
+    std::vector<StatisticsInfos> m_payEnter;
+    std::vector<StatisticsInfos> m_buyGold;
+    std::vector<StatisticsInfos> m_lobBtn;
 };

@@ -11,6 +11,7 @@
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
+#include "lm/Journal.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
@@ -38,6 +39,7 @@ protected:
         lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
         DravoGameLogic::desInstance();
         HttpDownLoad::desInstance();
+        lm::Journal::instance().clear();
         lm::Files::instance().addSearchPath(testAssetsDir(), true);
         m_writable = ::testing::TempDir() + "tseats_writable/";
         lm::Files::instance().createDirectory(m_writable, 0700);

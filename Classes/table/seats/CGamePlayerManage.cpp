@@ -10,6 +10,7 @@
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/logic/DravoGameLayer.h"
@@ -89,7 +90,7 @@ CGamePlayerManage* CGamePlayerManage::create() {
 }
 
 bool CGamePlayerManage::init() {
-    HttpDownLoad::getInstance()->regImageCallback(this, [this](int userId) { playerHeadDownLoadRsp(userId); });
+    HttpDownLoad::getInstance()->regImageCallback(this, protocol_selector(CGamePlayerManage::playerHeadDownLoadRsp));
     m_visibleSize = lm::Stage::instance().getDisplaySize();
     m_headSize = frameSize("game_player_headbg.png");
     m_chipNumSize = frameSize("chouman_num_bg.png");
@@ -114,7 +115,10 @@ bool CGamePlayerManage::init() {
     return true;
 }
 
-CGamePlayerManage::~CGamePlayerManage() { HttpDownLoad::getInstance()->clearImageCallback(this); }
+CGamePlayerManage::~CGamePlayerManage() {
+    if (HttpDownLoad* loader = HttpDownLoad::peekInstance())
+        loader->clearImageCallback(this, protocol_selector(CGamePlayerManage::playerHeadDownLoadRsp));
+}
 
 void CGamePlayerManage::changeMaxPlayerNum(int count) {
     if (count < 1 || count > kSeats) return;
@@ -427,7 +431,11 @@ void CGamePlayerManage::clearProcessStatus() {
         if (p) p->setProcessStatus(0);
 }
 
-void CGamePlayerManage::playerHeadDownLoadRsp(int userId) {
+void CGamePlayerManage::playerHeadDownLoadRsp(lm::Object* message) {
+    const CCProtocol* notice = dynamic_cast<const CCProtocol*>(message);
+    // A social id (data) or a failure (-1) names no seat.
+    if (!notice || notice->getData()) return;
+    const int userId = static_cast<int>(notice->getCommand());
     if (userId <= 0) return;
     for (CGamePlayer* p : m_players)
         if (p && p->isOnDesk() && p->getUserId() == userId) p->playerHeadRefreash(false);

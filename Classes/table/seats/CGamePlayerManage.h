@@ -99,7 +99,8 @@ public:
     // Animation name of a fun status 1..9; "" otherwise.
     static const char* processAnimation(int status);
 
-    void playerHeadDownLoadRsp(int userId);
+    // The "httpImageDownRsp" notice: a user's picture is now cached.
+    void playerHeadDownLoadRsp(lm::Object* message);
     void clear();
 
     const lm::Size& getHeadSize() const { return m_headSize; }

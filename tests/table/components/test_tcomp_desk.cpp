@@ -96,7 +96,10 @@ TEST_F(DeskTest, NormalButtonsOpenTheirScreens) {
     CGameDeskMenu* m = makeMenu();
     ASSERT_TRUE(lm::TestKit::tapNode(m->getButton(B::kMarket)));
     // The button's entry 6, then the quick gold purchase's entry of the charge type (10 when none was set).
-    EXPECT_EQ(DataStatistics::getInstance()->getPayEnterCounts(), std::vector<int>({6, 10}));
+    const std::vector<StatisticsInfos>& entries = DataStatistics::getInstance()->getPayEnterList();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "epay_6");
+    EXPECT_EQ(entries[1].name, "epay_10");
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kQuickBuyGold), 1);
     // The shop now covers the table; the other buttons are pressed in code.
     m->menuSlot();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "TableLogicFixture.h"
@@ -16,7 +17,12 @@ protected:
         const std::vector<int>& s = m_layer->getLayerStack();
         return std::find(s.begin(), s.end(), tag) != s.end();
     }
-    static const std::vector<int>& payEntries() { return DataStatistics::getInstance()->getPayEnterCounts(); }
+    // The names of the payment entries counted, in order.
+    static std::vector<std::string> payEntries() {
+        std::vector<std::string> names;
+        for (const StatisticsInfos& info : DataStatistics::getInstance()->getPayEnterList()) names.push_back(info.name);
+        return names;
+    }
 };
 
 }  // namespace
@@ -40,13 +46,13 @@ TEST_F(TablePopups, HandRankingClosedByATouchOutsideLeavesTheStack) {
 
 TEST_F(TablePopups, QuickGoldPurchaseCountsTheChargeType) {
     m_layer->displayQuickBuyGold(0);
-    EXPECT_EQ(payEntries(), std::vector<int>({10}));  // none set
-    m_layer->displayQuickBuyGold(0);                  // already open: not counted again
-    EXPECT_EQ(payEntries(), std::vector<int>({10}));
+    EXPECT_EQ(payEntries(), std::vector<std::string>({"epay_10"}));  // none set
+    m_layer->displayQuickBuyGold(0);                                 // already open: not counted again
+    EXPECT_EQ(payEntries(), std::vector<std::string>({"epay_10"}));
     m_layer->closechargeLayerCallBack();
     m_layer->setChargeType(4);
     m_layer->displayQuickBuyGold(1);
-    EXPECT_EQ(payEntries(), std::vector<int>({10, 4}));
+    EXPECT_EQ(payEntries(), std::vector<std::string>({"epay_10", "epay_4"}));
 }
 
 TEST_F(TablePopups, GemShopDialogRecordsEntryTwo) {
@@ -54,5 +60,5 @@ TEST_F(TablePopups, GemShopDialogRecordsEntryTwo) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(payEntries().empty());  // only the confirm counts
     ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
-    EXPECT_EQ(payEntries(), std::vector<int>({2}));
+    EXPECT_EQ(payEntries(), std::vector<std::string>({"epay_2"}));
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "SeatFixture.h"
 #include "features/CGamePlayerChat.h"
 #include "features/GamePlayerEmoj.h"
+#include "lm/Journal.h"
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"
+#include "net/CCProtocol.h"
+#include "net/MsgControl.h"
 
 namespace {
 
@@ -108,7 +112,13 @@ TEST_F(SeatLayoutTest, ResetViewIdMovesSeatsToTheRotatedViews) {
     lm::TestKit::advance(0.5);
     expectAt(m_seats->getPlayerByChairId(1)->getPosition(), kSix[3].seat, "seat", 6, 3);
     expectAt(m_seats->getPlayerByChairId(4)->getPosition(), kSix[0].seat, "seat", 6, 0);
-    EXPECT_EQ(HttpDownLoad::getInstance()->getRequested(), (std::vector<int>{10001, 10004}));
+    std::vector<std::string> asked;
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries())
+        if (e.kind == "http" && e.fields.size() == 3 && e.fields[0].value.s == "request") {
+            const std::string& url = e.fields[2].value.s;
+            asked.push_back(url.substr(url.find("avatar/")));
+        }
+    EXPECT_EQ(asked, (std::vector<std::string>{"avatar/0/10001.jpg", "avatar/0/10004.jpg"}));
 }
 
 TEST_F(SeatLayoutTest, DealerButtonMovesOnlyForANewView) {
@@ -188,9 +198,11 @@ TEST_F(SeatLayoutTest, FunStatusBadgeAndClear) {
 
 TEST_F(SeatLayoutTest, DownloadedPictureRefreshesOnlyThatSeatedUser) {
     seatAll(9, 0, {0, 2});
-    EXPECT_TRUE(HttpDownLoad::getInstance()->hasImageCallback(m_seats));
-    HttpDownLoad::getInstance()->imageDownloaded(12345);
-    HttpDownLoad::getInstance()->imageDownloaded(10002);  // no cached file: the built-in head stays
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount(HttpDownLoad::kNotice), 1u);
+    for (int id : {12345, -1, 10002}) {  // 10002: no cached file, the built-in head stays
+        CCProtocol notice(CCProtocol::kJson, HttpDownLoad::kNotice, id);
+        MsgControl::getInstance()->handoutProtocol(HttpDownLoad::kNotice, &notice);
+    }
     EXPECT_EQ(lm::TestKit::frameNameOf(
                   m_seats->getPlayerByChairId(2)->getChildByTag(CGamePlayer::kTagHead)->getChildren().front()),
               "lobby_head_0.png");
