@@ -54,7 +54,8 @@ void ComMsgReceiver::initMsgReceiver() {
 
 void ComMsgReceiver::uninitMsgReceiver() {
     if (MsgControl* control = MsgControl::peekInstance())
-        for (const char* key : kKeys) control->unregMsgCallback(key, this, protocol_selector(ComMsgReceiver::msgNotice));
+        for (const char* key : kKeys)
+            control->unregMsgCallback(key, this, protocol_selector(ComMsgReceiver::msgNotice));
     m_receiving = false;
 }
 

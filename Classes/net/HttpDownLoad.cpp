@@ -139,8 +139,7 @@ bool HttpDownLoad::httpUploadUserImageReq(int id) {
     return true;
 }
 
-void HttpDownLoad::httpPost(const std::string& tag, const std::string& url, const char* data, size_t length,
-                            int kind) {
+void HttpDownLoad::httpPost(const std::string& tag, const std::string& url, const char* data, size_t length, int kind) {
     char size[32], now[32];
     std::snprintf(size, sizeof size, "x-fl: %d", static_cast<int>(length));
     std::snprintf(now, sizeof now, "x-lm: %ld", static_cast<long>(std::time(nullptr)));
@@ -202,14 +201,23 @@ void HttpDownLoad::onHttpRequestCompleted(lm::WebReply* reply, int kind) {
     const int id = static_cast<int>(std::strtol(tag.c_str(), nullptr, 10));
     std::string file;
     switch (kind) {
-        case kUserPicture: file = DravoConfig::getLocalUserImagePath(id); break;
+        case kUserPicture:
+            file = DravoConfig::getLocalUserImagePath(id);
+            break;
         case kSocialPicture:
             file = DravoConfig::getLocalUserImagePath(static_cast<int>(UserData::getInstance()->getId()));
             break;
-        case kActPicture: file = DravoConfig::getLocalActImagePath(id); break;
-        case kActDetailPicture: file = DravoConfig::getLocalActDetailImagePath(id); break;
-        case kCheck: announce(reply->getBodyText().find("ok") != std::string::npos ? 1 : 0); return;
-        default: return;  // uploads: nothing more
+        case kActPicture:
+            file = DravoConfig::getLocalActImagePath(id);
+            break;
+        case kActDetailPicture:
+            file = DravoConfig::getLocalActDetailImagePath(id);
+            break;
+        case kCheck:
+            announce(reply->getBodyText().find("ok") != std::string::npos ? 1 : 0);
+            return;
+        default:
+            return;  // uploads: nothing more
     }
     // An empty body is no picture: the cached one stays.
     if (reply->getBody().empty() || !writeWhole(file, reply->getBody())) {

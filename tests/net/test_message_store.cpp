@@ -124,7 +124,9 @@ protected:
 TEST_F(MessageStoreTest, RowsSurviveARestart) {
     push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + speakerItem(7, "hello all", "2026-01-02 10:00:00") +
          "]}");
-    push("{\"type\":\"SystemMessagePush\",\"succ\":0,\"list\":[{\"id\":4,\"title\":\"T\",\"content\":\"maintenance\"}]}");
+    push(
+        "{\"type\":\"SystemMessagePush\",\"succ\":0,\"list\":[{\"id\":4,\"title\":\"T\",\"content\":\"maintenance\"}]"
+        "}");
     push(userPush(7, kOwnId, "hi there"));
     // Shutdown and a new start open the same file.
     DBMsgLogic::desInstance();
@@ -169,7 +171,8 @@ TEST_F(MessageStoreTest, TwelveLoudspeakerRowsInOneSecondGiveTheTenNewestInOrder
         list += (i > 1 ? "," : "") + speakerItem(100 + i, "m" + std::to_string(i), "2026-01-02 10:00:00");
     // One older row stored last is not among the newest.
     push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + list + "]}");
-    push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + speakerItem(5, "old", "2026-01-02 09:59:59") + "]}");
+    push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + speakerItem(5, "old", "2026-01-02 09:59:59") +
+         "]}");
     SpeakerMsgHelper::getInstance()->searchMessage();
     std::vector<std::string> shown;
     for (SpeakerMsg* m : SpeakerMsgHelper::getInstance()->getSpeakerMsgs()) shown.push_back(m->getMsgContent());
@@ -224,8 +227,9 @@ TEST_F(MessageStoreTest, QuotesAndSqlAreStoredAsTheyAre) {
     push(userPush(7, kOwnId, nasty));
     push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" +
          speakerItem(7, "'); DROP TABLE speaker_message; --", "2026-01-02 10:00:00") + "]}");
-    push("{\"type\":\"SystemMessagePush\",\"succ\":0,\"list\":[{\"id\":1,\"title\":\"x'); DROP TABLE "
-         "system_message; --\",\"content\":\"c\"}]}");
+    push(
+        "{\"type\":\"SystemMessagePush\",\"succ\":0,\"list\":[{\"id\":1,\"title\":\"x'); DROP TABLE "
+        "system_message; --\",\"content\":\"c\"}]}");
     EXPECT_EQ(rows("user_message"), 1);
     EXPECT_EQ(rows("speaker_message"), 1);
     EXPECT_EQ(rows("system_message"), 1);
@@ -237,8 +241,7 @@ TEST_F(MessageStoreTest, QuotesAndSqlAreStoredAsTheyAre) {
     EXPECT_EQ(SpeakerMsgHelper::getInstance()->getSpeakerMsgs()[0]->getMsgContent(),
               "'); DROP TABLE speaker_message; --");
     SystemMsgHelper::getInstance()->searchMessage();
-    EXPECT_EQ(SystemMsgHelper::getInstance()->getSystemMsgs()[0]->getMsgTitle(),
-              "x'); DROP TABLE system_message; --");
+    EXPECT_EQ(SystemMsgHelper::getInstance()->getSystemMsgs()[0]->getMsgTitle(), "x'); DROP TABLE system_message; --");
     EXPECT_EQ(UserMsgHelper::changestring("it's"), "it''s");
 }
 

@@ -77,7 +77,8 @@ protected:
     int owner1 = 0, owner2 = 0;  // two screens, by address
 };
 
-const char kPaid[] = "{\"type\":\"FeePush\",\"succ\":0,\"status\":0,\"gem\":120,\"gold\":\"9000000000\",\"amount\":4.99}";
+const char kPaid[] =
+    "{\"type\":\"FeePush\",\"succ\":0,\"status\":0,\"gem\":120,\"gold\":\"9000000000\",\"amount\":4.99}";
 
 TEST_F(PushReceiverTest, PaymentMadeSetsMoneyShowsTheDialogCallsTheHookAndTracksRevenue) {
     int calls = 0;
