@@ -16,6 +16,7 @@
 #include "protocol/BuyCommodityRsp.h"
 #include "protocol/BuyGoldPackageRsp.h"
 #include "protocol/ExchangeGoodsRsp.h"
+#include "protocol/FeePush.h"
 #include "protocol/GetActivityDetailRsp.h"
 #include "protocol/GetActivityInfoRsp.h"
 #include "protocol/GetCommodityRsp.h"
@@ -63,19 +64,44 @@ std::function<void(const cJSON*)> into() {
 
 const std::vector<std::function<void(const cJSON*)>>& decoders() {
     static const std::vector<std::function<void(const cJSON*)>> all = {
-        into<BuyCommodityRsp>(),      into<BuyGoldPackageRsp>(),       into<ExchangeGoodsRsp>(),
-        into<GetActivityDetailRsp>(), into<GetActivityInfoRsp>(),      into<GetCommodityRsp>(),
-        into<GetCupInfoRsp>(),        into<GetEventNotifyRsp>(),       into<GetFriendListRsp>(),
-        into<GetGemPackageRsp>(),     into<GetGiftGivingListRsp>(),    into<GetGoldPackageRsp>(),
-        into<GetHVIPAwardInfoRsp>(),  into<GetHVIPAwardRsp>(),         into<GetOnlineRewardRsp>(),
-        into<GetQuitMsgRsp>(),        into<GetTaskInfoRsp>(),          into<GetTopListRsp>(),
-        into<GetUserInfoRsp>(),       into<GetVIPAwardInfoRsp>(),      into<GetVIPAwardRsp>(),
-        into<GetWheelListRsp>(),      into<GetWheelRunRsp>(),          into<HasOnlineRewardRsp>(),
-        into<InvitePush>(),           into<ModifyProfileRsp>(),        into<NewHandTeachOverRsp>(),
-        into<OtherMessagePush>(),     into<ReceiveActivityAwardRsp>(), into<ReceiveCupAwardRsp>(),
-        into<ReceiveTaskAwardRsp>(),  into<ReturnToTheLobbyRsp>(),     into<SendOrAcceptRsp>(),
-        into<SendSpeakerRsp>(),       into<SmsShareInitRsp>(),         into<SystemPostPush>(),
+        into<BuyCommodityRsp>(),
+        into<BuyGoldPackageRsp>(),
+        into<ExchangeGoodsRsp>(),
+        into<GetActivityDetailRsp>(),
+        into<GetActivityInfoRsp>(),
+        into<GetCommodityRsp>(),
+        into<GetCupInfoRsp>(),
+        into<GetEventNotifyRsp>(),
+        into<GetFriendListRsp>(),
+        into<GetGemPackageRsp>(),
+        into<GetGiftGivingListRsp>(),
+        into<GetGoldPackageRsp>(),
+        into<GetHVIPAwardInfoRsp>(),
+        into<GetHVIPAwardRsp>(),
+        into<GetOnlineRewardRsp>(),
+        into<GetQuitMsgRsp>(),
+        into<GetTaskInfoRsp>(),
+        into<GetTopListRsp>(),
+        into<GetUserInfoRsp>(),
+        into<GetVIPAwardInfoRsp>(),
+        into<GetVIPAwardRsp>(),
+        into<GetWheelListRsp>(),
+        into<GetWheelRunRsp>(),
+        into<HasOnlineRewardRsp>(),
+        into<InvitePush>(),
+        into<ModifyProfileRsp>(),
+        into<NewHandTeachOverRsp>(),
+        into<OtherMessagePush>(),
+        into<ReceiveActivityAwardRsp>(),
+        into<ReceiveCupAwardRsp>(),
+        into<ReceiveTaskAwardRsp>(),
+        into<ReturnToTheLobbyRsp>(),
+        into<SendOrAcceptRsp>(),
+        into<SendSpeakerRsp>(),
+        into<SmsShareInitRsp>(),
+        into<SystemPostPush>(),
         into<StatusRspMsg>(),
+        into<FeePush>(),
     };
     return all;
 }
