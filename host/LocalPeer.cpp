@@ -8,18 +8,19 @@
 #include "peer/LobbyPeer.h"
 #include "peer/LoginPeer.h"
 #include "peer/TablePeer.h"
+#include "peer/WebPeer.h"
 
 // The peer library (peer/, dravo_peer) is wired here and only here. It serves the game server's
 // side (the login connection and the game connection share its endpoint, its login side signs any
-// user in, and the table and the hall serve the connections that logged in to them) and the lobby
+// user in, and the table and the hall serve the connections that logged in to them), the lobby
 // server's answers to what the lobby asks on its way (the session, the way back from a table, the
-// red points, the gem list, the online reward). The web server keeps its fixed port on the same
-// loopback host until the peer serves it too.
+// red points, the gem list, the online reward) and the web server's (pictures, uploads, statistics).
 struct LocalPeer::Impl {
     std::unique_ptr<peer::LoginPeer> game;
     std::unique_ptr<peer::TablePeer> table;  // the poker table, on the game endpoint too
     std::unique_ptr<peer::HallPeer> hall;    // the betting hall, on the game endpoint too
     std::unique_ptr<peer::LobbyPeer> lobby;
+    std::unique_ptr<peer::WebPeer> web;
 };
 
 namespace {
@@ -83,19 +84,21 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     }));
     auto lobby = std::make_unique<peer::LobbyPeer>();
     scriptLobby(*lobby);
-    if (!game->Start() || !lobby->Start()) {
+    auto web = std::make_unique<peer::WebPeer>();
+    if (!game->Start() || !lobby->Start() || !web->Start()) {
         error = "the local test peer cannot listen on loopback";
         return false;
     }
     platform::Deployment d;
     d.setGame(kLoopback, game->port());
     d.setLobby(kLoopback, lobby->port());
-    d.setWeb(kLoopback);
+    d.setWeb(kLoopback, web->port());
     d.setKey(key);
     impl_->game = std::move(game);
     impl_->table = std::move(table);
     impl_->hall = std::move(hall);
     impl_->lobby = std::move(lobby);
+    impl_->web = std::move(web);
     out = d;
     return true;
 }
@@ -112,6 +115,10 @@ void LocalPeer::stop() {
     if (impl_->lobby) {
         impl_->lobby->Stop();
         impl_->lobby.reset();
+    }
+    if (impl_->web) {
+        impl_->web->Stop();
+        impl_->web.reset();
     }
 }
 
