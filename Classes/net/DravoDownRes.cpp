@@ -5,8 +5,8 @@
 
 #include "app/Audio.h"
 #include "app/DravoConfig.h"
-#include "lm/FrameCache.h"
 #include "lm/Files.h"
+#include "lm/FrameCache.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ DravoDownRes* s_res = nullptr;
 
 // The effects the table plays.
 const std::vector<std::string> kEffects = {
-    "game_change_desk.ogg", "game_chip_get.ogg", "game_collectchip.ogg", "game_flipcard.ogg",     "game_giveup.ogg",
+    "game_change_desk.ogg", "game_chip_get.ogg", "game_collectchip.ogg", "game_flipcard.ogg",    "game_giveup.ogg",
     "game_myturn.ogg",      "game_pass.ogg",     "game_sendcard.ogg",    "game_time_remind.ogg",
 };
 

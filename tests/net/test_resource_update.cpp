@@ -8,8 +8,8 @@
 
 #include "app/Audio.h"
 #include "app/DravoConfig.h"
-#include "lm/FrameCache.h"
 #include "lm/Files.h"
+#include "lm/FrameCache.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
 #include "net/DravoDownRes.h"
