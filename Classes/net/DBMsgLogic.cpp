@@ -50,10 +50,9 @@ DBMsgLogic::~DBMsgLogic() {
 
 void DBMsgLogic::initDBMsgLogic() {
     // An unopened store still takes the pushes: they are announced, just not kept.
-    DravoDBHelper::getInstance()->initDravoDB();
+    m_open = DravoDBHelper::getInstance()->initDravoDB();
     MsgControl* control = MsgControl::getInstance();
     for (const char* key : kPushes) control->regMsgCallback(key, this, protocol_selector(DBMsgLogic::msgNotify));
-    m_open = true;
 }
 
 void DBMsgLogic::uninitDBMsgLogic() {

@@ -25,6 +25,7 @@ public:
     void initDBMsgLogic();
     // Removes the registrations, closes the database, deletes the three table helpers.
     void uninitDBMsgLogic();
+    // Whether the database file is open.
     bool isOpen() const { return m_open; }
 
     void setObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler);

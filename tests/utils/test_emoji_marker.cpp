@@ -26,10 +26,10 @@ TEST_F(EmojiMarkerTest, OnlyATwoCharacterCodeWithAFrameIsAnEmoji) {
         {"/dravo_emoji:07", true, "", "07"},
         {"hello /dravo_emoji:07", true, "hello ", "07"},
         {"hi/dravo_emoji:ab and more", true, "hi", "ab"},
-        {"hi/dravo_emoji:0", false, "", ""},       // one character after it
-        {"hi/dravo_emoji:", false, "", ""},        // none
-        {"hi/dravo_emoji:99", false, "", ""},      // no such frame
-        {"/dravo_emoji:%s%n", false, "", ""},      // no such frame either
+        {"hi/dravo_emoji:0", false, "", ""},   // one character after it
+        {"hi/dravo_emoji:", false, "", ""},    // none
+        {"hi/dravo_emoji:99", false, "", ""},  // no such frame
+        {"/dravo_emoji:%s%n", false, "", ""},  // no such frame either
         {"plain text", false, "", ""},
         {"/dravo_emoj:07", false, "", ""},
     };
