@@ -283,6 +283,22 @@ TEST_F(MessageStoreTest, PushWithoutListOrNotJsonStoresNothing) {
     EXPECT_TRUE(observer.got.empty());
 }
 
+TEST_F(MessageStoreTest, AStoreThatCannotOpenStillAnnouncesAndFindsNothing) {
+    DBMsgLogic::desInstance();
+    lm::Files::instance().setWritablePath(dir + "/missing/folder/");
+    store = DBMsgLogic::getInstance();
+    store->initDBMsgLogic();
+    EXPECT_FALSE(store->isOpen());
+    push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + speakerItem(7, "hello", "2026-01-02 10:00:00") +
+         "]}");
+    ASSERT_EQ(observer.got.size(), 1u);
+    EXPECT_EQ(observer.got[0].content, "hello");
+    SpeakerMsgHelper::getInstance()->searchMessage();
+    EXPECT_TRUE(SpeakerMsgHelper::getInstance()->getSpeakerMsgs().empty());
+    UserMsg m;
+    EXPECT_FALSE(UserMsgHelper::getInstance()->insertMessage(m));
+}
+
 TEST_F(MessageStoreTest, UninitDropsTheRegistrations) {
     store->uninitDBMsgLogic();
     for (const char* key : {"SpeakerMessagePush", "SystemMessagePush", "UserMessagePush"})
