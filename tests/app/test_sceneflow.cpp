@@ -255,6 +255,27 @@ TEST_F(SceneFlowTest, HooksKeepTheirOwnersFromLobbyToTableAndBack) {
     EXPECT_EQ(receiver->getGameOtherMessageOwner(), nullptr);
 }
 
+// The table also holds the table settings hook, from its init to its destructor, and a
+// second table built before the first dies keeps it.
+TEST_F(SceneFlowTest, TableHoldsTheTableSettingsHookWhileItLives) {
+    startAtLogin();
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    ec()->enterDravoGame();
+    frame();
+    lm::Node* first = lm::TestKit::findByName(running(), "DravoGameLayer");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), first);
+    ec()->enterDravoGame();  // a new table scene; the old one goes a frame later
+    lm::Node* second = lm::TestKit::findByName(ec()->getGameScene(), "DravoGameLayer");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    frame();
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), second);
+    ec()->returnToLobby();
+    frame();
+    EXPECT_EQ(receiver->getGameOtherMessageOwner(), nullptr);
+}
+
 TEST_F(SceneFlowTest, PaymentHookRunsForItsOwnerOnly) {
     ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
     int first = 0, second = 0;
