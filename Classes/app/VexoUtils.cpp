@@ -23,6 +23,7 @@
 #include "state/GameData.h"
 #include "state/UserData.h"
 #include "utils/AnimatePacker.h"
+#include "utils/VoiceClip.h"
 
 namespace {
 
@@ -192,17 +193,6 @@ void VexoUtils::playRecoderData(const std::string& clip) {
     CppCallJava::getInstance()->playRecoderData(stamp.empty() ? clip : stamp);
 }
 
-std::string VexoUtils::getAudioTimeStamp(const std::string& clip) {
-    const std::string open = "timestamp:";
-    const size_t a = clip.find(open);
-    if (a == std::string::npos) return "";
-    const size_t from = a + open.size();
-    const size_t b = clip.find(",base64", from);
-    if (b == std::string::npos) return "";
-    return clip.substr(from, b - from);
-}
+std::string VexoUtils::getAudioTimeStamp(const std::string& clip) { return VoiceClip::timeStamp(clip); }
 
-std::string VexoUtils::getAudioInfo(const std::string& clip) {
-    const size_t b = clip.find(",base64");
-    return b == std::string::npos ? clip : clip.substr(0, b);
-}
+std::string VexoUtils::getAudioInfo(const std::string& clip) { return VoiceClip::info(clip); }

@@ -6,9 +6,10 @@
 
 #include "app/CppCallJava.h"
 #include "app/DravoConfig.h"
-#include "app/EventController.h"
 #include "app/ResourceLoader.h"
 #include "app/UserData.h"
+#include "lm/Scene.h"
+#include "lm/Stage.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
 #include "protocol/DecodeJson.h"
@@ -24,6 +25,12 @@ namespace {
 ComMsgReceiver* s_receiver = nullptr;
 
 const char* const kKeys[] = {"OtherMessagePush", FeePush::kType, GetGemPackageRsp::kType, "GiftingPush"};
+
+// A table, a tournament room or the hall is on the screen: their scenes go by these names.
+bool gameShowing() {
+    const lm::Scene* scene = lm::Stage::instance().getCurrentScene();
+    return scene && (scene->getName() == "GameScene" || scene->getName() == "WrcScene");
+}
 
 }  // namespace
 
@@ -139,8 +146,7 @@ void ComMsgReceiver::feePush(const cJSON* root) {
     user->setGold(push.getGold());
     const std::string text =
         TableText::fillNumbers(ResourceLoader::getInstance()->getStringByKey("charge_succ_dis"), {push.getGem()});
-    EventController* ec = EventController::getInstance();
-    if (ec->getGameScene() || ec->getWrcScene()) {
+    if (gameShowing()) {
         ComToastText::getInstance()->display(text, 22);
     } else if (ComDialog::getInstance()->display(text, 0)) {
         ComDialog::getInstance()->setDialogMenu(nullptr, 0, "com_btn3_1.png", "com_btn3_2.png", "com_text_ok.png");

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/CppCallJava.h"
 #include "app/ResourceLoader.h"
-#include "app/VexoUtils.h"
 #include "net/CCProtocol.h"
 #include "net/DravoDBHelper.h"
 #include "net/MsgControl.h"
@@ -16,6 +16,7 @@
 #include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
 #include "protocol/DecodeJson.h"
+#include "utils/VoiceClip.h"
 
 namespace {
 
@@ -130,13 +131,6 @@ void DBMsgLogic::insertSystemMsg(const cJSON* root) {
     }
 }
 
-bool DBMsgLogic::isVoiceTimeStamp(const std::string& stamp) {
-    if (stamp.empty()) return false;
-    for (char c : stamp)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 void DBMsgLogic::insertUserMsg(const cJSON* root) {
     for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
         UserMsg* m = new UserMsg();
@@ -149,14 +143,14 @@ void DBMsgLogic::insertUserMsg(const cJSON* root) {
         m->setMsgTimeStamp(DecodeJson::timetodate());
         m->setMsgIsReaded(0);
         m->setMsgIsAudio(0);
-        if (content.find(kVoiceMarker) != std::string::npos) {
+        if (VoiceClip::hasMarker(content)) {
             // Anything but digits would reach a file name on the Java side: such a clip
             // stays a text message.
-            const std::string stamp = VexoUtils::getAudioTimeStamp(content);
-            if (isVoiceTimeStamp(stamp)) {
-                VexoUtils::getInstance()->saveAudioData(content);
+            const std::string stamp = VoiceClip::timeStamp(content);
+            if (VoiceClip::isSafeTimeStamp(stamp)) {
+                CppCallJava::getInstance()->saveAudioData(content);
                 m->setAudioTimeStamp(stamp);
-                m->setMsgContent(VexoUtils::getAudioInfo(content));
+                m->setMsgContent(VoiceClip::info(content));
                 m->setMsgIsAudio(1);
                 m->setMsgTimeStamp(DecodeJson::timetodate());
             }

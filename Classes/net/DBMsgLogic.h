@@ -13,8 +13,6 @@ public:
     static constexpr const char* kSpeakerNotice = "SpeakerMessageNotice";
     static constexpr const char* kSystemNotice = "SystemMessageNotice";
     static constexpr const char* kUserNotice = "UserMessageNotice";
-    // A private message holding this is a voice clip.
-    static constexpr const char* kVoiceMarker = "data:audio/amr;timestamp:";
 
     static DBMsgLogic* getInstance();
     // Null while none was made.
@@ -37,9 +35,6 @@ public:
 
     // The handler registered with MsgControl: a CCProtocol holding a JSON text.
     void msgNotify(lm::Object* message);
-
-    // A clip's time stamp names a file on the Java side: only digits make a voice message.
-    static bool isVoiceTimeStamp(const std::string& stamp);
 
     ~DBMsgLogic() override;
 

@@ -8,8 +8,6 @@
 #include "test_lobby_requests_fixture.h"
 
 #include "app/CppCallJava.h"
-#include "app/EventController.h"
-#include "app/GameScene.h"
 #include "app/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/Scene.h"
@@ -45,7 +43,6 @@ protected:
     void TearDown() override {
         ComMsgReceiver::desInstance();
         LobbyRequestTest::TearDown();
-        if (EventController* ec = EventController::peekInstance()) ec->setGameScene(nullptr);
         UserData::desInstance();
         ResourceLoader::cleanup();
         CppCallJava::desInstance();
@@ -107,7 +104,7 @@ TEST_F(PushReceiverTest, PaymentMadeSetsMoneyShowsTheDialogCallsTheHookAndTracks
 }
 
 TEST_F(PushReceiverTest, PaymentAtATableIsAToastOfSize22) {
-    EventController::getInstance()->setGameScene(reinterpret_cast<GameScene*>(scene));
+    scene->setName("GameScene");  // a table is showing
     push(kPaid);
     EXPECT_FALSE(ComDialog::getInstance()->isShown());
     lm::Node* toast = scene->getChildByTag(ComToastText::kTag);
