@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ResourceLoader.h"
-#include "app/UserData.h"
+#include "core/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/ReleasePool.h"
 #include "net/CCProtocol.h"
 #include "net/DBMsgLogic.h"
 #include "net/MsgControl.h"
 #include "net/UrlEscape.h"
+#include "state/UserData.h"
 
 namespace {
 

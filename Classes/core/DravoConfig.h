@@ -35,7 +35,7 @@ public:
     APP_PROPERTY_REF(std::string, m_socialPictureUrl, SocialPictureUrl)
     // The analytics event tokens: a payment's revenue and a new registration.
     APP_PROPERTY_INIT(std::string, m_revenueEventToken, RevenueEventToken, "rv7k2m")
-    APP_PROPERTY_INIT(std::string, m_registerEventToken, RegisterEventToken, "rg4n8q")
+    APP_PROPERTY_INIT(std::string, m_registerEventToken, RegisterEventToken, "r3g1st")
     APP_PROPERTY(int, m_platformId, PlatformId)
     APP_PROPERTY(int, m_projectId, ProjectId)
     APP_PROPERTY(int, m_releaseMode, ReleaseMode)

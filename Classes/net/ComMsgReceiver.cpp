@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
-#include "app/ResourceLoader.h"
-#include "app/UserData.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
+#include "core/ResourceLoader.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "net/CCProtocol.h"
@@ -16,6 +15,7 @@
 #include "protocol/FeePush.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "state/UserData.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 #include "utils/TableText.h"

@@ -41,8 +41,11 @@ public:
     void clearGameOtherMessageNotify(const void* owner);
     const void* getGameOtherMessageOwner() const { return m_gameOtherMessage.owner; }
 
-    // Runs the payment-push hook, when one is set.
+    // Each runs its hook, when one is set.
     void callFeePushNotify();
+    void callGetGemNotify() { m_getGem.call(); }
+    void callOtherMessageNotify() { m_otherMessage.call(); }
+    void callGameOtherMessageNotify() { m_gameOtherMessage.call(); }
 
     // The handler registered with MsgControl: a CCProtocol holding a JSON text.
     void msgNotice(lm::Object* message);

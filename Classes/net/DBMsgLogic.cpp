@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/CppCallJava.h"
-#include "app/ResourceLoader.h"
+#include "core/CppCallJava.h"
+#include "core/ResourceLoader.h"
 #include "net/CCProtocol.h"
 #include "net/DravoDBHelper.h"
 #include "net/MsgControl.h"

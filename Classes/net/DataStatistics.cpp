@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "app/UserData.h"
+#include "state/UserData.h"
 
 namespace {
 DataStatistics* s_stats = nullptr;

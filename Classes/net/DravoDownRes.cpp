@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Audio.h"
-#include "app/DravoConfig.h"
+#include "core/Audio.h"
+#include "core/DravoConfig.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 

@@ -8,9 +8,8 @@
 #include <ctime>
 #include <vector>
 
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
-#include "app/UserData.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
 #include "lm/Journal.h"
 #include "lm/WebClient.h"
 #include "lm/WebReply.h"
@@ -21,6 +20,7 @@
 #include "net/MsgCompress.h"
 #include "net/MsgControl.h"
 #include "net/UrlEscape.h"
+#include "state/UserData.h"
 
 CCMutex _gDownMutex;
 

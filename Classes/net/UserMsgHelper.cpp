@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include "app/UserData.h"
 #include "net/DravoDBHelper.h"
 #include "net/UserMsg.h"
+#include "state/UserData.h"
 
 namespace {
 

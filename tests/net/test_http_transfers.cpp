@@ -14,9 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/CppCallJava.h"
-#include "app/DravoConfig.h"
-#include "app/UserData.h"
+#include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/MainQueue.h"
@@ -28,6 +27,7 @@
 #include "net/MsgControl.h"
 #include "peer/WebPeer.h"
 #include "platform/JavaSide.h"
+#include "state/UserData.h"
 
 namespace {
 

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CppCallJava.h"
-#include "app/ResourceLoader.h"
-#include "app/UserData.h"
-#include "app/VexoUtils.h"
+#include "core/CppCallJava.h"
+#include "core/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
@@ -24,6 +22,7 @@
 #include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
 #include "platform/JavaSide.h"
+#include "state/UserData.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "test_lobby_requests_fixture.h"
 
-#include "app/CppCallJava.h"
-#include "app/ResourceLoader.h"
+#include "core/CppCallJava.h"
+#include "core/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/Scene.h"
 #include "lm/TestKit.h"

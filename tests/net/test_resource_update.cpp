@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Audio.h"
-#include "app/DravoConfig.h"
+#include "core/Audio.h"
+#include "core/DravoConfig.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ReleasePool.h"
