@@ -9,6 +9,7 @@
 #include "app/VexoUtils.h"
 #include "core/Audio.h"
 #include "core/CppCallJava.h"
+#include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
 #include "lm/Actions.h"
@@ -69,6 +70,7 @@
 #include "utils/AnimatePacker.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
+#include "utils/EmojiMarker.h"
 #include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
@@ -160,7 +162,8 @@ LobbyLayer::~LobbyLayer() {
         store->clearObserveSpeaker(this, protocol_selector(LobbyLayer::lobbySpeakerNotice));
         store->clearObserveUserMsg(this, protocol_selector(LobbyLayer::lobbyUserNotice));
     }
-    HttpDownLoad::getInstance()->clearImageCallback(this);
+    if (HttpDownLoad* loader = HttpDownLoad::peekInstance())
+        loader->clearImageCallback(this, protocol_selector(LobbyLayer::downUserHeadRsp));
     delete m_post;
     m_layerStack.clear();
 }
@@ -177,9 +180,7 @@ bool LobbyLayer::init() {
     DBMsgLogic* store = DBMsgLogic::getInstance();
     store->setObserveSpeaker(this, protocol_selector(LobbyLayer::lobbySpeakerNotice));
     store->setObserveUserMsg(this, protocol_selector(LobbyLayer::lobbyUserNotice));
-    HttpDownLoad::getInstance()->regImageCallback(this, [this](int userId) {
-        if (static_cast<uint32_t>(userId) == UserData::getInstance()->getId()) downUserHeadRsp(nullptr);
-    });
+    HttpDownLoad::getInstance()->regImageCallback(this, protocol_selector(LobbyLayer::downUserHeadRsp));
 
     lm::KeyListener* keys = lm::KeyListener::create();
     keys->onBack = [this] { onKeyReleased(kKeyBack); };
@@ -198,7 +199,8 @@ bool LobbyLayer::init() {
         sw->lobSendMessage(session.encode());
         firstLoginLobby();
         MsgControl::getInstance()->getGemPackages();
-        if (user->getNewUser() == 1) CppCallJava::getInstance()->adjustTrackEvent(kRegisterEventToken);
+        if (user->getNewUser() == 1)
+            CppCallJava::getInstance()->adjustTrackEvent(DravoConfig::getInstance()->getRegisterEventToken());
     } else {
         MsgControl::getInstance()->returnToTheLobby(this, protocol_selector(LobbyLayer::lobMsgNotice));
         secondEntryLobby();
@@ -821,8 +823,16 @@ void LobbyLayer::initUserInfo(float) {
         MyGuiUtils::addLabel(this, lm::Vec2(142, gemY), gems, 20, kBarColor, kMiddleLeft, kTagGem, 50);
 }
 
-void LobbyLayer::downUserHeadRsp(lm::Node*) {
+void LobbyLayer::downUserHeadRsp(lm::Object* result) {
     UserData* user = UserData::getInstance();
+    // A picture notice: another user's picture (or a failure, -1) matters only when it is
+    // the social network's picture, which carries the social id as text.
+    const CCProtocol* notice = dynamic_cast<const CCProtocol*>(result);
+    std::string socialId;
+    if (notice) {
+        if (notice->getData()) socialId.assign(notice->getData(), notice->getDataLength());
+        if (static_cast<int>(notice->getCommand()) != static_cast<int>(user->getId()) && socialId.empty()) return;
+    }
     removeChildByTag(kTagHead, true);
     lm::Sprite* stencil = lm::Sprite::createWithFrameName("lob_my_head_zz.png");
     lm::Sprite* picture = nullptr;
@@ -839,12 +849,15 @@ void LobbyLayer::downUserHeadRsp(lm::Node*) {
         MyGuiUtils::addCliperSprite(this, picture, stencil, lm::Vec2(58, 53), kMiddle, kTagHead, 31);
     else
         MyGuiUtils::addImageWithFrameName(this, "lobby_head_0.png", lm::Vec2(58, 53), kMiddle, 31, kTagHead);
+    if (user->getLoginType() == 1 && !socialId.empty() && socialId == user->getFBID())
+        HttpDownLoad::getInstance()->httpUploadUserImageReq(static_cast<int>(user->getId()));
 }
 
 void LobbyLayer::updateUserHead(float) {
     UserData* user = UserData::getInstance();
     if (user->getFBID().empty() || user->getisGetFBChange()) return;
     unschedule(kHeadTimer);
+    HttpDownLoad::getInstance()->httpRequestFBAvatar(user->getFBID());
     user->setisGetFBChange(true);
 }
 
@@ -1330,7 +1343,7 @@ void LobbyLayer::initSpeakerView() {
         const SpeakerMsg* m = *it;
         const std::string line = m->getSenderName() + ":" + m->getMsgContent();
         lm::Node* node = getFormatEmojStr(m->getMsgContry(), line, 20, speakerColor(m->getMsgClass()),
-                                          m->getMsgContent().find(kEmojiMarker) == std::string::npos ? 448 : 0);
+                                          m->getMsgContent().find(EmojiMarker::kMarker) == std::string::npos ? 448 : 0);
         if (!node) continue;
         node->setAnchorPoint(kBottomLeft);
         node->setPosition(0, y);
@@ -1386,34 +1399,29 @@ void LobbyLayer::labelAction(const std::string& line, int msgClass, const std::s
 
 lm::Node* LobbyLayer::getFormatEmojStr(const std::string& country, const std::string& line, float fontSize,
                                        const lm::Color3& color, float maxWidth) {
-    const std::string marker = kEmojiMarker;
-    const size_t at = line.find(marker);
     // A marker needs its two-character code after it, and a frame for the code; else the
     // text shows as it is.
-    std::string code;
-    lm::Sprite* emoji = nullptr;
-    if (at != std::string::npos && line.size() >= at + marker.size() + 2) {
-        code = line.substr(at + marker.size(), 2);
-        emoji = lm::Sprite::createWithFrameName("chat_emoji_" + code + ".png");
-    }
+    std::string prefix, code;
+    lm::Sprite* emoji =
+        EmojiMarker::find(line, prefix, code) ? lm::Sprite::createWithFrameName(EmojiMarker::frameName(code)) : nullptr;
     lm::Node* box = lm::Node::create();
     if (emoji) {
         const float h = emoji->getContentSize().height;
         if (h > 0) emoji->setScale(30.f / h);
         const float ew = emoji->getContentSize().width * emoji->getScale();
         emoji->setAnchorPoint(kMiddleLeft);
-        if (at == 0) {
+        if (prefix.empty()) {
             emoji->setPosition(0, 15);
             box->addChild(emoji, 1);
             box->setContentSize(lm::Size(ew, 30));
             return box;
         }
-        lm::Label* prefix = lm::Label::create(line.substr(0, at), MyGuiUtils::kDefaultFont, fontSize);
-        prefix->setColor(color);
-        prefix->setAnchorPoint(kBottomLeft);
-        prefix->setPosition(0, 0);
-        box->addChild(prefix, 1);
-        const lm::Size ls = prefix->getContentSize();
+        lm::Label* before = lm::Label::create(prefix, MyGuiUtils::kDefaultFont, fontSize);
+        before->setColor(color);
+        before->setAnchorPoint(kBottomLeft);
+        before->setPosition(0, 0);
+        box->addChild(before, 1);
+        const lm::Size ls = before->getContentSize();
         lm::Sprite* flag =
             MyGuiUtils::addContryImage(box, country, lm::Vec2(ls.width, ls.height / 2), kMiddleLeft, 1, -1);
         const float fw = flag ? flag->getContentSize().width : 0;

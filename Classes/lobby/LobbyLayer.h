@@ -102,8 +102,6 @@ public:
     static constexpr int kKeyBack = 6;
     // The binary command registered with the pushes (nothing answers it here).
     static constexpr int kCmdLobbyNotice = 1109;
-    // Sent once for a newly registered user.
-    static constexpr const char* kRegisterEventToken = "r3g1st";
 
     static LobbyLayer* create();
     // The live hub, null when there is none (or it is being destroyed).
@@ -152,7 +150,8 @@ public:
     void lobFeePush(lm::Object* sender);
     void lobOtherMessagePush(lm::Object* sender);
     void initUserInfo(float dt);
-    void downUserHeadRsp(lm::Node* result);
+    // Also the "httpImageDownRsp" callback; null redraws the own picture.
+    void downUserHeadRsp(lm::Object* result);
     void startRefreshPic();
     void lobbyOnlineRewardClaim(lm::Object* sender);
     void bigwheelWinLobbyDis(int gold);
@@ -178,7 +177,6 @@ public:
     static lm::Node* getFormatEmojStr(const std::string& country, const std::string& text, float fontSize,
                                       const lm::Color3& color, float maxWidth);
     static lm::Color3 speakerColor(int msgClass);
-    static constexpr const char* kEmojiMarker = "/dravo_emoji:";
 
     bool getRewardPending() const { return m_rewardPending; }
     SystemPostPush* getSystemPost() const { return m_post; }

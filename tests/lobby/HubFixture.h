@@ -14,13 +14,14 @@
 #include "lobby/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "peer/LobbyPeer.h"
+#include "peer/WebPeer.h"
 #include "protocol/OtherMessagePush.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 #include "utils/WaitingLayer.h"
 
-// The services up as at launch, a signed-in user, and the lobby server of the test peer on
-// loopback. The hub goes on a plain scene; pushes and replies are fed through the real
+// The services up as at launch, a signed-in user, and the lobby and web servers of the test
+// peer on loopback. The hub goes on a plain scene; pushes and replies are fed through the real
 // dispatcher, and the clock is manual.
 struct HubTest : AppTest {
     static constexpr unsigned kUserId = 5001;
@@ -34,11 +35,12 @@ struct HubTest : AppTest {
         });
         Script(lobby);
         ASSERT_TRUE(lobby.Start());
+        ASSERT_TRUE(web.Start());
         saved = platform::Deployment::current();
         platform::Deployment d;
         d.setGame("127.0.0.1", 1);
         d.setLobby("127.0.0.1", lobby.port());
-        d.setWeb("127.0.0.1");
+        d.setWeb("127.0.0.1", web.port());
         d.setKey("HubTest-key-0000000000000000");
         platform::Deployment::setCurrent(d);
         VexoUtils::getInstance()->dravoAppInit();
@@ -56,6 +58,7 @@ struct HubTest : AppTest {
         if (VexoUtils* v = VexoUtils::getInstance()) v->dravoAppRelease();
         lm::Stage::instance().reset();
         lobby.Stop();
+        web.Stop();
         platform::Deployment::setCurrent(saved);
         AppTest::TearDown();
     }
@@ -77,8 +80,11 @@ struct HubTest : AppTest {
         const cJSON* type = root ? cJSON_GetObjectItemCaseSensitive(root, "type") : nullptr;
         const std::string key = cJSON_IsString(type) ? type->valuestring : "";
         cJSON_Delete(root);
-        MsgControl::getInstance()->dispatchProtocol(
-            new CCProtocol(CCProtocol::kJson, key, json.data(), static_cast<unsigned>(json.size())));
+        // What the network queued before (the services' own replies and pushes) goes first,
+        // without moving the clock, so this one is handed out at the next tick.
+        MsgControl* mc = MsgControl::getInstance();
+        while (mc->queuedJson() > 0) mc->controlDispatcher(0);
+        mc->dispatchProtocol(new CCProtocol(CCProtocol::kJson, key, json.data(), static_cast<unsigned>(json.size())));
         lm::TestKit::advance(0.1);
     }
 
@@ -133,6 +139,7 @@ struct HubTest : AppTest {
     lm::Node* menuItem(int tag) const { return lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagMenu, tag}); }
 
     peer::LobbyPeer lobby;
+    peer::WebPeer web;
     platform::Deployment saved;
     lm::Scene* scene = nullptr;
     LobbyLayer* hub = nullptr;

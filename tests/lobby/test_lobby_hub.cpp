@@ -244,8 +244,10 @@ TEST_F(LobbyHub, TheQuitDialogPostsTheStatisticsAndItsButtonQuits) {
     hub->onKeyReleased(LobbyLayer::kKeyBack);
     lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
     ASSERT_NE(quit, nullptr);
-    EXPECT_EQ(HttpDownLoad::getInstance()->getStatisticsPosts(), 1);
     EXPECT_TRUE(DataStatistics::getInstance()->getAllDataStatistics().empty());
+    ASSERT_TRUE(runUntil([&] { return !web.Statistics().empty(); }));
+    ASSERT_EQ(web.Statistics().size(), 1u);
+    EXPECT_NE(web.Statistics()[0].find(R"("name":"lbtn_2")"), std::string::npos) << web.Statistics()[0];
     lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(lm::TestKit::tapNode(button));
