@@ -48,6 +48,7 @@
 #include "net/ComMsgReceiver.h"
 #include "net/DBMsgLogic.h"
 #include "net/DataStatistics.h"
+#include "net/DravoDownRes.h"
 #include "net/HttpDownLoad.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
@@ -191,6 +192,7 @@ bool LobbyLayer::init() {
     schedule([this](float dt) { lobbyStatusUpdate(dt); }, 5.0f, kStatusTimer);
 
     if (user->getFirstLobby()) {
+        DravoDownRes::getInstance()->downResFinish();
         user->setHasNotice(false);
         SocketWrapper* sw = SocketWrapper::getInstance();
         sw->lobConnect();

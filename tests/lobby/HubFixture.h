@@ -13,6 +13,7 @@
 #include "lm/TestKit.h"
 #include "lobby/LobbyLayer.h"
 #include "net/CCProtocol.h"
+#include "net/DravoDownRes.h"
 #include "peer/LobbyPeer.h"
 #include "peer/WebPeer.h"
 #include "protocol/OtherMessagePush.h"
@@ -56,6 +57,7 @@ struct HubTest : AppTest {
     }
     void TearDown() override {
         if (VexoUtils* v = VexoUtils::getInstance()) v->dravoAppRelease();
+        DravoDownRes::desInstance();
         lm::Stage::instance().reset();
         lobby.Stop();
         web.Stop();
@@ -80,12 +82,16 @@ struct HubTest : AppTest {
         const cJSON* type = root ? cJSON_GetObjectItemCaseSensitive(root, "type") : nullptr;
         const std::string key = cJSON_IsString(type) ? type->valuestring : "";
         cJSON_Delete(root);
-        // What the network queued before (the services' own replies and pushes) goes first,
-        // without moving the clock, so this one is handed out at the next tick.
+        handOutQueued();
+        MsgControl::getInstance()->dispatchProtocol(
+            new CCProtocol(CCProtocol::kJson, key, json.data(), static_cast<unsigned>(json.size())));
+        lm::TestKit::advance(0.1);
+    }
+    // What the network queued already (the services' own replies and pushes) is handed out
+    // without moving the clock, so that a message queued next goes at the next tick.
+    static void handOutQueued() {
         MsgControl* mc = MsgControl::getInstance();
         while (mc->queuedJson() > 0) mc->controlDispatcher(0);
-        mc->dispatchProtocol(new CCProtocol(CCProtocol::kJson, key, json.data(), static_cast<unsigned>(json.size())));
-        lm::TestKit::advance(0.1);
     }
 
     // Frames with a short real pause each, so loopback traffic comes in while the clock moves.

@@ -5,7 +5,9 @@
 #include "HubFixture.h"
 #include "app/GameScene.h"
 #include "app/WrcScene.h"
+#include "core/Audio.h"
 #include "features/FeatureStandIn.h"
+#include "lm/FrameCache.h"
 #include "lm/MenuItem.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RankLayer.h"
@@ -40,6 +42,13 @@ TEST_F(LobbyHub, FirstEntrySendsOneSessionRequestAndTheReplyOpensTheSession) {
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGold)), "123,456");
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGem)), "7,890");
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagName)), "Ann");
+    // The lobby's extras: the sounds preloaded and the sheets added (those the package holds).
+    ASSERT_NE(DravoDownRes::peekInstance(), nullptr);
+    EXPECT_TRUE(DravoDownRes::peekInstance()->isFinished());
+    for (const char* sheet : {"game_cup.plist", "game_cup_icon.plist", "shopItemImages.plist"})  // packaged
+        EXPECT_TRUE(lm::FrameCache::instance().hasFramesFrom(sheet)) << sheet;
+    Audio::getInstance()->waitPreload();
+    EXPECT_TRUE(Audio::getInstance()->isEffectsLoaded());
 }
 
 TEST_F(LobbyHub, ReturnEntrySendsTheReturnRequestAndShowsTheStoredNotice) {
@@ -49,6 +58,7 @@ TEST_F(LobbyHub, ReturnEntrySendsTheReturnRequestAndShowsTheStoredNotice) {
     runUntil([] { return false; }, 1);
     EXPECT_EQ(requestCount("returnToTheLobbyReq"), 1u);
     EXPECT_EQ(requestCount("initSessionReq"), 0u);
+    EXPECT_EQ(DravoDownRes::peekInstance(), nullptr);  // loaded at the first entry only
     // Everything in place at once, and the notice button instead of the card.
     EXPECT_NE(menuItem(LobbyLayer::kMenuShop), nullptr);
     EXPECT_NE(hub->getChildByTag(LobbyLayer::kTagNoticeMenu), nullptr);

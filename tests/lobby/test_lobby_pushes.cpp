@@ -6,6 +6,7 @@
 #include "app/NativeCallbacks.h"
 #include "lm/BitmapLabel.h"
 #include "lm/EditBox.h"
+#include "lm/FrameCache.h"
 #include "lm/Label.h"
 #include "lobby/BigWheelLayer.h"
 #include "lobby/ChatLayer.h"
@@ -15,6 +16,7 @@
 #include "lobby/NoticeLayer.h"
 #include "lobby/RewardLayer.h"
 #include "lobby/ShopLayer.h"
+#include "net/HttpDownLoad.h"
 #include "net/SpeakerMsg.h"
 #include "net/SpeakerMsgHelper.h"
 #include "net/UserMsg.h"
@@ -33,6 +35,7 @@ struct LobbyPushes : HubTest {
     std::string shown(int tag) const { return lm::TestKit::textOf(hub->getChildByTag(tag)); }
     // A local notice of the store, as it announces a stored message.
     static void announce(const std::string& key, lm::Object* message, CCProtocol::ClassType type) {
+        handOutQueued();
         MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, key, message, type));
         lm::TestKit::advance(0.1);
     }
@@ -483,6 +486,44 @@ TEST_F(LobbyPushes, AnUploadedPictureReachesTheLiveHubOnly) {
     NativeCallbacks::instance().onPictureUploaded(true);  // nobody to reach
     EXPECT_EQ(UserData::getInstance()->getSysFaceID(), 3);
     EXPECT_EQ(MsgControl::getInstance()->callbackCount("modifyProfileRsp"), 0u);
+}
+
+// A picture notice redraws the own head only for the own id or the social network's picture;
+// once the social picture of a social login arrives, the own picture is uploaded.
+TEST_F(LobbyPushes, PictureNoticesRedrawTheOwnHeadAndTheSocialPictureIsUploaded) {
+    web.SetPicture("social/fb77/picture", "SOCIAL-PICTURE", 1767225600);
+    UserData* user = UserData::getInstance();
+    user->setLoginType(1);
+    user->setisGetFBChange(false);
+    ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("game_play_1.plist"));  // the built-in heads
+    ASSERT_NE(enter(false), nullptr);
+    lm::TestKit::advance(0.2);  // the user bar
+    lm::Node* head = hub->getChildByTag(LobbyLayer::kTagHead);
+    ASSERT_NE(head, nullptr);
+    for (int other : {777, -1}) {
+        CCProtocol notice(CCProtocol::kJson, HttpDownLoad::kNotice, other);
+        MsgControl::getInstance()->handoutProtocol(HttpDownLoad::kNotice, &notice);
+        EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagHead), head) << other;
+    }
+    lm::TestKit::advance(0.2);  // no social id yet: nothing asked
+    EXPECT_TRUE(web.Received().empty());
+    user->setFBID("fb77");
+    auto sent = [&](const std::string& method, const std::string& prefix) {
+        for (const peer::WebPeer::Request& r : web.Received())
+            if (r.method == method && r.path.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(runUntil([&] { return sent("POST", "/dravo-img-up/fm/"); }));
+    EXPECT_TRUE(sent("GET", "/social/fb77/picture"));
+    EXPECT_NE(hub->getChildByTag(LobbyLayer::kTagHead), head);  // redrawn from the social picture
+    EXPECT_TRUE(user->getisGetFBChange());
+    for (const peer::WebPeer::Request& r : web.Received())
+        if (r.method == "POST") EXPECT_EQ(r.body, "SOCIAL-PICTURE");
+    lm::TestKit::advance(1.0);
+    size_t socialAsks = 0;
+    for (const peer::WebPeer::Request& r : web.Received()) socialAsks += r.path.rfind("/social/", 0) == 0;
+    EXPECT_EQ(socialAsks, 1u);  // asked once
+    lm::FrameCache::instance().removeFramesFromFile("game_play_1.plist");
 }
 
 // ---- the loudspeaker line ---------------------------------------------------------------------
