@@ -33,6 +33,11 @@ DBMsgLogic* store() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    store();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DBMsgLogic* logic = store();
     const std::string text(reinterpret_cast<const char*>(data), size);
