@@ -408,7 +408,9 @@ TEST_F(WrcLayer, TheChargeButtonOfTheLoginFailureOpensATouchableShop) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getTab(), 0);
     EXPECT_EQ(stack(), (std::vector<int>{111}));
-    EXPECT_EQ(DataStatistics::getInstance()->getPayEnterCounts(), (std::vector<int>{2}));
+    const std::vector<StatisticsInfos>& entries = DataStatistics::getInstance()->getPayEnterList();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "epay_2");
     // The circle that would swallow the shop's touches is gone.
     EXPECT_FALSE(m_layer->isLoadingShown());
     EXPECT_FALSE(m_layer->getLoadingMode());

@@ -23,6 +23,7 @@
 #include "net/UserMsgHelper.h"
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
+#include "support/TestAssets.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ protected:
         dir = pattern;
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::Files::instance().setSearchPaths({});
         lm::Files::instance().setWritablePath(dir + "/");
         platform::JavaSide::instance().reset();

@@ -15,6 +15,7 @@
 #include "net/ComMsgReceiver.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "support/TestAssets.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 
@@ -28,8 +29,7 @@ class PushReceiverTest : public LobbyRequestTest {
 protected:
     void SetUp() override {
         lm::Stage::instance().reset();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::Files::instance().setSearchPaths({});
         ResourceLoader::getInstance()->loadStringResource("strings.xml");
         scene = lm::Scene::create();

@@ -14,6 +14,7 @@
 #include "lm/Stage.h"
 #include "net/DravoDownRes.h"
 #include "peer/WebPeer.h"
+#include "support/TestAssets.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ protected:
         dir = pattern;
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().setResourceRoot(assets ? assets : "assets");
+        lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::Files::instance().setSearchPaths({});
         lm::Files::instance().setWritablePath(dir + "/");
         lm::FrameCache::instance().removeAllFrames();
