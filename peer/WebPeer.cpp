@@ -43,7 +43,12 @@ void WebPeer::SetReply(const std::string& path, int status, const std::string& b
 
 std::vector<WebPeer::Request> WebPeer::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    return std::vector<Request>(m_received.begin(), m_received.end());
+}
+
+size_t WebPeer::ReceivedCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_receivedCount;
 }
 
 std::vector<std::string> WebPeer::Statistics() const {
@@ -69,6 +74,8 @@ bool WebPeer::Start() {
         r.body = req.body;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back(std::move(r));
+        ++m_receivedCount;
+        if (m_received.size() > kKept) m_received.pop_front();
     };
     // Pictures, by the path after the prefix.
     auto serve = [this, keep](const std::string& prefix) {

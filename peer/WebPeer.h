@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,7 +39,10 @@ public:
     // or 200 with an empty body.
     void SetReply(const std::string& path, int status, const std::string& body);
 
+    // The last kKept requests, so a long run stays flat; the count covers the whole run.
+    static constexpr size_t kKept = 512;
     std::vector<Request> Received() const;
+    size_t ReceivedCount() const;
     // The statistics posts, inflated; a post that does not inflate reads "".
     std::vector<std::string> Statistics() const;
 
@@ -63,7 +67,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Picture> m_pictures;
     std::map<std::string, Fixed> m_fixed;
-    std::vector<Request> m_received;
+    std::deque<Request> m_received;
+    size_t m_receivedCount = 0;
 };
 
 }  // namespace peer
