@@ -8,6 +8,11 @@ namespace peer {
 namespace {
 
 constexpr int kAreas = HallRecords::kAreas;
+constexpr int64_t kInt32Max = 2147483647;
+
+int32_t Cap32(int64_t v) {
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, -kInt32Max), kInt32Max));
+}
 
 }  // namespace
 
@@ -22,9 +27,9 @@ struct HallPeer::Visit {
     bool playing = false;
     size_t round = 0;
     size_t recordIndex = 0;
-    int64_t gold = 0;
     int32_t gems = 0;
-    Areas totals{};
+    bool betThisRound = false;
+    Areas totals{};  // the bots'
     Areas myBets{};
     std::vector<uint8_t> winners;
     std::vector<Frame> pending;  // logins read during a pause, handled after the play
@@ -86,8 +91,11 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale) {
         std::lock_guard<std::mutex> lock(issued->mutex);
         return issued->key;
     });
-    SetScript([issued, bettingMs, resultMs](const HallRequests::Request&) {
+    const int pushMs = static_cast<int>(1000 / timeScale);
+    SetScript([issued, bettingMs, resultMs, pushMs](const HallRequests::Request&) {
         HallScript s = HallScript::Endless(bettingMs, resultMs);
+        s.pushSpace = 1;
+        s.pushMs = pushMs;
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;
@@ -175,6 +183,37 @@ bool HallPeer::WaitRounds(size_t count, int timeoutMs) const {
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_roundsFinished >= count; });
 }
 
+int64_t HallPeer::Gold(int32_t userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_accounts.find(userId);
+    return it == m_accounts.end() ? 0 : it->second;
+}
+
+int64_t HallPeer::Bank() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bank;
+}
+
+int64_t HallPeer::Issued() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_issuedGold;
+}
+
+int64_t& HallPeer::Account(Visit& v) {
+    auto it = m_accounts.find(v.script.myUserId);
+    if (it == m_accounts.end()) {
+        it = m_accounts.emplace(v.script.myUserId, v.script.gold).first;
+        m_issuedGold += v.script.gold;
+    }
+    return it->second;
+}
+
+HallPeer::Areas HallPeer::AllTotals(const Visit& v) const {
+    Areas all{};
+    for (int a = 0; a < kAreas; ++a) all[a] = Cap32(static_cast<int64_t>(v.totals[a]) + v.myBets[a]);
+    return all;
+}
+
 void HallPeer::Problem(const std::string& what) {
     m_problems.push_back(what);
     m_changed.notify_all();
@@ -237,7 +276,7 @@ void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame&
             Send(v, HallRecords::R_ONLINE_NUM, HallRecords::OnlineNum(12));
             break;
         case 370: {
-            Bytes users = HallRecords::User(v.script.myUserId, "me", 0, 0, v.gold);
+            Bytes users = HallRecords::User(v.script.myUserId, "me", 0, 0, Account(v));
             const Bytes bot = HallRecords::User(900, "bot", 1, 3, 250000);
             users.insert(users.end(), bot.begin(), bot.end());
             Send(v, HallRecords::R_USER_LIST_START, {});
@@ -275,13 +314,12 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
     v.loggedIn = true;
     v.script = m_script(login);
     v.sessionKey = login.sessionKey;
-    v.gold = v.script.gold;
     v.gems = v.script.gems;
     if (v.script.loginFailCode != 0) {
         Send(v, HallRecords::R_LOGIN_FAILED, HallRecords::Code(v.script.loginFailCode));
         return false;
     }
-    Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, v.gold));
+    Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, Account(v)));
     if (v.script.otherGameKind != 0) {
         // The user is known, and plays elsewhere: the visit goes no further.
         Send(v, HallRecords::R_USER_IN_OTHER_GAME,
@@ -290,8 +328,7 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
     }
     Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, 1000));
     Send(v, HallRecords::R_GAME_CONFIG,
-         HallRecords::GameConfig({100, 1000, 5000, 10000, 50000},
-                                 Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}));
+         HallRecords::GameConfig(v.script.chips, v.script.kinds, v.script.ratios, v.script.limits));
     if (v.script.joinInResult) {
         // The round the user walks into is being settled: its end comes before the login ends.
         const HallScript::Round& r = v.script.resultRound;
@@ -312,25 +349,35 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
 }
 
 void HallPeer::OnBet(Visit& v, const HallRequests::Request& bet) {
-    if (!bet.ok()) return;
+    if (!bet.ok()) return;  // the layout check named it (a negative bet, no bet)
     if (!v.betting) {
         Problem("bet request while betting is closed");
         return;
     }
+    if (v.betThisRound) {
+        Problem("a second bet request in one round");
+        return;
+    }
     int64_t sum = 0;
-    for (int a = 0; a < kAreas; ++a) sum += bet.ints[a];
-    if (sum > v.gold) {
+    for (int a = 0; a < kAreas; ++a) {
+        // The limit as the client compares it: unsigned, so -1 is no limit.
+        if (static_cast<uint32_t>(bet.ints[a]) > static_cast<uint32_t>(v.script.limits[a])) {
+            Problem("bet request above the limit of area " + std::to_string(a));
+            return;
+        }
+        sum += bet.ints[a];
+    }
+    int64_t& gold = Account(v);
+    if (sum > gold) {
         Problem("bet request above the user's gold");
         return;
     }
-    Areas totals{};
-    for (int a = 0; a < kAreas; ++a) {
-        v.myBets[a] += bet.ints[a];
-        totals[a] = v.totals[a] + v.myBets[a];
-    }
-    v.gold -= sum;
+    v.betThisRound = true;
+    for (int a = 0; a < kAreas; ++a) v.myBets[a] = bet.ints[a];
+    gold -= sum;
+    m_bank += sum;
     if (RoundRecord* record = RoundRecordAt(v.recordIndex)) record->myBets = v.myBets;
-    Send(v, HallRecords::R_XZ_RESULT, HallRecords::XZResult(totals, v.myBets, v.gold));
+    Send(v, HallRecords::R_XZ_RESULT, HallRecords::XZResult(AllTotals(v), v.myBets, gold));
 }
 
 void HallPeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
@@ -359,48 +406,76 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
     HallScript::Round round;
     while (!m_bStop && !v.left && v.script.RoundAt(v.round, round)) {
         v.myBets = Areas{};
-        v.totals = Areas{};
-        for (int a = 0; a < kAreas; ++a) v.totals[a] = round.totals[a];
+        v.betThisRound = false;
         v.recordIndex = m_roundsStarted++;
         RoundRecord record;
         record.index = v.round;
+        record.goldBefore = Account(v);
         m_rounds.push_back(record);
         if (m_rounds.size() > kKept) m_rounds.pop_front();
+        // The bots bet in shares, one share each push interval; a user who
+        // joins late finds the first share placed.
+        const int pushes = v.script.pushMs > 0 ? std::max(1, v.script.bettingMs / v.script.pushMs) : 1;
+        const bool late = !(v.script.length - v.script.clock <= 4);
+        int k = late ? (pushes > 1 ? 1 : pushes) : 0;
+        v.totals = HallScript::BotsAt(round, k, pushes);
         v.betting = true;
         Send(v, HallRecords::R_GAME_DATA,
-             HallRecords::RoundData(1, v.script.clock, v.script.length, 2, HallScript::StartCards(round), v.totals, 0));
-        Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(v.totals));
-        Pause(lock, v, v.script.bettingMs);
+             HallRecords::RoundData(1, v.script.clock, v.script.length, v.script.pushSpace,
+                                    HallScript::StartCards(round), AllTotals(v), 0));
+        if (v.script.pushMs <= 0) {
+            v.totals = HallScript::BotsAt(round, pushes, pushes);
+            Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(AllTotals(v)));
+            Pause(lock, v, v.script.bettingMs);
+        } else {
+            int waited = 0;
+            while (k < pushes && !m_bStop && !v.left) {
+                Pause(lock, v, v.script.pushMs);
+                waited += v.script.pushMs;
+                if (m_bStop || v.left) break;
+                v.totals = HallScript::BotsAt(round, ++k, pushes);
+                Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(AllTotals(v)));
+            }
+            Pause(lock, v, v.script.bettingMs - waited);
+        }
         v.betting = false;
         if (m_bStop || v.left) break;
         Send(v, HallRecords::R_XZ_PAUSE, {});
-        Areas all{};
-        for (int a = 0; a < kAreas; ++a) all[a] = v.totals[a] + v.myBets[a];
         const HallRecords::Hands hands = HallScript::Judge(round.cards);
-        Send(v, HallRecords::R_GAME_DATA, HallRecords::RoundEnd(15, 15, 2, round.cards, all, hands));
+        Send(v, HallRecords::R_GAME_DATA,
+             HallRecords::RoundEnd(15, 15, v.script.pushSpace, round.cards, AllTotals(v), hands));
         Areas mine{};
-        int32_t myWin = 0;
-        const int winning = HallScript::WinningArea(hands.winner);
+        std::array<float, kAreas> outcomes{};
+        int64_t back = 0;
+        int64_t& gold = Account(v);
         for (int a = 0; a < kAreas; ++a) {
-            if (v.myBets[a] == 0) continue;
-            if (a == winning) {
-                mine[a] = v.myBets[a] * HallScript::Ratio(a);
-                v.gold += v.myBets[a] + mine[a];
+            const bool won = v.script.Wins(round, hands.winner, a);
+            outcomes[a] = won ? (v.script.ratios[a] > 0 ? v.script.ratios[a] : 1.0f) : -1.0f;
+            if (v.myBets[a] <= 0) continue;
+            if (won) {
+                // The record holds 32 bits: what comes back is capped there, and so is what is paid.
+                const int64_t ret = std::min<int64_t>(v.script.Return(a, v.myBets[a]), kInt32Max - back);
+                mine[a] = Cap32(ret);
+                back += ret;
             } else {
                 mine[a] = -v.myBets[a];
             }
-            myWin += mine[a];
         }
+        gold += back;
+        m_bank -= back;
+        const int32_t myWin = Cap32(back);
         // The biggest winner: the user when no one else won more, else the best of the others.
         HallScript::Winner big = round.other;
         if (myWin > 0 && myWin > big.win) big = HallScript::Winner{v.script.myUserId, "me", 0, 0, myWin};
         Send(v, HallRecords::R_GAME_RESULT,
-             HallRecords::RoundResult(mine, myWin, big.userId, big.gender, big.faceId, big.name, big.win));
-        Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, v.gold));
+             HallRecords::RoundResult(outcomes, mine, myWin, big.userId, big.gender, big.faceId, big.name, big.win));
+        Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
         v.winners.push_back(hands.winner);
-        if (RoundRecord* record = RoundRecordAt(v.recordIndex)) {
-            record->myWin = myWin;
-            record->finished = true;
+        if (RoundRecord* done = RoundRecordAt(v.recordIndex)) {
+            done->myResults = mine;
+            done->myWin = myWin;
+            done->goldAfter = gold;
+            done->finished = true;
         }
         ++m_roundsFinished;
         m_changed.notify_all();

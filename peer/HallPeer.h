@@ -24,9 +24,12 @@ namespace peer {
 // hall login starts a visit played from a HallScript: 303, 304, 400, 305
 // (with the key-switch byte set the frames after it go out under the session
 // key), then the rounds. Every request is checked against its layout and
-// kept; 100 is answered with an empty body, 420 by 421 while betting is open,
-// 410, 360, 370 and 361 by their records, and 321 by 101 (room closed)
-// before the connection is closed.
+// kept; 100 is answered with an empty body, 420 by 421 (once a round, while
+// betting is open, each area within its limit and the sum within the user's
+// gold; otherwise a problem is recorded and nothing answered), 410, 360, 370
+// and 361 by their records, and 321 by 101 (room closed) before the
+// connection is closed. Each user's gold is an account kept across visits;
+// rounds are settled by the script's payout rule and end with 320.
 //
 // Handlers run on the connection's thread of the FramePeer; the readers may
 // be called from any thread. Stop() before the FramePeer stops.
@@ -41,7 +44,10 @@ public:
     struct RoundRecord {
         size_t index = 0;
         Areas myBets{};
-        int32_t myWin = 0;
+        Areas myResults{};       // as 404 gave them
+        int32_t myWin = 0;       // what came back
+        int64_t goldBefore = 0;  // the account at the round start
+        int64_t goldAfter = 0;   // and as 320 gave it
         bool finished = false;
     };
     using Script = std::function<HallScript(const HallRequests::Request& login)>;
@@ -82,6 +88,12 @@ public:
     size_t RequestCount(uint32_t command) const;
     size_t SentCount() const;
     size_t RoundsFinished() const;
+    // The account of a user (the script's gold before its first visit).
+    int64_t Gold(int32_t userId) const;
+    // What the bank holds of the bets; the accounts and the bank together
+    // always hold the gold the accounts started with (Issued).
+    int64_t Bank() const;
+    int64_t Issued() const;
 
     bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
     bool WaitRounds(size_t count, int timeoutMs = 3000) const;
@@ -96,6 +108,8 @@ private:
     void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Problem(const std::string& what);
+    int64_t& Account(Visit& v);
+    Areas AllTotals(const Visit& v) const;
     void Keep(const HallRequests::Request& request);
     void Keep(Sent sent);
     // The kept record of the round started as the index-th of the run, or null.
@@ -117,6 +131,9 @@ private:
     std::deque<RoundRecord> m_rounds;
     size_t m_roundsStarted = 0;
     size_t m_roundsFinished = 0;
+    std::map<int32_t, int64_t> m_accounts;
+    int64_t m_bank = 0;
+    int64_t m_issuedGold = 0;
 };
 
 }  // namespace peer

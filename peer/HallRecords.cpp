@@ -21,6 +21,13 @@ void PutI64(Bytes& b, size_t off, int64_t v) {
     for (int i = 0; i < 8; ++i) b.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
 }
 
+void PutF32(Bytes& b, size_t off, float v) {
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof v, "float is 32-bit");
+    std::memcpy(&bits, &v, sizeof bits);
+    PutI32(b, off, static_cast<int32_t>(bits));
+}
+
 // At most size - 1 bytes, so the field always ends in a zero.
 void PutText(Bytes& b, size_t off, size_t size, const std::string& s) {
     const size_t n = s.size() < size - 1 ? s.size() : size - 1;
@@ -171,15 +178,22 @@ Bytes HallRecords::InviteMe(int32_t gameId, int32_t inviterId, int32_t invitedId
 }
 
 Bytes HallRecords::GameConfig(const std::array<int32_t, 5>& chips, const Areas& maxBets) {
+    std::array<uint16_t, kAreas> kinds{};
+    std::array<float, kAreas> ratios{};
+    for (int i = 0; i < kAreas; ++i) {
+        kinds[i] = static_cast<uint16_t>(i + 1);
+        ratios[i] = i == 1 ? 8.0f : 1.0f;
+    }
+    return GameConfig(chips, kinds, ratios, maxBets);
+}
+
+Bytes HallRecords::GameConfig(const std::array<int32_t, 5>& chips, const std::array<uint16_t, kAreas>& kinds,
+                              const std::array<float, kAreas>& ratios, const Areas& maxBets) {
     Bytes b(118, 0);
     for (int i = 0; i < 5; ++i) PutI32(b, 4 * i, chips[i]);
     for (int i = 0; i < kAreas; ++i) {
-        PutU16(b, 20 + 2 * i, static_cast<uint16_t>(i + 1));
-        const float ratio = i == 1 ? 8.0f : 1.0f;
-        uint32_t bits = 0;
-        static_assert(sizeof bits == sizeof ratio, "float is 32-bit");
-        std::memcpy(&bits, &ratio, sizeof bits);
-        PutI32(b, 34 + 4 * i, static_cast<int32_t>(bits));
+        PutU16(b, 20 + 2 * i, kinds[i]);
+        PutF32(b, 34 + 4 * i, ratios[i]);
         PutI32(b, 90 + 4 * i, maxBets[i]);
     }
     return b;
@@ -238,12 +252,17 @@ Bytes HallRecords::RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinn
 
 Bytes HallRecords::RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, uint8_t gender, int32_t faceId,
                                const std::string& bigWinnerName, int32_t bigWinnerWin) {
+    std::array<float, kAreas> outcomes{};
+    for (int i = 0; i < kAreas; ++i) outcomes[i] = mine[i] > 0 ? 1.0f : (mine[i] < 0 ? -1.0f : 0.0f);
+    return RoundResult(outcomes, mine, myWin, bigWinnerId, gender, faceId, bigWinnerName, bigWinnerWin);
+}
+
+Bytes HallRecords::RoundResult(const std::array<float, kAreas>& outcomes, const Areas& mine, int32_t myWin,
+                               int32_t bigWinnerId, uint8_t gender, int32_t faceId, const std::string& bigWinnerName,
+                               int32_t bigWinnerWin) {
     Bytes b(139, 0);
     for (int i = 0; i < kAreas; ++i) {
-        const float outcome = mine[i] > 0 ? 1.0f : (mine[i] < 0 ? -1.0f : 0.0f);
-        uint32_t bits = 0;
-        std::memcpy(&bits, &outcome, sizeof bits);
-        PutI32(b, 2 + 4 * i, static_cast<int32_t>(bits));
+        PutF32(b, 2 + 4 * i, outcomes[i]);
         PutI32(b, 58 + 4 * i, mine[i]);
     }
     PutI32(b, 90, myWin);

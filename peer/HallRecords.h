@@ -92,6 +92,9 @@ public:
                           const std::string& text, int32_t seconds);
     // 400, 118 bytes.
     static Bytes GameConfig(const std::array<int32_t, 5>& chips, const Areas& maxBets);
+    // 400 with each area's kind and ratio.
+    static Bytes GameConfig(const std::array<int32_t, 5>& chips, const std::array<uint16_t, kAreas>& kinds,
+                            const std::array<float, kAreas>& ratios, const Areas& maxBets);
     // 401, 57 bytes: kind 1 (betting) or 2 (result).
     static Bytes RoundData(uint8_t kind, uint16_t clock, uint16_t length, uint16_t pushSpace,
                            const std::array<uint8_t, 9>& cards, const Areas& totals, uint8_t winner);
@@ -114,6 +117,10 @@ public:
     // 404 with the biggest winner's gender (98) and face id (99) too.
     static Bytes RoundResult(const Areas& mine, int32_t myWin, int32_t bigWinnerId, uint8_t gender, int32_t faceId,
                              const std::string& bigWinnerName, int32_t bigWinnerWin);
+    // 404 with each area's outcome (above 0 won, below 0 lost).
+    static Bytes RoundResult(const std::array<float, kAreas>& outcomes, const Areas& mine, int32_t myWin,
+                             int32_t bigWinnerId, uint8_t gender, int32_t faceId, const std::string& bigWinnerName,
+                             int32_t bigWinnerWin);
     // 410: the count and the codes.
     static Bytes History(const std::vector<uint8_t>& winners);
     // 421, 64 bytes.

@@ -61,8 +61,11 @@ HallScript HallScript::Rounds(int n) {
         Round r;
         r.cards = Deal(static_cast<uint32_t>(i + 1));
         for (int a = 0; a < kAreas; ++a) r.totals[a] = 1000 * (a + 1) + 100 * i;
-        const int area = WinningArea(Judge(r.cards).winner);
-        r.other = Other(i, r.totals[area] * Ratio(area));
+        const uint8_t winner = Judge(r.cards).winner;
+        // One side bet of the winner's side wins every other round.
+        if (i % 2 == 0) r.sideWins = winner == 2 ? (1 << 5) : (winner == 1 ? (1 << 3) : 0);
+        const int area = WinningArea(winner);
+        r.other = Other(i, static_cast<int32_t>(s.Return(area, r.totals[area]) - r.totals[area]));
         s.rounds.push_back(r);
     }
     s.resultRound.cards = Deal(1000);
@@ -83,6 +86,27 @@ bool HallScript::RoundAt(size_t i, Round& out) const {
     if (i >= rounds.size() && !endless) return false;
     out = rounds[i % rounds.size()];
     return true;
+}
+
+bool HallScript::Wins(const Round& round, uint8_t winner, int area) const {
+    if (area < 0 || area >= kAreas) return false;
+    if (area <= 2) return area == WinningArea(winner);
+    return (round.sideWins >> area) & 1;
+}
+
+int64_t HallScript::Return(int area, int32_t bet) const {
+    if (area < 0 || area >= kAreas || bet <= 0) return 0;
+    const double ratio = ratios[area] > 0 ? static_cast<double>(ratios[area]) : 0.0;
+    return static_cast<int64_t>(bet) + static_cast<int64_t>(static_cast<double>(bet) * ratio);
+}
+
+HallScript::Areas HallScript::BotsAt(const Round& round, int k, int n) {
+    Areas out{};
+    if (n <= 0) n = 1;
+    if (k > n) k = n;
+    for (int a = 0; a < kAreas; ++a)
+        out[a] = static_cast<int32_t>(static_cast<int64_t>(round.totals[a]) * (k < 0 ? 0 : k) / n);
+    return out;
 }
 
 }  // namespace peer

@@ -10,12 +10,25 @@
 namespace peer {
 
 // One hall visit as the hall server plays it: the user's record, whether 305
-// switches the cipher, and the rounds (401 kind 1, 402, the betting time in
-// which 420 is answered by 421, 403, 401 kind 2, 404, 320), with the pauses
-// between them in real milliseconds. The hands are real: the peer judges
-// each side's best five with its own evaluator (TableScript::Evaluate).
+// switches the cipher, the table rules of 400, and the rounds (401 kind 1,
+// the bots' 402 every push interval while betting is open, in which 420 is
+// answered by 421, 403, 401 kind 2, 404, 320), with the pauses between them
+// in real milliseconds. The hands are real: the peer judges each side's best
+// five with its own evaluator (TableScript::Evaluate).
+//
+// Payout rule (the hall's own, from the ratios it sends in 400): an area wins
+// when it is the winner's area (0 when the player wins, 2 when the banker
+// wins, 1 on a tie) or is in the round's side wins (areas 3..6); every other
+// area loses. A bet b on a winning area comes back with b x ratio on top
+// (the float ratio taken in double, truncated toward zero), a bet on a losing
+// area is kept by the bank. In 404 my result on an area is what comes back
+// (above 0) or the bet lost (below 0), 0 without a bet, my total win the sum
+// of what comes back, and the outcome of an area +ratio when it won and -1
+// when it lost. So the gold after 421 plus my total win is the gold of 320,
+// and the user's gold plus the bank's stays what it was.
 struct HallScript {
     static constexpr int kAreas = 7;
+    using Areas = std::array<int32_t, kAreas>;
 
     // The round's biggest winner among the other users (id 0: none of them won).
     struct Winner {
@@ -26,21 +39,28 @@ struct HallScript {
         int32_t win = 0;
     };
     struct Round {
-        std::array<uint8_t, 9> cards{};        // five public, the banker's two, the player's two
-        int publicShown = 0;                   // public cards face up from the round start (0 to 5)
-        std::array<int32_t, kAreas> totals{};  // the other users' bets
-        Winner other;                          // the best of the other users
+        std::array<uint8_t, 9> cards{};  // five public, the banker's two, the player's two
+        int publicShown = 0;             // public cards face up from the round start (0 to 5)
+        uint8_t sideWins = 0;            // bit a: side area a (3..6) wins
+        Areas totals{};                  // the bots' bets once betting closes
+        Winner other;                    // the best of the other users
     };
 
     int32_t myUserId = 1;
     int32_t gems = 20;
-    int64_t gold = 100000;
+    int64_t gold = 100000;  // the account's gold at its first visit; later visits keep the account's
     bool keySwitch = true;
-    uint16_t clock = 20;   // seconds left on the round start's clock (below length - 4: a late join)
-    uint16_t length = 24;  // the betting phase's length
-    int bettingMs = 300;   // from the round start to the pause 403
-    int resultMs = 200;    // from the round end to the next round
-    int startMs = 0;       // from 305 to the first round (0: right after it)
+    uint16_t clock = 20;     // seconds left on the round start's clock (below length - 4: a late join)
+    uint16_t length = 24;    // the betting phase's length
+    uint16_t pushSpace = 2;  // the push interval the round start names (seconds)
+    int bettingMs = 300;     // from the round start to the pause 403
+    int pushMs = 0;          // between the bots' 402 pushes (0: one push right after the round start)
+    int resultMs = 200;      // from the round end to the next round
+    int startMs = 0;         // from 305 to the first round (0: right after it)
+    std::array<int32_t, 5> chips{1000, 5000, 10000, 50000, 100000};
+    std::array<uint16_t, kAreas> kinds{1, 2, 3, 4, 5, 6, 7};
+    std::array<float, kAreas> ratios{1.0f, 8.0f, 1.0f, 2.0f, 3.0f, 3.0f, 2.0f};
+    Areas limits{1000000, 100000, 1000000, 50000, 50000, 50000, 50000};
     std::vector<Round> rounds;
     bool endless = false;  // the rounds again and again
 
@@ -57,7 +77,7 @@ struct HallScript {
     bool joinInResult = false;
     Round resultRound;
 
-    // n rounds of real hands dealt from a shuffled deck.
+    // n rounds of real hands dealt from a shuffled deck, with side wins every other round.
     static HallScript Rounds(int n);
     // Endless rounds at a pace a person can follow.
     static HallScript Endless(int bettingMs, int resultMs);
@@ -73,8 +93,13 @@ struct HallScript {
     static std::array<uint8_t, 9> StartCards(const Round& round);
     // The area that wins for a winner code: 0 player, 1 tie, 2 banker.
     static int WinningArea(uint8_t winner) { return winner == 2 ? 0 : (winner == 0 ? 1 : 2); }
-    // Payout per unit bet on the winning area: tie 8, the others 1.
-    static int32_t Ratio(int area) { return area == 1 ? 8 : 1; }
+
+    // The payout rule above, for a round of the given winner code.
+    bool Wins(const Round& round, uint8_t winner, int area) const;
+    // What a winning bet brings back (the bet and its win).
+    int64_t Return(int area, int32_t bet) const;
+    // The bots' totals at push k of n (k = 0 at the round start, n when betting closes).
+    static Areas BotsAt(const Round& round, int k, int n);
 };
 
 }  // namespace peer

@@ -148,7 +148,7 @@ TEST_F(HallLoopback, LoginSwitchesTheKeyAndFollowsRoundsWithABet) {
     ASSERT_EQ(login.size(), 1u);
     EXPECT_TRUE(login[0].ok()) << login[0].problem;
     EXPECT_EQ(logic()->getMyGameInfo().gold, 80000);
-    EXPECT_EQ(logic()->getGameConfig().chips[1], 1000);
+    EXPECT_EQ(logic()->getGameConfig().chips[1], script.chips[1]);
 
     // The round start follows 305 at once, under the session key: read, so the switch was at the frame.
     ASSERT_TRUE(TickUntil([] { return logic()->getRoundNumber() >= 1; }));
