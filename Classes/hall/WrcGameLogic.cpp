@@ -39,6 +39,7 @@
 #include "table/wire/MSG_QuickBuyGoldFail.h"
 #include "table/wire/MSG_QuickBuyGoldSuc.h"
 #include "table/wire/MSG_UserGoldPresent.h"
+#include "utils/GameRandom.h"
 #include "utils/TableText.h"
 
 namespace {
@@ -164,7 +165,7 @@ void WrcGameLogic::clearGameData() {
     m_bankruptcy = false;
 }
 
-int WrcGameLogic::getRand(int n) { return n <= 0 ? 0 : static_cast<int>(lrand48() % n); }
+int WrcGameLogic::getRand(int n) { return GameRandom::getRand(n); }
 
 void WrcGameLogic::loginGame() {
     ++m_logins;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lm/Sprite.h"
+#include "utils/GreedyChips.h"
 #include "utils/MyGuiUtils.h"
 
 CGameChip::CGameChip() : m_gold{1, 10, 100, 1000, 10000, 100000} {}
@@ -58,14 +59,5 @@ float CGameChip::stackShift(int r, float outer, float inner) {
 }
 
 int CGameChip::buildStack(long long amount, int maxChips, int* indices) const {
-    int n = 0;
-    long long a = amount;
-    for (int i = kCount - 1; i >= 0 && a > 0; --i) {
-        long long d = m_gold[i];
-        if (d <= 0 || d > a) continue;
-        long long k = a / d;
-        for (long long j = 0; j < k && n < maxChips; ++j) indices[n++] = i;
-        a %= d;
-    }
-    return n;
+    return GreedyChips::build(amount, m_gold, kCount, maxChips, indices);
 }

@@ -1,7 +1,5 @@
 #include "table/logic/CGameTableLink.h"
 
-#include <deque>
-#include <random>
 #include <string>
 
 #include "features/GameNewHandTeach.h"
@@ -10,12 +8,11 @@
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/DravoGameMsg.h"
 #include "table/wire/TableConst.h"
+#include "utils/GameRandom.h"
 
 namespace {
 
 struct LinkState {
-    std::mt19937 rng{std::random_device{}()};
-    std::deque<int> queued;
     CGameProcessManager process;
     CGameProcessManager* queue = nullptr;
     CGameChip chip;
@@ -79,25 +76,11 @@ void openOnLayer(CGameTableLink::LayerCall call, int arg) {
 
 }  // namespace
 
-int CGameTableLink::getRand(int n) {
-    if (n <= 0) return 0;
-    LinkState& s = state();
-    if (!s.queued.empty()) {
-        int v = s.queued.front() % n;
-        s.queued.pop_front();
-        return v < 0 ? v + n : v;
-    }
-    return std::uniform_int_distribution<int>(0, n - 1)(s.rng);
-}
+int CGameTableLink::getRand(int n) { return GameRandom::getRand(n); }
 
-void CGameTableLink::setRandSeed(unsigned seed) {
-    state().rng.seed(seed);
-    state().queued.clear();
-}
+void CGameTableLink::setRandSeed(unsigned seed) { GameRandom::setRandSeed(seed); }
 
-void CGameTableLink::pushRandValues(const std::vector<int>& values) {
-    state().queued.insert(state().queued.end(), values.begin(), values.end());
-}
+void CGameTableLink::pushRandValues(const std::vector<int>& values) { GameRandom::pushRandValues(values); }
 
 CGameProcessManager* CGameTableLink::getProcessManager() { return state().queue ? state().queue : &state().process; }
 
@@ -181,8 +164,7 @@ void CGameTableLink::reset() {
     s.slotReady = false;
     if (s.teach) s.teach->release();
     s.teach = nullptr;
-    s.queued.clear();
-    s.rng.seed(1);
+    GameRandom::setRandSeed(1);
     s.process.reset();
     s.queue = nullptr;
     s.chip = CGameChip();

@@ -43,8 +43,7 @@ public:
     };
     CGameTableLink() = delete;
 
-    // Uniform 0..n-1; 0 when n <= 0. Values queued by pushRandValues come
-    // first (taken modulo n), then the seeded generator.
+    // The screens' shared source (GameRandom), which the hall draws from too.
     static int getRand(int n);
     static void setRandSeed(unsigned seed);
     static void pushRandValues(const std::vector<int>& values);
