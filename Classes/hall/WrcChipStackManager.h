@@ -1,19 +1,62 @@
 #pragma once
 
-#include "hall/WrcStandIn.h"
+#include "hall/WrcConst.h"
+#include "lm/Geometry.h"
+#include "lm/Node.h"
 
-// The chip stacks of the areas. Until it is built: the least
-// stand-in, which notes the calls the hall makes on it.
-class WrcChipStackManager : public WrcStandIn {
+class WrcChipStack;
+class WrcGameLayer;
+struct MSG_WC_UserXZResult;
+struct MSG_WRJH_TSXZDataMsg;
+
+// The seven areas' stacks in their fixed layout: flies a bet chip from the
+// chip buttons to its area, takes the server's totals (402) and my
+// confirmation (421), and clears them round by round. Child tag 20.
+class WrcChipStackManager : public lm::Node {
 public:
-    static WrcChipStackManager* create() { return make<WrcChipStackManager>("WrcChipStackManager"); }
-    void gameStart() { note("gameStart"); }
-    void gameEnd() { note("gameEnd"); }
-    void totalXZPush() { note("totalXZPush"); }
-    void myXZConfirmResult() { note("myXZConfirmResult"); }
-    void clearMyXZGold() { note("clearMyXZGold"); }
-    void clearNoWinStack() { note("clearNoWinStack"); }
-    void resetStackStepTime(int v) { note("resetStackStepTime " + std::to_string(v)); }
-    void clear() { note("clear"); }
+    enum { kTagStackBase = 10, kTagFlights = 20 };
+    static constexpr int kVoiceAfterSteps = 20;
+
+    static WrcChipStackManager* create();
+    bool init() override;
+    WrcGameLayer* getParentLayer() const { return m_parentLayer; }
+    void setParentLayer(WrcGameLayer* layer) { m_parentLayer = layer; }
+    int getPushChipStepTime() const { return m_pushChipStepTime; }
+    void setPushChipStepTime(int v) { m_pushChipStepTime = v; }
+
+    void myXZChipRun(int chipIndex, int area);
+    void myXZChipRunEnd(lm::Node* chip);
+    void clearMyXZChipRun();
+    void refreashXZChip();
+    void myXZCancle();
+    void clearMyXZGold();
+    void clearNoWinStack();
+    // The heaps rebuilt at once from the round start's or end's totals.
+    void gameStart();
+    void gameEnd();
+    void totalXZPush(const MSG_WRJH_TSXZDataMsg& r);
+    void myXZConfirmResult(const MSG_WC_UserXZResult& r);
+    void resetStackStepTime();
+    void addPushChipStepTime() { ++m_pushChipStepTime; }
+    void clear();
+
+    lm::Vec2 getMyGoldPoint(int area) const;
+    WrcChipStack* getStack(int area) const;
+    lm::Node* getFlights() const { return getChildByTag(kTagFlights); }
     const char* typeName() const override { return "WrcChipStackManager"; }
+
+protected:
+    WrcChipStackManager() = default;
+
+private:
+    void setTotals(const int32_t* totals, bool stepped);
+
+    WrcGameLayer* m_parentLayer = nullptr;
+    int m_pushChipStepTime = 0;
+    lm::Vec2 m_centre;
+    lm::Rect m_rects[kWrcAreaCount * 2];
+    WrcChipStack* m_stacks[kWrcAreaCount] = {};
+    lm::Vec2 m_pilePoints[kWrcAreaCount];
+    lm::Vec2 m_totalPoints[kWrcAreaCount];
+    lm::Vec2 m_myGoldPoints[kWrcAreaCount];
 };

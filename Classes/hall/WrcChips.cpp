@@ -12,9 +12,8 @@ const int32_t kValues[WrcChips::kCount] = {1000, 2000, 5000, 10000, 20000, 50000
 int clampIndex(int index) { return index < 0 ? 0 : (index >= WrcChips::kCount ? WrcChips::kCount - 1 : index); }
 
 lm::Sprite* chip(const char* kind, int index, const lm::Size& size) {
-    lm::Sprite* s = MyGuiUtils::spriteOr(std::string("wrc_cm_") + kind + "_" + std::to_string(clampIndex(index) + 1) +
-                                             ".png",
-                                         size);
+    lm::Sprite* s = MyGuiUtils::spriteOr(
+        std::string("wrc_cm_") + kind + "_" + std::to_string(clampIndex(index) + 1) + ".png", size);
     if (s) s->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
     return s;
 }

@@ -141,7 +141,7 @@ void WrcGameLogic::changePushSpaceTime(int seconds) {
     if (seconds == m_pushSpaceTime) return;
     m_pushSpaceTime = seconds;
     if (m_parentLayer)
-        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->resetStackStepTime(seconds);
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->resetStackStepTime();
 }
 
 WrcDeskInfo* WrcGameLogic::deskInfo() const { return m_parentLayer ? m_parentLayer->getWrcDeskInfo() : nullptr; }
@@ -447,9 +447,9 @@ void WrcGameLogic::gameDataMsg(const WrcRoundData& r) {
     }
 }
 
-void WrcGameLogic::gameXZPushMsg(const MSG_WRJH_TSXZDataMsg&) {
+void WrcGameLogic::gameXZPushMsg(const MSG_WRJH_TSXZDataMsg& r) {
     if (m_parentLayer)
-        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->totalXZPush();
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->totalXZPush(r);
 }
 
 void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
@@ -476,6 +476,6 @@ void WrcGameLogic::userXZResultMsg(const MSG_WC_UserXZResult& r) {
     m_deskGold = r.gold;
     if (WrcDeskInfo* desk = deskInfo()) desk->setMyGold(r.gold);
     if (m_parentLayer)
-        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->myXZConfirmResult();
+        if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->myXZConfirmResult(r);
     setBetting(false);
 }

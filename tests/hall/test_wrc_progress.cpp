@@ -3,7 +3,10 @@
 
 #include "HallSceneFixture.h"
 #include "hall/WrcBankruptLayer.h"
+#include "hall/WrcChipStack.h"
 #include "lm/Journal.h"
+#include "lm/Menu.h"
+#include "lm/MenuItem.h"
 
 namespace {
 
@@ -56,28 +59,37 @@ TEST_F(WrcProgress, EachStepDoesItsWork) {
     EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_NONE);
     watch(1.8);
     EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_BETTING) << "step 3 opens betting";
-    EXPECT_TRUE(has(select->calls(), "setSelectMode 1"));
-    EXPECT_TRUE(has(menu->calls(), "XZStart"));
+    EXPECT_TRUE(select->isSelectMode());
+    EXPECT_TRUE(select->getMenu()->isVisible()) << "chips can be chosen";
+    EXPECT_TRUE(menu->getConfirmButton()->isEnabled());
+    EXPECT_TRUE(menu->getClearButton()->isEnabled());
     // A bet not yet confirmed leaves with step 4.
     logic()->setMyXZGoldTmp(0, 500);
     watch(3.0);
     EXPECT_EQ(sent(420), 1u);
     EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_CLOSED);
-    EXPECT_EQ(select->calls().back(), "setSelectMode 0");
-    EXPECT_EQ(menu->calls().back(), "XZStop");
-    feed(404, R::RoundResult(Areas{}, 0, 0, "", 0));
+    EXPECT_FALSE(select->isSelectMode());
+    EXPECT_FALSE(select->getMenu()->isVisible());
+    EXPECT_FALSE(menu->getConfirmButton()->isEnabled());
+    // Its answer puts my box on area 0; the others' bets heap on area 2.
+    feed(421, R::XZResult(Areas{500, 0, 5000, 0, 0, 0, 0}, Areas{500, 0, 0, 0, 0, 0, 0}, 49500));
+    EXPECT_NE(stacks->getStack(0)->getChildByTag(WrcChipStack::kTagMyGold), nullptr);
+    feed(404, R::RoundResult(Areas{1000, 0, 0, 0, 0, 0, 0}, 1000, 0, "", 0));
     watch(2.0);
     EXPECT_EQ(progress()->getCurrentProcess(), WRC_PROCESS_OPEN_PUBLIC);
     EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_RESULT);
     watch(3.0 + 3.5 + 3.5 + 2.5);
-    EXPECT_EQ(progress()->getCurrentProcess(), WRC_PROCESS_WIN_LIGHT);
-    EXPECT_TRUE(has(areas->calls(), "gameEndWinLight"));
-    EXPECT_TRUE(has(stacks->calls(), "clearMyXZGold"));
-    EXPECT_TRUE(has(collect->calls(), "displayMyWinChip"));
-    EXPECT_FALSE(has(collect->calls(), "collectXZChipToMe")) << "step 10 not yet";
+    ASSERT_EQ(progress()->getCurrentProcess(), WRC_PROCESS_WIN_LIGHT);
+    EXPECT_NE(areas->getChildByTag(WrcChipXZRect::kTagLightBase + 0), nullptr) << "the area I won lights";
+    EXPECT_EQ(stacks->getStack(0)->getChildByTag(WrcChipStack::kTagMyGold), nullptr) << "my box goes";
+    EXPECT_TRUE(collect->getHaveWinChip());
+    EXPECT_EQ(collect->getChildrenCount(), 1u) << "the win box";
+    EXPECT_FALSE(collect->isScheduled("collectRunEnd")) << "step 10 not yet";
+    const size_t heap = stacks->getStack(2)->getDroppedChips().size();
+    EXPECT_GT(heap, 0u);
     watch(2.0);
-    EXPECT_TRUE(has(stacks->calls(), "clearNoWinStack"));
-    EXPECT_TRUE(has(collect->calls(), "collectXZChipToMe"));
+    EXPECT_TRUE(collect->isScheduled("collectRunEnd")) << "the boxes fly to my gold";
+    EXPECT_EQ(stacks->getStack(2)->getDroppedChips().size(), heap) << "area 2 neither won nor lost: kept";
 }
 
 TEST_F(WrcProgress, TheResultDuringStepThreesPause) {

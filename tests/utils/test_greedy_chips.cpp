@@ -16,8 +16,8 @@ TEST(GreedyChipsTest, LargestFirstAndTheRestBelowTheSmallestMakesNoChip) {
         std::vector<int> chips;
     };
     const Case cases[] = {
-        {2500, {1}},            // one 2000, 500 dropped
-        {999, {}},              // under the smallest value
+        {2500, {1}},  // one 2000, 500 dropped
+        {999, {}},    // under the smallest value
         {0, {}},
         {-5000, {}},            // negative: nothing
         {18000, {3, 2, 1, 0}},  // 10000 + 5000 + 2000 + 1000

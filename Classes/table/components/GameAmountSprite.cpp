@@ -14,11 +14,12 @@ const GameAmountSprite::Font GameAmountSprite::kPlayerGold = {
     "game_number_playergold_dot.png",
     "game_number_playergold_million.png",
     "game_number_playergold_billion.png",
+    false,
 };
 
 const GameAmountSprite::Font GameAmountSprite::kFollow = {
-    "fonts/game_number1.png",   15, 20, "game_number1_qian.png", "game_number1_dot.png", "game_number1_million.png",
-    "game_number1_billion.png",
+    "fonts/game_number1.png",   15,    20, "game_number1_qian.png", "game_number1_dot.png", "game_number1_million.png",
+    "game_number1_billion.png", false,
 };
 
 const GameAmountSprite::Font GameAmountSprite::kJiaZhu = {
@@ -29,6 +30,7 @@ const GameAmountSprite::Font GameAmountSprite::kJiaZhu = {
     "game_jiazhu_nb_03.png",
     "game_jiazhu_nb_million.png",
     "game_jiazhu_nb_billion.png",
+    false,
 };
 
 const GameAmountSprite::Font GameAmountSprite::kMatchBlinds = {
@@ -39,6 +41,7 @@ const GameAmountSprite::Font GameAmountSprite::kMatchBlinds = {
     "game_number_dichi_match_dot.png",
     "game_number_dichi_match_m.png",
     "game_number_dichi_match_b.png",
+    false,
 };
 
 namespace {
@@ -68,14 +71,14 @@ std::string fractionText(long long f) {
 
 }  // namespace
 
-std::vector<GameAmountSprite::Part> GameAmountSprite::parts(int32_t amount, const Font& font) {
+std::vector<GameAmountSprite::Part> GameAmountSprite::parts(long long amount, const Font& font) {
     const Cut c = cut(amount);
     std::vector<Part> out;
     out.push_back({true, std::to_string(c.whole)});
     if (c.unit == 0) return out;
     // Read as the total text reads: 1,050 is "1", dot, "05", K.
-    const std::string f = fractionText(c.fraction);
-    if (!f.empty()) {
+    const std::string f = font.whole ? std::string() : fractionText(c.fraction);
+    if (!f.empty() && font.dot) {
         out.push_back({false, font.dot});
         out.push_back({true, f});
     }
@@ -97,7 +100,7 @@ lm::Node* GameAmountSprite::createDigits(const std::string& text, const Font& fo
     return label;
 }
 
-lm::Node* GameAmountSprite::create(int32_t amount, const Font& font) {
+lm::Node* GameAmountSprite::create(long long amount, const Font& font) {
     lm::Node* row = lm::Node::create();
     if (!row) return nullptr;
     const std::vector<Part> list = parts(amount, font);
@@ -132,7 +135,7 @@ lm::Node* GameAmountSprite::create(int32_t amount, const Font& font) {
     return row;
 }
 
-lm::Node* GameAmountSprite::fill(lm::Node* holder, int32_t amount, const Font& font) {
+lm::Node* GameAmountSprite::fill(lm::Node* holder, long long amount, const Font& font) {
     if (!holder) return nullptr;
     holder->removeAllChildren();
     lm::Node* row = create(amount, font);

@@ -20,6 +20,7 @@ public:
         const char* dot;
         const char* millions;
         const char* billions;
+        bool whole;  // the whole part alone (no dot, no fraction)
     };
     // Seat stacks, seat bet chips and pots.
     static const Font kPlayerGold;
@@ -37,15 +38,15 @@ public:
         bool operator==(const Part& o) const { return digits == o.digits && value == o.value; }
     };
     // The parts of an amount, left to right.
-    static std::vector<Part> parts(int32_t amount, const Font& font);
+    static std::vector<Part> parts(long long amount, const Font& font);
 
     // The row as a node whose content size is the sum of its parts' widths;
     // parts anchored middle-left at half its height. Below 1,000 the row
     // holds the digits alone, anchored bottom-left at its origin.
-    static lm::Node* create(int32_t amount, const Font& font);
+    static lm::Node* create(long long amount, const Font& font);
     // Empties the holder and puts the row of the amount at its origin; the
     // holder takes the row's size. Returns the row (null for a null holder).
-    static lm::Node* fill(lm::Node* holder, int32_t amount, const Font& font);
+    static lm::Node* fill(lm::Node* holder, long long amount, const Font& font);
     // The same cut as one text, for totals that may pass 32 bits:
     // "999", "1K", "1.05K", "1.5K", "2M", "1.05B".
     static std::string text(long long amount);
