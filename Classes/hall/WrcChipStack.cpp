@@ -193,7 +193,8 @@ void WrcChipStack::addStackChipsStepStart(int64_t amount) {
     if (remaining < 1) return;
     m_dropsPerStep = std::max(1, remaining / 3);
     if (m_firstDelay > 0)
-        startAction(lm::act::sequence({lm::act::delay(m_firstDelay), lm::act::call([this] { addStackChipsStepRun(); })}));
+        startAction(
+            lm::act::sequence({lm::act::delay(m_firstDelay), lm::act::call([this] { addStackChipsStepRun(); })}));
     else
         addStackChipsStepRun();
 }

@@ -31,9 +31,8 @@ bool WrcPlayMenu::init() {
     m_confirm =
         MyGuiUtils::addMenuItemSprite("wrc_bt_01a.png", "wrc_bt_01b.png", "wrc_bt_01b.png", lm::Vec2(1, 0),
                                       lm::Vec2(visible.width - 2, -4), [this](lm::Object*) { menuXZConfirm(); });
-    m_reBet =
-        MyGuiUtils::addMenuItemSprite("wrc_bt_00a.png", "wrc_bt_00b.png", "wrc_bt_00b.png", lm::Vec2(1, 0),
-                                      lm::Vec2(visible.width - 2, -4), [this](lm::Object*) { menuXZReBet(); });
+    m_reBet = MyGuiUtils::addMenuItemSprite("wrc_bt_00a.png", "wrc_bt_00b.png", "wrc_bt_00b.png", lm::Vec2(1, 0),
+                                            lm::Vec2(visible.width - 2, -4), [this](lm::Object*) { menuXZReBet(); });
     if (m_clear) menu->addChild(m_clear, 0, kTagClear);
     if (m_confirm) menu->addChild(m_confirm, 0, kTagConfirm);
     if (m_reBet) {

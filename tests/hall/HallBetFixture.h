@@ -46,9 +46,9 @@ protected:
         mkdir((m_soundDir + "/audio").c_str(), 0700);
         mkdir((m_soundDir + "/audio/effect").c_str(), 0700);
         const std::vector<std::string> sounds = {
-            "wrc_select_chip.ogg", "game_xz_0.ogg",         "game_xz_1.ogg",          "wrc_add_chip.ogg",
-            "game_collectchip.ogg", "wrc_add_voice_0.ogg", "wrc_add_voice_1.ogg",   "wrc_add_voice_2.ogg",
-            "wrc_add_voice_full.ogg", "game_pokerdisplay.ogg", "wrc_lose.ogg",     "wrc_gold_add.ogg"};
+            "wrc_select_chip.ogg",    "game_xz_0.ogg",         "game_xz_1.ogg",       "wrc_add_chip.ogg",
+            "game_collectchip.ogg",   "wrc_add_voice_0.ogg",   "wrc_add_voice_1.ogg", "wrc_add_voice_2.ogg",
+            "wrc_add_voice_full.ogg", "game_pokerdisplay.ogg", "wrc_lose.ogg",        "wrc_gold_add.ogg"};
         for (const std::string& s : sounds) std::ofstream(m_soundDir + "/audio/effect/" + s) << "x";
         lm::Files::instance().addSearchPath(m_soundDir, true);
         Audio* audio = Audio::getInstance();
@@ -108,8 +108,9 @@ protected:
         if (!row) return out;
         for (const lm::Node* n : row->getChildren()) {
             const std::string t = lm::TestKit::textOf(n);
-            out.push_back(!t.empty() ? t : lm::TestKit::frameNameOf(n).empty() ? n->getName()
-                                                                                : lm::TestKit::frameNameOf(n));
+            out.push_back(!t.empty()                            ? t
+                          : lm::TestKit::frameNameOf(n).empty() ? n->getName()
+                                                                : lm::TestKit::frameNameOf(n));
         }
         return out;
     }

@@ -118,7 +118,8 @@ TEST_F(WrcAreas, LabelsByKindAndRatiosAsTheirIntegerPart) {
     EXPECT_EQ(label(3), "wrc_txt_11.png") << "kind 4 from the configuration";
     EXPECT_EQ(label(6), "wrc_txt_06.png") << "kind 7";
     EXPECT_EQ(label(0), "wrc_txt_05.png");
-    config(Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}, {1, 8, 0.95f, 2, 3, 3, 2}, {0, 0, 0, 5, 0, 0, 6});
+    config(Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}, {1, 8, 0.95f, 2, 3, 3, 2},
+           {0, 0, 0, 5, 0, 0, 6});
     EXPECT_EQ(label(3), "wrc_txt_12.png");
     EXPECT_FLOAT_EQ(areas()->getChildByTag(WrcChipXZRect::kTagLabelBase + 3)->getPositionX(), 400 + 192);
     EXPECT_EQ(label(6), "wrc_txt_08.png");
@@ -177,8 +178,8 @@ TEST_F(WrcAreas, TouchRectanglesOfTheAreas) {
         float minX, minY, w, h;
     };
     const Case cases[] = {
-        {0, 0, 400 - 196 - 105, 240 + 44, 105, 75}, {0, 1, 400 - 146 - 100, 240 + 15, 100, 76},
-        {1, 0, 400 - 130, 240 - 12, 260, 90},       {3, 1, 400 + 225, 240 + 15 - 136, 125, 136},
+        {0, 0, 400 - 196 - 105, 240 + 44, 105, 75},  {0, 1, 400 - 146 - 100, 240 + 15, 100, 76},
+        {1, 0, 400 - 130, 240 - 12, 260, 90},        {3, 1, 400 + 225, 240 + 15 - 136, 125, 136},
         {5, 0, 400 - 155, 240 - 20 - 120, 155, 120}, {6, 0, 400 - 172 - 90, 240 - 125, 90, 125},
     };
     for (const Case& c : cases) {
