@@ -20,8 +20,8 @@ constexpr float kGoldCentreX = 288, kGemCentreX = 512;
 
 // The hall's small digits (11 x 16, as the betting areas' ratios use them).
 const GameAmountSprite::Font kTotalBetFont = {
-    "fonts/wrc_txt_04a.png", 11, 16, "wrc_txt_04b.png", "game_number_playergold_dot.png", "wrc_txt_04d.png",
-    "wrc_txt_04c.png", false,
+    "fonts/wrc_txt_04a.png", 11,    16, "wrc_txt_04b.png", "game_number_playergold_dot.png", "wrc_txt_04d.png",
+    "wrc_txt_04c.png",       false,
 };
 
 std::string amount(long long v) { return StringFormat::intsert(v, 3, ","); }

@@ -23,8 +23,10 @@ TEST_F(WrcChipsTest, TenValuesAndTheirPictures) {
         const char* small;
     };
     const Case cases[] = {
-        {999, "wrc_cm_a_1.png", "wrc_cm_b_1.png"},       {-5, "wrc_cm_a_1.png", "wrc_cm_b_1.png"},
-        {3000, "wrc_cm_a_2.png", "wrc_cm_b_2.png"},      {100000, "wrc_cm_a_7.png", "wrc_cm_b_7.png"},
+        {999, "wrc_cm_a_1.png", "wrc_cm_b_1.png"},
+        {-5, "wrc_cm_a_1.png", "wrc_cm_b_1.png"},
+        {3000, "wrc_cm_a_2.png", "wrc_cm_b_2.png"},
+        {100000, "wrc_cm_a_7.png", "wrc_cm_b_7.png"},
         {5000000000LL, "wrc_cm_a_10.png", "wrc_cm_b_10.png"},
     };
     for (const Case& c : cases) {
