@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "app/EventController.h"
+#include "hall/WrcChipSelect.h"
+#include "hall/WrcChipXZRect.h"
+#include "hall/WrcDeskInfo.h"
 #include "hall/WrcDeskPoker.h"
 #include "hall/WrcGameLayer.h"
 #include "hall/WrcGameLogic.h"
 #include "hall/WrcGameProgress.h"
 #include "hall/WrcGameWin.h"
+#include "hall/WrcPlayMenu.h"
 #include "hall/WrcRoundData.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Journal.h"
@@ -32,8 +36,6 @@ lm::Node* findType(lm::Node* root, const char* type) {
     return nullptr;
 }
 
-// A small bet on a different area each round: player, tie, banker in turn.
-constexpr int kBet = 100;
 // The round's steps whose result the desk shows (the reveal has run its course by step 6).
 constexpr int kStepPlayer = 6;
 constexpr int kStepBanker = 7;
@@ -94,6 +96,8 @@ long long typeShown(const WrcDeskPoker* poker, int tag) {
     return std::sscanf(f.c_str(), "wrc_px_%d.png", &type) == 1 ? type : 0;
 }
 
+bool tap(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }
+
 std::string textOf(const lm::Node* n) {
     if (auto* l = dynamic_cast<const lm::Label*>(n)) return l->getString();
     if (auto* a = dynamic_cast<const lm::AtlasLabel*>(n)) return a->getString();
@@ -142,16 +146,15 @@ void HallAutoPlayer::atHall(double elapsed) {
     WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer || !logic->getLoginFinished()) return;
     const int round = logic->getRoundNumber();
-    if (round != betRound_ && !logic->getMyXZOver()) {
-        betRound_ = round;
-        const int area = round % 3;
-        if (logic->getMyCanUseGold() >= kBet) {
-            logic->setMyXZGoldTmp(area, kBet);
-            logic->myXZConfirm();
-            lm::Journal::instance().record("auto",
-                                           {{"event", "bet"}, {"round", round}, {"area", area}, {"gold", kBet}});
-        }
+    if (round != seenRound_) {
+        seenRound_ = round;
+        goldBefore_ = logic->getMyGameInfo().gold;
     }
+    if (round != betRound_ && logic->isCanXZ()) {
+        betRound_ = round;
+        bet(round);
+    }
+    endOfRound(elapsed);
     WrcGameProgress* progress = layer->getWrcGameProgress();
     const int step = progress ? progress->getCurrentProcess() : 0;
     if (step != 0 && (step != lastStep_ || round != lastStepRound_)) logDesk(layer, round, step);
@@ -162,7 +165,7 @@ void HallAutoPlayer::atHall(double elapsed) {
     // The last round is watched to its banner, unless the next round cuts it short.
     if (lastRound_ == 0) lastRound_ = round;
     if (bannerAt_ < 0 && step == kStepBanner) bannerAt_ = elapsed;
-    const bool watched = bannerAt_ >= 0 && elapsed - bannerAt_ > 1.0;
+    const bool watched = bannerAt_ >= 0 && elapsed - bannerAt_ > 1.0 && checkedRound_ >= settled_;
     if (!watched && round == lastRound_) return;
     lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", settled_}});
     stage_ = Stage::Asking;
@@ -245,4 +248,73 @@ void HallAutoPlayer::logDesk(WrcGameLayer* layer, int round, int step) {
             return;
     }
     lm::Journal::instance().record("desk", fields);
+}
+
+void HallAutoPlayer::bet(int round) {
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameLayer* layer = logic->getParentLayer();
+    WrcChipSelect* select = layer->getWrcChipSlelect();
+    WrcChipXZRect* areas = layer->getWrcChipXZRect();
+    WrcPlayMenu* menu = layer->getWrcPlayMenu();
+    if (!select || !areas || !menu) return;
+    std::string taps;
+    if (round % 4 == 0) {
+        taps = "none";
+    } else if (round % 3 == 0 && tap(menu->getReBetButton())) {
+        taps = "re-bet";
+    } else {
+        // The smallest chip, and the next one up every other round; one to three areas.
+        const int chip = round % 2;
+        if (select->getCurSlelectChipIndx() != chip) tap(select->getChipItem(chip));
+        const int count = 1 + round % 3;
+        for (int k = 0; k < count; ++k) {
+            const int area = (round + 2 * k) % 7;
+            const std::vector<lm::MenuItem*> items = areas->getAreaItems(area);
+            if (!items.empty() && tap(items[0])) taps += (taps.empty() ? "" : ",") + std::to_string(area);
+        }
+        if (taps.empty()) taps = "none";
+    }
+    // Every other round the clock confirms.
+    const bool button = round % 2 == 1 && taps != "none";
+    if (button) tap(menu->getConfirmButton());
+    lm::Journal::instance().record("auto", {{"event", "bet"},
+                                            {"round", round},
+                                            {"taps", taps},
+                                            {"confirm", button ? "button" : "clock"},
+                                            {"unconfirmed", logic->getMyXZGoldTmpTotal()}});
+}
+
+void HallAutoPlayer::endOfRound(double elapsed) {
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameLayer* layer = logic->getParentLayer();
+    WrcGameProgress* progress = layer->getWrcGameProgress();
+    WrcDeskInfo* desk = layer->getWrcDeskInfo();
+    // The round is over for the desk once its steps have run, the won gold is collected and counted up.
+    if (logic->getRoundsSettled() <= checkedRound_ || !progress || !progress->isIdle() ||
+        logic->getMyWinGoldTmp() != 0) {
+        idleSince_ = -1;
+        return;
+    }
+    if (idleSince_ < 0) idleSince_ = elapsed;
+    if (elapsed - idleSince_ < 1.0) return;
+    checkedRound_ = logic->getRoundsSettled();
+    const int64_t after = logic->getMyGameInfo().gold;
+    const int64_t shown = desk ? desk->getShownGold() : after;
+    std::vector<lm::Journal::Field> fields{{"event", "round"},
+                                           {"round", logic->getRoundNumber()},
+                                           {"before", goldBefore_},
+                                           {"after", after},
+                                           {"desk", shown}};
+    int64_t account = 0;
+    const bool peer = account_ && account_(logic->getMyGameInfo().userId, account);
+    if (peer) fields.push_back({"peer", account});
+    lm::Journal::instance().record("auto", fields);
+    if (peer && account != shown) {
+        ++problems_;
+        lm::Journal::instance().record("auto", {{"event", "problem"},
+                                                {"round", logic->getRoundNumber()},
+                                                {"text", "the desk's gold is not the peer's account"},
+                                                {"desk", shown},
+                                                {"peer", account}});
+    }
 }

@@ -1,33 +1,53 @@
 #pragma once
 
-// Plays the betting hall by itself: once the lobby shows it enters the hall, bets on one area at
-// each round start and confirms, as the confirm button would, and follows the wanted number of
-// rounds. At each step of a round it logs what the desk shows ("desk": the cards as their pictures
-// show them, each side's hand type and best five, the winner mark, the biggest-winner banner).
-// After the last round's banner it leaves as a person would: the back key, then the quit dialog's
-// confirm button.
+// Plays the betting hall by itself: once the lobby shows it enters the hall and, while betting
+// is open, taps the chip buttons, the areas and the bet buttons through their touch items as a
+// finger would: bets on one to three areas, confirms by the button or lets the clock confirm,
+// re-bets every third round, and sits one round in four out. It follows the wanted number of
+// rounds, notes each round's gold before and after, and compares the desk's gold with the
+// peer's account when it has one (a "problem" entry when they differ). At each step of a round
+// it logs what the desk shows ("desk": the cards as their pictures show them, each side's hand
+// type and best five, the winner mark, the biggest-winner banner). After the last round's
+// banner it leaves as a person would: the back key, then the quit dialog's confirm button.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 class WrcGameLayer;
 
 class HallAutoPlayer {
 public:
-    explicit HallAutoPlayer(int rounds) : rounds_(rounds) {}
+    // The peer's account of a user (false when it has none), null without a local peer.
+    using Account = std::function<bool(int32_t userId, int64_t& gold)>;
+    explicit HallAutoPlayer(int rounds, Account account = nullptr) : rounds_(rounds), account_(std::move(account)) {}
 
     // Once per frame, on the main thread.
     void update(double elapsed);
     bool done() const { return done_; }
     int roundsFollowed() const { return settled_; }
+    int problems() const { return problems_; }
 
 private:
     enum class Stage { Lobby, Hall, Asking, Leaving, Done };
     void atLobby(double elapsed);
     void atHall(double elapsed);
     void asking(double elapsed);
+    // Taps this round's bets.
+    void bet(int round);
+    // Once the round's steps ran and the won gold is counted up: its gold, checked against the peer.
+    void endOfRound(double elapsed);
     // Logs what the desk shows after the round's step.
     void logDesk(WrcGameLayer* layer, int round, int step);
 
     int rounds_;
+    Account account_;
     int settled_ = 0;
+    int seenRound_ = 0;
+    int checkedRound_ = 0;
+    int64_t goldBefore_ = 0;
+    double idleSince_ = -1;
+    int problems_ = 0;
     int betRound_ = 0;
     int lastStep_ = 0;
     int lastStepRound_ = 0;

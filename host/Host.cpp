@@ -34,6 +34,9 @@
 namespace {
 
 std::atomic<bool> gInterrupted{false};
+// How much faster than real time the local hall plays in fast mode: less than the client's ten
+// times, so a client that falls a little behind still bets before betting closes.
+constexpr double kFastHallScale = 4.0;
 
 void onSignal(int) { gInterrupted = true; }
 
@@ -92,7 +95,7 @@ int Host::run(const HostOptions& options) {
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
-        if (!peer.start(deployment, error, options.fast ? MainLoop::kFastFactor : 1.0))
+        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0))
             note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
@@ -132,14 +135,17 @@ int Host::run(const HostOptions& options) {
         code = 1;
     } else {
         // The auto-player needs time for the login and its hands unless the run length was given.
-        // A hall round takes the local peer some 45 s of the clock.
-        const double perUnit = options.hall ? 60.0 : (options.fast ? 150.0 : 30.0);
+        // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
+        // over kFastHallScale, at ten times real time).
+        const double perUnit = options.hall ? (options.fast ? 130.0 : 60.0) : (options.fast ? 150.0 : 30.0);
         const int units = options.hall ? options.rounds : options.hands;
         const double seconds =
             options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
         MainLoop loop(seconds, options.fast);
         AutoPlayer player(options.hands);
-        HallAutoPlayer hallPlayer(options.rounds);
+        HallAutoPlayer::Account account;
+        if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
+        HallAutoPlayer hallPlayer(options.rounds, account);
         const MainLoop::End end = loop.run(
             [&] {
                 if (options.hall) {

@@ -123,3 +123,7 @@ void LocalPeer::stop() {
 }
 
 bool LocalPeer::isRunning() const { return impl_->game != nullptr; }
+
+bool LocalPeer::hallGold(int32_t userId, int64_t& gold) const {
+    return impl_->hall && impl_->hall->FindGold(userId, gold);
+}

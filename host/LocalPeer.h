@@ -3,6 +3,8 @@
 // The local test peer: the servers' side of the protocols on free loopback ports, for runs
 // without a deployment file. Its one job here is to start, say where it listens, and stop.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0);
     void stop();
     bool isRunning() const;
+    // The hall's account of a user, as the peer keeps it (false when the peer has none).
+    bool hallGold(int32_t userId, int64_t& gold) const;
 
 private:
     struct Impl;

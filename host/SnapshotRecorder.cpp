@@ -14,10 +14,12 @@
 #include "lm/Stage.h"
 
 namespace {
-// The hall's round is pictured when betting opens (step 3) and at the winner mark (step 8).
+// The hall's round is pictured when betting opens (step 3), when it closes (step 4: the heaps, my
+// pile and box), at the winner mark (step 8) and at the win lights and boxes (step 9).
 bool wantsRoundStep(const lm::Journal::Entry& e) {
     for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "step" && f.value.isInt) return f.value.i == 3 || f.value.i == 8;
+        if (f.key == "step" && f.value.isInt)
+            return f.value.i == 3 || f.value.i == 4 || f.value.i == 8 || f.value.i == 9;
     return false;
 }
 bool wantsPicture(const lm::Journal::Entry& e) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // `--snapshots DIR`: a schematic picture of the running scene at every scene change, dialog,
-// toast and pop-up that the event log records, at the hall round's steps 3 (betting open) and
-// 8 (the winner mark), and one at the end of the run. Files are named by
+// toast and pop-up that the event log records, at the hall round's steps 3 (betting open), 4
+// (betting closed), 8 (the winner mark) and 9 (the win lights and boxes), and one at the end of
+// the run. Files are named by
 // clock time and event ("0012.40-toast.png") and each is logged as a "snapshot" entry naming
 // the file. Events may come from any thread; the picture is taken on the main thread at the
 // start of the next frame, once what the event announced is on the stage.

@@ -189,6 +189,14 @@ int64_t HallPeer::Gold(int32_t userId) const {
     return it == m_accounts.end() ? 0 : it->second;
 }
 
+bool HallPeer::FindGold(int32_t userId, int64_t& gold) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_accounts.find(userId);
+    if (it == m_accounts.end()) return false;
+    gold = it->second;
+    return true;
+}
+
 int64_t HallPeer::Bank() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bank;

@@ -67,10 +67,11 @@ public:
     // A local run: the login side signs any user in as it does by default,
     // and the hall expects the session key it issued and plays endless
     // rounds for that user at the pace of the desk: betting until the round's
-    // clock has run out, the result for as long as its steps take. A client
-    // whose clock runs `timeScale` times faster than real time gets its
-    // rounds that much sooner.
-    static constexpr int kLocalBettingMs = 21000;
+    // clock has run out and two seconds more for the bet the clock's end
+    // sends, the result for as long as its steps take; the bots' bets pushed
+    // every second. A client whose clock runs `timeScale` times faster than
+    // real time gets its rounds that much sooner.
+    static constexpr int kLocalBettingMs = 23000;
     static constexpr int kLocalResultMs = 24000;
     void ServeSignedIn(LoginPeer& login, double timeScale = 1.0);
     void Stop();
@@ -90,6 +91,7 @@ public:
     size_t RoundsFinished() const;
     // The account of a user (the script's gold before its first visit).
     int64_t Gold(int32_t userId) const;
+    bool FindGold(int32_t userId, int64_t& gold) const;
     // What the bank holds of the bets; the accounts and the bank together
     // always hold the gold the accounts started with (Issued).
     int64_t Bank() const;

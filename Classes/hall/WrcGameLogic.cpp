@@ -44,6 +44,12 @@
 
 namespace {
 WrcGameLogic* g_logic = nullptr;
+
+std::string areaList(const int32_t* v) {
+    std::string out;
+    for (int i = 0; i < kWrcAreaCount; ++i) out += (i ? "," : "") + std::to_string(v[i]);
+    return out;
+}
 }  // namespace
 
 WrcGameLogic* WrcGameLogic::getInstance() {
@@ -129,6 +135,7 @@ void WrcGameLogic::myXZConfirm() {
     sendRequest(
         WrcGameMsg::sendGameXZMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), m_myXZGoldTmp));
     m_myXZOver = true;
+    lm::Journal::instance().record("bet", {{"round", m_round}, {"event", "420"}, {"bets", areaList(m_myXZGoldTmp)}});
 }
 
 void WrcGameLogic::refreashMyGold() {
@@ -459,6 +466,8 @@ void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
     m_userList->setisUpdate(true);
     ++m_settled;
     journalRound("result", "my win " + std::to_string(r.myTotalWin));
+    lm::Journal::instance().record(
+        "bet", {{"round", m_round}, {"event", "result"}, {"areas", areaList(r.myResult)}, {"win", r.myTotalWin}});
     if (m_parentLayer)
         if (WrcGameProgress* progress = m_parentLayer->getWrcGameProgress()) progress->gameEnd();
 }
@@ -474,6 +483,11 @@ void WrcGameLogic::userXZResultMsg(const MSG_WC_UserXZResult& r) {
     }
     m_myInfo.gold = r.gold;
     m_deskGold = r.gold;
+    lm::Journal::instance().record("bet", {{"round", m_round},
+                                           {"event", "421"},
+                                           {"mine", areaList(r.myBets)},
+                                           {"totals", areaList(r.areaTotals)},
+                                           {"gold", r.gold}});
     if (WrcDeskInfo* desk = deskInfo()) desk->setMyGold(r.gold);
     if (m_parentLayer)
         if (WrcChipStackManager* stacks = m_parentLayer->getWrcChipStackManager()) stacks->myXZConfirmResult(r);

@@ -1,5 +1,6 @@
-# Runs dravo --hall with the local test peer and checks that it followed hall rounds, logged what
-# the desk showed at each step, left by the back key and the quit dialog, and pictured the hall.
+# Runs dravo --hall with the local test peer and checks that it bet on and followed hall rounds, logged
+# what the desk showed at each step and each round's bets and gold, left by the back key and the quit
+# dialog, and pictured the hall.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_hall.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -14,7 +15,12 @@ endif()
 set(card "[A2-9TJQK?][dchs]")
 foreach(line "auto +event=\"enter hall\"" "scene +name=\"WrcScene\"" "connect +conn=\"game\"" "hall +event=\"login\""
              "hall +event=\"login finished\" switch=1" "round +round=1 event=\"start\""
-             "auto +event=\"bet\" round=1" "round +round=1 step=3 event=\"betting open\""
+             "auto +event=\"bet\" round=1 taps=\"[0-9,]+\" confirm=\"button\"" "round +round=1 step=3 event=\"betting open\""
+             "bet +round=1 event=\"420\" bets=\"[0-9,]+\"" "bet +round=1 event=\"421\" mine=\"[0-9,]+\" totals="
+             "bet +round=1 event=\"result\" areas=\"[-0-9,]+\""
+             "auto +event=\"round\" round=1 before=[0-9]+ after=[0-9]+ desk=[0-9]+ peer=[0-9]+"
+             "auto +event=\"bet\" round=2 taps=\"[0-9,]+\" confirm=\"clock\"" "bet +round=2 event=\"420\""
+             "auto +event=\"round\" round=2 before=[0-9]+ after=[0-9]+ desk=[0-9]+ peer=[0-9]+"
              "round +round=1 event=\"end\"" "round +round=1 event=\"result\""
              "desk +round=1 step=6 public=\"${card} ${card} ${card} ${card} ${card}\" player=\"${card} ${card}\" type=[1-9]"
              "desk +round=1 step=7 banker=\"${card} ${card}\" type=[1-9]"
@@ -27,6 +33,10 @@ foreach(line "auto +event=\"enter hall\"" "scene +name=\"WrcScene\"" "connect +c
     message(FATAL_ERROR "the log lacks ${line}:\n${out}")
   endif()
 endforeach()
+# Against the local peer the desk's gold is the peer's account after every round.
+if(out MATCHES "event=\"problem\"")
+  message(FATAL_ERROR "the desk's gold and the peer's account differ:\n${out}")
+endif()
 # Each round's winner on the desk is the one the round's end named.
 foreach(r 1 2)
   string(REGEX MATCH "round +round=${r} event=\"end\" detail=\"winner ([0-2])" end "${out}")
@@ -39,11 +49,12 @@ foreach(r 1 2)
   endif()
 endforeach()
 
-# Pictures: the hall's entry, betting open and the winner mark of each round, the quit dialog.
+# Pictures: the hall's entry, betting open and closed, the winner mark and the win lights of each
+# round, the quit dialog.
 file(GLOB rounds RELATIVE ${pics} ${pics}/*-round*.png)
 list(LENGTH rounds n)
-if(n LESS 4)
-  message(FATAL_ERROR "want steps 3 and 8 of both rounds pictured, found: ${rounds}")
+if(n LESS 8)
+  message(FATAL_ERROR "want steps 3, 4, 8 and 9 of both rounds pictured, found: ${rounds}")
 endif()
 file(GLOB dialogs RELATIVE ${pics} ${pics}/*-dialog*.png)
 if(NOT dialogs)

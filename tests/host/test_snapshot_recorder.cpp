@@ -113,7 +113,7 @@ TEST_F(SnapshotRecorderTest, AFolderThatCannotBeMadeIsAnError) {
     recorder.finish();  // harmless
 }
 
-TEST_F(SnapshotRecorderTest, TheHallsRoundStepsThreeAndEightAndEveryPopUp) {
+TEST_F(SnapshotRecorderTest, TheHallsRoundStepsThreeFourEightAndNineAndEveryPopUp) {
     SnapshotRecorder recorder;
     std::string error;
     ASSERT_TRUE(recorder.start(dir, error)) << error;
@@ -129,5 +129,5 @@ TEST_F(SnapshotRecorderTest, TheHallsRoundStepsThreeAndEightAndEveryPopUp) {
     stage.advance(0.25f);
     recorder.finish();
     EXPECT_EQ(logged(), (std::vector<std::string>{"0000.00-popup.png", "0000.00-round.png", "0000.00-round-2.png",
-                                                  "0000.50-end.png"}));
+                                                  "0000.00-round-3.png", "0000.00-round-4.png", "0000.50-end.png"}));
 }
