@@ -36,12 +36,12 @@ const char* HostOptions::usage() {
            "  --log FILE      readable event log (default: standard output)\n"
            "  --events FILE   the same events as JSON lines\n"
            "  --data DIR      writable folder (default: a new temporary folder)\n"
-           "  --snapshots DIR a picture of the screen at every scene change, dialog and toast,\n"
-           "                  and at the end\n"
+           "  --snapshots DIR a picture of the screen at every scene change, dialog, toast,\n"
+           "                  pop-up and hall round steps 3, 4, 8 and 9, and at the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
            "                  enough for them\n"
-           "  --hall          enter the betting hall from the lobby instead of a table\n"
+           "  --hall          enter the betting hall from the lobby instead of a table and bet there\n"
            "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n";
 }
 
