@@ -19,6 +19,7 @@
 #include "hall/WrcShopLayer.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
+#include "lm/Prefs.h"
 #include "lm/SoundEngine.h"
 #include "utils/ComToastText.h"
 #include "utils/GameRandom.h"
@@ -32,6 +33,13 @@ protected:
 
     void SetUp() override {
         GameRandom::setRandSeed(5);
+        // The sounds and the audio switches in a folder of this test's own.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp ? tmp : "/tmp") + "/dravo-hall-bet-XXXXXX";
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        m_soundDir = pattern;
+        m_oldPrefs = lm::Prefs::instance().getPath();
+        lm::Prefs::instance().setPath(m_soundDir + "/prefs.txt");
         HallSceneFixture::SetUp();
         loadSounds();
         login();
@@ -39,10 +47,13 @@ protected:
         lm::SoundEngine::instance().clearHistory();
     }
 
+    void TearDown() override {
+        HallSceneFixture::TearDown();
+        lm::Prefs::instance().setPath(m_oldPrefs);
+        std::system(("rm -rf '" + m_soundDir + "'").c_str());
+    }
+
     void loadSounds() {
-        const char* tmp = std::getenv("TMPDIR");
-        m_soundDir = std::string(tmp ? tmp : "/tmp") + "/dravo-hall-sounds";
-        mkdir(m_soundDir.c_str(), 0700);
         mkdir((m_soundDir + "/audio").c_str(), 0700);
         mkdir((m_soundDir + "/audio/effect").c_str(), 0700);
         const std::vector<std::string> sounds = {
@@ -116,4 +127,5 @@ protected:
     }
 
     std::string m_soundDir;
+    std::string m_oldPrefs;
 };
