@@ -263,6 +263,7 @@ void HallAutoPlayer::bet(int round) {
     } else if (round % 3 == 0 && tap(menu->getReBetButton())) {
         taps = "re-bet";
     } else {
+        if (round % 4 == 2) tryTheLimit(round);
         // The smallest chip, and the next one up every other round; one to three areas.
         const int chip = round % 2;
         if (select->getCurSlelectChipIndx() != chip) tap(select->getChipItem(chip));
@@ -282,6 +283,28 @@ void HallAutoPlayer::bet(int round) {
                                             {"taps", taps},
                                             {"confirm", button ? "button" : "clock"},
                                             {"unconfirmed", logic->getMyXZGoldTmpTotal()}});
+}
+
+void HallAutoPlayer::tryTheLimit(int round) {
+    // The largest chip on an area whose limit is below it, when the gold would allow it: the
+    // limit's toast, and nothing placed.
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameLayer* layer = logic->getParentLayer();
+    const WrcGameConfig& config = logic->getGameConfig();
+    const int chip = kWrcChipCount - 1;
+    const int32_t value = config.chips[chip];
+    if (value <= 0 || logic->getMyCanUseGold() < value) return;
+    for (int area = 0; area < kWrcAreaCount; ++area) {
+        if (static_cast<uint32_t>(value) <= static_cast<uint32_t>(config.maxBet[area])) continue;
+        const std::vector<lm::MenuItem*> items = layer->getWrcChipXZRect()->getAreaItems(area);
+        if (items.empty() || !tap(layer->getWrcChipSlelect()->getChipItem(chip)) || !tap(items[0])) return;
+        lm::Journal::instance().record("auto", {{"event", "limit"},
+                                                {"round", round},
+                                                {"area", area},
+                                                {"chip", value},
+                                                {"placed", logic->getMyXZGoldTmp(area)}});
+        return;
+    }
 }
 
 void HallAutoPlayer::endOfRound(double elapsed) {

@@ -3,12 +3,11 @@
 // Plays the betting hall by itself: once the lobby shows it enters the hall and, while betting
 // is open, taps the chip buttons, the areas and the bet buttons through their touch items as a
 // finger would: bets on one to three areas, confirms by the button or lets the clock confirm,
-// re-bets every third round, and sits one round in four out. It follows the wanted number of
-// rounds, notes each round's gold before and after, and compares the desk's gold with the
-// peer's account when it has one (a "problem" entry when they differ). At each step of a round
-// it logs what the desk shows ("desk": the cards as their pictures show them, each side's hand
-// type and best five, the winner mark, the biggest-winner banner). After the last round's
-// banner it leaves as a person would: the back key, then the quit dialog's confirm button.
+// re-bets every third round, tries an area's limit now and then, and sits one round in four out. It follows the wanted
+// number of rounds, notes each round's gold before and after, and compares the desk's gold with the peer's account when
+// it has one (a "problem" entry when they differ). At each step of a round it logs what the desk shows ("desk": the
+// cards as their pictures show them, each side's hand type and best five, the winner mark, the biggest-winner banner).
+// After the last round's banner it leaves as a person would: the back key, then the quit dialog's confirm button.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +34,8 @@ private:
     void asking(double elapsed);
     // Taps this round's bets.
     void bet(int round);
+    // Every fourth round from the second: the largest chip on an area it would take past its limit.
+    void tryTheLimit(int round);
     // Once the round's steps ran and the won gold is counted up: its gold, checked against the peer.
     void endOfRound(double elapsed);
     // Logs what the desk shows after the round's step.

@@ -19,6 +19,8 @@ foreach(line "auto +event=\"enter hall\"" "scene +name=\"WrcScene\"" "connect +c
              "bet +round=1 event=\"420\" bets=\"[0-9,]+\"" "bet +round=1 event=\"421\" mine=\"[0-9,]+\" totals="
              "bet +round=1 event=\"result\" areas=\"[-0-9,]+\""
              "auto +event=\"round\" round=1 before=[0-9]+ after=[0-9]+ desk=[0-9]+ peer=[0-9]+"
+             "auto +event=\"limit\" round=2 area=[3-6] chip=100000 placed=0"
+             "toast +\"You have reached the bet limit.\""
              "auto +event=\"bet\" round=2 taps=\"[0-9,]+\" confirm=\"clock\"" "bet +round=2 event=\"420\""
              "auto +event=\"round\" round=2 before=[0-9]+ after=[0-9]+ desk=[0-9]+ peer=[0-9]+"
              "round +round=1 event=\"end\"" "round +round=1 event=\"result\""
@@ -55,6 +57,10 @@ file(GLOB rounds RELATIVE ${pics} ${pics}/*-round*.png)
 list(LENGTH rounds n)
 if(n LESS 8)
   message(FATAL_ERROR "want steps 3, 4, 8 and 9 of both rounds pictured, found: ${rounds}")
+endif()
+file(GLOB toasts RELATIVE ${pics} ${pics}/*-toast*.png)
+if(NOT toasts)
+  message(FATAL_ERROR "the limit's toast is not pictured")
 endif()
 file(GLOB dialogs RELATIVE ${pics} ${pics}/*-dialog*.png)
 if(NOT dialogs)
