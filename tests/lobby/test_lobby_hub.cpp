@@ -139,6 +139,24 @@ TEST_F(LobbyHub, TheShopClosesThroughTheHubAndTheEntersPassTheirTabs) {
               (std::vector<int>{LobbyLayer::kTagRank, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagRateMe}));
 }
 
+// A downloaded update shows the install button, which opens the store page and no dialog.
+TEST_F(LobbyHub, TheInstallButtonOpensTheStorePageAndPushesNothing) {
+    UserData::getInstance()->setGameUpdateFlag(1);
+    ASSERT_NE(enter(false), nullptr);
+    lm::Node* install = lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagInstall, LobbyLayer::kTagInstall});
+    ASSERT_NE(install, nullptr);
+    const size_t before = platform::JavaSide::instance().log().count("openStoreRating");
+    ASSERT_TRUE(lm::TestKit::tapNode(install));
+    EXPECT_EQ(platform::JavaSide::instance().log().count("openStoreRating"), before + 1);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(next(), nullptr);
+}
+
+TEST_F(LobbyHub, NoInstallButtonWithoutAnUpdate) {
+    ASSERT_NE(enter(false), nullptr);
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagInstall), nullptr);
+}
+
 // ---- the dialog stack and the back key --------------------------------------------------------
 
 TEST_F(LobbyHub, BackKeyTable) {

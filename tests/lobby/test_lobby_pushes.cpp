@@ -1,9 +1,11 @@
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "HubFixture.h"
 #include "app/NativeCallbacks.h"
+#include "core/ResourceLoader.h"
 #include "lm/BitmapLabel.h"
 #include "lm/EditBox.h"
 #include "lm/FrameCache.h"
@@ -467,6 +469,68 @@ TEST_F(LobbyPushes, AReplyAfterTheHubIsGoneReachesNothing) {
     deliver(R"({"type":"olsPush","ols":5})");
     receiver->callFeePushNotify();
     receiver->callOtherMessageNotify();
+}
+
+// The dialogs on the hub go with it: their registrations and observers too, and a dialog whose
+// destructor tells the hub something finds no hub.
+TEST_F(LobbyPushes, TheHubGoingTakesItsOpenDialogsWithTheirRegistrations) {
+    ASSERT_NE(enter(false), nullptr);
+    lm::TestKit::advance(0.2);
+    hub->enterFriendLayer();
+    ChatLayer* chat = ChatLayer::create(9, "Bob");
+    ASSERT_NE(chat, nullptr);
+    hub->openLobbyDialog(chat, LobbyLayer::kTagChat);
+    chat->sendText("see you");
+    BigWheelLayer* wheel = BigWheelLayer::create();
+    ASSERT_NE(wheel, nullptr);
+    hub->openLobbyDialog(wheel, LobbyLayer::kTagBigWheel);
+    wheel->setWonGold(700);
+    MsgControl* mc = MsgControl::getInstance();
+    EXPECT_GE(mc->callbackCount("getFriendListRsp"), 1u);
+    EXPECT_GE(mc->callbackCount("sendUserMessageRsp"), 1u);
+    EXPECT_EQ(mc->callbackCount("UserMessageNotice"), 2u);  // the hub's and the chat's
+    scene->removeChild(hub, true);
+    hub = nullptr;
+    lm::TestKit::frame();
+    EXPECT_EQ(LobbyLayer::getLobby(), nullptr);
+    EXPECT_EQ(toastText(), "");  // the wheel went after the hub: nobody to tell
+    for (const char* type : {"getFriendListRsp", "sendUserMessageRsp", "UserMessageNotice", "SpeakerMessageNotice"})
+        EXPECT_EQ(mc->callbackCount(type), 0u) << type;
+    deliver(R"({"type":"sendUserMessageRsp","succ":0})");
+    deliver(R"({"type":"getFriendListRsp","succ":0,"list":[{"userId":9,"nickname":"Bob"}]})");
+    UserMsg* incoming = new UserMsg();
+    incoming->setMsgSender(9);
+    incoming->setMsgReceiver(static_cast<int>(kUserId));
+    incoming->setMsgContent("late");
+    announce("UserMessageNotice", incoming, CCProtocol::kUserMsg);
+}
+
+// A text carrying markers of its own ("%s", "%n", "%%") is filled, never used as a format.
+TEST_F(LobbyPushes, RewardTextsAreFilledNotUsedAsFormats) {
+    const std::string file = testing::TempDir() + "lobby_marker_strings.xml";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(R"(<?xml version="1.0" encoding="utf-8"?>
+<resources>
+    <string name="lobby_get_gold">%s won %d gold, 100%% %n</string>
+    <string name="lobby_every_reward_1">%d props for %s</string>
+</resources>
+)",
+                   f);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(ResourceLoader::getInstance()->loadStringResource(file));
+    ASSERT_NE(enter(false), nullptr);
+    lm::TestKit::advance(0.2);
+    deliver(R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})");
+    EXPECT_EQ(toastText(), "%s won 500 gold, 100% %n");
+    hub->lobbyOnlineRewardClaim(nullptr);
+    deliver(R"({"type":"getOnlineRewardRsp","succ":0,"gold":"200000","award":{"dj_huanpai":3}})");
+    EXPECT_EQ(toastText(), "3 props for %s");
+    hub->bigwheelWinLobbyDis(700);
+    EXPECT_EQ(toastText(), "%s won 700 gold, 100% %n");
+    std::remove(file.c_str());
 }
 
 // ---- the own picture -------------------------------------------------------------------------
