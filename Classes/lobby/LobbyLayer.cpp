@@ -94,9 +94,6 @@ const char* const kUpdateTimer = "runUpdateTimer";
 // The replies and pushes the hub is registered for, by "type".
 const char* const kPushTypes[] = {"olsPush",    "SystemPostPush", "MMTalkPush",    "AuthFailRsp",
                                   "invitePush", "LotteryRunRsp",  "initSessionRsp"};
-// The replies its requests register it for.
-const char* const kReplyTypes[] = {"SendSpeakerMessageRsp", "getEventNotifyRsp",   "hasOnlineRewardRsp",
-                                   "getOnlineRewardRsp",    "returnToTheLobbyRsp", "modifyProfileRsp"};
 
 const lm::Vec2 kTopLeft(0, 1);
 const lm::Vec2 kBottomLeft(0, 0);

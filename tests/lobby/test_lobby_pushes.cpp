@@ -425,6 +425,28 @@ TEST_F(LobbyPushes, RedPointsFollowTheFlagsEveryFiveSeconds) {
     EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
 }
 
+// A gift pushed to the user lights the friends' point on the hub and the open list's own point
+// at the next status round.
+TEST_F(LobbyPushes, AGiftLightsTheFriendsPointAndTheOpenListsPoint) {
+    ASSERT_NE(enter(false), nullptr);
+    hub->enterFriendLayer();
+    FriendLayer* friends = dynamic_cast<FriendLayer*>(hub->getChildByTag(LobbyLayer::kTagFriend));
+    ASSERT_NE(friends, nullptr);
+    lm::Node* listRed = friends->getChildByTag(FriendLayer::kGiftRedTag);
+    ASSERT_NE(listRed, nullptr);
+    EXPECT_FALSE(listRed->isVisible());
+    lm::TestKit::advance(5.05);
+    EXPECT_FALSE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
+    record()->setHasGiftingPush(1);
+    lm::TestKit::advance(5.0);
+    EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
+    EXPECT_TRUE(listRed->isVisible());
+    record()->setHasGiftingPush(0);
+    lm::TestKit::advance(5.0);
+    EXPECT_FALSE(hub->getChildByTag(LobbyLayer::kTagRedFriend)->isVisible());
+    EXPECT_FALSE(listRed->isVisible());
+}
+
 // ---- the fee and gem hooks --------------------------------------------------------------------
 
 TEST_F(LobbyPushes, APaymentRefreshesTheUserBarAndTheOpenShop) {
@@ -581,8 +603,11 @@ TEST_F(LobbyPushes, PictureNoticesRedrawTheOwnHeadAndTheSocialPictureIsUploaded)
     EXPECT_TRUE(sent("GET", "/social/fb77/picture"));
     EXPECT_NE(hub->getChildByTag(LobbyLayer::kTagHead), head);  // redrawn from the social picture
     EXPECT_TRUE(user->getisGetFBChange());
-    for (const peer::WebPeer::Request& r : web.Received())
-        if (r.method == "POST") EXPECT_EQ(r.body, "SOCIAL-PICTURE");
+    for (const peer::WebPeer::Request& r : web.Received()) {
+        if (r.method == "POST") {
+            EXPECT_EQ(r.body, "SOCIAL-PICTURE");
+        }
+    }
     lm::TestKit::advance(1.0);
     size_t socialAsks = 0;
     for (const peer::WebPeer::Request& r : web.Received()) socialAsks += r.path.rfind("/social/", 0) == 0;
