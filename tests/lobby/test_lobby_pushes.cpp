@@ -555,6 +555,34 @@ TEST_F(LobbyPushes, RewardTextsAreFilledNotUsedAsFormats) {
     std::remove(file.c_str());
 }
 
+// A hub built while the old one still lives (the old goes a frame later) keeps the pointer,
+// the hooks and the registrations it set when the old one dies.
+TEST_F(LobbyPushes, AHubBuiltBeforeTheOldOneDiesKeepsWhatItSet) {
+    LobbyLayer* old = enter(false);
+    ASSERT_NE(old, nullptr);
+    LobbyLayer* fresh = enter(false);
+    ASSERT_NE(fresh, nullptr);
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    EXPECT_EQ(LobbyLayer::getLobby(), fresh);
+    EXPECT_EQ(receiver->getFeePushOwner(), fresh);
+    scene->removeChild(old, true);
+    lm::TestKit::frame();
+    EXPECT_EQ(LobbyLayer::getLobby(), fresh);
+    EXPECT_EQ(receiver->getFeePushOwner(), fresh);
+    EXPECT_EQ(receiver->getGetGemOwner(), fresh);
+    EXPECT_EQ(receiver->getOtherMessageOwner(), fresh);
+    MsgControl* mc = MsgControl::getInstance();
+    for (const char* type : {"olsPush", "initSessionRsp", "SpeakerMessageNotice", "UserMessageNotice"})
+        EXPECT_EQ(mc->callbackCount(type), 1u) << type;
+    EXPECT_EQ(mc->callbackCount(HttpDownLoad::kNotice), 1u);
+    deliver(R"({"type":"olsPush","ols":4242})");
+    EXPECT_EQ(shown(LobbyLayer::kTagOnlineNum), "4,242");
+    lm::TestKit::advance(0.2);
+    UserData::getInstance()->setGold(555);
+    receiver->callFeePushNotify();
+    EXPECT_EQ(shown(LobbyLayer::kTagGold), "555");
+}
+
 // ---- the own picture -------------------------------------------------------------------------
 
 TEST_F(LobbyPushes, AnUploadedPictureReachesTheLiveHubOnly) {
