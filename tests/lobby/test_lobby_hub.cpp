@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "app/WrcScene.h"
 #include "core/Audio.h"
+#include "core/DravoConfig.h"
 #include "features/FeatureStandIn.h"
 #include "lm/FrameCache.h"
 #include "lm/MenuItem.h"
@@ -49,6 +50,32 @@ TEST_F(LobbyHub, FirstEntrySendsOneSessionRequestAndTheReplyOpensTheSession) {
         EXPECT_TRUE(lm::FrameCache::instance().hasFramesFrom(sheet)) << sheet;
     Audio::getInstance()->waitPreload();
     EXPECT_TRUE(Audio::getInstance()->isEffectsLoaded());
+}
+
+// The first entry of a newly registered user tells the analytics once and asks for the gem list;
+// a return entry does neither.
+TEST_F(LobbyHub, OnlyTheFirstEntryOfANewUserTellsTheAnalyticsAndAsksForTheGemList) {
+    platform::CallLog& log = platform::JavaSide::instance().log();
+    UserData::getInstance()->setNewUser(1);
+    const size_t before = log.count("trackEvent");
+    ASSERT_NE(enter(true), nullptr);
+    EXPECT_EQ(log.count("trackEvent"), before + 1);
+    ASSERT_EQ(log.last("trackEvent").args.size(), 1u);
+    EXPECT_EQ(log.last("trackEvent").args[0], DravoConfig::getInstance()->getRegisterEventToken());
+    ASSERT_TRUE(runUntil([&] { return requestCount("getGemPackageReq") == 1; }));
+
+    TearDown();
+    SetUp();
+    UserData::getInstance()->setNewUser(1);
+    const size_t again = log.count("trackEvent");
+    // The peer's log outlives its restart.
+    const size_t gemAsks = requestCount("getGemPackageReq");
+    const size_t returns = requestCount("returnToTheLobbyReq");
+    ASSERT_NE(enter(false), nullptr);
+    ASSERT_TRUE(runUntil([&] { return requestCount("returnToTheLobbyReq") == returns + 1; }));
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(log.count("trackEvent"), again);
+    EXPECT_EQ(requestCount("getGemPackageReq"), gemAsks);
 }
 
 TEST_F(LobbyHub, ReturnEntrySendsTheReturnRequestAndShowsTheStoredNotice) {
