@@ -16,6 +16,7 @@
 #include "lobby/FriendLayer.h"
 #include "lobby/InviteMeTip.h"
 #include "lobby/NoticeLayer.h"
+#include "lobby/RankLayer.h"
 #include "lobby/RewardLayer.h"
 #include "lobby/ShopLayer.h"
 #include "net/HttpDownLoad.h"
@@ -127,6 +128,19 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              EXPECT_EQ(
                  static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
                  1);
+         }},
+        {"red points with the reward and rank dialogs open",
+         [](LobbyPushes& t) {
+             t.hub->enterRewardLayer(0);
+             t.hub->enterRankLayer(0);
+             lm::TestKit::advance(2.0);  // the music starts and the red points are asked for
+         },
+         R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1})",
+         [](LobbyPushes& t) {
+             EXPECT_EQ(
+                 static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
+                 1);
+             EXPECT_EQ(static_cast<RankLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRank))->getRedPointUpdates(), 1);
          }},
         {"authentication failed", [](LobbyPushes&) { WaitingLayer::getInstance()->display(); },
          R"({"type":"AuthFailRsp","succ":1})",
