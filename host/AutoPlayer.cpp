@@ -166,8 +166,10 @@ void AutoPlayer::backInLobby(double elapsed) {
     lastTap_ = elapsed;
     lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
     if (!quit) {
-        if (quitAsked_) return;
-        quitAsked_ = true;
+        // Each press closes what lies on top (a pop-up the return brought, say) until the
+        // quit dialog opens.
+        if (backPresses_ >= kMaxBackPresses) return;
+        ++backPresses_;
         lm::Journal::instance().record("auto", {{"event", "back key"}});
         lm::TestKit::pressBack();
         return;

@@ -5,7 +5,8 @@
 // action menu and taps it. The hands (actions, board, result) reach the journal from the table
 // logic; the player notes its own choices. After the wanted number of hands it was dealt into (a
 // hand watched after a late join does not count) it taps the desk menu's back button and
-// confirms, and back in the lobby it presses the back key and taps the quit dialog's button.
+// confirms, and back in the lobby it presses the back key until the quit dialog shows (each
+// press closes what lies on top) and taps its button.
 #include <string>
 
 class AutoPlayer {
@@ -40,7 +41,9 @@ private:
     double lastTap_ = -10;
     double leftAt_ = 0;
     double confirmAt_ = -1;
-    bool quitAsked_ = false;
+    // Back-key presses in the lobby on the way to the quit dialog, bounded.
+    static constexpr int kMaxBackPresses = 8;
+    int backPresses_ = 0;
     double endedAt_ = 0;
     bool done_ = false;
 };
