@@ -29,3 +29,28 @@ std::string TableText::fillNumbers(const std::string& text, std::initializer_lis
     }
     return out;
 }
+
+std::string TableText::fillTexts(const std::string& text, std::initializer_list<std::string> texts) {
+    const std::vector<std::string> values(texts);
+    size_t next = 0;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        if (text[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        if (text[i + 1] != 's' || next >= values.size()) {
+            out += text[i];
+            continue;
+        }
+        out += values[next++];
+        ++i;
+    }
+    return out;
+}

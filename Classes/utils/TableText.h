@@ -11,4 +11,7 @@
 class TableText {
 public:
     static std::string fillNumbers(const std::string& text, std::initializer_list<long long> numbers);
+    // The same for texts: "%s" takes the next text in order, "%%" shows one "%". A "%"
+    // inside a filled text stays as it is: it is never read as a placeholder.
+    static std::string fillTexts(const std::string& text, std::initializer_list<std::string> texts);
 };
