@@ -609,9 +609,17 @@ void DravoGameLayer::closechargeLayerCallBack() {
     if (getChildByTag(kTagShop)) removeChildByTag(kTagShop, true);
 }
 
-void DravoGameLayer::displayGameShopLayer(int) {
+void DravoGameLayer::displayGameShopLayer(int tab) {
     if (getChildByTag(kTagLobbyShop)) return;
-    addPopup(standIn<ShopLayer>(this, kTagLobbyShop), kZLobbyShop, kTagLobbyShop, true);
+    ShopLayer* shop = ShopLayer::create();
+    if (!shop) return;
+    shop->initTopMenu(tab);
+    // The shop never removes itself: its close runs this.
+    shop->setSelector([this] {
+        cleanGameLayer(kTagLobbyShop);
+        removeChildByTag(kTagLobbyShop, true);
+    });
+    addPopup(shop, kZLobbyShop, kTagLobbyShop, true);
 }
 
 void DravoGameLayer::displayTalkChatView() {
