@@ -86,7 +86,8 @@ void okDialog(const std::string& message) {
 }  // namespace
 
 ShopLayer::ShopLayer() : m_alive(std::make_shared<bool>(true)) {
-    MsgControl::getInstance()->regMsgCallback(GetGemPackageRsp::kType, this, protocol_selector(ShopLayer::shopRspNotify));
+    MsgControl::getInstance()->regMsgCallback(GetGemPackageRsp::kType, this,
+                                              protocol_selector(ShopLayer::shopRspNotify));
 }
 
 ShopLayer::~ShopLayer() {
@@ -148,20 +149,22 @@ void ShopLayer::initShopLayer() {
     m_panel->setPosition(m_winSize.width / 2, m_winSize.height / 2);
     addChild(m_panel, 0, kTagPanel);
     const lm::Size panel = m_panel->getContentSize();
-    const lm::Vec2 closeAt(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6);
-    MyGuiUtils::addMenu(this, closeAt, MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"),
-                        [this](lm::Object* sender) { shopMenuCallback(sender); }, kTagClose, lm::Vec2(1, 1), 20);
+    const lm::Vec2 closeAt(m_panel->getPositionX() + panel.width / 2 - 8,
+                           m_panel->getPositionY() + panel.height / 2 - 6);
+    MyGuiUtils::addMenu(
+        this, closeAt, MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { shopMenuCallback(sender); },
+        kTagClose, lm::Vec2(1, 1), 20);
 
     picture(m_panel, "shop_gem_top.png", lm::Vec2(123, 325), kMiddle, 60, kTagTitleGem);
     picture(m_panel, "shop_gold_top.png", lm::Vec2(123 + 185, 325), kMiddle, 60, kTagTitleGold);
     picture(m_panel, "shop_dj_top.png", lm::Vec2(123 + 370, 325), kMiddle, 60, kTagTitleProps);
 
     UserData* user = UserData::getInstance();
-    lm::Sprite* goldIcon = picture(m_panel, "lob_gold_icon.png", lm::Vec2(50, 392), kMiddle, 60, kTagTitleGold,
-                                   lm::Size(30, 30));
-    lm::Sprite* gemIcon = picture(m_panel, "lob_dimond_icon.png", lm::Vec2(210, 392), kMiddle, 60, kTagTitleGold,
-                                  lm::Size(30, 30));
+    lm::Sprite* goldIcon =
+        picture(m_panel, "lob_gold_icon.png", lm::Vec2(50, 392), kMiddle, 60, kTagTitleGold, lm::Size(30, 30));
+    lm::Sprite* gemIcon =
+        picture(m_panel, "lob_dimond_icon.png", lm::Vec2(210, 392), kMiddle, 60, kTagTitleGold, lm::Size(30, 30));
     MyGuiUtils::addLabel(m_panel, lm::Vec2(goldIcon->getBoundingBox().getMaxX() + 5, 392), user->getGoldDisplay(), 20,
                          kSand, kMiddleLeft, kTagGoldLabel, 60);
     MyGuiUtils::addLabel(m_panel, lm::Vec2(gemIcon->getBoundingBox().getMaxX() + 5, 392), grouped(user->getGem()), 20,
@@ -196,12 +199,14 @@ void ShopLayer::initTopMenu(int page) {
         int tag;
         const char* frame;
         float x;
-    } tabs[] = {{kTagTabGem, "shop_menu_1.png", 123}, {kTagTabGold, "shop_menu_2.png", 307},
+    } tabs[] = {{kTagTabGem, "shop_menu_1.png", 123},
+                {kTagTabGold, "shop_menu_2.png", 307},
                 {kTagTabProps, "shop_menu_3.png", 491}};
     for (int i = 0; i < 3; ++i) {
         lm::Node* tab = m_panel->getChildByTag(tabs[i].tag);
-        if (!tab) tab = picture(m_panel, tabs[i].frame, lm::Vec2(tabs[i].x, 325), kMiddle, 30, tabs[i].tag,
-                                lm::Size(180, 50));
+        if (!tab)
+            tab =
+                picture(m_panel, tabs[i].frame, lm::Vec2(tabs[i].x, 325), kMiddle, 30, tabs[i].tag, lm::Size(180, 50));
         tab->setVisible(i != page);
     }
     switch (page) {
@@ -315,13 +320,13 @@ lm::Node* ShopLayer::gemItem(int index) {
     const float right = iconX + pic->getContentSize().width / 2;
     const std::string bonus = std::to_string(pack->getgemNow() - gem);
     if (gem < 100) {
-        lm::AtlasLabel* label = MyGuiUtils::addLabelAtlas(holder, std::to_string(gem), "fonts/shop_gold_num_1.png", 36,
-                                                          52, '0', lm::Vec2(right - (gem <= 9 ? 5 : 8), 85),
-                                                          kMiddleLeft, 2, 2);
+        lm::AtlasLabel* label =
+            MyGuiUtils::addLabelAtlas(holder, std::to_string(gem), "fonts/shop_gold_num_1.png", 36, 52, '0',
+                                      lm::Vec2(right - (gem <= 9 ? 5 : 8), 85), kMiddleLeft, 2, 2);
         if (firstCharge && label) {
             const float end = label->getPositionX() + label->getContentSize().width;
-            lm::Sprite* plus = picture(holder, "shop_gem_give_add.png", lm::Vec2(end, 75), kMiddleLeft, 2, 3,
-                                       lm::Size(15, 15));
+            lm::Sprite* plus =
+                picture(holder, "shop_gem_give_add.png", lm::Vec2(end, 75), kMiddleLeft, 2, 3, lm::Size(15, 15));
             MyGuiUtils::addLabelAtlas(holder, bonus, "fonts/shop_gem_give_num.png", 15, 26, '0',
                                       lm::Vec2(end + plus->getContentSize().width, 75), kMiddleLeft, 2, 4);
         }
@@ -365,14 +370,14 @@ lm::Node* ShopLayer::propItem(int index) {
     lm::Node* holder = itemButton(m_table, kItemProps + index, [this](lm::Object* s) { itemMenuCallback(s); });
     picture(holder, icon, lm::Vec2(55, 80), kMiddle, 1, 1);
     CommodityObj* obj = pack->getCommodityObj();
-    lm::AtlasLabel* num = MyGuiUtils::addLabelAtlas(holder, std::to_string(obj ? obj->getDJNum() : 0),
-                                                    "fonts/shop_gold_num_2.png", 26, 39, '0', lm::Vec2(100, 75),
-                                                    kBottomLeft, 2, 2);
+    lm::AtlasLabel* num =
+        MyGuiUtils::addLabelAtlas(holder, std::to_string(obj ? obj->getDJNum() : 0), "fonts/shop_gold_num_2.png", 26,
+                                  39, '0', lm::Vec2(100, 75), kBottomLeft, 2, 2);
     const float numEnd = num ? num->getPositionX() + num->getContentSize().width : 100;
     picture(holder, "shop_dj_card.png", lm::Vec2(numEnd + 3, 75), kBottomLeft, 2, 3, lm::Size(20, 20));
     lm::Sprite* plus = picture(holder, "shop_gem_give_add.png", lm::Vec2(100, 58), kMiddleLeft, 2, 4, lm::Size(15, 15));
-    lm::Sprite* gold = picture(holder, "lob_gold_icon.png", lm::Vec2(plus->getBoundingBox().getMaxX(), 58),
-                               kMiddleLeft, 2, 5, lm::Size(20, 20));
+    lm::Sprite* gold = picture(holder, "lob_gold_icon.png", lm::Vec2(plus->getBoundingBox().getMaxX(), 58), kMiddleLeft,
+                               2, 5, lm::Size(20, 20));
     MyGuiUtils::addLabelAtlas(holder, std::to_string(obj ? obj->getExGold() : 0), "fonts/shop_gem_give_num.png", 15, 26,
                               '0', lm::Vec2(gold->getBoundingBox().getMaxX(), 58), kMiddleLeft, 2, 6);
     lm::Sprite* gem = picture(holder, "lob_dimond_icon.png", lm::Vec2(197, 15), kMiddle, 2, 7, lm::Size(30, 30));
@@ -388,9 +393,8 @@ lm::Node* ShopLayer::getShopGoldNameTxt(long long amount) {
     if (amount > 999999 || amount >= 1000) {
         const bool millions = amount > 999999;
         const std::string digits = std::to_string(millions ? amount / 1000000 : amount / 1000);
-        lm::AtlasLabel* label =
-            millions ? lm::AtlasLabel::create(digits, "fonts/shop_gold_num_1.png", 36, 52, '0')
-                     : lm::AtlasLabel::create(digits, "fonts/shop_gold_num_2.png", 26, 39, '0');
+        lm::AtlasLabel* label = millions ? lm::AtlasLabel::create(digits, "fonts/shop_gold_num_1.png", 36, 52, '0')
+                                         : lm::AtlasLabel::create(digits, "fonts/shop_gold_num_2.png", 26, 39, '0');
         lm::Sprite* suffix = MyGuiUtils::spriteOr(millions ? "shop_gold_1_m.png" : "shop_gold_2_k.png",
                                                   millions ? lm::Size(36, 52) : lm::Size(26, 39));
         const float height = suffix->getContentSize().height;
@@ -572,8 +576,7 @@ void ShopLayer::updateUserDJInfo(int touShi, int zhanBu, int huanPai) {
             label->setString(std::to_string(counts[i]));
 }
 
-void ShopLayer::exchangeGoods(int type, int goodsId, const std::string& a, const std::string& b,
-                              const std::string& c) {
+void ShopLayer::exchangeGoods(int type, int goodsId, const std::string& a, const std::string& b, const std::string& c) {
     MsgControl* control = MsgControl::getInstance();
     const SEL_ProtocolHandler handler = protocol_selector(ShopLayer::shopRspNotify);
     // exchangeGoods(goods, consignee, phone, charge number, address)
@@ -614,12 +617,12 @@ void ShopLayer::shopMenuCallback(lm::Object* sender) {
 void ShopLayer::initSaleMenu() {
     if (!m_panel || UserData::getInstance()->gemPackageRsp->getsaleStatus() != 0) return;
     lm::Sprite* normal = MyGuiUtils::spriteOr("shop_sale.png", lm::Size(84, 84));
-    lm::Menu* menu = MyGuiUtils::addMenu(m_panel, lm::Vec2(620, 310), normal,
-                                         lm::Sprite::createWithFrameName("shop_sale.png"),
-                                         [this](lm::Object* s) { shopMenuCallback(s); }, kTagSaleMenu, kBottomLeft, 60);
+    lm::Menu* menu = MyGuiUtils::addMenu(
+        m_panel, lm::Vec2(620, 310), normal, lm::Sprite::createWithFrameName("shop_sale.png"),
+        [this](lm::Object* s) { shopMenuCallback(s); }, kTagSaleMenu, kBottomLeft, 60);
     if (!menu) return;
-    normal->startAction(lm::act::forever(lm::act::sequence(
-        {lm::act::moveBy(0.5f, lm::Vec2(0, 10)), lm::act::moveBy(0.5f, lm::Vec2(0, -10))})));
+    normal->startAction(lm::act::forever(
+        lm::act::sequence({lm::act::moveBy(0.5f, lm::Vec2(0, 10)), lm::act::moveBy(0.5f, lm::Vec2(0, -10))})));
     const lm::Vec2 stars[] = {{42, 46}, {0, 25}, {42, 12}};
     for (int i = 0; i < 3; ++i) {
         lm::Sprite* star = lm::Sprite::createWithFrameName("game_play_jiesuan_win_star.png");
@@ -674,7 +677,8 @@ void ShopLayer::purchaseReply(const cJSON* root, bool props) {
     updateUserInfoGold(user->getGoldDisplay());
     if (props) updateUserDJInfo(propReply.getDJ_TouShi(), propReply.getDJ_ZhanBu(), propReply.getDJ_HuanPai());
     resetTable();
-    okDialog(TableText::fillNumbers(text("shop_buy_succ"), {static_cast<long long>(reply->getGold()), reply->getGem()}));
+    okDialog(
+        TableText::fillNumbers(text("shop_buy_succ"), {static_cast<long long>(reply->getGold()), reply->getGem()}));
     MsgControl::getInstance()->submitTaskDoneReq(kBuyTaskId);
 }
 

@@ -20,8 +20,8 @@
 #include "core/Settings.h"
 #include "state/UserData.h"
 #include "app/VexoUtils.h"
-#include "lm/FrameCache.h"
 #include "lm/Files.h"
+#include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
 #include "lm/Journal.h"
 #include "lm/Prefs.h"
@@ -192,7 +192,8 @@ protected:
     }
     static std::string Text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
     static std::string DialogText() {
-        lm::Node* text = lm::TestKit::findByTagPath(nullptr, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kTextTag});
+        lm::Node* text =
+            lm::TestKit::findByTagPath(nullptr, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kTextTag});
         return text ? lm::TestKit::textOf(text) : std::string("<no dialog>");
     }
     static std::string ToastText() {

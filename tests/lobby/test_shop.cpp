@@ -15,8 +15,8 @@
 
 namespace {
 
-using lobbytest::Json;
 using lm::TestKit;
+using lobbytest::Json;
 
 // One gem package element of "getGemPackageRsp".
 std::string GemPack(int id, int gem, int gemNow, const char* pkgid, const char* svcid, const char* inapps) {
@@ -28,16 +28,18 @@ std::string GemPack(int id, int gem, int gemNow, const char* pkgid, const char* 
     return s + "}";
 }
 std::string GemList(const std::vector<std::string>& packs, int saleStatus = 1) {
-    std::string s = "{\"type\":\"getGemPackageRsp\",\"succ\":0,\"saleStatus\":" + std::to_string(saleStatus) +
-                    ",\"list\":[";
+    std::string s =
+        "{\"type\":\"getGemPackageRsp\",\"succ\":0,\"saleStatus\":" + std::to_string(saleStatus) + ",\"list\":[";
     for (size_t i = 0; i < packs.size(); ++i) s += (i ? "," : "") + packs[i];
     return s + "]}";
 }
 std::string PropList(int count, const std::string& name = "Card change") {
-    std::string s = "{\"type\":\"getCommodityRsp\",\"succ\":0,\"dj_toushi\":3,\"dj_zhanbu\":4,\"dj_huanpai\":5,\"list\":[";
+    std::string s =
+        "{\"type\":\"getCommodityRsp\",\"succ\":0,\"dj_toushi\":3,\"dj_zhanbu\":4,\"dj_huanpai\":5,\"list\":[";
     for (int i = 0; i < count; ++i)
-        s += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) + ",\"costGem\":" +
-             std::to_string(10 * (i + 1)) + ",\"name\":\"" + name + "\",\"obj\":{\"exGold\":1000,\"djNum\":2}}";
+        s += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) +
+             ",\"costGem\":" + std::to_string(10 * (i + 1)) + ",\"name\":\"" + name +
+             "\",\"obj\":{\"exGold\":1000,\"djNum\":2}}";
     return s + "]}";
 }
 std::string GoldList() {
@@ -52,7 +54,8 @@ protected:
         for (int id = 1; id <= 4; ++id) addFrame("shop_dj_" + std::to_string(id) + ".png", 80, 80);
         for (const char* f : {"shop_menu_1.png", "shop_menu_2.png", "shop_menu_3.png"}) addFrame(f, 180, 50);
         addFrame("shop_bg.png", 700, 440);
-        for (const char* f : {"shop_play_google.png", "shop_play_fortumo.png", "shop_play_xsolla.png"}) addFrame(f, 200, 60);
+        for (const char* f : {"shop_play_google.png", "shop_play_fortumo.png", "shop_play_xsolla.png"})
+            addFrame(f, 200, 60);
     }
     // A shop on the hub as the lobby opens it.
     ShopLayer* OpenShop() {
@@ -72,7 +75,8 @@ protected:
     // The frames of the list buttons of the shared dialog, in order.
     static std::vector<std::string> ListButtons() {
         std::vector<std::string> out;
-        lm::Node* menu = TestKit::findByTagPath(nullptr, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
+        lm::Node* menu =
+            TestKit::findByTagPath(nullptr, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
         if (!menu) return out;
         for (lm::Node* item : menu->getChildren()) out.push_back(TestKit::frameNameOf(item));
         return out;
@@ -152,10 +156,9 @@ TEST_F(ShopTest, ATabSwitchesOnlyWhenTheTouchBeganOnIt) {
     Deliver("getCommodityRsp", PropList(2));
     ASSERT_EQ(shop->getPage(), 0);
     lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
-    const lm::Vec2 goldTab = TestKit::worldBox(panel->getChildByTag(ShopLayer::kTagTabGold)).origin +
-                             lm::Vec2(20, 20);
-    const lm::Vec2 propsTab = TestKit::worldBox(panel->getChildByTag(ShopLayer::kTagTabProps)).origin +
-                              lm::Vec2(20, 20);
+    const lm::Vec2 goldTab = TestKit::worldBox(panel->getChildByTag(ShopLayer::kTagTabGold)).origin + lm::Vec2(20, 20);
+    const lm::Vec2 propsTab =
+        TestKit::worldBox(panel->getChildByTag(ShopLayer::kTagTabProps)).origin + lm::Vec2(20, 20);
     // Began off every tab, ended on the props tab: nothing.
     TestKit::touchBegan(lm::Vec2(400, 20));
     TestKit::touchEnded(propsTab);
@@ -333,7 +336,8 @@ TEST_F(ShopTest, AFailedPurchaseShowsTheServersMessageAndChangesNothing) {
     shop->initTopMenu(2);
     shop->itemMenuCallback(TestKit::findByTag(Row(shop, 0), ShopLayer::kItemProps));
     ASSERT_TRUE(PressDialogButton());
-    Deliver("buyCommodityRsp", "{\"type\":\"buyCommodityRsp\",\"succ\":2,\"emsg\":\"sold out\",\"gold\":\"9\",\"gem\":1}");
+    Deliver("buyCommodityRsp",
+            "{\"type\":\"buyCommodityRsp\",\"succ\":2,\"emsg\":\"sold out\",\"gold\":\"9\",\"gem\":1}");
     EXPECT_EQ(DialogText(), "sold out");
     EXPECT_EQ(UserData::getInstance()->getGem(), 50);
     EXPECT_EQ(UserData::getInstance()->getGold(), 1000);
