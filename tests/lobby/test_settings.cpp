@@ -68,8 +68,8 @@ TEST_F(SettingsTest, VolumeStepsLandOnTwoDecimalsAndStopAtTheirEnds) {
             layer->pressButton(c.button);
             const float now = music ? audio->getMusicVolume() : audio->getEffectVolume();
             EXPECT_FLOAT_EQ(now, c.after[i]) << "press " << i + 1;
-            EXPECT_FLOAT_EQ(layer->getSliderValue(music ? SettingLayer::kTagMusicSlider : SettingLayer::kTagEffectsSlider),
-                            now);
+            EXPECT_FLOAT_EQ(
+                layer->getSliderValue(music ? SettingLayer::kTagMusicSlider : SettingLayer::kTagEffectsSlider), now);
         }
         layer->dismiss();
     }
