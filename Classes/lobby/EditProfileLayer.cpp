@@ -94,11 +94,10 @@ void EditProfileLayer::initEditLayer() {
     addChild(m_panel, 0, kTagPanel);
     const lm::Size panel = m_panel->getContentSize();
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(this,
-                        lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8,
-                                 m_panel->getPositionY() + panel.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addMenu(
+        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
+        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
 
     UserData* user = UserData::getInstance();
     GetUserInfoRsp* info = user->userInfoRsp;
@@ -135,13 +134,13 @@ void EditProfileLayer::initEditLayer() {
     sign->setPosition(5, holder->getContentSize().height - 5);
     holder->addChild(sign, 1, kTagSignLabel);
 
-    lm::Sprite* gender = MyGuiUtils::spriteOr(m_gender == 1 ? "edit_gender_btn_2.png" : "edit_gender_btn_1.png",
-                                              lm::Size(100, 40));
+    lm::Sprite* gender =
+        MyGuiUtils::spriteOr(m_gender == 1 ? "edit_gender_btn_2.png" : "edit_gender_btn_1.png", lm::Size(100, 40));
     MyGuiUtils::addMenu(m_panel, lm::Vec2(90, 170), gender, nullptr, press, kTagGender, kMiddle, 5);
     lm::Sprite* save = MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(160, 56));
-    if (lm::Menu* menu = MyGuiUtils::addMenu(m_panel, lm::Vec2(panel.width / 2, 60), save,
-                                             lm::Sprite::createWithFrameName("com_btn1_2.png"), press, kTagSave,
-                                             kMiddle, 5))
+    if (lm::Menu* menu =
+            MyGuiUtils::addMenu(m_panel, lm::Vec2(panel.width / 2, 60), save,
+                                lm::Sprite::createWithFrameName("com_btn1_2.png"), press, kTagSave, kMiddle, 5))
         if (lm::Node* item = menu->getChildByTag(kTagSave))
             MyGuiUtils::addLabel(item, lm::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2),
                                  text("profile_edit_save"), 26, kWhite, kMiddle, -1, 1);
@@ -183,9 +182,8 @@ void EditProfileLayer::changeUserGender() {
     m_gender = m_gender == 1 ? 0 : 1;
     lm::Menu* menu = dynamic_cast<lm::Menu*>(m_panel->getChildByTag(kTagGender));
     lm::Node* item = menu ? menu->getChildByTag(kTagGender) : nullptr;
-    if (lm::Sprite* image = item ? dynamic_cast<lm::Sprite*>(item->getChildren().empty() ? nullptr
-                                                                                        : item->getChildren()[0])
-                                 : nullptr)
+    if (lm::Sprite* image =
+            item ? dynamic_cast<lm::Sprite*>(item->getChildren().empty() ? nullptr : item->getChildren()[0]) : nullptr)
         image->setSpriteFrame(m_gender == 1 ? "edit_gender_btn_2.png" : "edit_gender_btn_1.png");
 }
 

@@ -110,16 +110,15 @@ void ProfileLayer::initProfileLayer() {
     addChild(m_panel, 0, kTagPanel);
     const lm::Size panel = m_panel->getContentSize();
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(this,
-                        lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8,
-                                 m_panel->getPositionY() + panel.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addMenu(
+        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
+        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
     // The edit button with its caption in the middle.
     lm::Sprite* edit = MyGuiUtils::spriteOr("com_btn8_1.png", lm::Size(140, 50));
-    lm::Menu* menu = MyGuiUtils::addMenu(m_panel, lm::Vec2(41, 193), edit,
-                                         lm::Sprite::createWithFrameName("com_btn8_2.png"), press, kTagEdit,
-                                         kBottomLeft, 20);
+    lm::Menu* menu =
+        MyGuiUtils::addMenu(m_panel, lm::Vec2(41, 193), edit, lm::Sprite::createWithFrameName("com_btn8_2.png"), press,
+                            kTagEdit, kBottomLeft, 20);
     if (menu)
         if (lm::Node* item = menu->getChildByTag(kTagEdit))
             MyGuiUtils::addLabel(item, lm::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2),
@@ -150,8 +149,8 @@ void ProfileLayer::renewProfile() {
     GetUserInfoRsp* info = UserData::getInstance()->userInfoRsp;
     placeGender();
     m_panel->removeChildByTag(kTagDataBg, true);
-    m_dataBg = picture(m_panel, "profile_data_bg.png", lm::Vec2(201, 194), kBottomLeft, 5, kTagDataBg,
-                       lm::Size(240, 100));
+    m_dataBg =
+        picture(m_panel, "profile_data_bg.png", lm::Vec2(201, 194), kBottomLeft, 5, kTagDataBg, lm::Size(240, 100));
     placeNickname();
     picture(m_dataBg, "lob_gold_icon.png", lm::Vec2(10, 71), kBottomLeft, 1, 105, lm::Size(24, 24));
     picture(m_dataBg, "lob_dimond_icon.png", lm::Vec2(10, 39), kBottomLeft, 1, 106, lm::Size(24, 24));
@@ -164,8 +163,8 @@ void ProfileLayer::renewProfile() {
                          kTagTicketText, 1);
     for (int tag : {107, 116, 117, 118, kTagId, 120, 122, kTagWinRate, 128, kTagDayWin, 130, kTagMaxWin, 132, 133, 136})
         m_panel->removeChildByTag(tag, true);
-    lm::Sprite* where = picture(m_panel, "profile_location.png", lm::Vec2(440, 384), kBottomLeft, 10, 107,
-                                lm::Size(20, 24));
+    lm::Sprite* where =
+        picture(m_panel, "profile_location.png", lm::Vec2(440, 384), kBottomLeft, 10, 107, lm::Size(20, 24));
     MyGuiUtils::addLabel(m_panel, lm::Vec2(where->getBoundingBox().getMaxX() + 10, 396), info->getLocation(), 20,
                          kWhite, kMiddleLeft, 116, 10);
     MyGuiUtils::addLabel(m_panel, lm::Vec2(440, 345), text("profile_user_title"), 20, kWhite, kBottomLeft, 136, 10);
@@ -199,8 +198,8 @@ void ProfileLayer::renewProfile() {
         lm::Sprite* gift = picture(m_panel, "profile_gift_" + std::to_string(j) + ".png", lm::Vec2(50 + j * 75, 90),
                                    kMiddle, 10, kTagFirstGift + j, lm::Size(50, 50));
         MyGuiUtils::addLabel(m_panel, lm::Vec2(gift->getPositionX(), gift->getBoundingBox().getMinY()),
-                             std::to_string(info->getGiftCount(j)), 26, kWhite, lm::Vec2(0.5f, 1), kTagFirstGiftCount + j,
-                             10);
+                             std::to_string(info->getGiftCount(j)), 26, kWhite, lm::Vec2(0.5f, 1),
+                             kTagFirstGiftCount + j, 10);
     }
     m_panel->removeChildByTag(kTagVip, true);
     const std::string vip = info->getVipZ() > 0
@@ -223,13 +222,14 @@ void ProfileLayer::displayUserHead(int gender) {
                 lm::Size(120, 120));
         return;
     }
-    lm::ImageFrame* own = MyGuiUtils::getTextureFromPath(
-        DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())));
+    lm::ImageFrame* own =
+        MyGuiUtils::getTextureFromPath(DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())));
     if (own) {
         lm::Sprite* head = lm::Sprite::createWithFrame(own);
         lm::Sprite* stencil = MyGuiUtils::spriteOr("game_player_head3_zz.png", lm::Size(120, 120));
         lm::Sprite* fallback = MyGuiUtils::spriteOr("lobby_head_0.png", lm::Size(120, 120));
-        if (head->getContentSize().width > 0) head->setScale(fallback->getContentSize().width / head->getContentSize().width);
+        if (head->getContentSize().width > 0)
+            head->setScale(fallback->getContentSize().width / head->getContentSize().width);
         MyGuiUtils::addCliperSprite(m_panel, head, stencil, centre, kMiddle, kTagHead, 20);
         return;
     }

@@ -38,6 +38,7 @@
 #include "net/SocketWrapper.h"
 #include "peer/LobbyPeer.h"
 #include "platform/JavaSide.h"
+#include "table/logic/DravoGameLogic.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 
@@ -124,6 +125,14 @@ protected:
         std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     static void dropSingletons() {
+        if (EventController* ec = EventController::peekInstance()) {
+            ec->cleanup();
+            ec->setGameScene(nullptr);
+            ec->setWrcScene(nullptr);
+            ec->setMainScene(nullptr);
+            ec->setAtMainScene(false);
+        }
+        DravoGameLogic::desInstance();
         if (SocketWrapper* sw = SocketWrapper::peekInstance()) {
             sw->stopSendTimer();
             sw->deinitialization();

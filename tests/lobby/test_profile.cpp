@@ -16,8 +16,8 @@
 
 namespace {
 
-using lobbytest::Json;
 using lm::TestKit;
+using lobbytest::Json;
 
 // The frame a picture shows, or the frame it stands for when the art is missing.
 std::string Shown(const lm::Node* node) {
@@ -38,7 +38,9 @@ std::string AnyText(const lm::Node* node) {
 
 std::string UserInfo(int userId, const std::string& nickname, int vip = 2, int vipz = 0, const char* gold = "1234") {
     return "{\"type\":\"getUserInfoRsp\",\"succ\":0,\"userId\":" + std::to_string(userId) + ",\"nickname\":\"" +
-           nickname + "\",\"location\":\"Oslo\",\"sign\":\"hello\",\"winRate\":\"52%\xEF\xBC\x9A" "10/19\",\"vip\":" +
+           nickname +
+           "\",\"location\":\"Oslo\",\"sign\":\"hello\",\"winRate\":\"52%\xEF\xBC\x9A"
+           "10/19\",\"vip\":" +
            std::to_string(vip) + ",\"hvip\":" + std::to_string(vipz) + ",\"gem\":77,\"gold\":\"" + gold +
            "\",\"gender\":1,\"tikt\":9,\"maxWinDaily\":500,\"maxWinOnce\":900}";
 }
@@ -86,8 +88,8 @@ TEST_F(ProfileTest, AnyRefusalShowsTheServersMessage) {
     OpenProfile();
     for (int succ : {1, 2, -3}) {
         Deliver("getUserInfoRsp", "{\"type\":\"getUserInfoRsp\",\"succ\":" + std::to_string(succ) +
-                                      ",\"emsg\":\"refused " + std::to_string(succ) + "\",\"userId\":" +
-                                      std::to_string(kUserId) + "}");
+                                      ",\"emsg\":\"refused " + std::to_string(succ) +
+                                      "\",\"userId\":" + std::to_string(kUserId) + "}");
         EXPECT_EQ(ToastText(), "refused " + std::to_string(succ));
     }
 }
@@ -280,7 +282,8 @@ TEST_F(EditorTest, AReplyAfterTheEditorClosedReachesNothing) {
 TEST_F(EditorTest, TheHeadTakesAFaceIdFromThePickerOrThePicture) {
     lm::Node* panel = Panel(editor);
     TestKit::tapNode(panel->getChildByTag(EditProfileLayer::kTagHead));
-    SelectAvatarLayer* picker = dynamic_cast<SelectAvatarLayer*>(editor->getChildByTag(EditProfileLayer::kTagAvatarPicker));
+    SelectAvatarLayer* picker =
+        dynamic_cast<SelectAvatarLayer*>(editor->getChildByTag(EditProfileLayer::kTagAvatarPicker));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->getParentLayer(), editor);
     editor->userHeadDisp(4);
