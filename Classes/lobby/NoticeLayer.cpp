@@ -65,9 +65,8 @@ void NoticeLayer::initNoticeLayer() {
     listener->setSwallow(true);
     listener->onBegan = [](const lm::Touch&) { return true; };
     addTouchListener(listener);
-    m_panel = MyGuiUtils::addHalfImageBg(this, "dialog_bg_1.png",
-                                         lm::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2), kMiddle, 0,
-                                         kTagPanel);
+    m_panel = MyGuiUtils::addHalfImageBg(
+        this, "dialog_bg_1.png", lm::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2), kMiddle, 0, kTagPanel);
     if (!m_panel || m_panel->getContentSize().width <= 0) {
         if (m_panel) m_panel->removeFromParent();
         m_panel = MyGuiUtils::spriteOr("dialog_bg_1.png", lm::Size(680, 420));
@@ -76,12 +75,11 @@ void NoticeLayer::initNoticeLayer() {
         addChild(m_panel, 0, kTagPanel);
     }
     const lm::Size panel = m_panel->getContentSize();
-    MyGuiUtils::addMenu(this,
-                        lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8,
-                                 m_panel->getPositionY() + panel.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"),
-                        [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addMenu(
+        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
+        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
+        kTagClose, lm::Vec2(1, 1), 20);
     lm::Sprite* title = MyGuiUtils::spriteOr("notice_title.png", lm::Size(140, 40));
     title->setAnchorPoint(kBottomLeft);
     title->setPosition(270, 320);
@@ -112,9 +110,9 @@ void NoticeLayer::initScrollView() {
     m_panel->removeChildByTag(kTagAction, true);
     lm::Sprite* button = MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(160, 56));
     const lm::Vec2 at((m_panel->getContentSize().width - button->getContentSize().width) / 2, 56);
-    if (lm::Menu* menu = MyGuiUtils::addMenu(m_panel, at, button, lm::Sprite::createWithFrameName("com_btn1_2.png"),
-                                             [this](lm::Object* sender) { menuCallback(sender); }, kTagAction,
-                                             kBottomLeft, 3))
+    if (lm::Menu* menu = MyGuiUtils::addMenu(
+            m_panel, at, button, lm::Sprite::createWithFrameName("com_btn1_2.png"),
+            [this](lm::Object* sender) { menuCallback(sender); }, kTagAction, kBottomLeft, 3))
         if (lm::Node* item = menu->getChildByTag(kTagAction))
             MyGuiUtils::addLabel(item, lm::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2),
                                  m_post->getActionName(), 28, lm::Color3(255, 255, 255), kMiddle, -1, 1);

@@ -19,8 +19,8 @@
 
 namespace {
 
-using lobbytest::Json;
 using lm::TestKit;
+using lobbytest::Json;
 
 class NoticeTest : public lobbytest::LobbyDialogTest {
 protected:
@@ -63,10 +63,10 @@ int PageOf(lm::Node* node) {
 
 TEST_F(NoticeTest, EachLobbyActionClosesTheAnnouncementAndOpensItsDialog) {
     const std::vector<ActionCase> cases = {
-        {10001, 1005, "ShopLayer", 0},     {10002, 1005, "ShopLayer", 0},     {10003, 1005, "ShopLayer", 1},
-        {10004, 1005, "ShopLayer", 2},     {10005, 1005, "ShopLayer", 0},     {10006, 1010, "FriendLayer", -1},
-        {10007, 1015, "RewardLayer", 0},   {10008, 1015, "RewardLayer", 1},   {10009, 1020, "RankLayer", 0},
-        {10010, 1020, "RankLayer", 1},     {10012, 1020, "RankLayer", 0},     {10013, 1000, "ProfileLayer", -1},
+        {10001, 1005, "ShopLayer", 0},   {10002, 1005, "ShopLayer", 0},   {10003, 1005, "ShopLayer", 1},
+        {10004, 1005, "ShopLayer", 2},   {10005, 1005, "ShopLayer", 0},   {10006, 1010, "FriendLayer", -1},
+        {10007, 1015, "RewardLayer", 0}, {10008, 1015, "RewardLayer", 1}, {10009, 1020, "RankLayer", 0},
+        {10010, 1020, "RankLayer", 1},   {10012, 1020, "RankLayer", 0},   {10013, 1000, "ProfileLayer", -1},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE("action " + std::to_string(c.actionId));
@@ -157,8 +157,8 @@ TEST_F(NoticeTest, ALongAnnouncementStartsAtItsFirstLineAndTheCloseButtonPops) {
     std::string info;
     for (int i = 0; i < 40; ++i) info += "line of the announcement ";
     NoticeLayer* notice = Open(10001, info);
-    lm::ScrollView* view =
-        dynamic_cast<lm::ScrollView*>(notice->getChildByTag(NoticeLayer::kTagPanel)->getChildByTag(NoticeLayer::kTagScroll));
+    lm::ScrollView* view = dynamic_cast<lm::ScrollView*>(
+        notice->getChildByTag(NoticeLayer::kTagPanel)->getChildByTag(NoticeLayer::kTagScroll));
     ASSERT_NE(view, nullptr);
     const float height = view->getContainer()->getContentSize().height;
     EXPECT_GT(height, NoticeLayer::kViewHeight);

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "LobbyDialogFixture.h"
+#include "lm/MenuItem.h"
+#include "lobby/ActDetailGet.h"
+#include "lobby/ActivityDetails.h"
+#include "lobby/ShopLayer.h"
+
+namespace {
+
+using lobbytest::Json;
+using lm::TestKit;
+
+std::string Detail(int canReceive, int rewardType, int actionId = 10001) {
+    return "{\"type\":\"getActivityDetailRsp\",\"succ\":0,\"id\":31,\"pic\":\"act/31.png\",\"title\":\"Spring\","
+           "\"info\":\"Play ten hands\",\"extInfo\":\"x\",\"details\":\"d\",\"activityTime\":\"May\",\"canReceive\":" +
+           std::to_string(canReceive) + ",\"rewardType\":" + std::to_string(rewardType) +
+           ",\"actionId\":" + std::to_string(actionId) + "}";
+}
+
+class ActivityDetailsTest : public lobbytest::LobbyDialogTest {
+protected:
+    ActivityDetails* Open(int id = 31) {
+        ActivityDetails* details = ActivityDetails::create(id);
+        EXPECT_NE(details, nullptr);
+        hub->addChild(details, 1000, 1016);
+        return details;
+    }
+    static void Press(ActivityDetails* details, int tag) {
+        lm::Node* item = TestKit::findByTagPath(details->getChildByTag(ActivityDetails::kTagPanel), {tag, tag});
+        ASSERT_NE(item, nullptr);
+        dynamic_cast<lm::MenuItem*>(item)->activate();
+    }
+};
+
+TEST_F(ActivityDetailsTest, TheDetailsAreAskedForShownAndTheirPictureFetched) {
+    ActivityDetails* details = Open();
+    ASSERT_TRUE(TickUntilRequests("getActivityDetailReq", 1));
+    EXPECT_EQ(Json(RequestsOf("getActivityDetailReq")[0]).str("activityId"), "31");
+    Deliver("getActivityDetailRsp", Detail(1, 0));
+    lm::Node* panel = details->getChildByTag(ActivityDetails::kTagPanel);
+    EXPECT_NE(TestKit::findByTag(panel->getChildByTag(ActivityDetails::kTagScroll), ActivityDetails::kTagPicture),
+              nullptr);
+    ASSERT_EQ(HttpDownLoad::getInstance()->getActRequested().size(), 1u);
+    EXPECT_EQ(HttpDownLoad::getInstance()->getActRequested()[0].path, "act/31.png");
+    EXPECT_EQ(HttpDownLoad::getInstance()->getActRequested()[0].kind, 2);
+    EXPECT_TRUE(dynamic_cast<lm::MenuItem*>(TestKit::findByTagPath(panel, {103, 103}))->isEnabled());
+    // A refusal shows its message.
+    Deliver("getActivityDetailRsp", "{\"type\":\"getActivityDetailRsp\",\"succ\":1,\"emsg\":\"over\"}");
+    EXPECT_EQ(ToastText(), "over");
+}
+
+TEST_F(ActivityDetailsTest, PrizeFormTypesSendTheirKeys) {
+    ActivityDetails* details = Open();
+    details->getActAwardType(1, "13800000000", "13800000001", "", "", "");
+    details->getActAwardType(2, "", "", "5550100", "Main St 1", "Ann");
+    details->getActAwardType(3, "a", "b", "c", "d", "e");
+    details->getActAwardType(0, "a", "b", "c", "d", "e");
+    ASSERT_TRUE(TickUntilRequests("receiveActivityAwardReq", 2));
+    Flush();
+    const std::vector<std::string> sent = RequestsOf("receiveActivityAwardReq");
+    ASSERT_EQ(sent.size(), 2u);
+    Json charge(sent[0]);
+    EXPECT_EQ(charge.str("activityId"), "31");
+    EXPECT_EQ(charge.str("chargeNo"), "13800000000");
+    EXPECT_EQ(charge.str("chargeNoAgain"), "13800000001");  // the repeated number, not the third text
+    EXPECT_FALSE(charge.has("phone") && charge.str("phone") != "");
+    Json delivery(sent[1]);
+    EXPECT_EQ(delivery.str("phone"), "5550100");
+    EXPECT_EQ(delivery.str("address"), "Main St 1");
+    EXPECT_EQ(delivery.str("consignee"), "Ann");
+    EXPECT_FALSE(delivery.has("chargeNo") && delivery.str("chargeNo") != "");
+}
+
+TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(1, 0));
+    Press(details, ActivityDetails::kTagGet);
+    ASSERT_TRUE(TickUntilRequests("receiveActivityAwardReq", 1));
+    Json claim(RequestsOf("receiveActivityAwardReq")[0]);
+    EXPECT_EQ(claim.str("activityId"), "31");
+    int refreshes = 0;
+    details->setRefreshCallback([&] { ++refreshes; });
+    Deliver("receiveActivityAwardRsp",
+            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"4000000000\",\"gem\":12,\"addGold\":500}");
+    EXPECT_EQ(UserData::getInstance()->getGold(), 4000000000LL);
+    EXPECT_EQ(UserData::getInstance()->getGem(), 12);
+    EXPECT_EQ(refreshes, 1);
+    Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":4,\"emsg\":\"claimed\"}");
+    EXPECT_EQ(ToastText(), "claimed");
+    EXPECT_EQ(refreshes, 1);
+
+    Deliver("getActivityDetailRsp", Detail(1, 2));
+    Press(details, ActivityDetails::kTagGet);
+    ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(ActivityDetails::kTagPrizeForm));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getFormType(), 2);
+    EXPECT_EQ(form->getActId(), 31);
+    EXPECT_EQ(form->getActDetailLayer(), details);
+    EXPECT_EQ(hub->getLayerStack(), std::deque<int>{ActivityDetails::kTagPrizeForm});
+    form->dismiss();
+    EXPECT_TRUE(hub->getLayerStack().empty());
+}
+
+TEST_F(ActivityDetailsTest, NothingToClaimSendsNothing) {
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(0, 0));
+    details->menuCallBack(TestKit::findByTagPath(details->getChildByTag(ActivityDetails::kTagPanel), {103, 103}));
+    Flush();
+    EXPECT_TRUE(RequestsOf("receiveActivityAwardReq").empty());
+}
+
+TEST_F(ActivityDetailsTest, JoinOpensTheDialogItsActionNames) {
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(1, 0, 10001));
+    Press(details, ActivityDetails::kTagJoin);
+    EXPECT_EQ(hub->getChildByTag(1016), nullptr);
+    ShopLayer* shop = dynamic_cast<ShopLayer*>(hub->getChildByTag(1005));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getPage(), 1);
+}
+
+TEST_F(ActivityDetailsTest, RepliesAndPicturesAfterTheDialogClosedReachNothing) {
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(1, 0));
+    details->getActAwardType(1, "1", "1", "", "", "");
+    EXPECT_TRUE(HttpDownLoad::getInstance()->hasImageCallback(details));
+    details->dismiss();
+    lm::ReleasePool::instance().drain();
+    EXPECT_FALSE(HttpDownLoad::getInstance()->hasImageCallback(details));
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("receiveActivityAwardRsp"), 0u);
+    EXPECT_EQ(MsgControl::getInstance()->callbackCount("getActivityDetailRsp"), 0u);
+    HttpDownLoad::getInstance()->imageDownloaded(31);
+    Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"1\",\"gem\":1}");
+    EXPECT_EQ(UserData::getInstance()->getGem(), 0);
+}
+
+}  // namespace
