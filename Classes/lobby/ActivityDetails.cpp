@@ -81,12 +81,11 @@ bool ActivityDetails::init(int activityId) {
     const lm::Size panel = m_panel->getContentSize();
     MyGuiUtils::addImageWithFrameName(m_panel, "activity_title.png", lm::Vec2(panel.width / 2, panel.height - 20),
                                       kMiddle, 3, -1);
-    MyGuiUtils::addMenu(this,
-                        lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8,
-                                 m_panel->getPositionY() + panel.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"),
-                        [this](lm::Object* sender) { menuCallBack(sender); }, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addMenu(
+        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
+        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallBack(sender); },
+        kTagClose, lm::Vec2(1, 1), 20);
     lm::Sprite* area = MyGuiUtils::spriteOr("edit_input_bg.png", lm::Size(kViewWidth + 10, kViewHeight + 10));
     area->setAnchorPoint(kBottomLeft);
     area->setPosition((panel.width - kViewWidth) / 2 - 5, 95);
@@ -152,8 +151,8 @@ void ActivityDetails::disActivityBtn() {
     auto press = [this](lm::Object* sender) { menuCallBack(sender); };
     lm::Sprite* get = MyGuiUtils::spriteOr(canGet ? "com_btn1_1.png" : "com_btn7_1.png", lm::Size(160, 56));
     lm::Menu* getMenu = MyGuiUtils::addMenu(m_panel, lm::Vec2(m_panel->getContentSize().width / 2 - 100, 50), get,
-                                            canGet ? lm::Sprite::createWithFrameName("com_btn1_2.png") : nullptr,
-                                            press, kTagGet, kMiddle, 5);
+                                            canGet ? lm::Sprite::createWithFrameName("com_btn1_2.png") : nullptr, press,
+                                            kTagGet, kMiddle, 5);
     if (getMenu)
         if (lm::MenuItem* item = dynamic_cast<lm::MenuItem*>(getMenu->getChildByTag(kTagGet))) {
             item->setEnabled(canGet);
@@ -161,9 +160,9 @@ void ActivityDetails::disActivityBtn() {
                                  text("activity_get"), 26, kWhite, kMiddle, -1, 1);
         }
     lm::Sprite* join = MyGuiUtils::spriteOr("com_btn8_1.png", lm::Size(160, 56));
-    if (lm::Menu* joinMenu = MyGuiUtils::addMenu(m_panel, lm::Vec2(m_panel->getContentSize().width / 2 + 100, 50),
-                                                 join, lm::Sprite::createWithFrameName("com_btn8_2.png"), press,
-                                                 kTagJoin, kMiddle, 5))
+    if (lm::Menu* joinMenu =
+            MyGuiUtils::addMenu(m_panel, lm::Vec2(m_panel->getContentSize().width / 2 + 100, 50), join,
+                                lm::Sprite::createWithFrameName("com_btn8_2.png"), press, kTagJoin, kMiddle, 5))
         if (lm::Node* item = joinMenu->getChildByTag(kTagJoin))
             MyGuiUtils::addLabel(item, lm::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2),
                                  text("activity_join"), 26, kWhite, kMiddle, -1, 1);
@@ -227,8 +226,8 @@ void ActivityDetails::menuCallBack(lm::Object* sender) {
         case kTagGet: {
             if (m_detail->getCanReceive() != 1) break;
             if (m_detail->getRewardType() == 0) {
-                MsgControl::getInstance()->receiveActivityAward1(
-                    m_activityId, this, protocol_selector(ActivityDetails::DetailsRspNotify));
+                MsgControl::getInstance()->receiveActivityAward1(m_activityId, this,
+                                                                 protocol_selector(ActivityDetails::DetailsRspNotify));
                 break;
             }
             LobbyLayer* hub = lobby();

@@ -12,8 +12,8 @@
 
 namespace {
 
-using lobbytest::Json;
 using lm::TestKit;
+using lobbytest::Json;
 
 std::string Detail(int canReceive, int rewardType, int actionId = 10001) {
     return "{\"type\":\"getActivityDetailRsp\",\"succ\":0,\"id\":31,\"pic\":\"act/31.png\",\"title\":\"Spring\","

@@ -407,4 +407,27 @@ TEST_F(ShopTest, TheCloseButtonRunsTheSelectorAndAReplyAfterwardsReachesNothing)
     EXPECT_TRUE(RequestsOf("buyGoldPackageReq").empty());
 }
 
+TEST_F(ShopTest, APaymentResultRefreshesThePageShownAndTheAmounts) {
+    FillGems({GemPack(1, 10, 12, "gp.one", "s", "i")});
+    ShopLayer* shop = OpenShop();
+    ASSERT_TRUE(TickUntilRequests("getGoldPackageReq", 1));
+    ASSERT_TRUE(TickUntilRequests("getCommodityReq", 1));
+    UserData::getInstance()->setGold(2500000000LL);
+    UserData::getInstance()->setGem(1234);
+    shop->initTopMenu(1);  // the list is empty: asked again
+    ASSERT_TRUE(TickUntilRequests("getGoldPackageReq", 2));
+    shop->chargeRefresh();
+    EXPECT_TRUE(TickUntilRequests("getGoldPackageReq", 3));
+    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
+    EXPECT_EQ(TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGoldLabel)),
+              UserData::getInstance()->getGoldDisplay());
+    EXPECT_EQ(TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGemLabel)), "1,234");
+    Deliver("getCommodityRsp", PropList(2));
+    shop->initTopMenu(2);
+    shop->chargeRefresh();
+    EXPECT_TRUE(TickUntilRequests("getCommodityReq", 2));
+    Flush();
+    EXPECT_EQ(RequestsOf("getGoldPackageReq").size(), 3u);
+}
+
 }  // namespace
