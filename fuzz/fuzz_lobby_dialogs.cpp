@@ -1,15 +1,15 @@
 // The lobby dialogs' reply handlers over arbitrary bytes taken as the text of a lobby
 // message: the shop, the profile, its editor (a save waiting) and the activity details
 // each get the message as their registered callback would. Nothing may crash, leak,
-// hang or read past the text, whatever "type" it names.
+// hang or read past the text, whatever "type" it names. The hub sits on a headless
+// scene and is rebuilt now and then; the dialogs are made afresh for every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "app/ResourceLoader.h"
-#include "app/Settings.h"
-#include "app/UserData.h"
+#include "core/ResourceLoader.h"
+#include "core/Settings.h"
 #include "lm/Files.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
@@ -21,8 +21,25 @@
 #include "lobby/ProfileLayer.h"
 #include "lobby/ShopLayer.h"
 #include "net/CCProtocol.h"
-#include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "state/UserData.h"
+
+namespace {
+
+lm::Scene* g_scene = nullptr;
+LobbyLayer* g_hub = nullptr;
+unsigned g_runs = 0;
+
+void buildHub() {
+    if (g_hub) g_scene->removeChild(g_hub, true);
+    UserData::getInstance()->setFirstLobby(false);
+    g_hub = LobbyLayer::create();
+    if (!g_hub) abort();
+    g_scene->addChild(g_hub, 0);
+    lm::Stage::instance().advance(1.0f / 60);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char dir[] = "/tmp/dravo_fuzz_dialogs_XXXXXX";
@@ -32,38 +49,42 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lm::Prefs::instance().setPath(std::string(dir) + "/UserDefault.txt");
     Settings::getInstance()->init();
     ResourceLoader::getInstance();
-    lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
-    lm::Stage::instance().startWithScene(lm::Scene::create());
+    g_scene = lm::Scene::create();
+    lm::Stage::instance().startWithScene(g_scene);
+    lm::Stage::instance().advance(1.0f / 60);
     UserData::getInstance()->setId(4242);
+    buildHub();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    LobbyLayer* hub = LobbyLayer::create();
-    scene->addChild(hub);
+    if (++g_runs % 64 == 0) buildHub();
     ShopLayer* shop = ShopLayer::create();
-    hub->addChild(shop, 1000, 1005);
+    g_hub->addChild(shop, LobbyLayer::kDialogZ, LobbyLayer::kTagShop);
     ProfileLayer* profile = ProfileLayer::create();
-    hub->addChild(profile, 1000, 1000);
+    g_hub->addChild(profile, LobbyLayer::kDialogZ, LobbyLayer::kTagProfile);
     EditProfileLayer* editor = EditProfileLayer::create();
     editor->setUpLayer(profile);
     editor->setModifyFlag(true);
-    hub->addChild(editor, 1000, 1001);
+    g_hub->addChild(editor, LobbyLayer::kDialogZ, LobbyLayer::kTagEditProfile);
     ActivityDetails* details = ActivityDetails::create(7);
-    hub->addChild(details, 1000, 1016);
+    g_hub->addChild(details, LobbyLayer::kDialogZ, 1016);
 
-    // The key is whatever the text says; the handlers read the "type" themselves.
-    CCProtocol* message = new CCProtocol(CCProtocol::kJson, "fuzz", text.data(), static_cast<unsigned>(text.size()));
+    // The text is not zero-terminated in the input: the message copies it with its length. The
+    // handlers read the "type" themselves.
+    CCProtocol* message =
+        new CCProtocol(CCProtocol::kJson, "fuzz", reinterpret_cast<const char*>(data), static_cast<unsigned>(size));
     shop->shopRspNotify(message);
     profile->profileMsgNotice(message);
     editor->editMsgNotice(message);
     details->DetailsRspNotify(message);
     message->release();
 
-    hub->removeFromParent();
-    lm::Stage::instance().advance(0.0f);
+    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016})
+        g_hub->removeChildByTag(tag, true);
+    g_hub->cleanLayerStack();
+    // Whatever a handler opened over the hub goes too, so nothing piles up.
+    lm::Stage::instance().advance(1.0f / 60);
     lm::ReleasePool::instance().drain();
     // The requests the dialogs queued go nowhere here.
     SocketWrapper::desInstance();
