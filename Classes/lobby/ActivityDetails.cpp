@@ -2,10 +2,9 @@
 
 #include <cjson/cJSON.h>
 
-#include "core/DravoConfig.h"
 #include "app/EventController.h"
+#include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
-#include "state/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/ImageFrame.h"
 #include "lm/Label.h"
@@ -23,6 +22,7 @@
 #include "net/MsgControl.h"
 #include "protocol/GetActivityDetailRsp.h"
 #include "protocol/ReceiveActivityAwardRsp.h"
+#include "state/UserData.h"
 #include "utils/ComToastText.h"
 #include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"

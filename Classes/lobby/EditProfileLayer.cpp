@@ -4,7 +4,6 @@
 
 #include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
-#include "state/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/EditBox.h"
 #include "lm/ImageFrame.h"
@@ -22,6 +21,7 @@
 #include "net/MsgControl.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "protocol/ModifyProfileRsp.h"
+#include "state/UserData.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 

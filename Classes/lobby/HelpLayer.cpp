@@ -1,6 +1,5 @@
 #include "lobby/HelpLayer.h"
 
-#include "state/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -10,6 +9,7 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/LobbyLayer.h"
+#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 
 namespace {

@@ -243,9 +243,15 @@ void LobbyLayer::openDialog(FeatureStandIn* dialog, int tag, bool push) {
             hub->initUserInfo(0);
         }
     });
+    placeDialog(dialog, tag, push);
+}
+
+void LobbyLayer::placeDialog(lm::Node* dialog, int tag, bool push) {
+    if (!dialog) return;
     addChild(dialog, kDialogZ, tag);
     if (push) pushLayerStack(tag);
-    lm::Journal::instance().record("lobby", {{"event", "dialog"}, {"name", dialog->getName()}, {"tag", tag}});
+    const std::string name = dialog->getName().empty() ? dialog->typeName() : dialog->getName();
+    lm::Journal::instance().record("lobby", {{"event", "dialog"}, {"name", name}, {"tag", tag}});
 }
 
 void LobbyLayer::closeShopLayerCallBack() {
@@ -260,7 +266,7 @@ void LobbyLayer::enterShopLayer(int tab) {
     shop->setLocalZOrder(kDialogZ);
     shop->setSelector([this] { closeShopLayerCallBack(); });
     shop->initTopMenu(tab);
-    openDialog(shop, kTagShop, true);
+    placeDialog(shop, kTagShop, true);
 }
 
 void LobbyLayer::enterFriendLayer() { openDialog(FriendLayer::create(), kTagFriend, true); }
@@ -281,7 +287,7 @@ void LobbyLayer::enterRewardLayer(int tab) {
     openDialog(reward, kTagRewardDialog, true);
 }
 
-void LobbyLayer::enterProfile() { openDialog(ProfileLayer::create(), kTagProfile, true); }
+void LobbyLayer::enterProfile() { placeDialog(ProfileLayer::create(), kTagProfile, true); }
 
 void LobbyLayer::enterRateMeLayer() {
     RateMeLayer* rate = RateMeLayer::create();
@@ -538,7 +544,7 @@ void LobbyLayer::lobbyMenuCallback(lm::Object* sender) {
             CppCallJava::getInstance()->googleRateMyApp();
             break;
         case kMenuSetting:
-            openDialog(SettingLayer::create(), kTagSetting, true);
+            placeDialog(SettingLayer::create(), kTagSetting, true);
             break;
         case kMenuReward:
             openDialog(RewardLayer::create(), kTagRewardDialog, true);
@@ -556,12 +562,12 @@ void LobbyLayer::lobbyMenuCallback(lm::Object* sender) {
             if (ShopLayer* shop = ShopLayer::create()) {
                 shop->setLocalZOrder(kDialogZ);
                 shop->setSelector([this] { closeShopLayerCallBack(); });
-                openDialog(shop, kTagShop, true);
+                placeDialog(shop, kTagShop, true);
                 DataStatistics::getInstance()->addPayEnterCount(1);
             }
             break;
         case kTagNoticeMenu:
-            openDialog(NoticeLayer::create(m_post), kTagNotice, true);
+            placeDialog(NoticeLayer::create(m_post), kTagNotice, true);
             break;
         case kMenuQuickStart:
             EventController::getInstance()->enterDravoGameQuick();
@@ -646,7 +652,7 @@ void LobbyLayer::lobMsgNotice(lm::Object* message) {
 void LobbyLayer::systemPostReply(const cJSON* root, const std::string& raw) {
     m_post->decode(root);
     Settings::getInstance()->setSysPostPush(raw);
-    if (m_post->getAutoShow() == 1) openDialog(NoticeLayer::create(m_post), 0, false);
+    if (m_post->getAutoShow() == 1) placeDialog(NoticeLayer::create(m_post), 0, false);
     pushNotcieMenu();
     UserData::getInstance()->setHasNotice(true);
 }
@@ -876,8 +882,9 @@ void LobbyLayer::refreshHeadPic(float) {
     const int gender = UserData::getInstance()->getGender();
     if (ProfileLayer* profile = dynamic_cast<ProfileLayer*>(getChildByTag(kTagProfile)))
         profile->displayUserHead(gender);
+    // The editor redraws from the uploaded picture (its face-id form is the avatar picker's).
     if (EditProfileLayer* edit = dynamic_cast<EditProfileLayer*>(getChildByTag(kTagEditProfile)))
-        edit->userHeadDisp(gender);
+        edit->userHeadDisp(static_cast<lm::Node*>(nullptr));
 }
 
 // ---- hostess ----------------------------------------------------------------------------------
@@ -1222,7 +1229,7 @@ void LobbyLayer::onTouchEnded(const lm::Touch& t) {
     }
     if (lm::Node* beauty = getChildByTag(kTagBeauty))
         if (beauty->hitTest(p) && UserData::getInstance()->getHasNotice())
-            openDialog(NoticeLayer::create(m_post), 0, false);
+            placeDialog(NoticeLayer::create(m_post), 0, false);
 }
 
 // ---- helpers ----------------------------------------------------------------------------------

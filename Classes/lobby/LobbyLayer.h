@@ -192,6 +192,8 @@ private:
 
     // Adds a dialog at z 1000 under its tag, closing through the stack; pushes the tag.
     void openDialog(FeatureStandIn* dialog, int tag, bool push);
+    // Adds a dialog that closes itself through the stack (the built dialogs).
+    void placeDialog(lm::Node* dialog, int tag, bool push);
     void otherMessagePushed(bool withRecord);
     void initEnterAction();
     void secondEntryLobby();

@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "app/EventController.h"
-#include "state/GameData.h"
-#include "state/MatchRoomInfo.h"
 #include "core/ResourceLoader.h"
-#include "state/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
@@ -18,6 +15,9 @@
 #include "lm/TouchListener.h"
 #include "lobby/LobbyLayer.h"
 #include "protocol/SystemPostPush.h"
+#include "state/GameData.h"
+#include "state/MatchRoomInfo.h"
+#include "state/UserData.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 

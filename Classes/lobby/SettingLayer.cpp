@@ -6,7 +6,6 @@
 #include "core/CppCallJava.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
-#include "state/UserData.h"
 #include "lm/ColorLayer.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
@@ -17,6 +16,7 @@
 #include "lm/TouchListener.h"
 #include "lobby/HelpLayer.h"
 #include "lobby/LobbyLayer.h"
+#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 
 namespace {

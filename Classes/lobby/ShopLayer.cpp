@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/VexoUtils.h"
 #include "core/CppCallJava.h"
 #include "core/ResourceLoader.h"
-#include "state/UserData.h"
-#include "app/VexoUtils.h"
 #include "lm/ActionRunner.h"
 #include "lm/Actions.h"
 #include "lm/AtlasLabel.h"
@@ -39,6 +38,7 @@
 #include "protocol/GetGoldPackageRsp.h"
 #include "protocol/GoldPackageItem.h"
 #include "protocol/OtherMessagePush.h"
+#include "state/UserData.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"

@@ -85,7 +85,16 @@ struct HubTest : AppTest {
         handOutQueued();
         MsgControl::getInstance()->dispatchProtocol(
             new CCProtocol(CCProtocol::kJson, key, json.data(), static_cast<unsigned>(json.size())));
-        lm::TestKit::advance(0.1);
+        drainQueue();
+    }
+    // The dispatcher hands out one message per tick: the ones queued before (a peer's answer
+    // that came in meanwhile) go first, so tick until the queue is empty.
+    static void drainQueue() {
+        MsgControl* mc = MsgControl::getInstance();
+        int ticks = 0;
+        do {
+            lm::TestKit::advance(0.1);
+        } while (mc->queuedJson() > 0 && ++ticks < 50);
     }
     // What the network queued already (the services' own replies and pushes) is handed out
     // without moving the clock, so that a message queued next goes at the next tick.

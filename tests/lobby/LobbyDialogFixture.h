@@ -11,15 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/EventController.h"
+#include "app/VexoUtils.h"
 #include "core/Audio.h"
 #include "core/CppCallJava.h"
 #include "core/DravoConfig.h"
-#include "app/EventController.h"
-#include "state/GameData.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
-#include "state/UserData.h"
-#include "app/VexoUtils.h"
 #include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
@@ -38,6 +36,8 @@
 #include "net/SocketWrapper.h"
 #include "peer/LobbyPeer.h"
 #include "platform/JavaSide.h"
+#include "state/GameData.h"
+#include "state/UserData.h"
 #include "table/logic/DravoGameLogic.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"

@@ -10,13 +10,17 @@
 #include "features/FeatureStandIn.h"
 #include "lm/FrameCache.h"
 #include "lm/MenuItem.h"
+#include "lobby/NoticeLayer.h"
+#include "lobby/ProfileLayer.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RankLayer.h"
 #include "lobby/RewardLayer.h"
 #include "lobby/RoomScrollView.h"
+#include "lobby/SettingLayer.h"
 #include "lobby/ShopLayer.h"
 #include "net/HttpDownLoad.h"
 #include "state/GameRoomInfo.h"
+#include "utils/WaitingLayer.h"
 
 namespace {
 
@@ -26,6 +30,21 @@ struct LobbyHub : HubTest {
                 [](const std::string&) { return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})"}; });
     }
     static lm::Scene* next() { return lm::Stage::instance().getNextScene(); }
+    // The dialog's own close: the built dialogs' dismiss, else the stand-in's.
+    static void closeOwn(lm::Node* dialog) {
+        if (ShopLayer* shop = dynamic_cast<ShopLayer*>(dialog))
+            shop->dismiss();
+        else if (SettingLayer* setting = dynamic_cast<SettingLayer*>(dialog))
+            setting->dismiss();
+        else if (ProfileLayer* profile = dynamic_cast<ProfileLayer*>(dialog))
+            profile->dismiss();
+        else if (NoticeLayer* notice = dynamic_cast<NoticeLayer*>(dialog))
+            notice->dismiss();
+        else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
+            standIn->dismiss();
+        else
+            ADD_FAILURE() << "no close for " << dialog->typeName();
+    }
 };
 
 // ---- entry ----------------------------------------------------------------------------------
@@ -128,8 +147,10 @@ TEST_F(LobbyHub, EachMenuItemOpensItsDialogUnderItsTagAndPushesIt) {
         EXPECT_STREQ(dialog->typeName(), c.type);
         EXPECT_EQ(dialog->getLocalZOrder(), LobbyLayer::kDialogZ);
         EXPECT_EQ(stack(), std::vector<int>{c.tag});
+        // The replies it waits for come back: the spinner would swallow the next tap.
+        EXPECT_TRUE(runUntil([] { return !WaitingLayer::getInstance()->isShown(); }));
         // Its own close pops it.
-        static_cast<FeatureStandIn*>(dialog)->dismiss();
+        closeOwn(dialog);
         EXPECT_EQ(hub->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(stack().empty());
     }
@@ -152,7 +173,7 @@ TEST_F(LobbyHub, TheShopClosesThroughTheHubAndTheEntersPassTheirTabs) {
     hub->enterShopLayer(2);
     ShopLayer* shop = dynamic_cast<ShopLayer*>(hub->getChildByTag(LobbyLayer::kTagShop));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->getTab(), 2);
+    EXPECT_EQ(shop->getPage(), 2);
     shop->dismiss();  // the selector: closeShopLayerCallBack removes it
     EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagShop), nullptr);
     EXPECT_TRUE(stack().empty());

@@ -10,6 +10,7 @@
 #include "lm/EditBox.h"
 #include "lm/FrameCache.h"
 #include "lm/Label.h"
+#include "lm/ScrollView.h"
 #include "lobby/BigWheelLayer.h"
 #include "lobby/ChatLayer.h"
 #include "lobby/EverydayReward.h"
@@ -40,7 +41,7 @@ struct LobbyPushes : HubTest {
     static void announce(const std::string& key, lm::Object* message, CCProtocol::ClassType type) {
         handOutQueued();
         MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, key, message, type));
-        lm::TestKit::advance(0.1);
+        drainQueue();
     }
     static SpeakerMsg* speaker(int cls, const std::string& sender, const std::string& content) {
         SpeakerMsg* m = new SpeakerMsg();
@@ -93,7 +94,10 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
          [](LobbyPushes& t) {
              NoticeLayer* notice = dynamic_cast<NoticeLayer*>(t.hub->getChildByTag(0));
              ASSERT_NE(notice, nullptr);
-             EXPECT_EQ(notice->getInfo(), "Double gold today");
+             lm::ScrollView* view = dynamic_cast<lm::ScrollView*>(
+                 notice->getChildByTag(NoticeLayer::kTagPanel)->getChildByTag(NoticeLayer::kTagScroll));
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(lm::TestKit::textOf(view->getContainer()->getChildByTag(1)), "Double gold today");
              EXPECT_TRUE(t.stack().empty());
              EXPECT_NE(t.hub->getChildByTag(LobbyLayer::kTagNoticeMenu), nullptr);
              EXPECT_TRUE(UserData::getInstance()->getHasNotice());
@@ -472,9 +476,16 @@ TEST_F(LobbyPushes, APaymentRefreshesTheUserBarAndTheOpenShop) {
     ComMsgReceiver::getInstance()->callFeePushNotify();
     EXPECT_EQ(shown(LobbyLayer::kTagGold), "999,999");
     EXPECT_EQ(shown(LobbyLayer::kTagGem), "20");
-    EXPECT_EQ(static_cast<ShopLayer*>(hub->getChildByTag(LobbyLayer::kTagShop))->getChargeRefreshes(), 1);
+    // The shop's own labels show the new figures: its refresh ran.
+    lm::Node* panel = hub->getChildByTag(LobbyLayer::kTagShop)->getChildByTag(ShopLayer::kTagPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(lm::TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGoldLabel)), "999,999");
+    EXPECT_EQ(lm::TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGemLabel)), "20");
+    UserData::getInstance()->setGold(1000);
+    UserData::getInstance()->setGem(7);
     ComMsgReceiver::getInstance()->callGetGemNotify();
-    EXPECT_EQ(static_cast<ShopLayer*>(hub->getChildByTag(LobbyLayer::kTagShop))->getChargeRefreshes(), 2);
+    EXPECT_EQ(lm::TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGoldLabel)), "1,000");
+    EXPECT_EQ(lm::TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGemLabel)), "7");
 }
 
 // ---- the hub gone -----------------------------------------------------------------------------

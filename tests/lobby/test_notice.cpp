@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "LobbyDialogFixture.h"
-#include "state/GameRoomInfo.h"
 #include "app/GameScene.h"
 #include "lm/ScrollView.h"
 #include "lobby/FriendLayer.h"
@@ -16,6 +15,7 @@
 #include "lobby/RewardLayer.h"
 #include "lobby/ShopLayer.h"
 #include "protocol/SystemPostPush.h"
+#include "state/GameRoomInfo.h"
 
 namespace {
 
@@ -89,10 +89,12 @@ TEST_F(NoticeTest, AnUnknownActionDoesNothing) {
     for (int id : {0, 10000, 10011, 10014, 20000, 20005, 20010, -1}) {
         hub->cleanLayerStack();
         NoticeLayer* notice = Open(id);
+        const size_t children = hub->getChildrenCount();
         notice->enterByActionId();
         EXPECT_EQ(hub->getChildByTag(1025), notice) << id;
         EXPECT_EQ(hub->getLayerStack(), std::deque<int>{1025}) << id;
-        EXPECT_EQ(hub->getChildrenCount(), 3u) << id;  // the two labels and the announcement
+        EXPECT_EQ(hub->getChildrenCount(), children) << id;              // no dialog opened
+        EXPECT_EQ(lm::Stage::instance().getNextScene(), nullptr) << id;  // no scene entered
         notice->dismiss();
     }
 }

@@ -154,6 +154,10 @@ TEST_F(ProfileTest, TheArrowSwitchIsOnWhileTheDialogIsOnStage) {
 
 class EditorTest : public ProfileTest {
 protected:
+    // The save waits for its reply: the peer keeps it back, the tests hand it over.
+    void Script(peer::LobbyPeer& peer) override {
+        peer.On("modifyProfileReq", [](const std::string&) { return std::vector<std::string>{}; });
+    }
     void SetUp() override {
         ProfileTest::SetUp();
         OwnRecord(UserInfo(kUserId, "Me"));
