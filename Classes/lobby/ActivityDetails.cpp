@@ -58,6 +58,10 @@ ActivityDetails::~ActivityDetails() {
     // Neither registry retains its targets: a late reply or picture must find nothing.
     if (MsgControl* control = MsgControl::peekInstance()) control->unregCallbackForTarget(this);
     HttpDownLoad::getInstance()->clearImageCallback(this);
+    // The prize form on the hub may outlive the details: it must not keep pointing here.
+    if (LobbyLayer* hub = LobbyLayer::getLobby())
+        if (ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(kTagPrizeForm)))
+            if (form->getActDetailLayer() == this) form->setActDetailLayer(nullptr);
     delete m_detail;
 }
 

@@ -106,6 +106,19 @@ TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
     EXPECT_TRUE(hub->getLayerStack().empty());
 }
 
+TEST_F(ActivityDetailsTest, APrizeFormThatOutlivesTheDetailsNoLongerPointsAtThem) {
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(1, 1));
+    Press(details, ActivityDetails::kTagGet);
+    ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(ActivityDetails::kTagPrizeForm));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getFormType(), 1);
+    ASSERT_EQ(form->getActDetailLayer(), details);
+    hub->removeChild(details, true);
+    lm::ReleasePool::instance().drain();
+    EXPECT_EQ(form->getActDetailLayer(), nullptr);
+}
+
 TEST_F(ActivityDetailsTest, NothingToClaimSendsNothing) {
     ActivityDetails* details = Open();
     Deliver("getActivityDetailRsp", Detail(0, 0));
