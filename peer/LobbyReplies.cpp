@@ -377,6 +377,13 @@ const std::map<std::string, Fill>& Fills() {
                  Num(a, "dj_toushi", day == 5);
              }
          }},
+        // A payment received: the totals after it and the amount paid.
+        {"FeePush",
+         [](cJSON* o, const cJSON*) {
+             Num(o, "status", 0);
+             Totals(o);
+             Num(o, "amount", 4.99);
+         }},
         {"SystemPostPush",
          [](cJSON* o, const cJSON*) {
              Num(o, "actionId", 10001);

@@ -129,6 +129,25 @@ TEST_F(ShopTest, FourPropsGiveTwoRowsTheSecondHoldingOne) {
     EXPECT_EQ(TestKit::textOf(panel->getChildByTag(ShopLayer::kTagHuanPaiLabel)), "5");
 }
 
+TEST_F(ShopTest, APageOutsideTheThreeOrNoneGivesNoCells) {
+    FillGems({GemPack(1, 10, 12, "p1", "s", "i"), GemPack(2, 60, 70, "p2", "s", "i")});
+    ShopLayer* shop = OpenShop();
+    Deliver("getGoldPackageRsp", GoldList());
+    Deliver("getCommodityRsp", PropList(4));
+    ASSERT_EQ(shop->getPage(), 0);
+    ASSERT_EQ(shop->numberOfCellsInTableView(shop->getTable()), 1);
+    for (int page : {-1, 3, 7}) {
+        SCOPED_TRACE(page);
+        shop->initTopMenu(page);
+        EXPECT_EQ(shop->getPage(), page);
+        EXPECT_EQ(shop->numberOfCellsInTableView(shop->getTable()), 0);
+        // A cell asked for anyway holds no row.
+        lm::TableCell* cell = shop->tableCellAtIndex(shop->getTable(), 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getChildrenCount(), 0u);
+    }
+}
+
 TEST_F(ShopTest, GoldAmountsShowInDigitPicturesWithTheirSuffix) {
     addFrame("shop_gold_1_m.png", 30, 52);
     addFrame("shop_gold_2_k.png", 20, 39);
@@ -261,6 +280,56 @@ TEST_F(ShopTest, APayModeChangedBetweenTwoPurchasesIsHonouredAtTheSecond) {
     shop->buyGemPackage(0);
     EXPECT_TRUE(ListButtons().empty());
     EXPECT_EQ(JavaCalls("googlePlayPurchase"), 1u);
+}
+
+TEST_F(ShopTest, APurchaseEndToEndPaysThroughTheJavaSideAndThePushedResultShows) {
+    // The push receiver as the start-up makes it.
+    ComMsgReceiver::getInstance()->initMsgReceiver();
+    FillGems({GemPack(1, 10, 12, "gp.one", "s", "i"), GemPack(2, 60, 70, "gp.two", "s", "i")});
+    SetPayMode(1);
+    UserData::getInstance()->setGold(1000);
+    UserData::getInstance()->setGem(5);
+    hub->enterShopLayer(0);
+    ShopLayer* shop = dynamic_cast<ShopLayer*>(hub->getChildByTag(1005));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return lobby.OpenConnections() > 0;
+    }));
+    shop->buyGemPackage(1);
+    ASSERT_EQ(JavaCalls("googlePlayPurchase"), 1u);
+    EXPECT_EQ(LastJava("googlePlayPurchase").args[1], "gp.two");
+    const size_t listsAsked = RequestsOf("getGemPackageReq").size();
+
+    // The payment service tells the server, which pushes the result.
+    ASSERT_EQ(lobby.Push(R"({"type":"FeePush","status":0,"gold":"3000000000","gem":65,"amount":4.99})"), 1u);
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return UserData::getInstance()->getGem() == 65;
+    }));
+    EXPECT_EQ(UserData::getInstance()->getGold(), 3000000000LL);
+    EXPECT_EQ(DialogText(), "Payment received. You now have 65 gems.");
+    // The hub's hook refreshed the open shop and the user bar.
+    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
+    EXPECT_EQ(TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGemLabel)), "65");
+    EXPECT_EQ(TestKit::textOf(panel->getChildByTag(ShopLayer::kTagGoldLabel)),
+              UserData::getInstance()->getGoldDisplay());
+    EXPECT_EQ(TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGem)), "65");
+    EXPECT_EQ(JavaCalls("trackRevenue"), 1u);
+    EXPECT_EQ(LastJava("trackRevenue").args[0], ComMsgReceiver::kRevenueEventToken);
+    // The list is asked again.
+    EXPECT_TRUE(TickUntilRequests("getGemPackageReq", listsAsked + 1));
+
+    // A failed payment changes nothing, but the list is still asked again.
+    ComDialog::getInstance()->dismiss();
+    ASSERT_EQ(lobby.Push(R"({"type":"FeePush","status":2,"gold":"1","gem":1,"amount":4.99})"), 1u);
+    EXPECT_TRUE(TickUntilRequests("getGemPackageReq", listsAsked + 2));
+    Tick(3);
+    EXPECT_EQ(UserData::getInstance()->getGem(), 65);
+    EXPECT_EQ(UserData::getInstance()->getGold(), 3000000000LL);
+    EXPECT_FALSE(ComDialog::getInstance()->isShown());
+    EXPECT_EQ(JavaCalls("trackRevenue"), 1u);
+    ComMsgReceiver::getInstance()->uninitMsgReceiver();
 }
 
 TEST_F(ShopTest, TooFewGemsForGoldOffersThePackageThatCoversTheCost) {

@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "LobbyFixture.h"
 #include "lm/Scheduler.h"
 #include "lm/TestKit.h"
+#include "protocol/FeePush.h"
 #include "protocol/OtherMessagePush.h"
 
 namespace {
@@ -170,6 +172,33 @@ TEST_F(PushTest, EventNamesMatchOnlyAsStrings) {
     EXPECT_TRUE(push.getNoticeEvents().empty());
     push.checkNewItem();
     EXPECT_FALSE(settings->getHasTaskReward());
+}
+
+TEST_F(PushTest, AFeePushCarriesItsStatusTotalsAndAmount) {
+    struct Case {
+        const char* json;
+        int status;
+        int gem;
+        int64_t gold;
+        double amount;
+    };
+    const Case cases[] = {
+        {R"({"type":"FeePush","status":0,"gold":"3000000000","gem":65,"amount":4.99})", 0, 65, 3000000000LL, 4.99},
+        {R"({"type":"FeePush","status":3,"gold":"1","gem":1})", 3, 1, 1, 0},
+        // Without a status no payment counts as received.
+        {R"({"type":"FeePush","gold":"9","gem":9,"amount":1})", -1, 9, 9, 1},
+        {R"({"type":"FeePush","status":"0","gold":[],"gem":"x"})", -1, 0, 0, 0},
+        {R"({"type":"FeePush","status":0,"gold":"99999999999999999999999","gem":1e12})", 0, 2147483647, INT64_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        FeePush push;
+        decodeInto(push, c.json);
+        EXPECT_EQ(push.getStatus(), c.status);
+        EXPECT_EQ(push.getGem(), c.gem);
+        EXPECT_EQ(push.getGold(), c.gold);
+        EXPECT_DOUBLE_EQ(push.getAmount(), c.amount);
+    }
 }
 
 }  // namespace
