@@ -84,6 +84,22 @@ TEST_F(ProfileTest, AReplyForAnotherIdLeavesTheOwnRecordAndTheDialogAlone) {
     EXPECT_EQ(AnyText(Panel(profile)->getChildByTag(ProfileLayer::kTagWinRate)), "52%");
 }
 
+TEST_F(ProfileTest, AnotherUsersCardIsNeverSentAsTheOwnProfile) {
+    OwnRecord(UserInfo(kUserId, "Me"));
+    UserData::getInstance()->setNickname("Me");
+    OpenProfile();
+    Deliver("getUserInfoRsp",
+            "{\"type\":\"getUserInfoRsp\",\"succ\":0,\"userId\":999,\"nickname\":\"Other\","
+            "\"location\":\"Rome\",\"sign\":\"not mine\",\"gold\":\"777\"}");
+    // The hub's profile after an upload goes out from the own record.
+    hub->startRefreshPic();
+    ASSERT_TRUE(TickUntilRequests("modifyProfileReq", 1));
+    Json sent(RequestsOf("modifyProfileReq")[0]);
+    EXPECT_EQ(sent.str("nickname"), "Me");
+    EXPECT_EQ(sent.str("location"), "Oslo");
+    EXPECT_EQ(sent.str("sign"), "hello");
+}
+
 TEST_F(ProfileTest, AnyRefusalShowsTheServersMessage) {
     OpenProfile();
     for (int succ : {1, 2, -3}) {

@@ -136,6 +136,19 @@ TEST_F(SettingsTest, HelpOpensOnTheHubAndClosesThroughTheStack) {
     EXPECT_TRUE(hub->getLayerStack().empty());
 }
 
+TEST_F(SettingsTest, TheBackKeyRemovesTheHelpFromTheHubThenTheSettings) {
+    SettingLayer* layer = OpenSettings();
+    layer->pressButton(SettingLayer::kTagHelp);
+    ASSERT_NE(dynamic_cast<HelpLayer*>(hub->getChildByTag(1031)), nullptr);
+    hub->onKeyReleased(LobbyLayer::kKeyBack);
+    EXPECT_EQ(hub->getChildByTag(1031), nullptr);
+    EXPECT_EQ(hub->getLayerStack(), (std::deque<int>{1030}));
+    EXPECT_EQ(hub->getChildByTag(1030), layer);
+    hub->onKeyReleased(LobbyLayer::kKeyBack);
+    EXPECT_EQ(hub->getChildByTag(1030), nullptr);
+    EXPECT_TRUE(hub->getLayerStack().empty());
+}
+
 TEST_F(SettingsTest, LikeUsOpensTheLikePage) {
     SettingLayer* layer = OpenSettings();
     layer->pressButton(SettingLayer::kTagLikeUs);
