@@ -92,7 +92,9 @@ public:
     int numberOfCellsInTableView(lm::TableView* table) override;
     void tableCellTouched(lm::TableView*, lm::TableCell*) override {}
 
-private:
+protected:
+    // The panel, tabs, rows, reply handling and channel choice below are the shop's own; a
+    // shop of the table or the hall may build on them.
     ShopLayer();
     bool onTouchBegan(const lm::Touch& touch);
     void onTouchEnded(const lm::Touch& touch);
