@@ -19,6 +19,7 @@
 #include "lm/SoundEngine.h"
 #include "lm/Sprite.h"
 #include "lobby/ShopLayer.h"
+#include "net/CCProtocol.h"
 #include "net/ComMsgReceiver.h"
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
@@ -30,6 +31,19 @@
 namespace {
 
 class WrcLayer : public HallSceneFixture {
+protected:
+    // The lobby shop's list replies as the server sends them: its waiting spinner, which
+    // swallows every touch, goes with them.
+    static void answerShopLists(ShopLayer* shop) {
+        for (const std::string& json : {std::string(R"({"type":"getGoldPackageRsp","succ":0,"list":[]})"),
+                                        std::string(R"({"type":"getCommodityRsp","succ":0,"list":[]})")}) {
+            CCProtocol* message =
+                new CCProtocol(CCProtocol::kJson, "shop", json.data(), static_cast<unsigned>(json.size()));
+            shop->shopRspNotify(message);
+            message->release();
+        }
+    }
+
 protected:
     // Presses a button of the shown dialog, as a touch would.
     bool press(int button) const {
@@ -242,12 +256,12 @@ TEST_F(WrcLayer, TheTwoShopsAndTheirCloseCallbacks) {
     m_layer->displayShopLayer(2);
     auto* shop = dynamic_cast<ShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagShop));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->getTab(), 2);
+    EXPECT_EQ(shop->getPage(), 2);
     EXPECT_EQ(shop->getLocalZOrder(), 116);
     EXPECT_EQ(stack(), (std::vector<int>{110, 111}));
+    answerShopLists(shop);
     // Each close button runs its callback: unlisted and removed.
-    ASSERT_TRUE(
-        lm::TestKit::tapNode(lm::TestKit::findByTagPath(shop, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag})));
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(shop, {ShopLayer::kTagClose, ShopLayer::kTagClose})));
     EXPECT_FALSE(hasChild(WrcGameLayer::kTagShop));
     EXPECT_EQ(stack(), (std::vector<int>{110}));
     ASSERT_TRUE(
@@ -406,7 +420,7 @@ TEST_F(WrcLayer, TheChargeButtonOfTheLoginFailureOpensATouchableShop) {
     ASSERT_TRUE(press(GameDialog::kTagConfirm));
     auto* shop = dynamic_cast<ShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagShop));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->getTab(), 0);
+    EXPECT_EQ(shop->getPage(), 0);
     EXPECT_EQ(stack(), (std::vector<int>{111}));
     const std::vector<StatisticsInfos>& entries = DataStatistics::getInstance()->getPayEnterList();
     ASSERT_EQ(entries.size(), 1u);
@@ -414,7 +428,8 @@ TEST_F(WrcLayer, TheChargeButtonOfTheLoginFailureOpensATouchableShop) {
     // The circle that would swallow the shop's touches is gone.
     EXPECT_FALSE(m_layer->isLoadingShown());
     EXPECT_FALSE(m_layer->getLoadingMode());
-    lm::Node* close = lm::TestKit::findByTagPath(shop, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag});
+    answerShopLists(shop);
+    lm::Node* close = lm::TestKit::findByTagPath(shop, {ShopLayer::kTagClose, ShopLayer::kTagClose});
     ASSERT_TRUE(lm::TestKit::tapNode(close));
     EXPECT_FALSE(hasChild(WrcGameLayer::kTagShop));
     // Opened again and left by the back key: it is listed, so the key removes it.
