@@ -57,7 +57,8 @@ ActivityDetails* ActivityDetails::create(int activityId) {
 ActivityDetails::~ActivityDetails() {
     // Neither registry retains its targets: a late reply or picture must find nothing.
     if (MsgControl* control = MsgControl::peekInstance()) control->unregCallbackForTarget(this);
-    HttpDownLoad::getInstance()->clearImageCallback(this);
+    if (HttpDownLoad* loader = HttpDownLoad::peekInstance())
+        loader->clearImageCallback(this, protocol_selector(ActivityDetails::downActImgNotice));
     // The prize form on the hub may outlive the details: it must not keep pointing here.
     if (LobbyLayer* hub = LobbyLayer::getLobby())
         if (ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(kTagPrizeForm)))
@@ -94,7 +95,7 @@ bool ActivityDetails::init(int activityId) {
     area->setAnchorPoint(kBottomLeft);
     area->setPosition((panel.width - kViewWidth) / 2 - 5, 95);
     m_panel->addChild(area, 1);
-    HttpDownLoad::getInstance()->regImageCallback(this, [this](int id) { downActImgRsp(id); });
+    HttpDownLoad::getInstance()->regImageCallback(this, protocol_selector(ActivityDetails::downActImgNotice));
     MsgControl::getInstance()->getActivityDetail(activityId, this,
                                                  protocol_selector(ActivityDetails::DetailsRspNotify));
     return true;
@@ -130,6 +131,12 @@ void ActivityDetails::drawTexts() {
     view->setPosition((m_panel->getContentSize().width - kViewWidth) / 2, 100);
     m_panel->addChild(view, 2, kTagScroll);
     view->setContentOffset(lm::Vec2(0, kViewHeight - height));
+}
+
+void ActivityDetails::downActImgNotice(lm::Object* message) {
+    // The downloader's notice carries the picture's id (-1 for a failed transfer).
+    if (const CCProtocol* notice = dynamic_cast<const CCProtocol*>(message))
+        downActImgRsp(static_cast<int>(notice->getCommand()));
 }
 
 void ActivityDetails::downActImgRsp(int id) {

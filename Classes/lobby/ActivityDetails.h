@@ -48,6 +48,8 @@ public:
     void menuCallBack(lm::Object* sender);
     void DetailsRspNotify(lm::Object* message);
     void downActImgRsp(int id);
+    // The downloader's picture notice.
+    void downActImgNotice(lm::Object* message);
     void enterByActionId(int actionId);
 
 private:

@@ -35,6 +35,7 @@
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
 #include "peer/LobbyPeer.h"
+#include "peer/WebPeer.h"
 #include "platform/JavaSide.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
@@ -101,10 +102,12 @@ protected:
 
         Script(lobby);
         ASSERT_TRUE(lobby.Start());
+        ASSERT_TRUE(web.Start());
         DravoConfig* config = DravoConfig::getInstance();
         config->setReleaseMode(0);
         config->setMdServerIP("127.0.0.1");
         config->setMdServerPort(lobby.port());
+        config->setDownPicUrl("http://127.0.0.1:" + std::to_string(web.port()) + "/static/");
         UserData* user = UserData::getInstance();
         user->setSession(SessionText());
         user->setId(kUserId);
@@ -120,6 +123,7 @@ protected:
         lm::Stage::instance().reset();
         lobby.Stop();
         dropSingletons();
+        web.Stop();
         lm::FrameCache::instance().removeAllFrames();
         lm::ReleasePool::instance().drain();
         std::system(("rm -rf '" + dir_ + "'").c_str());
@@ -217,6 +221,7 @@ protected:
     std::string dir_;
     lm::Scene* scene_ = nullptr;
     peer::LobbyPeer lobby;
+    peer::WebPeer web;
     LobbyLayer* hub = nullptr;
 };
 

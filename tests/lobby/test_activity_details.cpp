@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ protected:
 };
 
 TEST_F(ActivityDetailsTest, TheDetailsAreAskedForShownAndTheirPictureFetched) {
+    web.SetPicture("act/31.png", "ACT-PICTURE", 1767225600);
     ActivityDetails* details = Open();
     ASSERT_TRUE(TickUntilRequests("getActivityDetailReq", 1));
     EXPECT_EQ(Json(RequestsOf("getActivityDetailReq")[0]).str("activityId"), "31");
@@ -45,9 +47,18 @@ TEST_F(ActivityDetailsTest, TheDetailsAreAskedForShownAndTheirPictureFetched) {
     lm::Node* panel = details->getChildByTag(ActivityDetails::kTagPanel);
     EXPECT_NE(TestKit::findByTag(panel->getChildByTag(ActivityDetails::kTagScroll), ActivityDetails::kTagPicture),
               nullptr);
-    ASSERT_EQ(HttpDownLoad::getInstance()->getActRequested().size(), 1u);
-    EXPECT_EQ(HttpDownLoad::getInstance()->getActRequested()[0].path, "act/31.png");
-    EXPECT_EQ(HttpDownLoad::getInstance()->getActRequested()[0].kind, 2);
+    // The picture is fetched from the web server and kept as the details' picture of the activity.
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return std::ifstream(DravoConfig::getLocalActDetailImagePath(31)).good();
+    }));
+    ASSERT_FALSE(web.Received().empty());
+    EXPECT_EQ(web.Received().back().method, "GET");
+    EXPECT_EQ(web.Received().back().path, "/static/act/31.png");
+    // Its notice redraws the picture; these bytes are no image, so the default one stays.
+    Tick(3);
+    EXPECT_NE(TestKit::findByTag(panel->getChildByTag(ActivityDetails::kTagScroll), ActivityDetails::kTagPicture),
+              nullptr);
     EXPECT_TRUE(dynamic_cast<lm::MenuItem*>(TestKit::findByTagPath(panel, {103, 103}))->isEnabled());
     // A refusal shows its message.
     Deliver("getActivityDetailRsp", "{\"type\":\"getActivityDetailRsp\",\"succ\":1,\"emsg\":\"over\"}");
@@ -141,13 +152,17 @@ TEST_F(ActivityDetailsTest, RepliesAndPicturesAfterTheDialogClosedReachNothing) 
     ActivityDetails* details = Open();
     Deliver("getActivityDetailRsp", Detail(1, 0));
     details->getActAwardType(1, "1", "1", "", "", "");
-    EXPECT_TRUE(HttpDownLoad::getInstance()->hasImageCallback(details));
+    MsgControl* control = MsgControl::getInstance();
+    const size_t pictureReceivers = control->callbackCount(HttpDownLoad::kNotice);
+    ASSERT_GE(pictureReceivers, 1u);
     details->dismiss();
     lm::ReleasePool::instance().drain();
-    EXPECT_FALSE(HttpDownLoad::getInstance()->hasImageCallback(details));
+    EXPECT_EQ(control->callbackCount(HttpDownLoad::kNotice), pictureReceivers - 1);
     EXPECT_EQ(MsgControl::getInstance()->callbackCount("receiveActivityAwardRsp"), 0u);
     EXPECT_EQ(MsgControl::getInstance()->callbackCount("getActivityDetailRsp"), 0u);
-    HttpDownLoad::getInstance()->imageDownloaded(31);
+    // A late picture notice and a late reply find nothing.
+    control->dispatchProtocol(new CCProtocol(CCProtocol::kJson, HttpDownLoad::kNotice, 31));
+    Tick(2);
     Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"1\",\"gem\":1}");
     EXPECT_EQ(UserData::getInstance()->getGem(), 0);
 }

@@ -68,6 +68,18 @@ protected:
         Json json(GemList(packs));
         UserData::getInstance()->gemPackageRsp->decode(json.root);
     }
+    // The names of the counted clicks of a list.
+    static std::vector<std::string> Names(const std::vector<StatisticsInfos>& list) {
+        std::vector<std::string> out;
+        for (const StatisticsInfos& info : list) out.push_back(info.name);
+        return out;
+    }
+    static std::vector<std::string> PayTypes() { return Names(DataStatistics::getInstance()->getPayTypeList()); }
+    // The click name of a channel choice (0 Google Play, 1 Xsolla, 2 Fortumo) with the package's place.
+    static std::string PayType(int channel, int place) {
+        static const char* const kNames[] = {"mpay_", "xpay_", "gpay_"};
+        return kNames[channel] + std::to_string(place);
+    }
     static void SetPayMode(int mode) { UserData::getInstance()->otherMessagePush->setPayMode(mode); }
     static size_t Payments() {
         return JavaCalls("googlePlayPurchase") + JavaCalls("xsollaPayment") + JavaCalls("fortumoPayment");
@@ -235,11 +247,10 @@ TEST_F(ShopTest, TheChannelOfAGemPurchaseFollowsThePayModeAndThePackage) {
         if (c.buttons.empty()) {
             EXPECT_EQ(Payments(), 1u);
             EXPECT_EQ(JavaCalls(c.direct), 1u);
-            ASSERT_EQ(DataStatistics::getInstance()->getPayTypeCounts().size(), 1u);
-            EXPECT_EQ(DataStatistics::getInstance()->getPayTypeCounts()[0], std::make_pair(c.channel, 2));
+            EXPECT_EQ(PayTypes(), std::vector<std::string>{PayType(c.channel, 2)});
         } else {
             EXPECT_EQ(Payments(), 0u);
-            EXPECT_TRUE(DataStatistics::getInstance()->getPayTypeCounts().empty());
+            EXPECT_TRUE(PayTypes().empty());
         }
         if (c.payMode == 1) EXPECT_EQ(LastJava("googlePlayPurchase").args[1], "gp.two");
         if (c.payMode == 4 && c.inapps) {
@@ -262,7 +273,7 @@ TEST_F(ShopTest, AListButtonPaysThroughItsChannelAndCountsIt) {
     dynamic_cast<lm::MenuItem*>(menu->getChildren()[2])->activate();
     EXPECT_EQ(JavaCalls("xsollaPayment"), 1u);
     EXPECT_EQ(LastJava("xsollaPayment").args[0], std::to_string(kUserId));
-    EXPECT_EQ(DataStatistics::getInstance()->getPayTypeCounts().back(), std::make_pair(1, 1));
+    EXPECT_EQ(PayTypes(), std::vector<std::string>{PayType(1, 1)});
     EXPECT_FALSE(ComDialog::getInstance()->isShown());
 }
 
@@ -316,7 +327,7 @@ TEST_F(ShopTest, APurchaseEndToEndPaysThroughTheJavaSideAndThePushedResultShows)
               UserData::getInstance()->getGoldDisplay());
     EXPECT_EQ(TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGem)), "65");
     EXPECT_EQ(JavaCalls("trackRevenue"), 1u);
-    EXPECT_EQ(LastJava("trackRevenue").args[0], ComMsgReceiver::kRevenueEventToken);
+    EXPECT_EQ(LastJava("trackRevenue").args[0], DravoConfig::getInstance()->getRevenueEventToken());
     // The list is asked again.
     EXPECT_TRUE(TickUntilRequests("getGemPackageReq", listsAsked + 1));
 
@@ -346,7 +357,7 @@ TEST_F(ShopTest, TooFewGemsForGoldOffersThePackageThatCoversTheCost) {
     EXPECT_EQ(DialogText(), Text("shop_buy_gold_tip1"));
     ASSERT_TRUE(PressDialogButton());
     EXPECT_EQ(LastJava("googlePlayPurchase").args[1], "gp.150");  // 120 gems: the first package of at least 120
-    EXPECT_EQ(DataStatistics::getInstance()->getPayTypeCounts().back(), std::make_pair(0, 2));
+    EXPECT_EQ(PayTypes().back(), PayType(0, 2));
     EXPECT_EQ(RequestsOf("buyGoldPackageReq").size(), 0u);
 }
 
@@ -374,7 +385,7 @@ TEST_F(ShopTest, AGoldPurchaseAboveTwoToThe31ShowsTheNewGoldAndGems) {
     ASSERT_TRUE(PressDialogButton());
     ASSERT_TRUE(TickUntilRequests("buyGoldPackageReq", 1));
     EXPECT_EQ(Json(RequestsOf("buyGoldPackageReq")[0]).str("packId"), "2");
-    EXPECT_EQ(DataStatistics::getInstance()->getBuyGoldCounts(), std::vector<int>{2});
+    EXPECT_EQ(Names(DataStatistics::getInstance()->getBuyGoldList()), std::vector<std::string>{"bgold_2"});
     Deliver("buyGoldPackageRsp", "{\"type\":\"buyGoldPackageRsp\",\"succ\":0,\"gold\":\"3000000000\",\"gem\":380}");
     EXPECT_EQ(UserData::getInstance()->getGold(), 3000000000LL);
     EXPECT_EQ(UserData::getInstance()->getGem(), 380);
