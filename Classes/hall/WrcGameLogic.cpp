@@ -43,6 +43,14 @@
 #include "utils/TableText.h"
 
 namespace {
+
+// The gold comes from the server as any 64-bit value: the shown and usable gold stop at the
+// ends of the range instead of wrapping.
+int64_t clampedGold(__int128 v) {
+    if (v > INT64_MAX) return INT64_MAX;
+    if (v < INT64_MIN) return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
 WrcGameLogic* g_logic = nullptr;
 
 std::string areaList(const int32_t* v) {
@@ -123,7 +131,9 @@ void WrcGameLogic::addMyXZGoldBeforeToTmp() {
     for (int i = 0; i < kWrcAreaCount; ++i) m_myXZGoldTmp[i] = m_myXZGoldBefore[i];
 }
 
-int64_t WrcGameLogic::getMyCanUseGold() const { return m_myInfo.gold - getMyXZGoldTmpTotal(); }
+int64_t WrcGameLogic::getMyCanUseGold() const {
+    return clampedGold(static_cast<__int128>(m_myInfo.gold) - getMyXZGoldTmpTotal());
+}
 
 bool WrcGameLogic::isCanXZ() const { return m_wrcStatus == WRC_STATUS_BETTING && !m_myXZOver; }
 
@@ -213,7 +223,7 @@ void WrcGameLogic::showLoginFaildDialog(const std::string& t) {
 
 void WrcGameLogic::showDeskGold() {
     // A result not collected yet and the bets not yet confirmed are not in the shown gold.
-    m_deskGold = m_myInfo.gold - m_myWinGoldTmp - getMyXZGoldTmpTotal();
+    m_deskGold = clampedGold(static_cast<__int128>(m_myInfo.gold) - m_myWinGoldTmp - getMyXZGoldTmpTotal());
     if (WrcDeskInfo* desk = deskInfo()) {
         desk->setMyGold(m_deskGold);
         desk->setMyGem(m_myInfo.gems);

@@ -121,6 +121,18 @@ TEST_F(WrcSession, BetSumsAreSixtyFourBit) {
     EXPECT_EQ(logic()->getMyXZGoldTmp(7), 0) << "no eighth area";
 }
 
+TEST_F(WrcSession, GoldAtTheEndsOfTheRangeStopsThereInsteadOfWrapping) {
+    login();
+    logic()->setMyXZGoldTmp(0, 1000);
+    feed(320, R::GoldGem(1, INT64_MIN));
+    EXPECT_EQ(logic()->getDeskGold(), INT64_MIN);
+    EXPECT_EQ(logic()->getMyCanUseGold(), INT64_MIN);
+    feed(404, R::RoundResult(Areas{}, -1500, 0, "", 0));
+    feed(320, R::GoldGem(1, INT64_MAX));
+    EXPECT_EQ(logic()->getDeskGold(), INT64_MAX);
+    EXPECT_EQ(logic()->getMyCanUseGold(), INT64_MAX - 1000);
+}
+
 TEST_F(WrcSession, ConfirmSendsOnceAndOnlyWithABet) {
     login();
     feed(401, round(1, 19, 24));
