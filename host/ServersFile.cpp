@@ -24,6 +24,49 @@ bool parsePort(const std::string& text, int& port) {
     port = v;
     return true;
 }
+
+// Exactly `length` characters, each a decimal digit, or (hex) a digit or a to f.
+bool fixedDigits(const char* text, std::size_t length, bool hex) {
+    std::size_t n = 0;
+    for (; text[n] != '\0'; ++n) {
+        const char c = text[n];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(hex && c >= 'a' && c <= 'f')) return false;
+    }
+    return n == length;
+}
+
+// The optional "fallback" object: the relief's package ids. Errors name the field, never
+// its text (the in-app id is a secret).
+bool parseFallback(const cJSON* root, platform::Deployment& d, std::string& error) {
+    const cJSON* fallback = cJSON_GetObjectItemCaseSensitive(root, "fallback");
+    if (!fallback) return true;
+    if (!cJSON_IsObject(fallback)) {
+        error = "\"fallback\" must be an object {\"product\", \"service\", \"inapps\"}";
+        return false;
+    }
+    struct Field {
+        const char* name;
+        std::size_t length;
+        bool hex;
+        const char* shape;
+    };
+    const Field fields[] = {{"product", 8, false, "eight decimal digits"},
+                            {"service", 32, true, "32 lowercase hexadecimal digits"},
+                            {"inapps", 32, true, "32 lowercase hexadecimal digits"}};
+    std::string values[3];
+    for (int i = 0; i < 3; ++i) {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(fallback, fields[i].name);
+        if (!cJSON_IsString(item) || !item->valuestring ||
+            !fixedDigits(item->valuestring, fields[i].length, fields[i].hex)) {
+            error = std::string("\"fallback\".\"") + fields[i].name + "\" must be " + fields[i].shape;
+            return false;
+        }
+        values[i] = item->valuestring;
+    }
+    d.setFallbackPackage(values[0], values[1], values[2]);
+    return true;
+}
 }  // namespace
 
 bool ServersFile::parseEndpoint(const std::string& text, int defaultPort, std::string& host, int& port) {
@@ -120,6 +163,7 @@ bool ServersFile::parse(const std::string& text, platform::Deployment& out, std:
         }
         d.setKey(key->valuestring);
     }
+    if (!parseFallback(root.get(), d, error)) return false;
     out = d;
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The deployment file: {"game": "HOST[:PORT]", "lobby": "HOST[:PORT]", "web": "HOST[:PORT]",
-// "pay": "HOST[:PORT]", "key": "TEXT"}. "pay" defaults to the web server, every port to the
-// server's fixed port. Error messages never quote the key.
+// "pay": "HOST[:PORT]", "key": "TEXT", "fallback": {"product": "DIGITS", "service": "HEX",
+// "inapps": "HEX"}}. "pay" defaults to the web server, every port to the server's fixed port;
+// "fallback" (the relief's package when the gem list has none) is optional. Error messages
+// never quote the key or the package ids.
 
 #include <string>
 

@@ -56,6 +56,9 @@ void DravoConfig::setEndpoints(int releaseMode) {
     setStatisticsIP(payBase + "/kestrum-server/ttrace");
     setSocialPictureUrl(webBase + "/social");
     setBuiltInKey(d.getKey());
+    setFallbackPkgid(d.getFallbackProduct());
+    setFallbackSvcid(d.getFallbackService());
+    setFallbackInapps(d.getFallbackInapps());
 }
 
 void DravoConfig::setResourcePath(const std::string& path) { lm::Files::instance().addSearchPath(path, true); }

@@ -41,6 +41,11 @@ public:
     APP_PROPERTY(int, m_releaseMode, ReleaseMode)
     // The built-in cipher key text of the game connection (a secret: never logged).
     APP_PROPERTY_REF(std::string, m_builtInKey, BuiltInKey)
+    // The package the relief's charge offers when the gem list has none of its level: store
+    // product id, payment service id and in-app secret (never logged).
+    APP_PROPERTY_REF(std::string, m_fallbackPkgid, FallbackPkgid)
+    APP_PROPERTY_REF(std::string, m_fallbackSvcid, FallbackSvcid)
+    APP_PROPERTY_REF(std::string, m_fallbackInapps, FallbackInapps)
 
 public:
     // Identifiers from the Java side, then the endpoints by release mode.

@@ -56,6 +56,22 @@ TEST_F(ConfigTest, TestSettingUsesOneAddress) {
     EXPECT_EQ(c->getStatisticsIP(), "http://game.example:58083/kestrum-server/ttrace");
 }
 
+TEST_F(ConfigTest, FallbackPackageComesFromTheDeployment) {
+    DravoConfig* c = DravoConfig::getInstance();
+    c->setDravoConfig();
+    EXPECT_EQ(c->getFallbackPkgid(), "");  // none set
+    platform::Deployment d = platform::Deployment::current();
+    d.setFallbackPackage("87654321", "aaaabbbbccccddddeeeeffff00001111", "22223333444455556666777788889999");
+    platform::Deployment::setCurrent(d);
+    for (int mode : {0, 1}) {
+        platform::JavaSide::instance().activity().script().releaseMode = mode;
+        c->setDravoConfig();
+        EXPECT_EQ(c->getFallbackPkgid(), "87654321");
+        EXPECT_EQ(c->getFallbackSvcid(), "aaaabbbbccccddddeeeeffff00001111");
+        EXPECT_EQ(c->getFallbackInapps(), "22223333444455556666777788889999");
+    }
+}
+
 TEST_F(ConfigTest, PictureFoldersArePrivate) {
     const std::string path = DravoConfig::getLocalUserImagePath(7);
     EXPECT_EQ(path, dir_ + "/user/user_id_7.jpg");

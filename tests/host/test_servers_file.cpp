@@ -109,6 +109,47 @@ TEST(ServersFile, ErrorsNeverQuoteTheKey) {
     EXPECT_EQ(error.find("Secret-77"), std::string::npos) << error;
 }
 
+TEST(ServersFile, FallbackPackageIsReadWhole) {
+    Deployment d;
+    std::string error;
+    ASSERT_TRUE(parse(R"({"game": "g", "lobby": "l", "web": "w", "fallback": {"product": "20150611",
+        "service": "0123456789abcdef0123456789abcdef", "inapps": "00112233445566778899aabbccddeeff"}})",
+                      d, error))
+        << error;
+    EXPECT_EQ(d.getFallbackProduct(), "20150611");
+    EXPECT_EQ(d.getFallbackService(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(d.getFallbackInapps(), "00112233445566778899aabbccddeeff");
+    ASSERT_TRUE(parse(R"({"game": "g", "lobby": "l", "web": "w"})", d, error)) << error;
+    EXPECT_EQ(d.getFallbackProduct(), "");
+    EXPECT_EQ(d.getFallbackInapps(), "");
+}
+
+TEST(ServersFile, BadFallbackIsRefusedWithoutQuotingIt) {
+    const std::string good = "0123456789abcdef0123456789abcdef";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("fallback": 5)", "\"fallback\" must be an object"},
+        {R"("fallback": {"service": ")" + good + R"(", "inapps": ")" + good + R"("})", "\"product\""},
+        {R"("fallback": {"product": "1234567", "service": ")" + good + R"(", "inapps": ")" + good + R"("})",
+         "\"product\" must be eight decimal digits"},
+        {R"("fallback": {"product": "12345678", "service": ")" + good +
+             R"(", "inapps": "SECRET0123456789abcdef0123456789"})",
+         "\"inapps\" must be 32 lowercase"},
+        {R"("fallback": {"product": "12345678", "service": "0123456789ABCDEF0123456789abcdef", "inapps": ")" + good +
+             R"("})",
+         "\"service\" must be 32 lowercase"},
+    };
+    for (const auto& c : cases) {
+        Deployment d;
+        std::string error;
+        const std::string text = R"({"game": "g", "lobby": "l", "web": "w", )" + c.first + "}";
+        EXPECT_FALSE(parse(text, d, error)) << text;
+        EXPECT_NE(error.find(c.second), std::string::npos) << text << " -> " << error;
+        EXPECT_EQ(error.find("SECRET"), std::string::npos) << error;
+        EXPECT_EQ(error.find("ABCDEF"), std::string::npos) << error;
+        EXPECT_EQ(d.getFallbackInapps(), "");
+    }
+}
+
 TEST(ServersFile, MissingFile) {
     Deployment d;
     std::string error;

@@ -39,6 +39,17 @@ TEST(Deployment, DescribeNeverShowsTheKey) {
     EXPECT_NE(d.describe().find("key set"), std::string::npos);
 }
 
+TEST(Deployment, DescribeLeavesTheFallbackPackageOut) {
+    Deployment d;
+    d.setGame("127.0.0.1", 4000);
+    const std::string before = d.describe();
+    d.setFallbackPackage("12345678", "0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(d.getFallbackProduct(), "12345678");
+    EXPECT_EQ(d.getFallbackService(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(d.getFallbackInapps(), "fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(d.describe(), before);
+}
+
 TEST(Deployment, CurrentIsWhatTheHostSet) {
     Deployment d;
     d.setGame("g.example", 1);

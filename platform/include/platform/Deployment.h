@@ -1,10 +1,12 @@
 #pragma once
 
-// Where this installation's servers are, and the built-in key text. The host fills it in
-// before the app launches; the app's server configuration reads it. Host names and the key
-// never come from the code.
+// Where this installation's servers are, the built-in key text and the fallback gem package
+// of the relief's charge offer. The host fills it in before the app launches; the app's
+// server configuration reads it. Host names, the key and the package ids never come from
+// the code.
 //
-// The key is a secret: describe() leaves it out, and nothing here logs it.
+// The key and the package's in-app secret are secrets: describe() leaves them and the
+// package out, and nothing here logs them.
 
 #include <string>
 
@@ -59,6 +61,18 @@ public:
     const std::string& getKey() const { return key_; }
     void setKey(const std::string& key) { key_ = key; }
 
+    // The store product id (eight decimal digits), the payment provider's service id and
+    // its in-app secret (32 lowercase hexadecimal digits each) of the package offered when
+    // the gem list has none of the relief's level. Empty until the host sets them.
+    const std::string& getFallbackProduct() const { return fallbackProduct_; }
+    const std::string& getFallbackService() const { return fallbackService_; }
+    const std::string& getFallbackInapps() const { return fallbackInapps_; }
+    void setFallbackPackage(const std::string& product, const std::string& service, const std::string& inapps) {
+        fallbackProduct_ = product;
+        fallbackService_ = service;
+        fallbackInapps_ = inapps;
+    }
+
     // "game H:P, lobby H:P, web H:P, pay H:P, key set|no key": safe to log.
     std::string describe() const;
 
@@ -73,6 +87,9 @@ private:
     int payPort_ = kWebPort;
     bool hasPay_ = false;
     std::string key_;
+    std::string fallbackProduct_;
+    std::string fallbackService_;
+    std::string fallbackInapps_;
 };
 
 }  // namespace platform
