@@ -58,6 +58,8 @@ struct TablePeer::Visit {
     int botRaises = 0;
     int64_t gold = 0;  // the client's gold off the table: its stack is not in it
     int32_t gems = 0;
+    bool bankruptSent = false;   // 5300 went (once per visit)
+    bool bankruptOpen = false;   // waiting for the take or the decline
     std::vector<Frame> pending;  // read during a pause, handled after the play
 
     bool Live(int c) const { return inHand[c] && !folded[c]; }
@@ -305,6 +307,12 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
             OnAction(v, request);  // during a pause it is not the client's turn: reported
             if (!nested) Play(lock, v);
             break;
+        case 4040:
+            if (request.ok()) OnQuickBuy(v, request.flag);
+            break;
+        case 5301:
+            if (request.ok()) OnReceiveBankrupt(v, request.flag == 1);
+            break;
         case 4007:
             v.left = true;
             if (v.running && v.recordIndex < m_hands.size()) {
@@ -332,6 +340,8 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     v.script = m_script(login);
     v.gold = v.script.myGold;
     v.gems = v.script.myGems;
+    v.bankruptSent = false;
+    v.bankruptOpen = false;
     v.handIndex = 0;
     v.running = false;
     v.waiting = false;
@@ -807,6 +817,14 @@ void TablePeer::EndHand(Visit& v) {
     if (me >= 0 && me < kChairs && v.SeatAt(me)) {
         // The chips won or lost stay on the table: the gold off it is as it was.
         Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
+        // Out of chips and gold: the relief is offered once.
+        const TableScript::Bankrupt& b = v.script.bankrupt;
+        if (b.offered && !v.bankruptSent && end.left[me] <= 0 && v.gold <= 0) {
+            v.bankruptSent = true;
+            v.bankruptOpen = true;
+            Send(v, TableRecords::R_BANKRUPT,
+                 TableRecords::Bankrupt(v.script.myUserId, b.presentGold, b.notices, b.seconds, b.chargeLevel));
+        }
     }
     HandRecord& record = m_hands[v.recordIndex];
     record.finished = true;
@@ -827,6 +845,34 @@ void TablePeer::EndHand(Visit& v) {
         Send(v, TableRecords::R_PLAYING, TableRecords::SceneFree());
     }
     m_changed.notify_all();
+}
+
+void TablePeer::OnQuickBuy(Visit& v, uint8_t index) {
+    const uint8_t failure = v.script.quickBuyFailure;
+    const int32_t price = TableRecords::QuickBuyGems(index);
+    if (failure != 0 || v.gems < price) {
+        Send(v, TableRecords::R_QUICK_BUY_FAIL, TableRecords::QuickBuyFail(failure != 0 ? failure : 1));
+        return;
+    }
+    const int32_t gold = TableRecords::QuickBuyGold(index);
+    v.gems -= price;
+    v.gold += gold;
+    // The new amounts first, so that the success shows them.
+    Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
+    Send(v, TableRecords::R_QUICK_BUY_SUC, TableRecords::QuickBuySuc(gold));
+}
+
+void TablePeer::OnReceiveBankrupt(Visit& v, bool take) {
+    if (!v.bankruptOpen) {
+        Problem("request 5301 without a relief offered, or after its answer");
+        return;
+    }
+    v.bankruptOpen = false;
+    if (!take) return;
+    const int32_t present = v.script.bankrupt.presentGold;
+    v.gold += present;
+    Send(v, TableRecords::R_GOLD_PRESENT, TableRecords::GoldPresent(1, v.script.myUserId, v.gold, present));
+    Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
 }
 
 void TablePeer::SendSnapshot(Visit& v) {

@@ -23,7 +23,8 @@ namespace peer {
 // TableScript: the login records, 3005 (after which the connection is under
 // the session key the login carried), the desk, then the hands, frame after
 // frame, stopping only where the client must act. Every request is checked
-// against its layout and kept; 100 is answered with an empty body.
+// against its layout and kept; 100 is answered with an empty body, 4040 (quick
+// buy) with 3504 and 4041 or with 4042, 5301 (the relief) as the script says.
 //
 // Handlers run on the connection's thread of the FramePeer; the readers below
 // may be called from any thread. A test typically:
@@ -110,6 +111,8 @@ private:
     void OnRequest(PeerConnection& connection, const Frame& frame);
     void OnLogin(PeerConnection& connection, Visit& v, const TableRequests::Request& login);
     void OnAction(Visit& v, const TableRequests::Request& request);
+    void OnQuickBuy(Visit& v, uint8_t index);
+    void OnReceiveBankrupt(Visit& v, bool take);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Problem(const std::string& what);
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);

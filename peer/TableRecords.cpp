@@ -71,10 +71,9 @@ Bytes TableRecords::RoomOtherConfig() {
     PutI32(b, 5, 0);
     PutI32(b, 9, 1000);
     PutI32(b, 13, 1000);
-    static const int32_t kGems[6] = {1, 5, 10, 20, 50, 100};
     for (int i = 0; i < 6; ++i) {
-        PutI32(b, 58 + 8 * i, kGems[i]);
-        PutI32(b, 62 + 8 * i, kGems[i] * 1000);
+        PutI32(b, 58 + 8 * i, QuickBuyGems(i));
+        PutI32(b, 62 + 8 * i, QuickBuyGold(i));
     }
     PutI32(b, 110, 10000);  // least gold for the loudspeaker
     PutI32(b, 114, 2);      // its price
@@ -121,6 +120,41 @@ Bytes TableRecords::UserGold(int32_t userId, int32_t gems, int64_t gold) {
     PutI32(b, 0, userId);
     PutI32(b, 12, gems);
     PutI64(b, 16, gold);
+    return b;
+}
+
+int32_t TableRecords::QuickBuyGems(int i) {
+    static const int32_t kGems[6] = {1, 5, 10, 20, 50, 100};
+    return i >= 0 && i < 6 ? kGems[i] : 0;
+}
+
+int32_t TableRecords::QuickBuyGold(int i) { return QuickBuyGems(i) * 1000; }
+
+Bytes TableRecords::GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount) {
+    Bytes b(17, 0);
+    b[0] = kind;
+    PutI32(b, 1, userId);
+    PutI64(b, 5, gold);
+    PutI32(b, 13, amount);
+    return b;
+}
+
+Bytes TableRecords::QuickBuySuc(int32_t value) {
+    Bytes b(8, 0);
+    PutI32(b, 4, value);
+    return b;
+}
+
+Bytes TableRecords::QuickBuyFail(uint8_t reason) { return Bytes{reason}; }
+
+Bytes TableRecords::Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds,
+                             int32_t chargeLevel) {
+    Bytes b(20, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 4, presentGold);
+    PutI32(b, 8, notices);
+    PutI32(b, 12, seconds);
+    PutI32(b, 16, chargeLevel);
     return b;
 }
 

@@ -36,8 +36,12 @@ public:
         R_USER_ENTER = 3502,
         R_USER_STATUS = 3503,
         R_USER_GOLD = 3504,
+        R_GOLD_PRESENT = 3508,
         R_DESK_INFO = 4002,
         R_PLAYING = 4003,
+        R_QUICK_BUY_SUC = 4041,
+        R_QUICK_BUY_FAIL = 4042,
+        R_BANKRUPT = 5300,
     };
     enum Sub : int32_t {
         SUB_USER_CHIP = 1,
@@ -72,6 +76,18 @@ public:
     static Bytes UserStatus(int32_t userId, int32_t chair, int32_t status);
     // 3504, 24 bytes.
     static Bytes UserGold(int32_t userId, int32_t gems, int64_t gold);
+    // 3508, 17 bytes: byte kind at 0 (1 gold given), int32 user id at 1, int64 gold at 5,
+    // int32 amount at 13.
+    static Bytes GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount);
+    // 4041, 8 bytes: int32 value at 4 (the gold bought).
+    static Bytes QuickBuySuc(int32_t value);
+    // 4042, 1 byte: the reason (2: the payment failed).
+    static Bytes QuickBuyFail(uint8_t reason);
+    // 5300, 20 bytes: user id, present gold, notice times, remaining seconds, charge level.
+    static Bytes Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds, int32_t chargeLevel);
+    // The gem price and the gold of quick-buy item i of RoomOtherConfig.
+    static int32_t QuickBuyGems(int i);
+    static int32_t QuickBuyGold(int i);
     // 4002, 10 bytes.
     static Bytes DeskInfo(bool handRunning);
     // 106: {game id, online} pairs.

@@ -219,6 +219,19 @@ TableScript TableScript::LeaveMidHand() {
     return t;
 }
 
+TableScript TableScript::Bust() {
+    TableScript t = Base();
+    t.myGold = 1000;  // all of it brought to the table
+    t.bankrupt.offered = true;
+    Hand h;
+    h.dealer = 0;  // heads-up: the client is the small blind and acts first
+    h.seats = {Me(t, 1000, {K(D, 2), K(C, 7)}), ::peer::Bot(1, "Kim", 5000, {K(S, 1), K(H, 1)})};
+    h.board = {K(S, 13), K(H, 13), K(D, 9), K(C, 4), K(S, 5)};  // Kim's two pairs
+    h.streets[0] = {Client(0), Bot(1, CALL)};
+    t.hands.push_back(h);
+    return t;
+}
+
 TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseMs) {
     TableScript t = Base();
     t.actionPauseMs = actionPauseMs;

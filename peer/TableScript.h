@@ -75,6 +75,21 @@ public:
     // Bots beyond the scripted steps: false checks or calls; true folds, calls
     // or raises by a fixed pattern.
     bool livelyBots = false;
+    // Quick buy (4040): 0 sells the item (3504, then 4041) while the gems cover
+    // its price, else refuses with 4042 reason 1; any other value refuses with
+    // 4042 of that reason.
+    uint8_t quickBuyFailure = 0;
+    // The relief: with `bankrupt.offered`, 5300 goes once the client has neither
+    // chips on the table nor gold off it, after the hand that took the last;
+    // 5301 with 1 then gives the present (3508 kind 1, then 3504), with 0 nothing.
+    struct Bankrupt {
+        bool offered = false;
+        int32_t presentGold = 2000;
+        int32_t notices = 0;
+        int32_t seconds = 3;
+        int32_t chargeLevel = 1;
+    };
+    Bankrupt bankrupt;
 
     static Step Bot(int chair, uint8_t op, int32_t amount = 0);
     static Step Client(int chair);
@@ -102,6 +117,9 @@ public:
     // A bot folds and leaves on the flop; then the client's turn, where the
     // test may leave (4007).
     static TableScript LeaveMidHand();
+    // The client (with no gold beside its 1,000 chips) is expected to go all-in
+    // pre-flop and loses to Kim; then the relief is offered (5300).
+    static TableScript Bust();
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);
