@@ -74,7 +74,6 @@ constexpr int kTagLottery = 127, kZLottery = 126;
 constexpr int kTagCupList = 200, kZCupList = 200;
 constexpr int kTagMatchHelp = 128, kZMatchHelp = 132;
 constexpr int kTagMatchRank = 130, kZMatchRank = 135;
-constexpr int kTagBankrupt = 138, kZBankrupt = 145;
 constexpr int kTagInvite = 121, kZInvite = 116;
 constexpr int kTagInviteMe = 122, kZInviteMe = 28;
 const char* const kExitKey = "exit_game";
@@ -205,6 +204,7 @@ void DravoGameLayer::onExit() {
 }
 
 DravoGameLayer::~DravoGameLayer() {
+    endWatch();  // the pop-ups, freed after this, call nothing of it
     lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
     // Only while this layer still holds them: a newer screen may have set them already.
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
@@ -654,7 +654,33 @@ void DravoGameLayer::displayMatchRank() {
 
 void DravoGameLayer::displayBankrupt() {
     if (getChildByTag(kTagBankrupt)) return;
-    addPopup(standIn<GameBankruptLayer>(this, kTagBankrupt), kZBankrupt, kTagBankrupt, true);
+    addPopup(GameBankruptLayer::create(this), kZBankrupt, kTagBankrupt, true);
+}
+
+const GameBankruptData& DravoGameLayer::getBankruptRecord() const {
+    return DravoGameLogic::getInstance()->getBankruptData();
+}
+
+void DravoGameLayer::sendReceiveBankrupt(bool take) {
+    DravoGameLogic::getInstance()->sendRequest(
+        DravoGameMsg::sendReceiveBankrupt(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), take));
+}
+
+bool DravoGameLayer::getQuickBuyItems(int32_t gems[6], int32_t gold[6]) const {
+    DravoGameLogic* logic = DravoGameLogic::getInstance();
+    if (!logic->hasGameRoomOtherConfig()) return false;
+    const GameRoomOtherConfig* config = logic->getGameRoomOtherConfig();
+    for (int i = 0; i < 6; ++i) {
+        gems[i] = config->quickBuyGems[i];
+        gold[i] = config->quickBuyGold[i];
+    }
+    return true;
+}
+
+void DravoGameLayer::sendQuickBuyGold(int index) {
+    if (index < 0 || index > 255) return;
+    DravoGameLogic::getInstance()->sendRequest(DravoGameMsg::sendQuickBuyGoldMsg(
+        GameData::getInstance()->getLoginReplyBlock().getSessionKey(), static_cast<uint8_t>(index)));
 }
 
 void DravoGameLayer::displayInviteFriend() {
@@ -774,8 +800,11 @@ void DravoGameLayer::refreashMyGold() {
     if (!logic) return;
     MSG_MyGameInfo& mine = logic->getMyGameInfo();
     const int64_t gold = UserData::getInstance()->getGold();
-    if (mine.gold == gold) return;
+    const int gems = UserData::getInstance()->getGem();
+    // Gems too: the props, the slot upgrade and the kick test read them from here.
+    if (mine.gold == gold && mine.gems == gems) return;
     mine.gold = gold;
+    mine.gems = gems;
     if (auto* e = dynamic_cast<CGamePlayExchange*>(getChildByTag(CGamePlayExchange::kTag))) e->refreshGold();
     updateShopLayerInfo(gold, mine.gems);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/PayPopupOwner.h"
 #include "lm/Layer.h"
 #include "table/logic/CGamePlayExchangeData.h"
 #include "table/logic/CGameProcessManager.h"
@@ -26,7 +27,7 @@ class GameDialog;
 // The table scene layer: owns the table's components under fixed tags and
 // z-orders, the one table dialog, the loading overlay and the stack of open
 // pop-ups; runs the phase queue's steps on the components; leaves the table.
-class DravoGameLayer : public lm::Layer {
+class DravoGameLayer : public lm::Layer, public PayPopupOwner {
 public:
     // Component tags (z-orders in the source).
     static constexpr int kTagDeskInfo = 3;
@@ -51,6 +52,8 @@ public:
     static constexpr int kPayEntryGemShop = 2;
     static constexpr int kTagCupAward = 45;
     static constexpr int kTagTrust = 140;
+    static constexpr int kTagBankrupt = 138;
+    static constexpr int kZBankrupt = 145;
     static constexpr int kTagLoading = 150;
     static constexpr int kTagDialog = 500;
     static constexpr int kZDialog = 500;
@@ -109,12 +112,13 @@ public:
 
     // ---- dialogs, overlays, prompts -----------------------------------------
     // One button; an empty callback only closes the dialog.
-    void displayDialog(const std::string& text, std::function<void()> callback, bool keyClose);
+    void displayDialog(const std::string& text, std::function<void()> callback, bool keyClose) override;
     // Two buttons: cancel bottom left, confirm bottom right.
     void displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
-                       bool keyClose);
-    void dialogDismiss();
+                       bool keyClose) override;
+    void dialogDismiss() override;
     bool dialogKeyClose();
+    void closeDialogByKey() override { dialogKeyClose(); }
     GameDialog* getDialog() const;
     // The closing dialog: its one button leaves the table.
     void displayGameCloseDialog(const std::string& text);
@@ -138,7 +142,7 @@ public:
     // ---- pop-up stack -----------------------------------------------------------
     void pushGameLayer(int tag);
     // Forgets the first occurrence of the tag; the pop-up removes itself.
-    void cleanGameLayer(int tag);
+    void cleanGameLayer(int tag) override;
     const std::vector<int>& getLayerStack() const { return m_slot.getLayerStack(); }
     // The back key: a dialog that may close, else the top pop-up, else the
     // back-to-lobby question.
@@ -151,7 +155,7 @@ public:
     void serveLinkCalls();
 
     // ---- features (openers of pop-ups that later work fills) -----------------
-    void displayQuickBuyGold(int mode);
+    void displayQuickBuyGold(int mode) override;
     void closechargeLayerCallBack();
     void displayGameShopLayer(int tab);
     void displayTalkChatView();
@@ -177,15 +181,22 @@ public:
     void displayGameDJTSLayer(int userId);
     void displayGemNotEnoghDialog_1(const std::string& text);
     // The pay-channel choice: an empty list dialog with a close button.
-    void displayPaySelDialog(bool keyCanClose);
-    void displayPayAddListMenu(std::function<void()> callback, const std::string& normal, const std::string& pressed);
+    void displayPaySelDialog(bool keyCanClose) override;
+    void displayPayAddListMenu(std::function<void()> callback, const std::string& normal,
+                               const std::string& pressed) override;
     lm::Node* getSlotLayer() const;
     void slotDismiss();
     lm::Node* getTalkChatLayer() const;
     void setInNormalRoom(bool on) { m_inNormalRoom = on; }
     bool isInNormalRoom() const { return m_inNormalRoom; }
-    // The fee-push hook: the user's gold changed elsewhere.
-    void refreashMyGold();
+    // The fee-push hook: the user's gold or gems changed elsewhere; both are copied.
+    void refreashMyGold() override;
+    // The relief and the quick buy of the shop (tag 138 for the relief's pop-up).
+    const GameBankruptData& getBankruptRecord() const override;
+    int getBankruptTag() const override { return kTagBankrupt; }
+    void sendReceiveBankrupt(bool take) override;
+    bool getQuickBuyItems(int32_t gems[6], int32_t gold[6]) const override;
+    void sendQuickBuyGold(int index) override;
     // Hook after an "OtherMessagePush" while the table is up (the daily reward
     // comes with the lobby hub).
     void gameOtherMessagePush() {}

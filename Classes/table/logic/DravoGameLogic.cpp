@@ -460,7 +460,10 @@ void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
 
 // ---- configuration --------------------------------------------------------------
 
-void DravoGameLogic::roomConfig(const GameRoomOtherConfig& r) { m_roomConfig = r; }
+void DravoGameLogic::roomConfig(const GameRoomOtherConfig& r) {
+    m_roomConfig = r;
+    m_hasRoomConfig = true;
+}
 void DravoGameLogic::gameProcessConfig(const GameProcessConfig& r) { m_processConfig = r; }
 void DravoGameLogic::gameGiftConfig(const GameGiftConfig& r) { m_giftConfig = r; }
 

@@ -147,6 +147,8 @@ public:
     GameSeatViews& getSeatViews() { return m_seats; }
     GameDJData* getGameDJData() { return &m_djData; }
     GameRoomOtherConfig* getGameRoomOtherConfig() { return &m_roomConfig; }
+    // Whether 3007 has arrived (the record is all zero before).
+    bool hasGameRoomOtherConfig() const { return m_hasRoomConfig; }
     MSG_MyGameInfo& getMyGameInfo();
     const GameProcessConfig& getGameProcessConfig() const { return m_processConfig; }
     const GameGiftConfig& getGameGiftConfig() const { return m_giftConfig; }
@@ -289,6 +291,7 @@ private:
     std::vector<int32_t> m_friendRequests;
     GameDJData m_djData;
     GameRoomOtherConfig m_roomConfig;
+    bool m_hasRoomConfig = false;
     GameProcessConfig m_processConfig;
     GameGiftConfig m_giftConfig;
     GameBankruptData m_bankrupt;

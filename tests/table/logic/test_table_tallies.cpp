@@ -1,3 +1,4 @@
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "lm/Label.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "protocol/GetGemPackageRsp.h"
 #include "state/UserData.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/SlotTipRules.h"
@@ -165,6 +167,11 @@ TEST_F(TableTallies, HandEndCountsNoGameForALookerOnOrInATournament) {
 
 TEST_F(TableTallies, BankruptcyNoticesOneToThreeAskForTheLoudspeaker) {
     login(6, {{0, 1}, {1, 7}});
+    // The relief pop-up finds its package of level 1, so it asks the lobby for nothing itself.
+    cJSON* gems = cJSON_Parse(R"({"type":"getGemPackageRsp","succ":0,"list":[{"id":1,"gem":6,"price":"$0.99"}]})");
+    ASSERT_NE(gems, nullptr);
+    UserData::getInstance()->gemPackageRsp->decode(gems);
+    cJSON_Delete(gems);
     struct Case {
         int32_t user;
         int32_t notices;
