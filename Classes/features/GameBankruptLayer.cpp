@@ -17,8 +17,8 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/PayChannels.h"
-#include "net/MsgControl.h"
 #include "net/DataStatistics.h"
+#include "net/MsgControl.h"
 #include "protocol/GemPackageItem.h"
 #include "protocol/GetGemPackageRsp.h"
 #include "protocol/OtherMessagePush.h"
@@ -149,11 +149,9 @@ void GameBankruptLayer::initBaseInfo() {
     if (!menu) return;
     menu->setPosition(0, 0);
     addChild(menu, kZ, kTagMenu);
-    lm::SpriteItem* charge =
-        lm::SpriteItem::create(MyGuiUtils::spriteOr("com_btn2_1.png", lm::Size(150, 60)),
-                               MyGuiUtils::spriteOr("com_btn2_2.png", lm::Size(150, 60)), [this](lm::Object*) {
-                                   menuCharge();
-                               });
+    lm::SpriteItem* charge = lm::SpriteItem::create(MyGuiUtils::spriteOr("com_btn2_1.png", lm::Size(150, 60)),
+                                                    MyGuiUtils::spriteOr("com_btn2_2.png", lm::Size(150, 60)),
+                                                    [this](lm::Object*) { menuCharge(); });
     if (charge) {
         charge->setAnchorPoint(kMiddle);
         charge->setPosition(505, 93);
@@ -173,11 +171,9 @@ void GameBankruptLayer::initBaseInfo() {
             charge->addChild(holder, 1, kTagChargePrice);
         }
     }
-    lm::SpriteItem* closeItem =
-        lm::SpriteItem::create(MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(48, 48)),
-                               MyGuiUtils::spriteOr("dialog_close_2.png", lm::Size(48, 48)), [this](lm::Object*) {
-                                   close();
-                               });
+    lm::SpriteItem* closeItem = lm::SpriteItem::create(MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(48, 48)),
+                                                       MyGuiUtils::spriteOr("dialog_close_2.png", lm::Size(48, 48)),
+                                                       [this](lm::Object*) { close(); });
     if (closeItem) {
         closeItem->setAnchorPoint(lm::Vec2(1, 1));
         closeItem->setPosition(kWidth - 8, kHeight - 6);
@@ -235,7 +231,8 @@ void GameBankruptLayer::timeRun() {
         return;
     }
     --m_remainTime;
-    if (auto* label = dynamic_cast<lm::Label*>(getChildByTag(kTagCountdown))) label->setString(formatTime(m_remainTime));
+    if (auto* label = dynamic_cast<lm::Label*>(getChildByTag(kTagCountdown)))
+        label->setString(formatTime(m_remainTime));
 }
 
 void GameBankruptLayer::menuReceive() {

@@ -53,8 +53,8 @@ protected:
             const std::string k = std::to_string(i);
             list += (i > 1 ? "," : "") + std::string("{\"id\":") + k + ",\"gem\":" + std::to_string(i * 10) +
                     ",\"gemNow\":" + std::to_string(i * 10) + ",\"price\":\"$" + k + ".99\",\"pkgid\":\"pkg" + k +
-                    "\",\"svcid\":\"" + (fortumo ? "svc" + k : "") + "\",\"inapps\":\"" +
-                    (fortumo ? "inapp" + k : "") + "\"}";
+                    "\",\"svcid\":\"" + (fortumo ? "svc" + k : "") + "\",\"inapps\":\"" + (fortumo ? "inapp" + k : "") +
+                    "\"}";
         }
         decodeGemList("{\"type\":\"getGemPackageRsp\",\"succ\":0,\"list\":[" + list + "]}");
     }
@@ -77,8 +77,9 @@ protected:
     // The normal pictures of the channel list's buttons, top first.
     std::vector<std::string> listButtons() const {
         std::vector<std::string> out;
-        lm::Node* list = dialog() ? lm::TestKit::findByTagPath(dialog(), {GameDialog::kTagFrame, GameDialog::kTagListMenu})
-                                  : nullptr;
+        lm::Node* list = dialog()
+                             ? lm::TestKit::findByTagPath(dialog(), {GameDialog::kTagFrame, GameDialog::kTagListMenu})
+                             : nullptr;
         if (!list) return out;
         for (lm::Node* item : list->getChildren())
             if (auto* s = dynamic_cast<lm::SpriteItem*>(item))
@@ -87,8 +88,9 @@ protected:
     }
     // Presses list button i (0 the top).
     bool pressListButton(size_t i) const {
-        lm::Node* list = dialog() ? lm::TestKit::findByTagPath(dialog(), {GameDialog::kTagFrame, GameDialog::kTagListMenu})
-                                  : nullptr;
+        lm::Node* list = dialog()
+                             ? lm::TestKit::findByTagPath(dialog(), {GameDialog::kTagFrame, GameDialog::kTagListMenu})
+                             : nullptr;
         if (!list || i >= list->getChildren().size()) return false;
         auto* item = dynamic_cast<lm::MenuItem*>(list->getChildren()[i]);
         if (!item) return false;

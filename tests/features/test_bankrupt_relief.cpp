@@ -28,9 +28,7 @@ protected:
         feed(5300, R::Bankrupt(1, present, 0, seconds, level));
         return popup();
     }
-    GameBankruptLayer* popup() const {
-        return dynamic_cast<GameBankruptLayer*>(m_layer->getChildByTag(kTagBankrupt));
-    }
+    GameBankruptLayer* popup() const { return dynamic_cast<GameBankruptLayer*>(m_layer->getChildByTag(kTagBankrupt)); }
     bool stacked() const {
         const std::vector<int>& s = m_layer->getLayerStack();
         return std::find(s.begin(), s.end(), kTagBankrupt) != s.end();
@@ -40,9 +38,9 @@ protected:
         return n ? lm::TestKit::textOf(n) : "<none>";
     }
     static std::string chargePrice(GameBankruptLayer* p) {
-        lm::Node* n = lm::TestKit::findByTagPath(p, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge,
-                                                     GameBankruptLayer::kTagChargePrice,
-                                                     GameBankruptLayer::kTagChargePrice});
+        lm::Node* n =
+            lm::TestKit::findByTagPath(p, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge,
+                                           GameBankruptLayer::kTagChargePrice, GameBankruptLayer::kTagChargePrice});
         return n ? lm::TestKit::textOf(n) : "<none>";
     }
     static void press(GameBankruptLayer* p, int tag) {
@@ -173,7 +171,7 @@ TEST_F(BankruptRelief, LevelOutsideTheListOffersTheFallbackAndAsksForTheList) {
         EXPECT_EQ(chargePrice(p), "$0.99");
         EXPECT_EQ(p->getChargeGem(), 6);
         EXPECT_EQ(text(p, GameBankruptLayer::kTagOffer), "60,000");
-        setPayMode(4);  // Fortumo alone, the fallback has its ids
+        setPayMode(4);                       // Fortumo alone, the fallback has its ids
         UserData::getInstance()->setGem(5);  // one short of the offer
         press(p, GameBankruptLayer::kTagCharge);
         const auto fortumo = javaCalls("fortumoPayment");
@@ -209,8 +207,8 @@ TEST_F(BankruptRelief, SeveralChannelsAreListedAndTheChoiceIsMadeAfreshEachPress
     setPayMode(7);
     press(p, GameBankruptLayer::kTagCharge);
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(listButtons(), (std::vector<std::string>{"shop_play_google.png", "shop_play_fortumo.png",
-                                                       "shop_play_xsolla.png"}));
+    EXPECT_EQ(listButtons(),
+              (std::vector<std::string>{"shop_play_google.png", "shop_play_fortumo.png", "shop_play_xsolla.png"}));
     EXPECT_TRUE(p->isGoogleOn() && p->isXsollaOn() && p->isFortumoOn());
     EXPECT_TRUE(javaCalls("googlePlayPurchase").empty()) << "the user chooses";
     ASSERT_TRUE(pressListButton(1));
