@@ -189,6 +189,8 @@ std::vector<Seed> TableSeeds() {
         return b;
     }()));
     seeds.push_back(After("sub_11", R::R_PLAYING, Sub(11, 8)));
+    // The relief with no time left: taken once its pop-up is shown.
+    seeds.push_back(After("relief_now", R::R_BANKRUPT, R::Bankrupt(1, 2000, 0, 0, 9)));
     return seeds;
 }
 
