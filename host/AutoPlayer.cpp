@@ -2,6 +2,7 @@
 
 #include "app/EventController.h"
 #include "features/FeatureStandIn.h"
+#include "features/GameBankruptLayer.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -31,6 +32,9 @@ lm::Node* findType(lm::Node* root, const char* type) {
 }
 
 const char* const kChoiceNames[] = {"fold", "middle", "right"};
+// The table's quick-gold shop and relief pop-up.
+constexpr int kTagShop = 70;
+constexpr int kTagRelief = 138;
 
 }  // namespace
 
@@ -98,6 +102,7 @@ void AutoPlayer::atTable(double elapsed) {
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
+    if (played_ >= hands_ && errand(elapsed)) return;
     // Leave once the last hand's result has shown a moment, before the next deal.
     if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
         CGameDeskMenu* desk = layer->getGameDeskMenu();
@@ -112,6 +117,14 @@ void AutoPlayer::atTable(double elapsed) {
         confirmAt_ = -1;
         return;
     }
+    playTurn(elapsed);
+}
+
+void AutoPlayer::playTurn(double elapsed) {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    if (!layer) return;
+    const DravoGameLogic::HandState& hand = logic->getHand();
     if (!logic->isMyTurn() || elapsed - lastTap_ < 0.6) return;
     CGamePlayMenu* menu = layer->getGamePlayMenu();
     if (!menu || !lm::TestKit::isShown(menu->getOperateMenu())) return;
@@ -133,6 +146,73 @@ void AutoPlayer::atTable(double elapsed) {
         if (CGamePlayMenuJiaZhu* jz = menu->getJZMenu())
             if (lm::TestKit::isShown(jz)) jz->jiaZhuConfirm();
     }
+}
+
+bool AutoPlayer::errand(double elapsed) {
+    if (!shop_) return false;
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    if (!layer) return true;
+    lm::Journal& journal = lm::Journal::instance();
+    switch (errand_) {
+        case Errand::None: {
+            if (elapsed - lastTap_ < 0.6) return true;
+            CGameDeskMenu* desk = layer->getGameDeskMenu();
+            lm::Node* market =
+                desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kMarket}) : nullptr;
+            if (!market) return true;
+            lastTap_ = elapsed;
+            journal.record("auto", {{"event", "shop"}});
+            lm::TestKit::tapNode(market);
+            errand_ = Errand::Shop;
+            errandAt_ = elapsed;
+            return true;
+        }
+        case Errand::Shop: {
+            lm::Node* shop = layer->getChildByTag(kTagShop);
+            if (!shop) {
+                if (elapsed - errandAt_ > 3) errand_ = Errand::Bust;  // it did not open: play on
+                return true;
+            }
+            if (elapsed - errandAt_ < 1.5) return true;  // shown a moment
+            journal.record("auto", {{"event", "close shop"}});
+            layer->closechargeLayerCallBack();
+            errand_ = Errand::Bust;
+            errandAt_ = elapsed;
+            return true;
+        }
+        case Errand::Bust: {
+            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
+            if (!relief) {
+                playTurn(elapsed);
+                return true;
+            }
+            lm::Node* clock = relief->getChildByTag(GameBankruptLayer::kTagCountdown);
+            journal.record("auto", {{"event", "relief"},
+                                    {"gold", static_cast<long long>(relief->getPresentGold())},
+                                    {"countdown", clock ? lm::TestKit::textOf(clock) : std::string()}});
+            errand_ = Errand::Relief;
+            errandAt_ = elapsed;
+            return true;
+        }
+        case Errand::Relief:
+            // The countdown runs out by itself and takes the relief.
+            if (layer->getChildByTag(kTagRelief)) return true;
+            journal.record("auto", {{"event", "relief taken"}});
+            errand_ = Errand::Present;
+            errandAt_ = elapsed;
+            return true;
+        case Errand::Present:
+            if (logic->getMyGameInfo().gold <= 0 && elapsed - errandAt_ < 5) return true;
+            journal.record("auto",
+                           {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
+            errand_ = Errand::Over;
+            endedAt_ = elapsed;
+            return false;
+        case Errand::Over:
+            return false;
+    }
+    return false;
 }
 
 void AutoPlayer::leaving(double elapsed) {

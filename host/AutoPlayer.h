@@ -7,11 +7,13 @@
 // hand watched after a late join does not count) it taps the desk menu's back button and
 // confirms, and back in the lobby it presses the back key until the quit dialog shows (each
 // press closes what lies on top) and taps its button.
+// In a shop run it first taps the desk menu's shop button and closes the shop, then plays on
+// until the table offers the relief, lets its countdown run out and waits for the present.
 #include <string>
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(int hands) : hands_(hands) {}
+    explicit AutoPlayer(int hands, bool shop = false) : hands_(hands), shop_(shop) {}
 
     // Once per frame, on the main thread.
     void update(double elapsed);
@@ -27,12 +29,20 @@ public:
 
 private:
     enum class Stage { Lobby, Table, Leaving, BackInLobby, Done };
+    // The shop run's steps at the table, after the hands.
+    enum class Errand { None, Shop, Bust, Relief, Present, Over };
     void atLobby(double elapsed);
     void atTable(double elapsed);
     void leaving(double elapsed);
     void backInLobby(double elapsed);
+    // The shop run's step; true while it keeps the player at the table.
+    bool errand(double elapsed);
+    void playTurn(double elapsed);
 
     int hands_;
+    bool shop_ = false;
+    Errand errand_ = Errand::None;
+    double errandAt_ = 0;
     int played_ = 0;
     int lastEnded_ = 0;
     int dealtIn_ = 0;  // the last hand it held cards in

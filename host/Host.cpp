@@ -95,7 +95,7 @@ int Host::run(const HostOptions& options) {
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
-        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0))
+        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, options.shop))
             note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
@@ -138,11 +138,12 @@ int Host::run(const HostOptions& options) {
         // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
         // over kFastHallScale, at ten times real time).
         const double perUnit = options.hall ? (options.fast ? 130.0 : 60.0) : (options.fast ? 150.0 : 30.0);
-        const int units = options.hall ? options.rounds : options.hands;
+        // The shop run adds its visit, the bust hand and the relief's countdown.
+        const int units = options.hall ? options.rounds : options.hands + (options.shop ? 3 : 0);
         const double seconds =
             options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
         MainLoop loop(seconds, options.fast);
-        AutoPlayer player(options.hands);
+        AutoPlayer player(options.hands, options.shop);
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
         HallAutoPlayer hallPlayer(options.rounds, account);

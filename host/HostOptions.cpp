@@ -28,7 +28,7 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -42,7 +42,9 @@ const char* HostOptions::usage() {
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
            "                  enough for them\n"
            "  --hall          enter the betting hall from the lobby instead of a table and bet there\n"
-           "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n";
+           "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n"
+           "  --shop          after the hands: the table's shop, then play on until the local\n"
+           "                  peer busts the player, and let the relief run out\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -77,6 +79,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             }
         } else if (arg == "--hall") {
             hall = true;
+        } else if (arg == "--shop") {
+            shop = true;
         } else if (arg == "--rounds") {
             std::string text;
             if (!value(text)) return false;

@@ -18,6 +18,7 @@ public:
     static constexpr int kDefaultHands = 3;
     int hands = kDefaultHands;  // hands the auto-player plays at the table before leaving
     bool hall = false;          // enter the betting hall instead of a table
+    bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool secondsGiven = false;    // --seconds was on the command line

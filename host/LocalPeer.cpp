@@ -36,6 +36,16 @@ std::string makeKey() {
     return key;
 }
 
+// Fresh ids of this run for the relief's fallback package: decimal or lowercase hexadecimal.
+std::string randomDigits(int n, bool hex) {
+    static const char kHex[] = "0123456789abcdef";
+    std::random_device rd;
+    std::uniform_int_distribution<int> pick(0, hex ? 15 : 9);
+    std::string out;
+    for (int i = 0; i < n; ++i) out += kHex[pick(rd)];
+    return out;
+}
+
 int whatOf(const std::string& request) {
     cJSON* root = cJSON_Parse(request.c_str());
     const cJSON* what = root ? cJSON_GetObjectItemCaseSensitive(root, "what") : nullptr;
@@ -67,7 +77,7 @@ LocalPeer::LocalPeer() : impl_(std::make_unique<Impl>()) {}
 
 LocalPeer::~LocalPeer() { stop(); }
 
-bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale) {
+bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale, bool shopRun) {
     stop();
     const std::string key = makeKey();
     auto game = std::make_unique<peer::LoginPeer>(key);
@@ -75,13 +85,15 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
     hall->ServeSignedIn(*game, timeScale);
     peer::LoginPeer* login = game.get();
-    table->SetScript(peer::TablePeer::LocalPlay([login](int32_t& userId, std::string& name) {
-        const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
-        if (signedIn.empty()) return false;
-        userId = signedIn.back().sdkUserId > 0 ? signedIn.back().sdkUserId : 1;  // as the login side signs in
-        name = signedIn.back().displayName;
-        return true;
-    }));
+    table->SetScript(peer::TablePeer::LocalPlay(
+        [login](int32_t& userId, std::string& name) {
+            const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
+            if (signedIn.empty()) return false;
+            userId = signedIn.back().sdkUserId > 0 ? signedIn.back().sdkUserId : 1;  // as the login side signs in
+            name = signedIn.back().displayName;
+            return true;
+        },
+        shopRun));
     auto lobby = std::make_unique<peer::LobbyPeer>();
     scriptLobby(*lobby);
     auto web = std::make_unique<peer::WebPeer>();
@@ -94,6 +106,7 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     d.setLobby(kLoopback, lobby->port());
     d.setWeb(kLoopback, web->port());
     d.setKey(key);
+    d.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
     impl_->game = std::move(game);
     impl_->table = std::move(table);
     impl_->hall = std::move(hall);

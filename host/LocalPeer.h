@@ -17,10 +17,12 @@ public:
     LocalPeer(const LocalPeer&) = delete;
     LocalPeer& operator=(const LocalPeer&) = delete;
 
-    // Starts the peer and fills `out` with its endpoints and key. False with a reason when the
-    // peer cannot start (or is not part of this build). `timeScale`: how many times faster than
-    // real time the client's clock runs (the hall's rounds keep pace with it).
-    bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0);
+    // Starts the peer and fills `out` with its endpoints, key and a fallback package of this
+    // run. False with a reason when the peer cannot start (or is not part of this build).
+    // `timeScale`: how many times faster than real time the client's clock runs (the hall's
+    // rounds keep pace with it). With shopRun the table busts the player after two hands and
+    // offers the relief.
+    bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0, bool shopRun = false);
     void stop();
     bool isRunning() const;
     // The hall's account of a user, as the peer keeps it (false when the peer has none).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace peer {
 
@@ -97,9 +98,9 @@ void TablePeer::SetScript(const TableScript& script) {
     SetScript([script](const TableRequests::Request&) { return script; });
 }
 
-TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf) {
-    return [userOf](const TableRequests::Request&) {
-        TableScript t = TableScript::Endless(0, 300, 1500);
+TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun) {
+    return [userOf, shopRun](const TableRequests::Request&) {
+        TableScript t = shopRun ? TableScript::ShopRun(300, 1500) : TableScript::Endless(0, 300, 1500);
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {
@@ -419,10 +420,17 @@ bool TablePeer::StartHand(Visit& v) {
         v.stack[s.chair] = s.stack >= 0 ? s.stack : (carried[s.chair] >= 0 ? carried[s.chair] : 5000);
         v.inHand[s.chair] = s.playing && v.stack[s.chair] > 0;
     }
+    // The client's seat may bring all its gold to the table.
+    const int me = v.script.myChair;
+    if (v.script.bringAllGold && me >= 0 && me < kChairs && v.seatOf[me] >= 0) {
+        const int64_t kept = carried[me] > 0 ? carried[me] : 0;
+        const int64_t all = std::min<int64_t>(kept + (v.gold > 0 ? v.gold : 0), INT32_MAX);
+        v.stack[me] = static_cast<int32_t>(all);
+        v.inHand[me] = v.hand.seats[static_cast<size_t>(v.seatOf[me])].playing && v.stack[me] > 0;
+    }
     v.startStack = v.stack;
     // Chips the client's seat brings to (or takes from) the table come out of
     // (or go back to) its gold, so the gold and the stack together stay whole.
-    const int me = v.script.myChair;
     int64_t brought = 0;
     if (me >= 0 && me < kChairs) brought = static_cast<int64_t>(v.stack[me]) - (carried[me] > 0 ? carried[me] : 0);
     v.gold -= brought;

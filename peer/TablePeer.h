@@ -75,7 +75,8 @@ public:
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
-    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf);
+    // With shopRun the visit is TableScript::ShopRun's: two hands, a bust, the relief.
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).

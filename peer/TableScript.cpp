@@ -232,6 +232,28 @@ TableScript TableScript::Bust() {
     return t;
 }
 
+TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs) {
+    TableScript t = Endless(0, actionPauseMs, handPauseMs);
+    t.bringAllGold = true;
+    t.bankrupt.offered = true;
+    t.bankrupt.seconds = 5;
+    const auto lively = t.more;
+    const int32_t myUserId = t.myUserId;
+    const std::string myName = t.myName;
+    t.more = [lively, myUserId, myName](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
+        if (index < 2) return lively(index, stacks, h);
+        if (index > 2) return false;  // the table waits for the relief
+        h = Hand();
+        h.dealer = 1;  // heads-up: Kim is the small blind and acts first
+        h.seats = {MakeSeat(0, myUserId, myName, -1, {K(D, 2), K(C, 7)}),
+                   MakeSeat(1, 1001, "Kim", 1000000, {K(S, 1), K(H, 1)})};
+        h.board = {K(S, 13), K(H, 13), K(D, 9), K(C, 4), K(S, 5)};
+        h.streets[0] = {Bot(1, ALLIN), Client(0)};
+        return true;
+    };
+    return t;
+}
+
 TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseMs) {
     TableScript t = Base();
     t.actionPauseMs = actionPauseMs;

@@ -75,6 +75,9 @@ public:
     // Bots beyond the scripted steps: false checks or calls; true folds, calls
     // or raises by a fixed pattern.
     bool livelyBots = false;
+    // Each hand the client's seat brings all its gold to the table (its scripted
+    // stack left aside).
+    bool bringAllGold = false;
     // Quick buy (4040): 0 sells the item (3504, then 4041) while the gems cover
     // its price, else refuses with 4042 reason 1; any other value refuses with
     // 4042 of that reason.
@@ -120,6 +123,11 @@ public:
     // The client (with no gold beside its 1,000 chips) is expected to go all-in
     // pre-flop and loses to Kim; then the relief is offered (5300).
     static TableScript Bust();
+    // A local run of the shop and the relief: two hands against lively bots, then
+    // a third in which Kim (chair 1) goes all-in first with the better cards, so the
+    // client, bringing all its gold each hand, busts and is offered the relief; no
+    // more hands after it. Real-time pauses as Endless's.
+    static TableScript ShopRun(int actionPauseMs, int handPauseMs);
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);

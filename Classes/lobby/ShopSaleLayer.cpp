@@ -30,9 +30,9 @@ const GetGemPackageRsp* gemList() { return UserData::getInstance()->gemPackageRs
 
 lm::SpriteItem* overlayButton(const char* normal, const char* pressed, const char* overlay,
                               lm::MenuItem::Callback callback) {
-    lm::SpriteItem* item = lm::SpriteItem::create(MyGuiUtils::spriteOr(normal, lm::Size(150, 60)),
-                                                  MyGuiUtils::spriteOr(pressed, lm::Size(150, 60)),
-                                                  std::move(callback));
+    lm::SpriteItem* item =
+        lm::SpriteItem::create(MyGuiUtils::spriteOr(normal, lm::Size(150, 60)),
+                               MyGuiUtils::spriteOr(pressed, lm::Size(150, 60)), std::move(callback));
     if (!item) return nullptr;
     item->setAnchorPoint(kBottomLeft);
     const lm::Size size = item->getContentSize();
@@ -106,8 +106,8 @@ void ShopSaleLayer::initBg() {
     addChild(holder, 0, kTagPanel);
     const lm::Size ps = holder->getContentSize();
     MyGuiUtils::addImageWithFrameName(holder, "today_sale.png", lm::Vec2(105, 90), kBottomLeft, kZ, kTagTitle);
-    MyGuiUtils::addImageWithFrameName(holder, "sale.png", lm::Vec2(ps.width / 2 + 165, ps.height / 2 + 68), kMiddle,
-                                      kZ, kTagBadge);
+    MyGuiUtils::addImageWithFrameName(holder, "sale.png", lm::Vec2(ps.width / 2 + 165, ps.height / 2 + 68), kMiddle, kZ,
+                                      kTagBadge);
     lm::Menu* buyMenu = lm::Menu::create();
     lm::Menu* laterMenu = lm::Menu::create();
     if (buyMenu && laterMenu) {
@@ -120,8 +120,8 @@ void ShopSaleLayer::initBg() {
             buy->setPosition(50, 20);
             buyMenu->addChild(buy, 0, kTagBuy);
         }
-        if (lm::SpriteItem* later = overlayButton("com_btn2_1.png", "com_btn2_2.png", "later.png",
-                                                  [this](lm::Object* s) { dismiss(s); })) {
+        if (lm::SpriteItem* later =
+                overlayButton("com_btn2_1.png", "com_btn2_2.png", "later.png", [this](lm::Object* s) { dismiss(s); })) {
             later->setPosition(280, 20);
             laterMenu->addChild(later, 0, kTagLater);
         }
@@ -133,12 +133,11 @@ void ShopSaleLayer::initBg() {
 }
 
 void ShopSaleLayer::gemSaleInfo(lm::Node* panel, int gems, const std::string& first, const std::string& second) {
-    if (!MyGuiUtils::addImageWithFrameName(panel, gemPicture(gems), lm::Vec2(95, 140), kBottomLeft, kZ,
-                                           kTagGemPicture))
+    if (!MyGuiUtils::addImageWithFrameName(panel, gemPicture(gems), lm::Vec2(95, 140), kBottomLeft, kZ, kTagGemPicture))
         MyGuiUtils::addImageWithFrameName(panel, "default_exchange_icon.png", lm::Vec2(95, 140), kBottomLeft, kZ,
                                           kTagGemPicture);
-    MyGuiUtils::addLabelAtlas(panel, std::to_string(gems), "fonts/shop_gold_num_1.png", 36, 52, '0',
-                              lm::Vec2(210, 175), kBottomLeft, kZ, kTagGemCount);
+    MyGuiUtils::addLabelAtlas(panel, std::to_string(gems), "fonts/shop_gold_num_1.png", 36, 52, '0', lm::Vec2(210, 175),
+                              kBottomLeft, kZ, kTagGemCount);
     MyGuiUtils::addLabelBMFont(panel, first, kPriceFont, lm::Vec2(198, 130), kBottomLeft, kZ, kTagNowPrice);
     MyGuiUtils::addLabelBMFont(panel, second, kPriceFont, lm::Vec2(288, 130), kBottomLeft, kZ, kTagPrice);
 }
@@ -197,8 +196,8 @@ void ShopSaleLayer::menuCallBackForFormotu(lm::Object*) {
     DataStatistics::getInstance()->addPayTypeCount(static_cast<int>(PayChannel::Fortumo), kPayLevel);
     UserData* u = UserData::getInstance();
     const int saleId = list ? list->getsaleID() : 0;
-    CppCallJava::getInstance()->fortumoPayment(u->getOrderIDByUserID(static_cast<int>(u->getId()), saleId),
-                                               m_saleSvcid, m_saleInapps, u->getFirstCharge());
+    CppCallJava::getInstance()->fortumoPayment(u->getOrderIDByUserID(static_cast<int>(u->getId()), saleId), m_saleSvcid,
+                                               m_saleInapps, u->getFirstCharge());
 }
 
 void ShopSaleLayer::dismiss(lm::Object*) {

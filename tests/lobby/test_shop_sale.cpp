@@ -72,7 +72,8 @@ protected:
         return n ? lm::TestKit::textOf(n) : "<none>";
     }
     static void press(ShopSaleLayer* sale, int tag) {
-        auto* item = dynamic_cast<lm::MenuItem*>(lm::TestKit::findByTagPath(sale, {ShopSaleLayer::kTagPanel, tag, tag}));
+        auto* item =
+            dynamic_cast<lm::MenuItem*>(lm::TestKit::findByTagPath(sale, {ShopSaleLayer::kTagPanel, tag, tag}));
         ASSERT_NE(item, nullptr);
         item->activate();
     }
@@ -112,11 +113,11 @@ TEST_F(ShopSale, PricesShowTwoDecimals) {
 }
 
 TEST_F(ShopSale, GemPictureByCount) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "default_exchange_icon.png"}, {-3, "default_exchange_icon.png"}, {1, "shop_get_gem_1.png"},
-        {6, "shop_get_gem_1.png"},        {7, "shop_get_gem_2.png"},        {36, "shop_get_gem_2.png"},
-        {37, "shop_get_gem_3.png"},       {168, "shop_get_gem_4.png"},      {510, "shop_get_gem_5.png"},
-        {511, "shop_get_gem_6.png"}};
+    const std::pair<int, const char*> cases[] = {{0, "default_exchange_icon.png"}, {-3, "default_exchange_icon.png"},
+                                                 {1, "shop_get_gem_1.png"},        {6, "shop_get_gem_1.png"},
+                                                 {7, "shop_get_gem_2.png"},        {36, "shop_get_gem_2.png"},
+                                                 {37, "shop_get_gem_3.png"},       {168, "shop_get_gem_4.png"},
+                                                 {510, "shop_get_gem_5.png"},      {511, "shop_get_gem_6.png"}};
     for (const auto& c : cases) EXPECT_EQ(ShopSaleLayer::gemPicture(c.first), c.second) << c.first;
 }
 
@@ -128,10 +129,14 @@ TEST_F(ShopSale, ChannelsForEachSwitch) {
     };
     const std::string google = "shop_play_google.png", fortumo = "shop_play_fortumo.png";
     const Case cases[] = {
-        {0, false, {}},       {0, true, {}},
-        {1, false, {google}}, {2, true, {}},  // no Xsolla here
-        {4, false, {}},       {4, true, {fortumo}},
-        {5, false, {google}}, {5, true, {google, fortumo}},
+        {0, false, {}},
+        {0, true, {}},
+        {1, false, {google}},
+        {2, true, {}},  // no Xsolla here
+        {4, false, {}},
+        {4, true, {fortumo}},
+        {5, false, {google}},
+        {5, true, {google, fortumo}},
         {7, true, {google, fortumo}},
     };
     for (const Case& c : cases) {
