@@ -33,6 +33,7 @@ struct HallPeer::Visit {
     Areas myBets{};
     std::vector<uint8_t> winners;
     std::vector<Frame> pending;  // logins read during a pause, handled after the play
+    bool reliefOpen = false;     // 350 went, the take or the decline has not come
 };
 
 HallPeer::HallPeer(FramePeer& frames) : m_frames(frames) {
@@ -277,6 +278,12 @@ void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame&
         case 420:
             OnBet(v, request);
             break;
+        case 340:
+            if (request.ok()) OnQuickBuy(v, request.flag);
+            break;
+        case 351:
+            if (request.ok()) OnReceiveBankrupt(v, request.flag == 1);
+            break;
         case 410:
             Send(v, HallRecords::R_HISTORY, HallRecords::History(v.winners));
             break;
@@ -388,6 +395,44 @@ void HallPeer::OnBet(Visit& v, const HallRequests::Request& bet) {
     Send(v, HallRecords::R_XZ_RESULT, HallRecords::XZResult(AllTotals(v), v.myBets, gold));
 }
 
+void HallPeer::OnQuickBuy(Visit& v, uint8_t index) {
+    const uint8_t failure = v.script.quickBuyFailure;
+    const int32_t price = 10 * (index + 1);  // as 304 gives them
+    if (failure != 0 || index > 5 || v.gems < price) {
+        Send(v, HallRecords::R_QUICK_BUY_FAIL, HallRecords::QuickBuyFail(failure != 0 ? failure : 1));
+        return;
+    }
+    const int32_t bought = 10000 * (index + 1);
+    int64_t& gold = Account(v);
+    v.gems -= price;
+    gold += bought;
+    // The new amounts first, so that the success shows them.
+    Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
+    Send(v, HallRecords::R_QUICK_BUY_SUC, HallRecords::QuickBuySuc(bought));
+}
+
+void HallPeer::OfferRelief(Visit& v, size_t round) {
+    const HallScript::Bankrupt& b = v.script.bankrupt;
+    if (!b.offered || round != b.afterRound) return;
+    v.reliefOpen = true;
+    Send(v, HallRecords::R_BANKRUPT,
+         HallRecords::Bankrupt(v.script.myUserId, b.presentGold, b.notices, b.seconds, b.chargeLevel));
+}
+
+void HallPeer::OnReceiveBankrupt(Visit& v, bool take) {
+    if (!v.reliefOpen) {
+        Problem("request 351 without a relief offered, or after its answer");
+        return;
+    }
+    v.reliefOpen = false;
+    if (!take) return;
+    const int32_t present = v.script.bankrupt.presentGold;
+    int64_t& gold = Account(v);
+    gold += present;
+    Send(v, HallRecords::R_BANKRUPT_PRESENT, HallRecords::BankruptPresent(1, v.script.myUserId, present));
+    Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
+}
+
 void HallPeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
     // The client's requests are read meanwhile, so keep-alives and bets get
     // their answers and a leave ends the play at once.
@@ -478,6 +523,7 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         Send(v, HallRecords::R_GAME_RESULT,
              HallRecords::RoundResult(outcomes, mine, myWin, big.userId, big.gender, big.faceId, big.name, big.win));
         Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
+        OfferRelief(v, v.round);
         v.winners.push_back(hands.winner);
         if (RoundRecord* done = RoundRecordAt(v.recordIndex)) {
             done->myResults = mine;

@@ -27,9 +27,10 @@ namespace peer {
 // kept; 100 is answered with an empty body, 420 by 421 (once a round, while
 // betting is open, each area within its limit and the sum within the user's
 // gold; otherwise a problem is recorded and nothing answered), 410, 360, 370
-// and 361 by their records, and 321 by 101 (room closed) before the
-// connection is closed. Each user's gold is an account kept across visits;
-// rounds are settled by the script's payout rule and end with 320.
+// and 361 by their records, 340 (quick buy) by 320 and 341 or by 342, 351 (the
+// relief the script offers by 350) by 352 and 320, and 321 by 101 (room
+// closed) before the connection is closed. Each user's gold is an account kept
+// across visits; rounds are settled by the script's payout rule and end with 320.
 //
 // Handlers run on the connection's thread of the FramePeer; the readers may
 // be called from any thread. Stop() before the FramePeer stops.
@@ -106,6 +107,10 @@ private:
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
     bool OnLogin(Visit& v, const HallRequests::Request& login);
     void OnBet(Visit& v, const HallRequests::Request& bet);
+    void OnQuickBuy(Visit& v, uint8_t index);
+    void OnReceiveBankrupt(Visit& v, bool take);
+    // 350 after the round the script names.
+    void OfferRelief(Visit& v, size_t round);
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
     bool Send(Visit& v, uint32_t command, const Bytes& data);

@@ -63,6 +63,22 @@ struct HallScript {
     Areas limits{1000000, 100000, 1000000, 50000, 50000, 50000, 50000};
     std::vector<Round> rounds;
     bool endless = false;  // the rounds again and again
+    // Quick buy (340), item i of 304 costing 10 (i + 1) gems for 10,000 (i + 1) gold:
+    // 0 sells it (320, then 341) while the gems cover it, else refuses with 342
+    // reason 1; any other value refuses with 342 of that reason.
+    uint8_t quickBuyFailure = 0;
+    // The relief: with `offered`, 350 goes after the result of round `afterRound`
+    // (0-based); 351 with 1 then gives the present (352 result 1, then 320), with 0
+    // nothing.
+    struct Bankrupt {
+        bool offered = false;
+        size_t afterRound = 0;
+        int32_t presentGold = 3000;
+        int32_t notices = 0;
+        int32_t seconds = 3;
+        int32_t chargeLevel = 1;
+    };
+    Bankrupt bankrupt;
 
     // Instead of a visit: the login refused by 302 with this code (0: not refused).
     int32_t loginFailCode = 0;

@@ -276,4 +276,49 @@ TEST_F(HallLoopback, AConnectionErrorAfterTheLoginShowsItsDialog) {
     EXPECT_FALSE(layer->getWrcHeart()->isTicking());
 }
 
+TEST_F(HallLoopback, QuickBuyAndTheReliefAgainstThePeer) {
+    peer::HallScript script = peer::HallScript::Rounds(2);
+    script.gems = 25;
+    script.gold = 5000;
+    script.bankrupt.offered = true;
+    script.bankrupt.afterRound = 0;
+    script.bankrupt.presentGold = 3000;
+    script.bankrupt.seconds = 7;
+    script.bankrupt.chargeLevel = 2;
+    enter(script);
+    ASSERT_TRUE(loggedIn());
+    const std::string key = GameData::getInstance()->getLoginReplyBlock().getSessionKey();
+    // Item 1 costs 20 gems for 20,000 gold: 320 then 341.
+    logic()->sendRequest(WrcGameMsg::sendQuickBuyGoldMsg(key, 1));
+    ASSERT_TRUE(TickUntil([] { return logic()->getMyGameInfo().gems == 5; }));
+    EXPECT_EQ(logic()->getMyGameInfo().gold, 25000);
+    ASSERT_TRUE(TickUntil([this] { return layer->getDialog() != nullptr; })) << "the success is shown";
+    // Five gems left: item 0 (10 gems) is refused with reason 1.
+    logic()->sendRequest(WrcGameMsg::sendQuickBuyGoldMsg(key, 0));
+    ASSERT_TRUE(hall.WaitRequests(340, 2));
+    // After the first round's result: the relief.
+    ASSERT_TRUE(TickUntil([] { return logic()->getBankruptcy(); }, 6000));
+    EXPECT_EQ(logic()->getBankruptData().presentGold, 3000);
+    EXPECT_EQ(logic()->getBankruptData().remainingSeconds, 7);
+    EXPECT_EQ(logic()->getBankruptData().chargeLevel, 2);
+    logic()->sendRequest(WrcGameMsg::sendReceiveBankrupt(key, true));
+    ASSERT_TRUE(TickUntil([] { return logic()->getMyGameInfo().gold == 28000; }, 6000));
+    const std::vector<peer::HallPeer::Sent> sent = hall.SentFrames();
+    size_t quickFail = 0, present = 0;
+    for (const peer::HallPeer::Sent& f : sent) {
+        if (f.command == 342) {
+            ++quickFail;
+            EXPECT_EQ(f.data, peer::Bytes{1});
+        }
+        if (f.command == 352) {
+            ++present;
+            ASSERT_EQ(f.data.size(), 17u);
+            EXPECT_EQ(f.data[0], 1);
+        }
+    }
+    EXPECT_EQ(quickFail, 1u);
+    EXPECT_EQ(present, 1u);
+    expectNoProblems();
+}
+
 }  // namespace
