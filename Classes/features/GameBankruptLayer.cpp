@@ -98,7 +98,7 @@ bool GameBankruptLayer::initWithOwner(PayPopupOwner* owner) {
 
 bool GameBankruptLayer::init() {
     if (!lm::Layer::init()) return false;
-    setName("GameBankruptLayer");
+    setName(typeName());
     m_googleOn = m_xsollaOn = m_fortumoOn = false;
     lm::TouchListener* swallow = lm::TouchListener::create();
     swallow->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };

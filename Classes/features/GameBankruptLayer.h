@@ -12,7 +12,7 @@ class Touch;
 }
 enum class PayChannel;
 
-// The bankruptcy relief pop-up (the table's tag 138, the hall's 151): a countdown to a
+// The bankruptcy relief pop-up (the table's tag 138; the hall's WrcBankruptLayer, 151): a countdown to a
 // present of gold, taken when it runs out, and a charge offer of a gem package. The owner
 // game layer holds the record it shows and sends the take (1) or the decline (0), which
 // goes exactly once per pop-up: the take when the time is up, the decline on close.
@@ -76,13 +76,13 @@ public:
 
 protected:
     GameBankruptLayer() = default;
+    bool initWithOwner(PayPopupOwner* owner);
     bool onTouchBegan(const lm::Touch& touch);
     void onTouchMoved(const lm::Touch&) {}
     void onTouchEnded(const lm::Touch&) {}
     bool isTouchInside(const lm::Touch& touch) const;
 
 private:
-    bool initWithOwner(PayPopupOwner* owner);
     void initBg();
     void initBaseInfo();
     void initSystemPresent();

@@ -39,6 +39,8 @@ public:
     virtual void cleanGameLayer(int tag) = 0;
     // The fee-push hook of the owner: copies the user's gold and gems into the game.
     virtual void refreashMyGold() = 0;
+    // Makes refreashMyGold the fee-push hook again, held for the owner.
+    virtual void takeFeePushHook() = 0;
 
     // The relief: the stored record, the tag its pop-up stands under, the take or decline.
     virtual const GameBankruptData& getBankruptRecord() const = 0;

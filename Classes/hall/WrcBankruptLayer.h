@@ -1,10 +1,14 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "features/GameBankruptLayer.h"
 
-// The hall's bankruptcy relief. Until it is built: the least pop-up, named, with a close action.
-class WrcBankruptLayer : public FeatureStandIn {
+// The hall's bankruptcy relief (tag 151): the table's pop-up with the hall layer as its
+// owner (the hall's record 350, request 351, its dialogs and its quick-gold shop).
+class WrcBankruptLayer : public GameBankruptLayer {
 public:
-    static WrcBankruptLayer* create() { return make<WrcBankruptLayer>("WrcBankruptLayer"); }
+    static WrcBankruptLayer* create(PayPopupOwner* owner);
     const char* typeName() const override { return "WrcBankruptLayer"; }
+
+protected:
+    WrcBankruptLayer() = default;
 };

@@ -26,6 +26,7 @@
 #include "hall/WrcHongBao.h"
 #include "hall/WrcInviteMeTip.h"
 #include "hall/WrcLoading.h"
+#include "hall/WrcLoginConfig.h"
 #include "hall/WrcPlayMenu.h"
 #include "hall/WrcShopLayer.h"
 #include "hall/WrcSpeakerLayer.h"
@@ -76,7 +77,7 @@ bool WrcGameLayer::init() {
     lm::KeyListener* keys = lm::KeyListener::create();
     keys->onBack = [this] { onKeyReleased(); };
     addKeyListener(keys);
-    ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
+    takeFeePushHook();
     ComMsgReceiver::getInstance()->setGameOtherMessageNotify(this, [this] { gameOtherMessagePush(); });
     cleanGamePopLayer();
     initBackground();
@@ -88,6 +89,7 @@ bool WrcGameLayer::init() {
 }
 
 WrcGameLayer::~WrcGameLayer() {
+    endWatch();  // the pop-ups, freed after this, call nothing of it
     lm::Stage::instance().getScheduler()->unschedule(kExitKey, this);
     // The hooks go only while this layer still holds them.
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
@@ -210,7 +212,40 @@ void WrcGameLayer::openPopup(int tag, int z) {
 void WrcGameLayer::displayChatLayer() { openPopup<WrcChatLayer>(kTagChatLayer, kZChatLayer); }
 void WrcGameLayer::displayHistoryLayer() { openPopup<WrcHistoryLayer>(kTagHistoryLayer, kZHistoryLayer); }
 void WrcGameLayer::displayUserListLayer() { openPopup<WrcUserListLayer>(kTagUserListLayer, kZUserListLayer); }
-void WrcGameLayer::displayBankrupt() { openPopup<WrcBankruptLayer>(kTagBankrupt, kZBankrupt); }
+void WrcGameLayer::displayBankrupt() {
+    if (getChildByTag(kTagBankrupt)) return;
+    WrcBankruptLayer* relief = WrcBankruptLayer::create(this);
+    if (!relief) return;
+    addChild(relief, kZBankrupt, kTagBankrupt);
+    pushGameLayer(kTagBankrupt);
+}
+
+const GameBankruptData& WrcGameLayer::getBankruptRecord() const {
+    static const WrcBankruptData kNone;
+    return m_logic ? m_logic->getBankruptData() : kNone;
+}
+
+void WrcGameLayer::sendReceiveBankrupt(bool take) {
+    if (m_logic)
+        m_logic->sendRequest(
+            WrcGameMsg::sendReceiveBankrupt(GameData::getInstance()->getLoginReplyBlock().getSessionKey(), take));
+}
+
+bool WrcGameLayer::getQuickBuyItems(int32_t gems[6], int32_t gold[6]) const {
+    if (!m_logic || !m_logic->hasLoginConfig()) return false;
+    const WrcLoginConfig& config = m_logic->getLoginConfig();
+    for (int i = 0; i < 6; ++i) {
+        gems[i] = config.quickBuyGems[i];
+        gold[i] = config.quickBuyGold[i];
+    }
+    return true;
+}
+
+void WrcGameLayer::sendQuickBuyGold(int index) {
+    if (!m_logic || index < 0 || index > 255) return;
+    m_logic->sendRequest(WrcGameMsg::sendQuickBuyGoldMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey(),
+                                                         static_cast<uint8_t>(index)));
+}
 
 void WrcGameLayer::displayQuickBuyGold(int tab) {
     if (getChildByTag(kTagQuickShop)) return;
@@ -406,7 +441,13 @@ void WrcGameLayer::refreashMyGold() {
     WrcMyGameInfo& mine = m_logic->getMyGameInfo();
     const int64_t gold = UserData::getInstance()->getGold();
     if (gold != mine.gold) mine.gold = gold;
+    // The gems too: a gem package changes them alone.
+    mine.gems = UserData::getInstance()->getGem();
     updateShopLayerInfo(mine.gold, mine.gems);
+}
+
+void WrcGameLayer::takeFeePushHook() {
+    ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
 }
 
 void WrcGameLayer::updateShopLayerInfo(long long gold, int gems) {

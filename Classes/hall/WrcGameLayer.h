@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/PayPopupOwner.h"
 #include "lm/Layer.h"
 #include "table/logic/GamePopupSlot.h"
 
@@ -34,7 +35,7 @@ struct MSG_WRJH_HongBao;
 // link to the session and the heartbeat node, keeps the list of open
 // pop-ups for the back key, shows the hall's one modal dialog and performs
 // the exits. Its destructor ends the session.
-class WrcGameLayer : public lm::Layer {
+class WrcGameLayer : public lm::Layer, public PayPopupOwner {
 public:
     enum {
         kTagDeskInfo = 21,
@@ -126,7 +127,7 @@ public:
 
     // ---- pop-ups --------------------------------------------------------------
     void pushGameLayer(int tag) { m_slot.pushGameLayer(tag); }
-    void cleanGameLayer(int tag) { m_slot.cleanGameLayer(tag); }
+    void cleanGameLayer(int tag) override { m_slot.cleanGameLayer(tag); }
     // Removes every listed pop-up; true when it removed any.
     bool cleanGamePopLayer() { return m_slot.cleanGamePopLayer(); }
     const std::vector<int>& getLayerStack() const { return m_slot.getLayerStack(); }
@@ -135,20 +136,21 @@ public:
     void displayUserListLayer();
     void displayBankrupt();
     // The quick gold shop (tab 0 gold, 1 gems) and the lobby's shop.
-    void displayQuickBuyGold(int tab);
+    void displayQuickBuyGold(int tab) override;
     void displayShopLayer(int tab);
     void closechargeLayerCallBack();
     void closeShopLayerCallBack();
     void displayInviteMeTip();
 
     // ---- the modal dialog (tag 500) ---------------------------------------------
-    void displayDialog(const std::string& text, std::function<void()> callback, bool keyCanClose);
+    void displayDialog(const std::string& text, std::function<void()> callback, bool keyCanClose) override;
     void displayDialog(const std::string& text, std::function<void()> cancel, std::function<void()> confirm,
-                       bool keyCanClose);
-    void displayPaySelDialog(bool keyCanClose);
+                       bool keyCanClose) override;
+    void displayPaySelDialog(bool keyCanClose) override;
     void displayPayAddListMenu(std::function<void()> callback, const std::string& normalFrame,
-                               const std::string& pressedFrame);
-    void dialogDismiss() { m_slot.dialogDismiss(); }
+                               const std::string& pressedFrame) override;
+    void dialogDismiss() override { m_slot.dialogDismiss(); }
+    void closeDialogByKey() override { m_slot.dialogKeyClose(); }
     void displayDialogCancel() { m_slot.dialogDismiss(); }
     GameDialog* getDialog() const { return m_slot.getDialog(); }
     // 0 without a dialog; otherwise 1, closing it only when the back key may.
@@ -189,8 +191,15 @@ public:
     void setisHongBaoOn(bool v) { m_isHongBaoOn = v; }
 
     // ---- gold ----------------------------------------------------------------------
-    // The payment-push hook: my record follows the user data.
-    void refreashMyGold();
+    // The payment-push hook: my record's gold and gems follow the user data.
+    void refreashMyGold() override;
+    void takeFeePushHook() override;
+    // The relief (351, tag 151) and the quick buy (340) of the pop-ups.
+    const GameBankruptData& getBankruptRecord() const override;
+    int getBankruptTag() const override { return kTagBankrupt; }
+    void sendReceiveBankrupt(bool take) override;
+    bool getQuickBuyItems(int32_t gems[6], int32_t gold[6]) const override;
+    void sendQuickBuyGold(int index) override;
     void updateShopLayerInfo(long long gold, int gems);
 
     // Cards, clock, stacks, sequencer and banner cleared for a new round.

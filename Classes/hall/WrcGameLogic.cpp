@@ -331,7 +331,10 @@ void WrcGameLogic::loginSuccess(const WrcMyGameInfo& r) {
     lm::Journal::instance().record("hall", {{"event", "login"}, {"user", r.userId}, {"gold", r.gold}});
 }
 
-void WrcGameLogic::loginConfig(const WrcLoginConfig& r) { m_loginConfig = r; }
+void WrcGameLogic::loginConfig(const WrcLoginConfig& r) {
+    m_loginConfig = r;
+    m_hasLoginConfig = true;
+}
 
 void WrcGameLogic::loginFinished(const WrcLoginFinished& r) {
     // The cipher switch itself happened on the network side at the frame

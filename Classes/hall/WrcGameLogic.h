@@ -75,6 +75,8 @@ public:
     const WrcOtherGameInfo& getUserInOtherGameInfo() const { return m_otherGame; }
     WrcMyGameInfo& getMyGameInfo() { return m_myInfo; }
     const WrcLoginConfig& getLoginConfig() const { return m_loginConfig; }
+    // Whether 304 has arrived (the record is all zero before).
+    bool hasLoginConfig() const { return m_hasLoginConfig; }
     const WrcBankruptData& getBankruptData() const { return m_bankrupt; }
     const WrcInviteMeData& getGameInviteMeData() const { return m_inviteMe; }
     const WrcGameConfig& getGameConfig() const { return m_gameConfig; }
@@ -194,6 +196,7 @@ private:
     WrcOtherGameInfo m_otherGame;
     WrcMyGameInfo m_myInfo;
     WrcLoginConfig m_loginConfig;
+    bool m_hasLoginConfig = false;
     WrcBankruptData m_bankrupt;
     WrcInviteMeData m_inviteMe;
     WrcGameConfig m_gameConfig;

@@ -133,7 +133,7 @@ bool DravoGameLayer::init() {
 
     DravoGameLogic::getInstance()->setParentLayer(this);
     ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
-    receiver->setFeePushNotify(this, [this] { refreashMyGold(); });
+    takeFeePushHook();
     receiver->setGameOtherMessageNotify(this, [this] { gameOtherMessagePush(); });
     deskMenu->initMenuCommon();
     // Requests made before this layer (an earlier table) are not this table's.
@@ -814,6 +814,10 @@ void DravoGameLayer::gameCupClear() {
 }
 
 void DravoGameLayer::updateShopLayerInfo(int64_t, int) {}
+
+void DravoGameLayer::takeFeePushHook() {
+    ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
+}
 
 // ---- leaving -------------------------------------------------------------------------------------
 

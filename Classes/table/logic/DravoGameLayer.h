@@ -191,6 +191,7 @@ public:
     bool isInNormalRoom() const { return m_inNormalRoom; }
     // The fee-push hook: the user's gold or gems changed elsewhere; both are copied.
     void refreashMyGold() override;
+    void takeFeePushHook() override;
     // The relief and the quick buy of the shop (tag 138 for the relief's pop-up).
     const GameBankruptData& getBankruptRecord() const override;
     int getBankruptTag() const override { return kTagBankrupt; }
