@@ -71,8 +71,17 @@ protected:
             if (c.name == name) out.push_back(c);
         return out;
     }
-    static const std::vector<std::pair<int, int>>& payTypes() {
-        return DataStatistics::getInstance()->getPayTypeCounts();
+    // The channel clicks counted: "mpay_" Google Play, "xpay_" Xsolla, "gpay_" Fortumo, then
+    // the package's level.
+    static std::vector<std::string> payTypes() {
+        std::vector<std::string> out;
+        for (const StatisticsInfos& i : DataStatistics::getInstance()->getPayTypeList()) out.push_back(i.name);
+        return out;
+    }
+    static std::vector<std::string> payEntries() {
+        std::vector<std::string> out;
+        for (const StatisticsInfos& i : DataStatistics::getInstance()->getPayEnterList()) out.push_back(i.name);
+        return out;
     }
     // The normal pictures of the channel list's buttons, top first.
     std::vector<std::string> listButtons() const {

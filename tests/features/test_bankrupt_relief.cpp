@@ -151,7 +151,7 @@ TEST_F(BankruptRelief, ChargeLevelOffersItsPackage) {
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0].args[1], "pkg3");
     EXPECT_EQ(buys[0].args[3], "-1");
-    EXPECT_EQ(payTypes(), (std::vector<std::pair<int, int>>{{0, 3}}));
+    EXPECT_EQ(payTypes(), (std::vector<std::string>{"mpay_3"}));
 }
 
 TEST_F(BankruptRelief, LevelOutsideTheListOffersTheFallbackAndAsksForTheList) {
@@ -180,7 +180,7 @@ TEST_F(BankruptRelief, LevelOutsideTheListOffersTheFallbackAndAsksForTheList) {
         EXPECT_EQ(fortumo[0].args[2], kFallbackInapps);
         EXPECT_EQ(fortumo[0].args[0].rfind("1-", 0), 0u) << fortumo[0].args[0];
         EXPECT_EQ(p->getPkgid(), kFallbackProduct);
-        EXPECT_EQ(payTypes(), (std::vector<std::pair<int, int>>{{2, 1}}));
+        EXPECT_EQ(payTypes(), (std::vector<std::string>{"gpay_1"}));
         p->close();
     }
 }
@@ -192,9 +192,9 @@ TEST_F(BankruptRelief, EnoughGemsOpenTheQuickShop) {
     ASSERT_NE(p, nullptr);
     press(p, GameBankruptLayer::kTagCharge);
     EXPECT_NE(m_layer->getChildByTag(kTagShop), nullptr);
-    const std::vector<int>& entries = DataStatistics::getInstance()->getPayEnterCounts();
+    const std::vector<std::string> entries = payEntries();
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries.front(), GameBankruptLayer::kPayEntryQuickShop);
+    EXPECT_EQ(entries.front(), "epay_" + std::to_string(GameBankruptLayer::kPayEntryQuickShop));
     EXPECT_TRUE(javaCalls("googlePlayPurchase").empty());
     EXPECT_NE(popup(), nullptr) << "the relief stays open";
 }
@@ -222,7 +222,7 @@ TEST_F(BankruptRelief, SeveralChannelsAreListedAndTheChoiceIsMadeAfreshEachPress
     EXPECT_FALSE(p->isGoogleOn() || p->isFortumoOn());
     ASSERT_EQ(javaCalls("xsollaPayment").size(), 1u);
     EXPECT_EQ(javaCalls("xsollaPayment")[0].args[0], "1");
-    EXPECT_EQ(payTypes(), (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(payTypes(), (std::vector<std::string>{"xpay_2"}));
     // None offered: Google Play.
     setPayMode(0);
     press(p, GameBankruptLayer::kTagCharge);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "PayFixture.h"
 #include "features/QuickBuyItems.h"
+#include "net/CCProtocol.h"
 #include "net/ComMsgReceiver.h"
+#include "net/MsgControl.h"
 #include "table/wire/MSG_MyGameInfo.h"
 
 // The quick-buy items' places on the gold page and the request a place sends; the
@@ -87,6 +90,25 @@ TEST_F(QuickBuyAtTheTable, FeePushCopiesGoldAndGemsIntoTheTable) {
     ComMsgReceiver::getInstance()->callFeePushNotify();
     EXPECT_EQ(mine.gold, 777777);
     EXPECT_EQ(mine.gems, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuickBuyAtTheTable, AFeePushMessageReachesTheTablesGoldAndGems) {
+    login(6, {{0, 1}});
+    ComMsgReceiver* receiver = ComMsgReceiver::getInstance();
+    receiver->initMsgReceiver();
+    const std::string push = R"({"type":"FeePush","succ":0,"status":0,"gem":120,"gold":"3000000000","amount":4.99})";
+    CCProtocol* message =
+        new CCProtocol(CCProtocol::kJson, "FeePush", push.c_str(), static_cast<unsigned>(push.size()));
+    MsgControl::getInstance()->handoutProtocol("FeePush", message);
+    message->release();
+    const MSG_MyGameInfo& mine = logic()->getMyGameInfo();
+    EXPECT_EQ(mine.gems, 120);
+    EXPECT_EQ(mine.gold, 3000000000LL);
+    receiver->uninitMsgReceiver();
 }
 
 }  // namespace

@@ -178,7 +178,9 @@ TEST_F(ShopSale, ListButtonsPayAndCountPackageSeven) {
     EXPECT_EQ(fortumo[0].args[3], "1");
     dynamic_cast<lm::MenuItem*>(menu->getChildren()[0])->activate();
     EXPECT_EQ(calls("googlePlayPurchase").size(), 1u);
-    EXPECT_EQ(DataStatistics::getInstance()->getPayTypeCounts(), (std::vector<std::pair<int, int>>{{2, 7}, {0, 7}}));
+    std::vector<std::string> counted;
+    for (const StatisticsInfos& i : DataStatistics::getInstance()->getPayTypeList()) counted.push_back(i.name);
+    EXPECT_EQ(counted, (std::vector<std::string>{"gpay_7", "mpay_7"}));
     EXPECT_TRUE(ComDialog::getInstance()->isShown()) << "the purchases leave the list open";
     EXPECT_NE(sale->getParent(), nullptr);
 }
