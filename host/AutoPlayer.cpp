@@ -1,6 +1,7 @@
 #include "AutoPlayer.h"
 
 #include "app/EventController.h"
+#include "core/DravoConfig.h"
 #include "features/FeatureStandIn.h"
 #include "features/GameBankruptLayer.h"
 #include "lm/Journal.h"
@@ -12,6 +13,7 @@
 #include "lobby/LobbyLayer.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RoomScrollView.h"
+#include "platform/JavaSide.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
@@ -164,6 +166,7 @@ bool AutoPlayer::errand(double elapsed) {
             lastTap_ = elapsed;
             journal.record("auto", {{"event", "shop"}});
             lm::TestKit::tapNode(market);
+            paymentsSeen_ = platform::JavaSide::instance().log().calls().size();
             errand_ = Errand::Shop;
             errandAt_ = elapsed;
             return true;
@@ -195,15 +198,29 @@ bool AutoPlayer::errand(double elapsed) {
             errandAt_ = elapsed;
             return true;
         }
-        case Errand::Relief:
-            // The countdown runs out by itself and takes the relief.
-            if (layer->getChildByTag(kTagRelief)) return true;
+        case Errand::Relief: {
+            // The countdown runs out by itself and takes the relief; meanwhile its charge.
+            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
+            if (relief && !charged_ && elapsed - errandAt_ > 1.0) {
+                charged_ = true;
+                gemsBefore_ = logic->getMyGameInfo().gems;
+                lm::Node* charge =
+                    lm::TestKit::findByTagPath(relief, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge});
+                journal.record("auto", {{"event", "relief charge"}});
+                if (charge) lm::TestKit::tapNode(charge);
+                notePayments();
+            }
+            notePush();
+            if (relief) return true;
             journal.record("auto", {{"event", "relief taken"}});
             errand_ = Errand::Present;
             errandAt_ = elapsed;
             return true;
+        }
         case Errand::Present:
-            if (logic->getMyGameInfo().gold <= 0 && elapsed - errandAt_ < 5) return true;
+            notePush();
+            // The present, and the payment's push when one was asked for.
+            if ((logic->getMyGameInfo().gold <= 0 || (charged_ && !pushed_)) && elapsed - errandAt_ < 5) return true;
             journal.record("auto",
                            {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
             errand_ = Errand::Over;
@@ -213,6 +230,36 @@ bool AutoPlayer::errand(double elapsed) {
             return false;
     }
     return false;
+}
+
+void AutoPlayer::notePayments() {
+    // What the Java side was asked to charge: the channel and, for the store, the product.
+    const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().calls();
+    for (; paymentsSeen_ < calls.size(); ++paymentsSeen_) {
+        const platform::JavaCall& c = calls[paymentsSeen_];
+        const char* channel = c.name == "googlePlayPurchase" ? "google"
+                              : c.name == "fortumoPayment"   ? "fortumo"
+                              : c.name == "xsollaPayment"    ? "xsolla"
+                                                             : nullptr;
+        if (!channel) continue;
+        if (c.name == "googlePlayPurchase" && c.args.size() > 1) {
+            // The deployment's fallback package is a setting that no log shows.
+            const DravoConfig* config = DravoConfig::peekInstance();
+            const bool fallback = config && c.args[1] == config->getFallbackPkgid();
+            lm::Journal::instance().record(
+                "auto", {{"event", "paid"}, {"channel", channel}, {"product", fallback ? "(fallback)" : c.args[1]}});
+        } else {
+            lm::Journal::instance().record("auto", {{"event", "paid"}, {"channel", channel}});
+        }
+        if (onPaid_) onPaid_();
+    }
+}
+
+void AutoPlayer::notePush() {
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (!logic || !charged_ || pushed_ || logic->getMyGameInfo().gems == gemsBefore_) return;
+    pushed_ = true;  // the payment's push reached the table
+    lm::Journal::instance().record("auto", {{"event", "gems"}, {"gems", logic->getMyGameInfo().gems}});
 }
 
 void AutoPlayer::leaving(double elapsed) {

@@ -8,7 +8,10 @@
 // confirms, and back in the lobby it presses the back key until the quit dialog shows (each
 // press closes what lies on top) and taps its button.
 // In a shop run it first taps the desk menu's shop button and closes the shop, then plays on
-// until the table offers the relief, lets its countdown run out and waits for the present.
+// until the table offers the relief, taps its charge (a payment, whose result the local peer
+// pushes), lets its countdown run out and waits for the present.
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class AutoPlayer {
@@ -20,6 +23,8 @@ public:
     // The wanted hands are played and the table was left.
     bool done() const { return done_; }
     int handsPlayed() const { return played_; }
+    // Run for each payment the Java side was asked for (the local peer's push of its result).
+    void setPaymentHandler(std::function<void()> onPaid) { onPaid_ = std::move(onPaid); }
 
     // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
     static int choose(int handNumber, int street, int toCall, int stack);
@@ -37,12 +42,21 @@ private:
     void backInLobby(double elapsed);
     // The shop run's step; true while it keeps the player at the table.
     bool errand(double elapsed);
+    // Logs the payments the Java side was asked for since the last look.
+    void notePayments();
+    // Logs the gems once a payment's push has changed them.
+    void notePush();
     void playTurn(double elapsed);
 
     int hands_;
     bool shop_ = false;
     Errand errand_ = Errand::None;
     double errandAt_ = 0;
+    bool charged_ = false;
+    bool pushed_ = false;
+    int gemsBefore_ = 0;
+    size_t paymentsSeen_ = 0;
+    std::function<void()> onPaid_;
     int played_ = 0;
     int lastEnded_ = 0;
     int dealtIn_ = 0;  // the last hand it held cards in

@@ -26,6 +26,7 @@
 #include "lm/Stage.h"
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
+#include "state/UserData.h"
 
 #ifndef DRAVO_ASSETS_DIR
 #define DRAVO_ASSETS_DIR "assets"
@@ -144,6 +145,12 @@ int Host::run(const HostOptions& options) {
             options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
         MainLoop loop(seconds, options.fast);
         AutoPlayer player(options.hands, options.shop);
+        // The local payment server: every purchase is paid at once with 100 gems.
+        if (peer.isRunning())
+            player.setPaymentHandler([&peer] {
+                const UserData* user = UserData::getInstance();
+                peer.pushPayment(user->getGem() + 100, user->getGold());
+            });
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
         HallAutoPlayer hallPlayer(options.rounds, account);

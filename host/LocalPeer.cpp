@@ -116,6 +116,12 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     return true;
 }
 
+void LocalPeer::pushPayment(int gems, long long gold) {
+    if (!impl_->lobby) return;
+    impl_->lobby->Push(R"({"type":"FeePush","succ":0,"status":0,"gem":)" + std::to_string(gems) + R"(,"gold":")" +
+                       std::to_string(gold) + R"(","amount":0.99})");
+}
+
 void LocalPeer::stop() {
     if (impl_->table) impl_->table->Stop();  // ends its pauses, so the serving threads can join
     if (impl_->hall) impl_->hall->Stop();

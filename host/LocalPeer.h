@@ -23,6 +23,9 @@ public:
     // rounds keep pace with it). With shopRun the table busts the player after two hands and
     // offers the relief.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0, bool shopRun = false);
+    // The payment server's result of a purchase: the lobby pushes "FeePush" with the user's
+    // new gems and gold.
+    void pushPayment(int gems, long long gold);
     void stop();
     bool isRunning() const;
     // The hall's account of a user, as the peer keeps it (false when the peer has none).

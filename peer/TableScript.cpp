@@ -235,6 +235,7 @@ TableScript TableScript::Bust() {
 TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs) {
     TableScript t = Endless(0, actionPauseMs, handPauseMs);
     t.bringAllGold = true;
+    t.myGems = 3;  // fewer than any offer: the relief's charge is a payment
     t.bankrupt.offered = true;
     t.bankrupt.seconds = 5;
     const auto lively = t.more;
