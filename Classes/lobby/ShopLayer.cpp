@@ -123,9 +123,7 @@ bool ShopLayer::init() {
 
     m_goldList = new GetGoldPackageRsp();
     m_propList = new GetCommodityRsp();
-    MsgControl* control = MsgControl::getInstance();
-    control->getCommodity(this, protocol_selector(ShopLayer::shopRspNotify));
-    control->getGoldPackages(this, protocol_selector(ShopLayer::shopRspNotify));
+    requestLists();
     initShopLayer();
     WaitingLayer::getInstance()->display();
     m_cost = 0;
@@ -133,6 +131,12 @@ bool ShopLayer::init() {
     m_payLevel = 0;
     initSaleMenu();
     return true;
+}
+
+void ShopLayer::requestLists() {
+    MsgControl* control = MsgControl::getInstance();
+    control->getCommodity(this, protocol_selector(ShopLayer::shopRspNotify));
+    control->getGoldPackages(this, protocol_selector(ShopLayer::shopRspNotify));
 }
 
 std::function<void(lm::Object*)> ShopLayer::guarded(std::function<void()> fn) {
@@ -214,11 +218,11 @@ void ShopLayer::initTopMenu(int page) {
             resetTable();
             break;
         case 1:
-            if (!m_goldList->getGoldPackages().empty()) {
+            if (goldPageReady()) {
                 resetTable();
             } else {
                 WaitingLayer::getInstance()->display();
-                MsgControl::getInstance()->getGoldPackages(this, protocol_selector(ShopLayer::shopRspNotify));
+                refreshGoldPage();
             }
             break;
         case 2:
@@ -348,17 +352,21 @@ lm::Node* ShopLayer::gemItem(int index) {
 
 lm::Node* ShopLayer::goldItem(int index) {
     GoldPackageItem* pack = m_goldList->getGoldPackages()[index];
-    lm::Node* holder = itemButton(m_table, kItemGold + index, [this](lm::Object* s) { itemMenuCallback(s); });
-    std::string icon = "shop_buy_item_" + std::to_string(pack->getID()) + ".png";
+    return goldItemNode(kItemGold + index, pack->getID(), pack->getGold(), pack->getCostGem());
+}
+
+lm::Node* ShopLayer::goldItemNode(int tag, int pictureId, long long gold, int gems) {
+    lm::Node* holder = itemButton(m_table, tag, [this](lm::Object* s) { itemMenuCallback(s); });
+    std::string icon = "shop_buy_item_" + std::to_string(pictureId) + ".png";
     if (!hasFrame(icon)) icon = "default_buy_icon.png";
     lm::Sprite* pic = picture(holder, icon, lm::Vec2(55, 80), kMiddle, 1, 1);
-    if (lm::Node* amount = getShopGoldNameTxt(pack->getGold())) {
+    if (lm::Node* amount = getShopGoldNameTxt(gold)) {
         amount->setAnchorPoint(kMiddleLeft);
         amount->setPosition(pic->getBoundingBox().getMaxX() + 5, 80);
         holder->addChild(amount, 2, 2);
     }
     lm::Sprite* gem = picture(holder, "lob_dimond_icon.png", lm::Vec2(197, 13), kMiddle, 2, 3, lm::Size(30, 30));
-    MyGuiUtils::addLabelBMFont(holder, std::to_string(pack->getCostGem()), "fonts/shop_price_nb.fnt",
+    MyGuiUtils::addLabelBMFont(holder, std::to_string(gems), "fonts/shop_price_nb.fnt",
                                lm::Vec2(gem->getBoundingBox().getMinX() - 5, 13 - 7), kMiddleRight, 2, 4);
     return holder;
 }
@@ -422,7 +430,7 @@ void ShopLayer::itemMenuCallback(lm::Object* sender) {
     if (tag >= kItemGem) {
         buyGemPackage(tag - kItemGem);
     } else if (tag >= kItemGold && tag < kItemProps) {
-        confirmBuy(true, tag - kItemGold);
+        goldItemPressed(tag - kItemGold);
     } else if (tag >= kItemProps && tag < kItemGem) {
         confirmBuy(false, tag - kItemProps);
     }
@@ -461,32 +469,40 @@ void ShopLayer::confirmBuy(bool gold, int index) {
                      : text("shop_buy_fail_tip_pay");
     }
     m_itemId = id;
+    if (!enough) {
+        showBuyTip(tip, false, [this] { goToPayment(); });
+        return;
+    }
+    const int place = index + 1;
+    showBuyTip(tip, true, [this, gold, id, place] {
+        if (!gold) {
+            buyCommodityConfirmed(id);
+            return;
+        }
+        MsgControl::getInstance()->buyGoldPackage(id, this, protocol_selector(ShopLayer::shopRspNotify));
+        WaitingLayer::getInstance()->display();
+        DataStatistics::getInstance()->addBuyGoldCount(place);
+    });
+}
+
+void ShopLayer::buyCommodityConfirmed(int id) {
+    MsgControl::getInstance()->buyCommodity(id, this, protocol_selector(ShopLayer::shopRspNotify));
+    WaitingLayer::getInstance()->display();
+}
+
+void ShopLayer::showBuyTip(const std::string& tip, bool enough, std::function<void()> action) {
     ComDialog* dialog = ComDialog::getInstance();
     dialog->display(tip, 0);
     // The close cross is the "no" of the tip.
     dialog->setDialogCloseBtn();
-    if (!enough) {
-        dialog->setDialogMenu(guarded([this] { goToPayment(); }), 1, "com_btn1_1.png", "com_btn1_2.png",
-                              "com_text_pay.png");
-        return;
-    }
-    const int place = index + 1;
-    dialog->setDialogMenu(guarded([this, gold, id, place] {
+    dialog->setDialogMenu(guarded([action] {
                               ComDialog::getInstance()->dismiss();
-                              MsgControl* control = MsgControl::getInstance();
-                              if (gold) {
-                                  control->buyGoldPackage(id, this, protocol_selector(ShopLayer::shopRspNotify));
-                              } else {
-                                  control->buyCommodity(id, this, protocol_selector(ShopLayer::shopRspNotify));
-                              }
-                              WaitingLayer::getInstance()->display();
-                              if (gold) DataStatistics::getInstance()->addBuyGoldCount(place);
+                              action();
                           }),
-                          1, "com_btn1_1.png", "com_btn1_2.png", "menu_oyes.png");
+                          1, "com_btn1_1.png", "com_btn1_2.png", enough ? "menu_oyes.png" : "com_text_pay.png");
 }
 
 void ShopLayer::goToPayment() {
-    ComDialog::getInstance()->dismiss();
     UserData* user = UserData::getInstance();
     if (user->gemPackageRsp->getGemPackagesItem().empty()) {
         // Nothing to pay for yet: ask for the list instead of paying for no package.
@@ -509,10 +525,14 @@ void ShopLayer::enterPaySel() {
         payBy(choice.channels.front());
         return;
     }
+    showPayList(choice.channels);
+}
+
+void ShopLayer::showPayList(const std::vector<PayChannel>& channels) {
     ComDialog* dialog = ComDialog::getInstance();
     dialog->display("", 2);
     dialog->setDialogCloseBtn();
-    for (PayChannel channel : choice.channels) {
+    for (PayChannel channel : channels) {
         const char* normal = channel == PayChannel::GooglePlay ? "shop_play_google.png"
                              : channel == PayChannel::Fortumo  ? "shop_play_fortumo.png"
                                                                : "shop_play_xsolla.png";
@@ -547,7 +567,7 @@ void ShopLayer::payBy(PayChannel channel) {
 void ShopLayer::chargeRefresh() {
     MsgControl* control = MsgControl::getInstance();
     if (m_page == 1) {
-        control->getGoldPackages(this, protocol_selector(ShopLayer::shopRspNotify));
+        refreshGoldPage();
     } else if (m_page == 0) {
         resetTable();
     } else if (m_page == 2) {
@@ -556,6 +576,12 @@ void ShopLayer::chargeRefresh() {
     UserData* user = UserData::getInstance();
     updateUserInfoGold(user->getGoldDisplay());
     updateUserInfoGem(grouped(user->getGem()));
+}
+
+bool ShopLayer::goldPageReady() const { return !m_goldList->getGoldPackages().empty(); }
+
+void ShopLayer::refreshGoldPage() {
+    MsgControl::getInstance()->getGoldPackages(this, protocol_selector(ShopLayer::shopRspNotify));
 }
 
 void ShopLayer::updateUserInfoGold(const std::string& value) {
@@ -667,7 +693,7 @@ void ShopLayer::purchaseReply(const cJSON* root, bool props) {
     }
     WaitingLayer::getInstance()->dismiss();
     if (reply->getSucc() != 0) {
-        okDialog(reply->getEmsg());
+        showPurchaseNote(reply->getEmsg());
         return;
     }
     UserData* user = UserData::getInstance();
@@ -677,10 +703,12 @@ void ShopLayer::purchaseReply(const cJSON* root, bool props) {
     updateUserInfoGold(user->getGoldDisplay());
     if (props) updateUserDJInfo(propReply.getDJ_TouShi(), propReply.getDJ_ZhanBu(), propReply.getDJ_HuanPai());
     resetTable();
-    okDialog(
+    showPurchaseNote(
         TableText::fillNumbers(text("shop_buy_succ"), {static_cast<long long>(reply->getGold()), reply->getGem()}));
     MsgControl::getInstance()->submitTaskDoneReq(kBuyTaskId);
 }
+
+void ShopLayer::showPurchaseNote(const std::string& message) { okDialog(message); }
 
 void ShopLayer::exchangeReply(const cJSON* root) {
     ExchangeGoodsRsp reply;

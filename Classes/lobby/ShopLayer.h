@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lm/Layer.h"
 #include "lm/TableSource.h"
@@ -21,6 +22,10 @@ class GetGoldPackageRsp;
 // (page 2) for gems. A real-money purchase goes through the channel the pushed pay mode
 // offers, worked out at each purchase. Opened by the lobby (tag 1005) and over the
 // table; it never removes itself: its close runs the opener's selector.
+//
+// The games' quick-gold shop (GameShopLayer) is this shop with another page 1 (the
+// game server's quick-buy items) and its dialogs shown through its game layer: the
+// hooks below are where the two differ.
 class ShopLayer : public lm::Layer, public lm::TableSource, public lm::TableWatcher {
 public:
     // Children of the dialog.
@@ -63,7 +68,7 @@ public:
     void setSelector(std::function<void()> selector) { m_selector = std::move(selector); }
     void dismiss();
     // A payment arrived.
-    void chargeRefresh();
+    virtual void chargeRefresh();
     void updateUserInfoGold(const std::string& text);
     void updateUserInfoGem(const std::string& text);
     void updateUserDJInfo(int touShi, int zhanBu, int huanPai);
@@ -94,8 +99,31 @@ public:
 
 protected:
     // The panel, tabs, rows, reply handling and channel choice below are the shop's own; a
-    // shop of the table or the hall may build on them.
+    // shop of the table or the hall builds on them.
     ShopLayer();
+    // ---- where the games' shop differs ----
+    // The lists asked for at the start (the gold packages and the props here).
+    virtual void requestLists();
+    // The items of a page; page 1's item (by its index on the page) and its press.
+    virtual int itemCount(int page) const;
+    virtual lm::Node* goldItem(int index);
+    virtual void goldItemPressed(int index) { confirmBuy(true, index); }
+    // A purchase's tip: with `enough` gems its confirm buys, else it goes to the payment.
+    // The dialog is closed before the action runs.
+    virtual void showBuyTip(const std::string& tip, bool enough, std::function<void()> action);
+    // The channel list of a real-money purchase.
+    virtual void showPayList(const std::vector<PayChannel>& channels);
+    // A purchase's result or the server's refusal.
+    virtual void showPurchaseNote(const std::string& message);
+    // Page 1's list: whether it is there to be shown, and asking for it (again after a
+    // payment).
+    virtual bool goldPageReady() const;
+    virtual void refreshGoldPage();
+    // A gold item: the picture "shop_buy_item_<picture>.png", the amount of gold and its
+    // gem price, on a button of that tag.
+    lm::Node* goldItemNode(int tag, int picture, long long gold, int gems);
+    void buyCommodityConfirmed(int id);
+
     bool onTouchBegan(const lm::Touch& touch);
     void onTouchEnded(const lm::Touch& touch);
     void initShopLayer();
@@ -105,7 +133,6 @@ protected:
     void updateSaleInfo();
     lm::Node* rowNode(int row);
     lm::Node* gemItem(int index);
-    lm::Node* goldItem(int index);
     lm::Node* propItem(int index);
     void goToPayment();
     void confirmBuy(bool gold, int index);
@@ -113,7 +140,6 @@ protected:
     void exchangeReply(const struct cJSON* root);
     // A callback that does nothing once the shop is gone (the shared dialog outlives it).
     std::function<void(lm::Object*)> guarded(std::function<void()> fn);
-    int itemCount(int page) const;
 
     lm::Size m_winSize;
     lm::Vec2 m_origin;

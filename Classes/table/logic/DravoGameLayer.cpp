@@ -61,6 +61,7 @@
 #include "table/wire/MSG_NewTurnStart.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/StringFormat.h"
 
 namespace {
 
@@ -598,8 +599,11 @@ Popup* standIn(DravoGameLayer* layer, int tag) {
 
 void DravoGameLayer::displayQuickBuyGold(int mode) {
     if (getChildByTag(kTagShop)) return;
-    (void)mode;
-    addPopup(standIn<GameShopLayer>(this, kTagShop), kZShop, kTagShop, true);
+    GameShopLayer* shop = GameShopLayer::create(this, mode);
+    if (!shop) return;
+    // The shop never removes itself: its close runs this.
+    shop->setSelector([this] { closechargeLayerCallBack(); });
+    addPopup(shop, kZShop, kTagShop, true);
     if (m_chargeType == 0) m_chargeType = 10;
     DataStatistics::getInstance()->addPayEnterCount(m_chargeType);
 }
@@ -813,7 +817,12 @@ void DravoGameLayer::gameCupClear() {
     if (getChildByTag(kTagCupAward)) removeChildByTag(kTagCupAward, true);
 }
 
-void DravoGameLayer::updateShopLayerInfo(int64_t, int) {}
+void DravoGameLayer::updateShopLayerInfo(int64_t gold, int gems) {
+    auto* shop = dynamic_cast<GameShopLayer*>(getChildByTag(kTagShop));
+    if (!shop) return;
+    shop->updateUserInfoGold(StringFormat::getGoldDisplay(gold));
+    shop->updateUserInfoGem(StringFormat::intsert(gems, 3, ","));
+}
 
 void DravoGameLayer::takeFeePushHook() {
     ComMsgReceiver::getInstance()->setFeePushNotify(this, [this] { refreashMyGold(); });
