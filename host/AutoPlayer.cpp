@@ -4,6 +4,7 @@
 #include "core/DravoConfig.h"
 #include "features/FeatureStandIn.h"
 #include "features/GameBankruptLayer.h"
+#include "features/GameShopLayer.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -13,6 +14,7 @@
 #include "lobby/LobbyLayer.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RoomScrollView.h"
+#include "lobby/ShopSaleLayer.h"
 #include "platform/JavaSide.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
@@ -21,6 +23,7 @@
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/logic/GameDialog.h"
+#include "utils/ComDialog.h"
 
 namespace {
 
@@ -172,15 +175,19 @@ bool AutoPlayer::errand(double elapsed) {
             return true;
         }
         case Errand::Shop: {
-            lm::Node* shop = layer->getChildByTag(kTagShop);
+            auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
             if (!shop) {
                 if (elapsed - errandAt_ > 3) errand_ = Errand::Bust;  // it did not open: play on
                 return true;
             }
-            if (elapsed - errandAt_ < 1.5) return true;  // shown a moment
-            journal.record("auto", {{"event", "close shop"}});
-            layer->closechargeLayerCallBack();
-            errand_ = Errand::Bust;
+            if (elapsed - errandAt_ < 1.0) return true;  // each step shown a moment
+            if (shopStep(layer, shop)) {
+                errandAt_ = elapsed;
+                return true;
+            }
+            if (elapsed - errandAt_ < 4.0) return true;  // what the step waits for may still come
+            journal.record("auto", {{"event", "shop step skipped"}, {"step", shopStep_}});
+            ++shopStep_;
             errandAt_ = elapsed;
             return true;
         }
@@ -209,6 +216,12 @@ bool AutoPlayer::errand(double elapsed) {
                 journal.record("auto", {{"event", "relief charge"}});
                 if (charge) lm::TestKit::tapNode(charge);
                 notePayments();
+                if (layer->getChildByTag(kTagShop)) {
+                    // Enough gems: the charge opened the quick-gold shop instead of a payment.
+                    journal.record("auto", {{"event", "relief charge opened the shop"}});
+                    layer->closechargeLayerCallBack();
+                    pushed_ = true;  // no payment, no push to wait for
+                }
             }
             notePush();
             if (relief) return true;
@@ -230,6 +243,97 @@ bool AutoPlayer::errand(double elapsed) {
             return false;
     }
     return false;
+}
+
+namespace {
+// The menu item of that tag under the node (its menu may carry the tag too).
+lm::MenuItem* itemOf(lm::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
+        if (item->getTag() == tag) return item;
+    for (lm::Node* c : root->getChildren())
+        if (lm::MenuItem* found = itemOf(c, tag)) return found;
+    return nullptr;
+}
+
+bool tapped(lm::Node* node, const char* what) {
+    if (!node || !lm::TestKit::isShown(node)) return false;
+    lm::Journal::instance().record("auto", {{"event", what}});
+    lm::TestKit::tapNode(node);
+    return true;
+}
+}  // namespace
+
+bool AutoPlayer::shopStep(DravoGameLayer* layer, GameShopLayer* shop) {
+    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
+    lm::Node* table = panel ? panel->getChildByTag(ShopLayer::kTagTable) : nullptr;
+    GameDialog* dialog = layer->getDialog();
+    bool done = false;
+    switch (shopStep_) {
+        case 0:  // the gold page
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGold) : nullptr, "shop gold page");
+            break;
+        case 1:  // the cheapest quick-buy item
+            done = tapped(itemOf(table, 400), "quick buy");
+            break;
+        case 2:  // the table server's answer
+            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "quick buy answered");
+            break;
+        case 3:
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabProps) : nullptr, "shop prop page");
+            break;
+        case 4:
+            done = tapped(itemOf(table, 500), "prop package");
+            break;
+        case 5:  // too few gems: the covering gem package, else the purchase
+            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "prop confirm");
+            break;
+        case 6:
+            if (layer->getDialog()) layer->dialogDismiss();  // a channel list left open
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGem) : nullptr, "shop gem page");
+            break;
+        case 7:
+            done = tapped(itemOf(table, 700), "gem package");
+            break;
+        case 8: {
+            if (dialog) {  // the channel list: its first channel
+                lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
+                lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
+                if (tapped(first, "channel")) layer->dialogDismiss();
+            }
+            lm::MenuItem* sale =
+                itemOf(panel ? panel->getChildByTag(ShopLayer::kTagSaleMenu) : nullptr, ShopLayer::kTagSaleMenu);
+            if (!sale && !reopened_) {
+                // The sale button comes with a gem list known when the shop opens: open it again.
+                reopened_ = true;
+                if (tapped(itemOf(shop, ShopLayer::kTagClose), "close shop to reopen")) errand_ = Errand::None;
+                return true;
+            }
+            done = tapped(sale, "sale");
+            break;
+        }
+        case 9: {
+            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
+            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
+            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagBuy), "sale buy");
+            break;
+        }
+        case 10: {
+            if (layer->getDialog()) layer->dialogDismiss();
+            ComDialog::getInstance()->dismiss();  // the sale's channel list
+            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
+            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
+            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagLater), "sale later");
+            break;
+        }
+        default:
+            done = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop");
+            if (done) errand_ = Errand::Bust;
+            break;
+    }
+    if (done) ++shopStep_;
+    notePayments();
+    return done;
 }
 
 void AutoPlayer::notePayments() {

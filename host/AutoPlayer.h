@@ -7,8 +7,9 @@
 // hand watched after a late join does not count) it taps the desk menu's back button and
 // confirms, and back in the lobby it presses the back key until the quit dialog shows (each
 // press closes what lies on top) and taps its button.
-// In a shop run it first taps the desk menu's shop button and closes the shop, then plays on
-// until the table offers the relief, taps its charge (a payment, whose result the local peer
+// In a shop run it first taps the desk menu's shop button and goes through the shop: a
+// quick-buy item, a prop package, a gem package and the day's sale, then closes it; it plays
+// on until the table offers the relief, taps its charge (a payment, whose result the local peer
 // pushes), lets its countdown run out and waits for the present.
 #include <cstddef>
 #include <functional>
@@ -42,6 +43,8 @@ private:
     void backInLobby(double elapsed);
     // The shop run's step; true while it keeps the player at the table.
     bool errand(double elapsed);
+    // One step through the shop's pages and the sale; true when it was taken.
+    bool shopStep(class DravoGameLayer* layer, class GameShopLayer* shop);
     // Logs the payments the Java side was asked for since the last look.
     void notePayments();
     // Logs the gems once a payment's push has changed them.
@@ -57,6 +60,8 @@ private:
     int gemsBefore_ = 0;
     size_t paymentsSeen_ = 0;
     std::function<void()> onPaid_;
+    int shopStep_ = 0;
+    bool reopened_ = false;
     int played_ = 0;
     int lastEnded_ = 0;
     int dealtIn_ = 0;  // the last hand it held cards in

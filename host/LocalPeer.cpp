@@ -59,11 +59,12 @@ peer::LobbyPeer::Script answer(const std::string& reply) {
 }
 
 // The lobby's answers on the road: login, lobby, table, lobby, quit.
-void scriptLobby(peer::LobbyPeer& lobby) {
+void scriptLobby(peer::LobbyPeer& lobby, bool shopRun) {
     lobby.On("initSessionReq", answer(R"({"type":"initSessionRsp","succ":0})"));
     lobby.On("returnToTheLobbyReq", answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"));
     lobby.On("getEventNotifyReq", answer(R"({"type":"getEventNotifyRsp","succ":0})"));
-    lobby.On("getGemPackageReq", answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})"));
+    // A shop run sells the server's own packages and sale.
+    if (!shopRun) lobby.On("getGemPackageReq", answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})"));
     // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
     lobby.On("hasOnlineRewardReq", [](const std::string& request) {
         const int what = whatOf(request);
@@ -95,7 +96,7 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
         },
         shopRun));
     auto lobby = std::make_unique<peer::LobbyPeer>();
-    scriptLobby(*lobby);
+    scriptLobby(*lobby, shopRun);
     auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
         error = "the local test peer cannot listen on loopback";

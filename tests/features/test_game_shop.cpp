@@ -204,14 +204,22 @@ struct PayCase {
 TEST_F(GameShop, TheChannelTableOfAGemPurchase) {
     const std::string g = "shop_play_google.png", f = "shop_play_fortumo.png", x = "shop_play_xsolla.png";
     const PayCase cases[] = {
-        {0, true, {}, "googlePlayPurchase"},  {0, false, {}, "googlePlayPurchase"},
-        {1, true, {}, "googlePlayPurchase"},  {1, false, {}, "googlePlayPurchase"},
-        {2, true, {}, "xsollaPayment"},       {2, false, {}, "xsollaPayment"},
-        {3, true, {g, x}, ""},                {3, false, {g, x}, ""},
-        {4, true, {}, "fortumoPayment"},      {4, false, {}, "googlePlayPurchase"},
-        {5, true, {g, f}, ""},                {5, false, {}, "googlePlayPurchase"},
-        {6, true, {f, x}, ""},                {6, false, {}, "xsollaPayment"},
-        {7, true, {g, f, x}, ""},             {7, false, {g, x}, ""},
+        {0, true, {}, "googlePlayPurchase"},
+        {0, false, {}, "googlePlayPurchase"},
+        {1, true, {}, "googlePlayPurchase"},
+        {1, false, {}, "googlePlayPurchase"},
+        {2, true, {}, "xsollaPayment"},
+        {2, false, {}, "xsollaPayment"},
+        {3, true, {g, x}, ""},
+        {3, false, {g, x}, ""},
+        {4, true, {}, "fortumoPayment"},
+        {4, false, {}, "googlePlayPurchase"},
+        {5, true, {g, f}, ""},
+        {5, false, {}, "googlePlayPurchase"},
+        {6, true, {f, x}, ""},
+        {6, false, {}, "xsollaPayment"},
+        {7, true, {g, f, x}, ""},
+        {7, false, {g, x}, ""},
     };
     for (const PayCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.ids ? " with ids" : " without ids"));
@@ -259,7 +267,7 @@ TEST_F(GameShop, APayModeChangedBetweenTwoPurchasesIsHonoured) {
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(pressItem(700));
     EXPECT_EQ(listButtons().size(), 3u);
-    setPayMode(2);  // Xsolla only now
+    setPayMode(2);             // Xsolla only now
     m_layer->dialogDismiss();  // the list's close
     ASSERT_TRUE(pressItem(700));
     EXPECT_TRUE(listButtons().empty());
@@ -313,8 +321,9 @@ TEST_F(GameShop, APropBoughtSetsGoldGemsAndCountsAndReportsTheTask) {
     ASSERT_TRUE(dialog()->press(GameDialog::kTagConfirm));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(lobbyQueued(), queued + 1) << "buyCommodityReq";
-    deliver("buyCommodityRsp",
-            R"({"type":"buyCommodityRsp","succ":0,"gold":"3000000000","gem":20,"dj_toushi":4,"dj_zhanbu":5,"dj_huanpai":6})");
+    deliver(
+        "buyCommodityRsp",
+        R"({"type":"buyCommodityRsp","succ":0,"gold":"3000000000","gem":20,"dj_toushi":4,"dj_zhanbu":5,"dj_huanpai":6})");
     EXPECT_EQ(UserData::getInstance()->getGold(), 3000000000LL);
     EXPECT_EQ(UserData::getInstance()->getGem(), 20);
     EXPECT_EQ(label(ShopLayer::kTagGemLabel), "20");

@@ -1,6 +1,6 @@
-# Runs dravo --shop with the local test peer: a hand, the table's shop, a bust, the relief's
-# charge (paid, its result pushed by the local peer and shown at the table), its countdown and
-# its present.
+# Runs dravo --shop with the local test peer: a hand, the table's shop (a quick-buy item, a prop
+# package paid by a gem package, a gem package, the day's sale; each payment's result pushed by
+# the local peer), a bust, the relief's charge, its countdown and its present.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_shop.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -11,10 +11,12 @@ execute_process(COMMAND ${DRAVO} --fast --shop --hands 1 --data ${WORK}/data RES
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
-foreach(line "auto +event=\"shop\"" "auto +event=\"close shop\"" "recv +conn=\"game\" cmd=5300"
-             "auto +event=\"relief\" gold=2000 countdown=\"00:05\"" "auto +event=\"relief charge\""
-             "auto +event=\"paid\" channel=\"google\"" "recv +conn=\"lobby\" type=\"FeePush\""
-             "auto +event=\"gems\" gems=103" "send +conn=\"game\" cmd=5301"
+foreach(line "auto +event=\"shop\"" "auto +event=\"quick buy\"" "send +conn=\"game\" cmd=4040"
+             "recv +conn=\"game\" cmd=4041" "auto +event=\"prop package\"" "auto +event=\"paid\" channel=\"google\" product=\"pkg1\""
+             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"sale buy\""
+             "auto +event=\"paid\" channel=\"google\" product=\"salepkg\"" "auto +event=\"close shop\""
+             "recv +conn=\"game\" cmd=5300" "auto +event=\"relief\" gold=2000 countdown=\"00:05\""
+             "auto +event=\"relief charge\"" "send +conn=\"game\" cmd=5301"
              "recv +conn=\"game\" cmd=3508" "auto +event=\"relief taken\"" "auto +event=\"present\" gold=2000"
              "auto +event=\"leave\"" "auto +event=\"quit\"" "host +event=\"stop\" reason=\"exit\"")
   if(NOT out MATCHES "${line}")
