@@ -45,9 +45,10 @@ GameShopLayer::~GameShopLayer() {
         receiver->clearFeePushNotify(this);  // the owner is going: nothing may point at it
 }
 
-bool GameShopLayer::init(int) {
+bool GameShopLayer::init(int mode) {
+    m_mode = mode;
     if (!ShopLayer::init()) return false;
-    setName("GameShopLayer");
+    setName(typeName());
     return true;
 }
 

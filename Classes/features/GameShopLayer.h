@@ -28,6 +28,8 @@ public:
     // The fee-push hook: the page and the amounts, then the owner's gold and gems.
     void GameShopPush();
     const std::vector<_shopinfos>& getShopInfos() const { return m_shopInfos; }
+    // What the opener passed to create (the shop does not read it).
+    int getMode() const { return m_mode; }
 
 protected:
     explicit GameShopLayer(PayPopupOwner* owner);
@@ -49,4 +51,5 @@ private:
     PayPopupOwner* m_parentLayer = nullptr;
     PayPopupOwner::Watch m_ownerWatch;
     std::vector<_shopinfos> m_shopInfos;
+    int m_mode = 0;
 };

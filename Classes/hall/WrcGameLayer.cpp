@@ -249,7 +249,7 @@ void WrcGameLayer::sendQuickBuyGold(int index) {
 
 void WrcGameLayer::displayQuickBuyGold(int tab) {
     if (getChildByTag(kTagQuickShop)) return;
-    WrcShopLayer* shop = WrcShopLayer::create(tab);
+    WrcShopLayer* shop = WrcShopLayer::create(this, tab);
     if (!shop) return;
     addChild(shop, kZQuickShop, kTagQuickShop);
     shop->setSelector([this] { closechargeLayerCallBack(); });

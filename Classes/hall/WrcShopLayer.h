@@ -1,27 +1,16 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "features/GameShopLayer.h"
 
-// The hall's quick gold shop (tab 0 gold, 1 gems). Until it is built: the least pop-up, named, with a close action.
-class WrcShopLayer : public FeatureStandIn {
+// The hall's quick-gold shop (tag 110): the table's shop with the hall layer as its owner
+// (the login configuration's quick-buy items, request 340, the hall's dialogs, its gold
+// refresh after a payment).
+class WrcShopLayer : public GameShopLayer {
 public:
-    static WrcShopLayer* create() { return make<WrcShopLayer>("WrcShopLayer"); }
-    static WrcShopLayer* create(int tab) {
-        WrcShopLayer* s = create();
-        if (s) s->m_tab = tab;
-        return s;
-    }
-    int getTab() const { return m_tab; }
-    // The shop's close button runs the selector.
-    void setSelector(std::function<void()> cb) { setCloseCallback(std::move(cb)); }
-    void updateUserInfoGold(const std::string& gold) { m_gold = gold; }
-    void updateUserInfoGem(const std::string& gems) { m_gems = gems; }
-    const std::string& getGoldText() const { return m_gold; }
-    const std::string& getGemText() const { return m_gems; }
+    // The argument is not read: the shop opens on the gem page.
+    static WrcShopLayer* create(PayPopupOwner* owner, int tab);
     const char* typeName() const override { return "WrcShopLayer"; }
 
-private:
-    int m_tab = 0;
-    std::string m_gold;
-    std::string m_gems;
+protected:
+    explicit WrcShopLayer(PayPopupOwner* owner) : GameShopLayer(owner) {}
 };

@@ -251,7 +251,7 @@ TEST_F(WrcLayer, TheTwoShopsAndTheirCloseCallbacks) {
     m_layer->displayQuickBuyGold(0);
     auto* quick = dynamic_cast<WrcShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagQuickShop));
     ASSERT_NE(quick, nullptr);
-    EXPECT_EQ(quick->getTab(), 1) << "the first one stays";
+    EXPECT_EQ(quick->getMode(), 1) << "the first one stays";
     EXPECT_EQ(quick->getLocalZOrder(), 115);
     m_layer->displayShopLayer(2);
     auto* shop = dynamic_cast<ShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagShop));
@@ -264,8 +264,7 @@ TEST_F(WrcLayer, TheTwoShopsAndTheirCloseCallbacks) {
     ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(shop, {ShopLayer::kTagClose, ShopLayer::kTagClose})));
     EXPECT_FALSE(hasChild(WrcGameLayer::kTagShop));
     EXPECT_EQ(stack(), (std::vector<int>{110}));
-    ASSERT_TRUE(
-        lm::TestKit::tapNode(lm::TestKit::findByTagPath(quick, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag})));
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(quick, {ShopLayer::kTagClose, ShopLayer::kTagClose})));
     EXPECT_FALSE(hasChild(WrcGameLayer::kTagQuickShop));
     EXPECT_TRUE(stack().empty());
 }
@@ -330,8 +329,10 @@ TEST_F(WrcLayer, TheDialogsButtons) {
         EXPECT_EQ(dialog(), nullptr);
         auto* quick = dynamic_cast<WrcShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagQuickShop));
         ASSERT_NE(quick, nullptr);
-        EXPECT_EQ(quick->getTab(), c.tab);
+        EXPECT_EQ(quick->getMode(), c.tab);
         m_layer->closechargeLayerCallBack();
+        // The prop list's reply would take the shop's spinner, which swallows the touches.
+        WaitingLayer::getInstance()->dismiss();
         EXPECT_TRUE(stack().empty());
     }
     // The red packet: cancel only closes; confirm sends 361 and closes the user list.
@@ -471,10 +472,14 @@ TEST_F(WrcLayer, APaymentPushRefreshesMyGoldAndTheOpenShop) {
     EXPECT_EQ(logic()->getMyGameInfo().gold, 1234567);
     auto* quick = dynamic_cast<WrcShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagQuickShop));
     ASSERT_NE(quick, nullptr);
-    EXPECT_EQ(quick->getGoldText(), StringFormat::getGoldDisplay(1234567));
-    EXPECT_EQ(quick->getGemText(), "10");
+    auto label = [quick](int tag) {
+        lm::Node* n = lm::TestKit::findByTagPath(quick, {ShopLayer::kTagPanel, tag});
+        return n ? lm::TestKit::textOf(n) : std::string("<none>");
+    };
+    EXPECT_EQ(label(ShopLayer::kTagGoldLabel), StringFormat::getGoldDisplay(1234567));
+    EXPECT_EQ(label(ShopLayer::kTagGemLabel), "10");
     m_layer->updateShopLayerInfo(5, 12345);
-    EXPECT_EQ(quick->getGemText(), "12,345");
+    EXPECT_EQ(label(ShopLayer::kTagGemLabel), "12,345");
 }
 
 // ---- the exits --------------------------------------------------------------------------------------
