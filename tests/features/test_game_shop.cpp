@@ -258,7 +258,7 @@ TEST_F(GameShop, ListButtonsPayAndLeaveTheListOpen) {
     ASSERT_EQ(javaCalls("googlePlayPurchase").size(), 1u);
     EXPECT_EQ(javaCalls("googlePlayPurchase")[0].args[1], "pkg2");
     EXPECT_EQ(javaCalls("googlePlayPurchase")[0].args[3], "-1");
-    EXPECT_EQ(payTypes(), (std::vector<std::pair<int, int>>{{2, 2}, {0, 2}}));
+    EXPECT_EQ(payTypes(), (std::vector<std::string>{"gpay_2", "mpay_2"}));
     EXPECT_NE(dialog(), nullptr);
 }
 

@@ -106,7 +106,7 @@ protected:
     bool shopOpen() const { return m_layer->getChildByTag(WrcGameLayer::kTagQuickShop) != nullptr; }
     int shopTab() const {
         auto* shop = dynamic_cast<WrcShopLayer*>(m_layer->getChildByTag(WrcGameLayer::kTagQuickShop));
-        return shop ? shop->getTab() : -1;
+        return shop ? shop->getMode() : -1;  // what the opener asked for
     }
     std::array<int32_t, 7> tmp() const {
         std::array<int32_t, 7> out{};

@@ -4,6 +4,7 @@
 
 #include "HallBetFixture.h"
 #include "hall/WrcDeskInfo.h"
+#include "utils/WaitingLayer.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ TEST_F(WrcAreas, TheTapTable) {
     EXPECT_EQ(tmp(), (std::array<int32_t, 7>{}));
     EXPECT_EQ(stacks()->getFlights(), nullptr);
     m_layer->closechargeLayerCallBack();
+    // The shop's lists would answer and take its spinner, which swallows the touches.
+    WaitingLayer::getInstance()->dismiss();
 
     // Limit 50000, 48000 placed: 2000 reaches it, 1000 more is refused.
     setGold(200000);

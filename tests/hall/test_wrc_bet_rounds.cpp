@@ -9,6 +9,7 @@
 #include "hall/WrcPlayMenu.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
+#include "utils/WaitingLayer.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ TEST_F(HallBetRounds, ALateJoinBetsAtOnce) {
     ASSERT_TRUE(area(1));
     EXPECT_NE(layer->getChildByTag(WrcGameLayer::kTagQuickShop), nullptr) << "the quick shop instead";
     layer->closechargeLayerCallBack();
+    // The shop's lists would answer and take its spinner, which swallows the touches.
+    WaitingLayer::getInstance()->dismiss();
     ASSERT_TRUE(lm::TestKit::tapNode(menu()->getConfirmButton()));
     ASSERT_TRUE(hall.WaitRequests(420, 1));
     ASSERT_TRUE(settled(1));

@@ -5,6 +5,7 @@
 #include "hall/WrcChips.h"
 #include "hall/WrcDeskInfo.h"
 #include "lm/Sprite.h"
+#include "utils/WaitingLayer.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ TEST_F(WrcChipsTest, ReBetIsCheckedAgainstTheWholeGoldNotTheLimits) {
     EXPECT_EQ(shopTab(), 0);
     EXPECT_EQ(logic()->getMyXZGoldTmp(1), 0);
     m_layer->closechargeLayerCallBack();
+    // The shop's lists would answer and take its spinner, which swallows the touches.
+    WaitingLayer::getInstance()->dismiss();
 
     setGold(30000);
     ASSERT_TRUE(press(menu()->getReBetButton()));
