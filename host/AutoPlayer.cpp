@@ -268,6 +268,15 @@ bool AutoPlayer::shopStep(DravoGameLayer* layer, GameShopLayer* shop) {
     lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
     lm::Node* table = panel ? panel->getChildByTag(ShopLayer::kTagTable) : nullptr;
     GameDialog* dialog = layer->getDialog();
+    // What the shop's header and the desk show, whenever a purchase or a payment's push changed it.
+    lm::Node* gemLabel = panel ? panel->getChildByTag(ShopLayer::kTagGemLabel) : nullptr;
+    const std::string shopGems = gemLabel ? lm::TestKit::textOf(gemLabel) : std::string();
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (shopGems != shownGems_ && logic) {
+        shownGems_ = shopGems;
+        lm::Journal::instance().record(
+            "auto", {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", logic->getMyGameInfo().gems}});
+    }
     bool done = false;
     switch (shopStep_) {
         case 0:  // the gold page

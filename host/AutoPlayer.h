@@ -62,6 +62,7 @@ private:
     std::function<void()> onPaid_;
     int shopStep_ = 0;
     bool reopened_ = false;
+    std::string shownGems_;
     int played_ = 0;
     int lastEnded_ = 0;
     int dealtIn_ = 0;  // the last hand it held cards in
