@@ -22,10 +22,21 @@ bool wantsRoundStep(const lm::Journal::Entry& e) {
             return f.value.i == 3 || f.value.i == 4 || f.value.i == 8 || f.value.i == 9;
     return false;
 }
+// The shop run's pages and its sale, as the auto-player opens them.
+bool isShopStep(const lm::Journal::Entry& e) {
+    if (e.kind != "auto") return false;
+    for (const lm::Journal::Field& f : e.fields)
+        if (f.key == "event" && !f.value.isInt)
+            return f.value.s == "shop gold page" || f.value.s == "shop prop page" || f.value.s == "shop gem page" ||
+                   f.value.s == "sale";
+    return false;
+}
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return e.kind == "round" && wantsRoundStep(e);
+    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e);
 }
+// The file's event name: the shop run's steps as "shop".
+std::string pictureName(const lm::Journal::Entry& e) { return isShopStep(e) ? "shop" : e.kind; }
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;
 // The winner mark and the lit cards settle in 0.3 s.
@@ -133,7 +144,7 @@ bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
         std::shared_ptr<State> state = weak.lock();
         if (!state) return;
         std::lock_guard<std::mutex> lock(state->mutex);
-        state->pending.push_back({e.t, e.kind});
+        state->pending.push_back({e.t, pictureName(e)});
         if (state->posted) return;
         state->posted = true;
         lm::MainQueue::instance().post([weak] {
