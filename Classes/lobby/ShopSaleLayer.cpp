@@ -76,7 +76,8 @@ bool ShopSaleLayer::isTouchInside(const lm::Touch& touch) const {
 }
 
 std::string ShopSaleLayer::priceText(float price) {
-    char text[32];
+    // Room for the largest float a reply can give (39 digits), so no price is cut.
+    char text[64];
     std::snprintf(text, sizeof text, "$%.2f", static_cast<double>(price));
     return text;
 }
@@ -151,8 +152,9 @@ void ShopSaleLayer::clickMenuCallBack(lm::Object*) {
     }
     const OtherMessagePush* push = UserData::getInstance()->otherMessagePush;
     // From the switches as they are now: a channel switched off since an earlier press
-    // is not offered again.
-    const PayChoice choice = PayChannels::forSale(push ? push->getPayMode() : 0, m_saleSvcid, m_saleInapps);
+    // is not offered again. A negative pay mode offers none, as in the shop.
+    const int payMode = push ? push->getPayMode() : 0;
+    const PayChoice choice = PayChannels::forSale(payMode < 0 ? 0 : payMode, m_saleSvcid, m_saleInapps);
     m_googleOn = m_fortumoOn = false;
     for (PayChannel c : choice.channels) {
         m_googleOn = m_googleOn || c == PayChannel::GooglePlay;
