@@ -1,6 +1,7 @@
 // The lobby dialogs' reply handlers over arbitrary bytes taken as the text of a lobby
 // message: the shop, the profile, its editor (a save waiting) and the activity details
-// each get the message as their registered callback would. Nothing may crash, leak,
+// each get the message as their registered callback would; then the day's sale pop-up
+// shows whatever sale the shop was left with and its buy is pressed. Nothing may crash, leak,
 // hang or read past the text, whatever "type" it names. The hub sits on a headless
 // scene and is rebuilt now and then; the dialogs are made afresh for every input.
 #include <cstddef>
@@ -20,8 +21,10 @@
 #include "lobby/LobbyLayer.h"
 #include "lobby/ProfileLayer.h"
 #include "lobby/ShopLayer.h"
+#include "lobby/ShopSaleLayer.h"
 #include "net/CCProtocol.h"
 #include "net/SocketWrapper.h"
+#include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 
 namespace {
@@ -79,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor->editMsgNotice(message);
     details->DetailsRspNotify(message);
     message->release();
+    // A list of channels, so no payment is recorded for every input.
+    UserData::getInstance()->otherMessagePush->setPayMode(5);
+    if (ShopSaleLayer* sale = ShopSaleLayer::create()) {
+        shop->addChild(sale, 60, ShopLayer::kTagSalePopup);
+        sale->clickMenuCallBack(nullptr);
+    }
 
     for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016})
         g_hub->removeChildByTag(tag, true);
