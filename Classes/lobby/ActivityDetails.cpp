@@ -26,6 +26,7 @@
 #include "utils/ComToastText.h"
 #include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 
@@ -71,13 +72,8 @@ bool ActivityDetails::init(int activityId) {
     setName("ActivityDetails");
     m_activityId = activityId;
     m_detail = new GetActivityDetailRsp();
-    m_winSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    addTouchListener(listener);
+    m_winSize = SceneOverlay::dimBehind(this);
+    SceneOverlay::swallowTouches(this);
 
     m_panel = MyGuiUtils::spriteOr("dialog_bg.png", lm::Size(680, 420));
     m_panel->setAnchorPoint(kMiddle);

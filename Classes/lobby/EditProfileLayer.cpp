@@ -24,6 +24,7 @@
 #include "state/UserData.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 
@@ -72,14 +73,8 @@ int EditProfileLayer::characterCount(const std::string& text) {
 bool EditProfileLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("EditProfileLayer");
-    m_winSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    m_winSize = SceneOverlay::dimBehind(this);
+    SceneOverlay::swallowTouches(this, [this](const lm::Touch& t) { onTouchEnded(t); });
     UserData* user = UserData::getInstance();
     m_gender = user->getGender();
     m_faceId = user->getSysFaceID();

@@ -11,6 +11,7 @@
 #include "lobby/LobbyLayer.h"
 #include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 const lm::Vec2 kMiddle(0.5f, 0.5f);
@@ -29,14 +30,8 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("HelpLayer");
-    m_winSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    m_winSize = SceneOverlay::dimBehind(this);
+    SceneOverlay::swallowTouches(this, [this](const lm::Touch& t) { onTouchEnded(t); });
 
     m_panel = MyGuiUtils::spriteOr("dialog_bg.png", lm::Size(720, 420));
     m_panel->setAnchorPoint(kMiddle);

@@ -20,6 +20,7 @@
 #include "state/UserData.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ NoticeLayer* NoticeLayer::create(SystemPostPush* post) {
 bool NoticeLayer::init(SystemPostPush* post) {
     if (!lm::Layer::init() || !post) return false;
     setName("NoticeLayer");
-    m_visibleSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim =
-            lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_visibleSize.width, m_visibleSize.height))
-        addChild(dim, -1);
+    m_visibleSize = SceneOverlay::dimBehind(this);
     m_post = post;
     initNoticeLayer();
     initScrollView();

@@ -26,6 +26,7 @@
 #include "table/cards/CardCode.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 #include "utils/StringFormat.h"
 #include "utils/WaitingLayer.h"
 
@@ -79,13 +80,8 @@ ProfileLayer::~ProfileLayer() {
 bool ProfileLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("ProfileLayer");
-    m_winSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    addTouchListener(listener);
+    m_winSize = SceneOverlay::dimBehind(this);
+    SceneOverlay::swallowTouches(this);
     initProfileLayer();
     WaitingLayer::getInstance()->display();
     MsgControl::getInstance()->getUserInfo(static_cast<int>(UserData::getInstance()->getId()), this,

@@ -18,6 +18,7 @@
 #include "lobby/LobbyLayer.h"
 #include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 
@@ -48,14 +49,8 @@ SettingLayer* SettingLayer::create() {
 bool SettingLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("SettingLayer");
-    m_winSize = lm::Stage::instance().getDisplaySize();
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    m_winSize = SceneOverlay::dimBehind(this);
+    SceneOverlay::swallowTouches(this, [this](const lm::Touch& t) { onTouchEnded(t); });
     Settings* settings = Settings::getInstance();
     m_receiveVoice = settings->getReceiveVoice();
     m_receiveSpeaker = settings->getReceiveSpeaker();

@@ -43,6 +43,7 @@
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/MyMenu.h"
+#include "utils/SceneOverlay.h"
 #include "utils/StringFormat.h"
 #include "utils/TableText.h"
 #include "utils/WaitingLayer.h"
@@ -111,10 +112,8 @@ ShopLayer* ShopLayer::create() {
 bool ShopLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("ShopLayer");
-    m_winSize = lm::Stage::instance().getDisplaySize();
+    m_winSize = SceneOverlay::dimBehind(this);
     m_origin = lm::Vec2(0, 0);
-    if (lm::ColorLayer* dim = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), m_winSize.width, m_winSize.height))
-        addChild(dim, -1);
     lm::TouchListener* listener = lm::TouchListener::create();
     listener->setSwallow(true);
     listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };

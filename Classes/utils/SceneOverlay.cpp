@@ -5,6 +5,11 @@
 #include "lm/Stage.h"
 #include "lm/TouchListener.h"
 
+namespace {
+// Half-dark black behind every modal layer.
+const lm::Color4 kDimColor(0, 0, 0, 154);
+}  // namespace
+
 lm::Scene* SceneOverlay::scene() {
     lm::Stage& stage = lm::Stage::instance();
     return stage.getCurrentScene() ? stage.getCurrentScene() : stage.getNextScene();
@@ -32,14 +37,22 @@ bool SceneOverlay::show(lm::Node* node, int tag) {
 
 lm::ColorLayer* SceneOverlay::dimmer() {
     const lm::Size size = lm::Stage::instance().getDisplaySize();
-    lm::ColorLayer* layer = lm::ColorLayer::create(lm::Color4(0, 0, 0, 154), size.width, size.height);
+    lm::ColorLayer* layer = lm::ColorLayer::create(kDimColor, size.width, size.height);
     if (layer) swallowTouches(layer);
     return layer;
 }
 
-void SceneOverlay::swallowTouches(lm::Node* node) {
+lm::TouchListener* SceneOverlay::swallowTouches(lm::Node* node, std::function<void(const lm::Touch&)> onEnded) {
     lm::TouchListener* l = lm::TouchListener::create();
     l->onBegan = [](const lm::Touch&) { return true; };
+    if (onEnded) l->onEnded = std::move(onEnded);
     l->setSwallow(true);
     node->addTouchListener(l);
+    return l;
+}
+
+lm::Size SceneOverlay::dimBehind(lm::Node* layer) {
+    const lm::Size size = lm::Stage::instance().getDisplaySize();
+    if (lm::ColorLayer* dim = lm::ColorLayer::create(kDimColor, size.width, size.height)) layer->addChild(dim, -1);
+    return size;
 }

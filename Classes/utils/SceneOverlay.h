@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#include "lm/Geometry.h"
+
 namespace lm {
 class ColorLayer;
 class Node;
 class Scene;
+class Touch;
+class TouchListener;
 }  // namespace lm
 
 // Puts the shared widgets on the running scene: z-order 1000 under their fixed tag,
@@ -21,6 +27,9 @@ public:
     static bool show(lm::Node* node, int tag);
     // A full-screen black layer at alpha 154 that takes every touch behind it.
     static lm::ColorLayer* dimmer();
-    // Makes the node claim and swallow every touch that reaches it.
-    static void swallowTouches(lm::Node* node);
+    // Makes the node claim and swallow every touch that reaches it; a touch that ends goes to
+    // onEnded when one is given.
+    static lm::TouchListener* swallowTouches(lm::Node* node, std::function<void(const lm::Touch&)> onEnded = nullptr);
+    // The same black as the dimmer under a dialog layer (z -1); returns the display size it covers.
+    static lm::Size dimBehind(lm::Node* layer);
 };
