@@ -49,17 +49,6 @@ int payMode() {
     return u->otherMessagePush ? u->otherMessagePush->getPayMode() : 0;
 }
 
-const char* listFrame(PayChannel c, bool pressed) {
-    switch (c) {
-        case PayChannel::GooglePlay:
-            return pressed ? "shop_play_google_h.png" : "shop_play_google.png";
-        case PayChannel::Fortumo:
-            return pressed ? "shop_play_fortumo_h.png" : "shop_play_fortumo.png";
-        case PayChannel::Xsolla:
-            break;
-    }
-    return pressed ? "shop_play_xsolla_h.png" : "shop_play_xsolla.png";
-}
 }  // namespace
 
 GameBankruptLayer* GameBankruptLayer::create(PayPopupOwner* owner) {
@@ -299,7 +288,7 @@ void GameBankruptLayer::menuCharge() {
             [this, life, c] {
                 if (!life.expired()) startChannel(c);
             },
-            listFrame(c, false), listFrame(c, true));
+            PayChannels::listFrame(c, false), PayChannels::listFrame(c, true));
 }
 
 void GameBankruptLayer::startChannel(PayChannel channel) {

@@ -5,20 +5,6 @@
 #include "net/MsgControl.h"
 #include "utils/ComToastText.h"
 
-namespace {
-const char* listFrame(PayChannel c, bool pressed) {
-    switch (c) {
-        case PayChannel::GooglePlay:
-            return pressed ? "shop_play_google_h.png" : "shop_play_google.png";
-        case PayChannel::Fortumo:
-            return pressed ? "shop_play_fortumo_h.png" : "shop_play_fortumo.png";
-        case PayChannel::Xsolla:
-            break;
-    }
-    return pressed ? "shop_play_xsolla_h.png" : "shop_play_xsolla.png";
-}
-}  // namespace
-
 GameShopLayer* GameShopLayer::create(PayPopupOwner* owner, int mode) {
     if (!owner) return nullptr;
     auto* shop = new GameShopLayer(owner);
@@ -96,7 +82,8 @@ void GameShopLayer::showPayList(const std::vector<PayChannel>& channels) {
     // A button starts its channel and leaves the list open.
     for (PayChannel c : channels) {
         const std::function<void(lm::Object*)> pay = guarded([this, c] { payBy(c); });
-        m_parentLayer->displayPayAddListMenu([pay] { pay(nullptr); }, listFrame(c, false), listFrame(c, true));
+        m_parentLayer->displayPayAddListMenu([pay] { pay(nullptr); }, PayChannels::listFrame(c, false),
+                                             PayChannels::listFrame(c, true));
     }
 }
 

@@ -36,3 +36,15 @@ PayChoice PayChannels::forSale(int payMode, const std::string& svcid, const std:
     if (!choice.showList) choice.channels.assign(1, PayChannel::GooglePlay);
     return choice;
 }
+
+const char* PayChannels::listFrame(PayChannel channel, bool pressed) {
+    switch (channel) {
+        case PayChannel::GooglePlay:
+            return pressed ? "shop_play_google_h.png" : "shop_play_google.png";
+        case PayChannel::Fortumo:
+            return pressed ? "shop_play_fortumo_h.png" : "shop_play_fortumo.png";
+        case PayChannel::Xsolla:
+            break;
+    }
+    return pressed ? "shop_play_xsolla_h.png" : "shop_play_xsolla.png";
+}

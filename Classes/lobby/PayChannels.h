@@ -32,6 +32,9 @@ public:
     // list of Google Play, Fortumo; none offered buys through Google Play.
     static PayChoice forSale(int payMode, const std::string& svcid, const std::string& inapps);
 
+    // The list button's picture of a channel, plain or pressed.
+    static const char* listFrame(PayChannel channel, bool pressed);
+
 private:
     static bool fortumoOffered(int payMode, const std::string& svcid, const std::string& inapps);
 };

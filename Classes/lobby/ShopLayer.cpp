@@ -532,17 +532,12 @@ void ShopLayer::showPayList(const std::vector<PayChannel>& channels) {
     dialog->display("", 2);
     dialog->setDialogCloseBtn();
     for (PayChannel channel : channels) {
-        const char* normal = channel == PayChannel::GooglePlay ? "shop_play_google.png"
-                             : channel == PayChannel::Fortumo  ? "shop_play_fortumo.png"
-                                                               : "shop_play_xsolla.png";
-        const char* pressed = channel == PayChannel::GooglePlay ? "shop_play_google_h.png"
-                              : channel == PayChannel::Fortumo  ? "shop_play_fortumo_h.png"
-                                                                : "shop_play_xsolla_h.png";
         dialog->setDialoglistMenu(guarded([this, channel] {
                                       ComDialog::getInstance()->dismiss();
                                       payBy(channel);
                                   }),
-                                  static_cast<int>(channel), normal, pressed);
+                                  static_cast<int>(channel), PayChannels::listFrame(channel, false),
+                                  PayChannels::listFrame(channel, true));
     }
 }
 

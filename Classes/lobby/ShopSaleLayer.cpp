@@ -170,13 +170,11 @@ void ShopSaleLayer::clickMenuCallBack(lm::Object*) {
     // The dialog lives on the scene and may outlive this pop-up: its buttons then do nothing.
     const std::weak_ptr<int> life = m_life;
     for (PayChannel c : choice.channels) {
-        const bool google = c == PayChannel::GooglePlay;
         dialog->setDialoglistMenu(
             [this, life, c](lm::Object*) {
                 if (!life.expired()) pay(c);
             },
-            0, google ? "shop_play_google.png" : "shop_play_fortumo.png",
-            google ? "shop_play_google_h.png" : "shop_play_fortumo_h.png");
+            0, PayChannels::listFrame(c, false), PayChannels::listFrame(c, true));
     }
 }
 
