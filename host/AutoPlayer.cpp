@@ -1,7 +1,6 @@
 #include "AutoPlayer.h"
 
 #include "app/EventController.h"
-#include "core/DravoConfig.h"
 #include "features/FeatureStandIn.h"
 #include "features/GameBankruptLayer.h"
 #include "features/GameShopLayer.h"
@@ -14,8 +13,6 @@
 #include "lobby/LobbyLayer.h"
 #include "lobby/QuitLayer.h"
 #include "lobby/RoomScrollView.h"
-#include "lobby/ShopSaleLayer.h"
-#include "platform/JavaSide.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
@@ -23,7 +20,6 @@
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/logic/GameDialog.h"
-#include "utils/ComDialog.h"
 
 namespace {
 
@@ -169,26 +165,22 @@ bool AutoPlayer::errand(double elapsed) {
             lastTap_ = elapsed;
             journal.record("auto", {{"event", "shop"}});
             lm::TestKit::tapNode(market);
-            paymentsSeen_ = platform::JavaSide::instance().log().calls().size();
+            visit_.opening(elapsed);
             errand_ = Errand::Shop;
-            errandAt_ = elapsed;
             return true;
         }
         case Errand::Shop: {
             auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
-            if (!shop) {
-                if (elapsed - errandAt_ > 3) errand_ = Errand::Bust;  // it did not open: play on
-                return true;
+            switch (visit_.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
+                case ShopVisit::Outcome::Waiting:
+                    break;
+                case ShopVisit::Outcome::Reopen:
+                    errand_ = Errand::None;
+                    break;
+                case ShopVisit::Outcome::Closed:
+                    errand_ = Errand::Bust;
+                    break;
             }
-            if (elapsed - errandAt_ < 1.0) return true;  // each step shown a moment
-            if (shopStep(layer, shop)) {
-                errandAt_ = elapsed;
-                return true;
-            }
-            if (elapsed - errandAt_ < 4.0) return true;  // what the step waits for may still come
-            journal.record("auto", {{"event", "shop step skipped"}, {"step", shopStep_}});
-            ++shopStep_;
-            errandAt_ = elapsed;
             return true;
         }
         case Errand::Bust: {
@@ -197,10 +189,7 @@ bool AutoPlayer::errand(double elapsed) {
                 playTurn(elapsed);
                 return true;
             }
-            lm::Node* clock = relief->getChildByTag(GameBankruptLayer::kTagCountdown);
-            journal.record("auto", {{"event", "relief"},
-                                    {"gold", static_cast<long long>(relief->getPresentGold())},
-                                    {"countdown", clock ? lm::TestKit::textOf(clock) : std::string()}});
+            ShopVisit::noteRelief(relief);
             errand_ = Errand::Relief;
             errandAt_ = elapsed;
             return true;
@@ -215,7 +204,7 @@ bool AutoPlayer::errand(double elapsed) {
                     lm::TestKit::findByTagPath(relief, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge});
                 journal.record("auto", {{"event", "relief charge"}});
                 if (charge) lm::TestKit::tapNode(charge);
-                notePayments();
+                visit_.notePayments();
                 if (layer->getChildByTag(kTagShop)) {
                     // Enough gems: the charge opened the quick-gold shop instead of a payment.
                     journal.record("auto", {{"event", "relief charge opened the shop"}});
@@ -243,129 +232,6 @@ bool AutoPlayer::errand(double elapsed) {
             return false;
     }
     return false;
-}
-
-namespace {
-// The menu item of that tag under the node (its menu may carry the tag too).
-lm::MenuItem* itemOf(lm::Node* root, int tag) {
-    if (!root) return nullptr;
-    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
-        if (item->getTag() == tag) return item;
-    for (lm::Node* c : root->getChildren())
-        if (lm::MenuItem* found = itemOf(c, tag)) return found;
-    return nullptr;
-}
-
-bool tapped(lm::Node* node, const char* what) {
-    if (!node || !lm::TestKit::isShown(node)) return false;
-    lm::Journal::instance().record("auto", {{"event", what}});
-    lm::TestKit::tapNode(node);
-    return true;
-}
-}  // namespace
-
-bool AutoPlayer::shopStep(DravoGameLayer* layer, GameShopLayer* shop) {
-    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
-    lm::Node* table = panel ? panel->getChildByTag(ShopLayer::kTagTable) : nullptr;
-    GameDialog* dialog = layer->getDialog();
-    // What the shop's header and the desk show, whenever a purchase or a payment's push changed it.
-    lm::Node* gemLabel = panel ? panel->getChildByTag(ShopLayer::kTagGemLabel) : nullptr;
-    const std::string shopGems = gemLabel ? lm::TestKit::textOf(gemLabel) : std::string();
-    DravoGameLogic* logic = DravoGameLogic::peekInstance();
-    if (shopGems != shownGems_ && logic) {
-        shownGems_ = shopGems;
-        lm::Journal::instance().record(
-            "auto", {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", logic->getMyGameInfo().gems}});
-    }
-    bool done = false;
-    switch (shopStep_) {
-        case 0:  // the gold page
-            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGold) : nullptr, "shop gold page");
-            break;
-        case 1:  // the cheapest quick-buy item
-            done = tapped(itemOf(table, 400), "quick buy");
-            break;
-        case 2:  // the table server's answer
-            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "quick buy answered");
-            break;
-        case 3:
-            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabProps) : nullptr, "shop prop page");
-            break;
-        case 4:
-            done = tapped(itemOf(table, 500), "prop package");
-            break;
-        case 5:  // too few gems: the covering gem package, else the purchase
-            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "prop confirm");
-            break;
-        case 6:
-            if (layer->getDialog()) layer->dialogDismiss();  // a channel list left open
-            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGem) : nullptr, "shop gem page");
-            break;
-        case 7:
-            done = tapped(itemOf(table, 700), "gem package");
-            break;
-        case 8: {
-            if (dialog) {  // the channel list: its first channel
-                lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
-                lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
-                if (tapped(first, "channel")) layer->dialogDismiss();
-            }
-            lm::MenuItem* sale =
-                itemOf(panel ? panel->getChildByTag(ShopLayer::kTagSaleMenu) : nullptr, ShopLayer::kTagSaleMenu);
-            if (!sale && !reopened_) {
-                // The sale button comes with a gem list known when the shop opens: open it again.
-                reopened_ = true;
-                if (tapped(itemOf(shop, ShopLayer::kTagClose), "close shop to reopen")) errand_ = Errand::None;
-                return true;
-            }
-            done = tapped(sale, "sale");
-            break;
-        }
-        case 9: {
-            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
-            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
-            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagBuy), "sale buy");
-            break;
-        }
-        case 10: {
-            if (layer->getDialog()) layer->dialogDismiss();
-            ComDialog::getInstance()->dismiss();  // the sale's channel list
-            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
-            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
-            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagLater), "sale later");
-            break;
-        }
-        default:
-            done = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop");
-            if (done) errand_ = Errand::Bust;
-            break;
-    }
-    if (done) ++shopStep_;
-    notePayments();
-    return done;
-}
-
-void AutoPlayer::notePayments() {
-    // What the Java side was asked to charge: the channel and, for the store, the product.
-    const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().calls();
-    for (; paymentsSeen_ < calls.size(); ++paymentsSeen_) {
-        const platform::JavaCall& c = calls[paymentsSeen_];
-        const char* channel = c.name == "googlePlayPurchase" ? "google"
-                              : c.name == "fortumoPayment"   ? "fortumo"
-                              : c.name == "xsollaPayment"    ? "xsolla"
-                                                             : nullptr;
-        if (!channel) continue;
-        if (c.name == "googlePlayPurchase" && c.args.size() > 1) {
-            // The deployment's fallback package is a setting that no log shows.
-            const DravoConfig* config = DravoConfig::peekInstance();
-            const bool fallback = config && c.args[1] == config->getFallbackPkgid();
-            lm::Journal::instance().record(
-                "auto", {{"event", "paid"}, {"channel", channel}, {"product", fallback ? "(fallback)" : c.args[1]}});
-        } else {
-            lm::Journal::instance().record("auto", {{"event", "paid"}, {"channel", channel}});
-        }
-        if (onPaid_) onPaid_();
-    }
 }
 
 void AutoPlayer::notePush() {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "ShopVisit.h"
+
 class AutoPlayer {
 public:
     explicit AutoPlayer(int hands, bool shop = false) : hands_(hands), shop_(shop) {}
@@ -25,7 +27,7 @@ public:
     bool done() const { return done_; }
     int handsPlayed() const { return played_; }
     // Run for each payment the Java side was asked for (the local peer's push of its result).
-    void setPaymentHandler(std::function<void()> onPaid) { onPaid_ = std::move(onPaid); }
+    void setPaymentHandler(std::function<void()> onPaid) { visit_.setPaymentHandler(std::move(onPaid)); }
 
     // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
     static int choose(int handNumber, int street, int toCall, int stack);
@@ -43,10 +45,6 @@ private:
     void backInLobby(double elapsed);
     // The shop run's step; true while it keeps the player at the table.
     bool errand(double elapsed);
-    // One step through the shop's pages and the sale; true when it was taken.
-    bool shopStep(class DravoGameLayer* layer, class GameShopLayer* shop);
-    // Logs the payments the Java side was asked for since the last look.
-    void notePayments();
     // Logs the gems once a payment's push has changed them.
     void notePush();
     void playTurn(double elapsed);
@@ -58,11 +56,7 @@ private:
     bool charged_ = false;
     bool pushed_ = false;
     int gemsBefore_ = 0;
-    size_t paymentsSeen_ = 0;
-    std::function<void()> onPaid_;
-    int shopStep_ = 0;
-    bool reopened_ = false;
-    std::string shownGems_;
+    ShopVisit visit_;
     int played_ = 0;
     int lastEnded_ = 0;
     int dealtIn_ = 0;  // the last hand it held cards in

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/EventController.h"
+#include "features/GameBankruptLayer.h"
+#include "features/GameShopLayer.h"
 #include "hall/WrcChipSelect.h"
 #include "hall/WrcChipXZRect.h"
 #include "hall/WrcDeskInfo.h"
@@ -152,8 +154,12 @@ void HallAutoPlayer::atHall(double elapsed) {
     }
     if (round != betRound_ && logic->isCanXZ()) {
         betRound_ = round;
-        bet(round);
+        if (shop_ && errand_ == Errand::None && round >= 2)
+            openShop(layer, round, elapsed);
+        else if (errand_ != Errand::Shop)
+            bet(round);
     }
+    const bool errandOver = errand(layer, elapsed);
     endOfRound(elapsed);
     WrcGameProgress* progress = layer->getWrcGameProgress();
     const int step = progress ? progress->getCurrentProcess() : 0;
@@ -161,7 +167,7 @@ void HallAutoPlayer::atHall(double elapsed) {
     lastStep_ = step;
     lastStepRound_ = round;
     settled_ = logic->getRoundsSettled();
-    if (settled_ < rounds_) return;
+    if (settled_ < rounds_ || !errandOver) return;
     // The last round is watched to its banner, unless the next round cuts it short.
     if (lastRound_ == 0) lastRound_ = round;
     if (bannerAt_ < 0 && step == kStepBanner) bannerAt_ = elapsed;
@@ -340,4 +346,71 @@ void HallAutoPlayer::endOfRound(double elapsed) {
                                                 {"desk", shown},
                                                 {"peer", account}});
     }
+}
+
+void HallAutoPlayer::openShop(WrcGameLayer* layer, int round, double elapsed) {
+    WrcChipSelect* select = layer->getWrcChipSlelect();
+    WrcChipXZRect* areas = layer->getWrcChipXZRect();
+    if (!select || !areas) return;
+    const int chip = kWrcChipCount - 1;
+    if (select->getCurSlelectChipIndx() != chip) tap(select->getChipItem(chip));
+    const std::vector<lm::MenuItem*> items = areas->getAreaItems(0);
+    if (items.empty()) return;
+    lm::Journal::instance().record("auto", {{"event", "shop"}, {"round", round}});
+    visit_.opening(elapsed);
+    errand_ = Errand::Shop;
+    // Bounded: an area's limit stops the chips before the gold runs out.
+    for (int k = 0; k < 16 && !layer->getChildByTag(WrcGameLayer::kTagQuickShop); ++k)
+        if (!tap(items[0])) break;
+}
+
+bool HallAutoPlayer::errand(WrcGameLayer* layer, double elapsed) {
+    if (!shop_) return true;
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(WrcGameLayer::kTagQuickShop));
+    lm::Journal& journal = lm::Journal::instance();
+    switch (errand_) {
+        case Errand::None:
+            return false;
+        case Errand::Shop:
+            switch (visit_.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
+                case ShopVisit::Outcome::Waiting:
+                    break;
+                case ShopVisit::Outcome::Reopen:
+                    errand_ = Errand::None;  // the next betting opens it again
+                    break;
+                case ShopVisit::Outcome::Closed:
+                    errand_ = Errand::Bust;
+                    break;
+            }
+            return false;
+        case Errand::Bust: {
+            // A bet the gold no longer covers opens the quick shop: closed, the player waits.
+            if (shop && elapsed - errandAt_ > 1.0 && ShopVisit::close(shop)) errandAt_ = elapsed;
+            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(layer->getBankruptTag()));
+            if (!relief) return false;
+            ShopVisit::noteRelief(relief);
+            errand_ = Errand::Relief;
+            errandAt_ = elapsed;
+            return false;
+        }
+        case Errand::Relief:
+            // The countdown runs out by itself and takes the relief.
+            if (layer->getChildByTag(layer->getBankruptTag())) return false;
+            journal.record("auto", {{"event", "relief taken"}});
+            reliefGold_ = logic->getMyGameInfo().gold;
+            errand_ = Errand::Present;
+            errandAt_ = elapsed;
+            return false;
+        case Errand::Present:
+            // The present's gold (352, then 320).
+            if (logic->getMyGameInfo().gold == reliefGold_ && elapsed - errandAt_ < 5) return false;
+            journal.record("auto",
+                           {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
+            errand_ = Errand::Over;
+            return true;
+        case Errand::Over:
+            return true;
+    }
+    return true;
 }

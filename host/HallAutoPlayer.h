@@ -8,10 +8,15 @@
 // it has one (a "problem" entry when they differ). At each step of a round it logs what the desk shows ("desk": the
 // cards as their pictures show them, each side's hand type and best five, the winner mark, the biggest-winner banner).
 // After the last round's banner it leaves as a person would: the back key, then the quit dialog's confirm button.
+// In a shop run it opens the hall's quick-gold shop from the second round as a finger would (the largest chip on the
+// player's area until the gold does not cover it), goes through it as at the table, plays on until the hall offers
+// the relief, lets its countdown run out and waits for the present before it leaves.
 
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "ShopVisit.h"
 
 class WrcGameLayer;
 
@@ -19,13 +24,16 @@ class HallAutoPlayer {
 public:
     // The peer's account of a user (false when it has none), null without a local peer.
     using Account = std::function<bool(int32_t userId, int64_t& gold)>;
-    explicit HallAutoPlayer(int rounds, Account account = nullptr) : rounds_(rounds), account_(std::move(account)) {}
+    explicit HallAutoPlayer(int rounds, Account account = nullptr, bool shop = false)
+        : rounds_(rounds), account_(std::move(account)), shop_(shop) {}
 
     // Once per frame, on the main thread.
     void update(double elapsed);
     bool done() const { return done_; }
     int roundsFollowed() const { return settled_; }
     int problems() const { return problems_; }
+    // Run for each payment the Java side was asked for (the local peer's push of its result).
+    void setPaymentHandler(std::function<void()> onPaid) { visit_.setPaymentHandler(std::move(onPaid)); }
 
 private:
     enum class Stage { Lobby, Hall, Asking, Leaving, Done };
@@ -40,9 +48,19 @@ private:
     void endOfRound(double elapsed);
     // Logs what the desk shows after the round's step.
     void logDesk(WrcGameLayer* layer, int round, int step);
+    // The shop run's steps in the hall; true once they are over (at once without a shop run).
+    enum class Errand { None, Shop, Bust, Relief, Present, Over };
+    bool errand(WrcGameLayer* layer, double elapsed);
+    // Taps the largest chip on the player's area until the gold does not cover it: the quick shop.
+    void openShop(WrcGameLayer* layer, int round, double elapsed);
 
     int rounds_;
     Account account_;
+    bool shop_ = false;
+    Errand errand_ = Errand::None;
+    double errandAt_ = 0;
+    int64_t reliefGold_ = 0;  // the gold when the relief closed
+    ShopVisit visit_;
     int settled_ = 0;
     int seenRound_ = 0;
     int checkedRound_ = 0;

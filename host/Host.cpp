@@ -139,21 +139,27 @@ int Host::run(const HostOptions& options) {
         // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
         // over kFastHallScale, at ten times real time).
         const double perUnit = options.hall ? (options.fast ? 130.0 : 60.0) : (options.fast ? 150.0 : 30.0);
-        // The shop run adds its visit, the bust hand and the relief's countdown.
-        const int units = options.hall ? options.rounds : options.hands + (options.shop ? 3 : 0);
+        // The shop run adds its visit, the bust hand and the relief's countdown; in the hall the
+        // rounds up to the relief and the one it comes in.
+        const int hallRounds =
+            options.shop ? std::max(options.rounds, LocalPeer::hallReliefRound() + 2) : options.rounds;
+        const int units = options.hall ? hallRounds : options.hands + (options.shop ? 3 : 0);
         const double seconds =
             options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
         MainLoop loop(seconds, options.fast);
         AutoPlayer player(options.hands, options.shop);
-        // The local payment server: every purchase is paid at once with 100 gems.
-        if (peer.isRunning())
-            player.setPaymentHandler([&peer] {
-                const UserData* user = UserData::getInstance();
-                peer.pushPayment(user->getGem() + 100, user->getGold());
-            });
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
-        HallAutoPlayer hallPlayer(options.rounds, account);
+        HallAutoPlayer hallPlayer(options.rounds, account, options.shop);
+        // The local payment server: every purchase is paid at once with 100 gems.
+        auto pay = [&peer] {
+            const UserData* user = UserData::getInstance();
+            peer.pushPayment(user->getGem() + 100, user->getGold());
+        };
+        if (peer.isRunning()) {
+            player.setPaymentHandler(pay);
+            hallPlayer.setPaymentHandler(pay);
+        }
         const MainLoop::End end = loop.run(
             [&] {
                 if (options.hall) {

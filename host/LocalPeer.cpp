@@ -84,7 +84,7 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto game = std::make_unique<peer::LoginPeer>(key);
     auto table = std::make_unique<peer::TablePeer>(game->frames());
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
-    hall->ServeSignedIn(*game, timeScale);
+    hall->ServeSignedIn(*game, timeScale, shopRun);
     peer::LoginPeer* login = game.get();
     table->SetScript(peer::TablePeer::LocalPlay(
         [login](int32_t& userId, std::string& name) {
@@ -147,3 +147,5 @@ bool LocalPeer::isRunning() const { return impl_->game != nullptr; }
 bool LocalPeer::hallGold(int32_t userId, int64_t& gold) const {
     return impl_->hall && impl_->hall->FindGold(userId, gold);
 }
+
+int LocalPeer::hallReliefRound() { return static_cast<int>(peer::HallPeer::kLocalReliefRound); }

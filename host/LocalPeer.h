@@ -21,7 +21,7 @@ public:
     // run. False with a reason when the peer cannot start (or is not part of this build).
     // `timeScale`: how many times faster than real time the client's clock runs (the hall's
     // rounds keep pace with it). With shopRun the table busts the player after two hands and
-    // offers the relief.
+    // offers the relief, and the hall offers it after the round hallReliefRound() (0-based).
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0, bool shopRun = false);
     // The payment server's result of a purchase: the lobby pushes "FeePush" with the user's
     // new gems and gold.
@@ -30,6 +30,7 @@ public:
     bool isRunning() const;
     // The hall's account of a user, as the peer keeps it (false when the peer has none).
     bool hallGold(int32_t userId, int64_t& gold) const;
+    static int hallReliefRound();
 
 private:
     struct Impl;

@@ -64,7 +64,7 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
     if (!(timeScale >= 1.0)) timeScale = 1.0;
     const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
     const int resultMs = static_cast<int>(kLocalResultMs / timeScale);
@@ -93,10 +93,13 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale) {
         return issued->key;
     });
     const int pushMs = static_cast<int>(1000 / timeScale);
-    SetScript([issued, bettingMs, resultMs, pushMs](const HallRequests::Request&) {
+    SetScript([issued, bettingMs, resultMs, pushMs, relief](const HallRequests::Request&) {
         HallScript s = HallScript::Endless(bettingMs, resultMs);
         s.pushSpace = 1;
         s.pushMs = pushMs;
+        s.bankrupt.offered = relief;
+        s.bankrupt.afterRound = kLocalReliefRound;
+        s.bankrupt.seconds = 5;
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;

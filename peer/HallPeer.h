@@ -74,7 +74,10 @@ public:
     // real time gets its rounds that much sooner.
     static constexpr int kLocalBettingMs = 23000;
     static constexpr int kLocalResultMs = 24000;
-    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0);
+    // With `relief`, 350 (five seconds) after the result of this round (0-based): the
+    // rounds before leave time for a visit to the shop.
+    static constexpr size_t kLocalReliefRound = 3;
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false);
     void Stop();
 
     // The last kKept requests, frames and rounds are kept (the counts cover the

@@ -1,0 +1,171 @@
+#include "ShopVisit.h"
+
+#include <string>
+#include <vector>
+
+#include "core/DravoConfig.h"
+#include "features/GameBankruptLayer.h"
+#include "features/GameShopLayer.h"
+#include "features/PayPopupOwner.h"
+#include "lm/Journal.h"
+#include "lm/MenuItem.h"
+#include "lm/TestKit.h"
+#include "lobby/ShopLayer.h"
+#include "lobby/ShopSaleLayer.h"
+#include "platform/JavaSide.h"
+#include "table/logic/GameDialog.h"
+#include "utils/ComDialog.h"
+
+namespace {
+// The menu item of that tag under the node (its menu may carry the tag too).
+lm::MenuItem* itemOf(lm::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
+        if (item->getTag() == tag) return item;
+    for (lm::Node* c : root->getChildren())
+        if (lm::MenuItem* found = itemOf(c, tag)) return found;
+    return nullptr;
+}
+
+bool tapped(lm::Node* node, const char* what) {
+    if (!node || !lm::TestKit::isShown(node)) return false;
+    lm::Journal::instance().record("auto", {{"event", what}});
+    lm::TestKit::tapNode(node);
+    return true;
+}
+}  // namespace
+
+void ShopVisit::opening(double elapsed) {
+    at_ = elapsed;
+    if (!started_) paymentsSeen_ = platform::JavaSide::instance().log().calls().size();
+    started_ = true;
+}
+
+ShopVisit::Outcome ShopVisit::update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog,
+                                     long long deskGems) {
+    if (!shop) return elapsed - at_ > 3 ? Outcome::Closed : Outcome::Waiting;  // it did not open: play on
+    if (elapsed - at_ < 1.0) return Outcome::Waiting;                            // each step shown a moment
+    bool reopen = false;
+    const int before = step_;
+    if (step(shop, owner, dialog, deskGems, reopen)) {
+        at_ = elapsed;
+        if (reopen) return Outcome::Reopen;
+        return step_ > before && before >= kLastStep ? Outcome::Closed : Outcome::Waiting;
+    }
+    if (elapsed - at_ < 4.0) return Outcome::Waiting;  // what the step waits for may still come
+    lm::Journal::instance().record("auto", {{"event", "shop step skipped"}, {"step", step_}});
+    ++step_;
+    at_ = elapsed;
+    return Outcome::Waiting;
+}
+
+bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems, bool& reopen) {
+    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
+    lm::Node* table = panel ? panel->getChildByTag(ShopLayer::kTagTable) : nullptr;
+    // What the shop's header and the desk show, whenever a purchase or a payment's push changed it.
+    lm::Node* gemLabel = panel ? panel->getChildByTag(ShopLayer::kTagGemLabel) : nullptr;
+    const std::string shopGems = gemLabel ? lm::TestKit::textOf(gemLabel) : std::string();
+    if (shopGems != shownGems_) {
+        shownGems_ = shopGems;
+        lm::Journal::instance().record("auto", {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", deskGems}});
+    }
+    bool done = false;
+    switch (step_) {
+        case 0:  // the gold page
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGold) : nullptr, "shop gold page");
+            break;
+        case 1:  // the cheapest quick-buy item
+            done = tapped(itemOf(table, 400), "quick buy");
+            break;
+        case 2:  // the game server's answer
+            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "quick buy answered");
+            break;
+        case 3:
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabProps) : nullptr, "shop prop page");
+            break;
+        case 4:
+            done = tapped(itemOf(table, 500), "prop package");
+            break;
+        case 5:  // too few gems: the covering gem package, else the purchase
+            done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "prop confirm");
+            break;
+        case 6:
+            if (dialog) owner.dialogDismiss();  // a channel list left open
+            done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGem) : nullptr, "shop gem page");
+            break;
+        case 7:
+            done = tapped(itemOf(table, 700), "gem package");
+            break;
+        case 8: {
+            if (dialog) {  // the channel list: its first channel
+                lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
+                lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
+                if (tapped(first, "channel")) owner.dialogDismiss();
+            }
+            lm::MenuItem* sale =
+                itemOf(panel ? panel->getChildByTag(ShopLayer::kTagSaleMenu) : nullptr, ShopLayer::kTagSaleMenu);
+            if (!sale && !reopened_) {
+                // The sale button comes with a gem list known when the shop opens: open it again.
+                reopened_ = true;
+                reopen = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop to reopen");
+                notePayments();
+                return reopen;
+            }
+            done = tapped(sale, "sale");
+            break;
+        }
+        case 9: {
+            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
+            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
+            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagBuy), "sale buy");
+            break;
+        }
+        case 10: {
+            if (dialog) owner.dialogDismiss();
+            ComDialog::getInstance()->dismiss();  // the sale's channel list
+            lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
+            lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
+            done = tapped(itemOf(salePanel, ShopSaleLayer::kTagLater), "sale later");
+            break;
+        }
+        default:
+            done = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop");
+            break;
+    }
+    if (done) ++step_;
+    notePayments();
+    return done;
+}
+
+void ShopVisit::notePayments() {
+    if (!started_) return;
+    // What the Java side was asked to charge: the channel and, for the store, the product.
+    const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().calls();
+    for (; paymentsSeen_ < calls.size(); ++paymentsSeen_) {
+        const platform::JavaCall& c = calls[paymentsSeen_];
+        const char* channel = c.name == "googlePlayPurchase" ? "google"
+                              : c.name == "fortumoPayment"   ? "fortumo"
+                              : c.name == "xsollaPayment"    ? "xsolla"
+                                                             : nullptr;
+        if (!channel) continue;
+        if (c.name == "googlePlayPurchase" && c.args.size() > 1) {
+            // The deployment's fallback package is a setting that no log shows.
+            const DravoConfig* config = DravoConfig::peekInstance();
+            const bool fallback = config && c.args[1] == config->getFallbackPkgid();
+            lm::Journal::instance().record(
+                "auto", {{"event", "paid"}, {"channel", channel}, {"product", fallback ? "(fallback)" : c.args[1]}});
+        } else {
+            lm::Journal::instance().record("auto", {{"event", "paid"}, {"channel", channel}});
+        }
+        if (onPaid_) onPaid_();
+    }
+}
+
+bool ShopVisit::close(GameShopLayer* shop) { return tapped(itemOf(shop, ShopLayer::kTagClose), "close shop"); }
+
+void ShopVisit::noteRelief(GameBankruptLayer* relief) {
+    lm::Node* clock = relief->getChildByTag(GameBankruptLayer::kTagCountdown);
+    lm::Journal::instance().record("auto", {{"event", "relief"},
+                                            {"gold", static_cast<long long>(relief->getPresentGold())},
+                                            {"countdown", clock ? lm::TestKit::textOf(clock) : std::string()}});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The auto-player's walk through a game's quick-gold shop, the same at the table and in the
+// hall (they differ only by the owner that opened it): the gold page and its cheapest
+// quick-buy item, a prop package (too few gems: the covering gem package), a gem package from
+// the channel list, the day's sale, then it closes the shop. Each step is shown a moment; a
+// step whose button does not come is skipped. It logs what the shop's header and the desk show
+// after each change, and the payments the Java side was asked for.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class GameBankruptLayer;
+class GameDialog;
+class GameShopLayer;
+class PayPopupOwner;
+
+class ShopVisit {
+public:
+    enum class Outcome {
+        Waiting,  // in the shop, or waiting for it
+        Reopen,   // it closed the shop to open it again (the sale button comes with a known list)
+        Closed,   // done, or the shop did not open
+    };
+
+    // The shop was asked to open at that time.
+    void opening(double elapsed);
+    // Once per frame while visiting; the shop null until it opens. The dialog is the owner's.
+    Outcome update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems);
+    // Run for each payment the Java side was asked for.
+    void setPaymentHandler(std::function<void()> onPaid) { onPaid_ = std::move(onPaid); }
+    // Logs the payments the Java side was asked for since the last look.
+    void notePayments();
+    // Taps the shop's close button; false when it does not show.
+    static bool close(GameShopLayer* shop);
+    // Logs the relief's present and what its countdown shows.
+    static void noteRelief(GameBankruptLayer* relief);
+
+private:
+    // The close button's step, after the sale.
+    static constexpr int kLastStep = 11;
+    bool step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems, bool& reopen);
+
+    double at_ = 0;
+    int step_ = 0;
+    bool reopened_ = false;
+    bool started_ = false;
+    size_t paymentsSeen_ = 0;
+    std::string shownGems_;
+    std::function<void()> onPaid_;
+};
