@@ -45,7 +45,8 @@ const char* HostOptions::usage() {
            "  --hall          enter the betting hall from the lobby instead of a table and bet there\n"
            "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n"
            "  --shop          after the hands: the table's shop, then play on until the local\n"
-           "                  peer busts the player, and let the relief run out\n";
+           "                  peer busts the player, and let the relief run out; with --hall the\n"
+           "                  hall's shop from its second round and the hall's relief\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {

@@ -44,7 +44,7 @@ void ShopVisit::opening(double elapsed) {
 ShopVisit::Outcome ShopVisit::update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog,
                                      long long deskGems) {
     if (!shop) return elapsed - at_ > 3 ? Outcome::Closed : Outcome::Waiting;  // it did not open: play on
-    if (elapsed - at_ < 1.0) return Outcome::Waiting;                            // each step shown a moment
+    if (elapsed - at_ < 1.0) return Outcome::Waiting;                          // each step shown a moment
     bool reopen = false;
     const int before = step_;
     if (step(shop, owner, dialog, deskGems, reopen)) {
