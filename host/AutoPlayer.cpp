@@ -49,16 +49,16 @@ int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
 
 void AutoPlayer::watchHand(int handNumber, bool ended, bool meInHand, double elapsed) {
     // Only a hand it was dealt into counts: one it watches after a late join does not.
-    if (!ended && meInHand) dealtIn_ = handNumber;
-    if (!ended || handNumber == lastEnded_) return;
-    lastEnded_ = handNumber;
-    if (dealtIn_ != handNumber) return;
-    ++played_;
-    endedAt_ = elapsed;
+    if (!ended && meInHand) m_dealtIn = handNumber;
+    if (!ended || handNumber == m_lastEnded) return;
+    m_lastEnded = handNumber;
+    if (m_dealtIn != handNumber) return;
+    ++m_played;
+    m_endedAt = elapsed;
 }
 
 void AutoPlayer::update(double elapsed) {
-    switch (stage_) {
+    switch (m_stage) {
         case Stage::Lobby:
             atLobby(elapsed);
             break;
@@ -80,21 +80,21 @@ void AutoPlayer::atLobby(double elapsed) {
     lm::Scene* scene = lm::Stage::instance().getCurrentScene();
     LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(scene, "LobbyLayer"));
     if (!hub) {
-        lobbySince_ = -1;
+        m_lobbySince = -1;
         return;
     }
-    if (lobbySince_ < 0) lobbySince_ = elapsed;
-    if (elapsed - lobbySince_ < 1.5 || elapsed - lastTap_ < 0.5) return;  // let the carousel come in
+    if (m_lobbySince < 0) m_lobbySince = elapsed;
+    if (elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;  // let the carousel come in
     RoomScrollView* rooms = dynamic_cast<RoomScrollView*>(hub->getChildByTag(LobbyLayer::kTagCarousel));
     lm::Node* poker = rooms ? rooms->getRoom(RoomScrollView::kPoker) : nullptr;
     if (!poker) return;
-    lastTap_ = elapsed;
+    m_lastTap = elapsed;
     // A side card comes to the front first; the front card enters its room.
     const bool front = rooms->getFrontType() == RoomScrollView::kPoker;
     lm::Journal::instance().record("auto",
                                    {{"event", front ? "room" : "turn carousel"}, {"type", RoomScrollView::kPoker}});
     lm::TestKit::tapNode(poker);
-    if (front && lm::Stage::instance().getNextScene()) stage_ = Stage::Table;
+    if (front && lm::Stage::instance().getNextScene()) m_stage = Stage::Table;
 }
 
 void AutoPlayer::atTable(double elapsed) {
@@ -103,19 +103,19 @@ void AutoPlayer::atTable(double elapsed) {
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
-    if (played_ >= hands_ && errand(elapsed)) return;
+    if (m_played >= m_hands && errand(elapsed)) return;
     // Leave once the last hand's result has shown a moment, before the next deal.
-    if (played_ >= hands_ && (elapsed - endedAt_ > 1.2 || logic->getProcessManager()->isIdle())) {
+    if (m_played >= m_hands && (elapsed - m_endedAt > 1.2 || logic->getProcessManager()->isIdle())) {
         CGameDeskMenu* desk = layer->getGameDeskMenu();
         lm::Node* back =
             desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kBack}) : nullptr;
-        if (!back || elapsed - lastTap_ < 0.6) return;
-        lastTap_ = elapsed;
-        lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", played_}});
+        if (!back || elapsed - m_lastTap < 0.6) return;
+        m_lastTap = elapsed;
+        lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", m_played}});
         lm::TestKit::tapNode(back);
-        stage_ = Stage::Leaving;
-        leftAt_ = elapsed;
-        confirmAt_ = -1;
+        m_stage = Stage::Leaving;
+        m_leftAt = elapsed;
+        m_confirmAt = -1;
         return;
     }
     playTurn(elapsed);
@@ -126,7 +126,7 @@ void AutoPlayer::playTurn(double elapsed) {
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
-    if (!logic->isMyTurn() || elapsed - lastTap_ < 0.6) return;
+    if (!logic->isMyTurn() || elapsed - m_lastTap < 0.6) return;
     CGamePlayMenu* menu = layer->getGamePlayMenu();
     if (!menu || !lm::TestKit::isShown(menu->getOperateMenu())) return;
     const MSG_UserStartOP& turn = logic->getLastTurn();
@@ -138,7 +138,7 @@ void AutoPlayer::playTurn(double elapsed) {
         button = menu->getOperateButton(pick);
     }
     if (!button) return;
-    lastTap_ = elapsed;
+    m_lastTap = elapsed;
     lm::Journal::instance().record("auto",
                                    {{"event", "tap"}, {"hand", hand.handNumber}, {"button", kChoiceNames[pick]}});
     lm::TestKit::tapNode(button);
@@ -150,35 +150,35 @@ void AutoPlayer::playTurn(double elapsed) {
 }
 
 bool AutoPlayer::errand(double elapsed) {
-    if (!shop_) return false;
+    if (!m_shop) return false;
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer) return true;
     lm::Journal& journal = lm::Journal::instance();
-    switch (errand_) {
+    switch (m_errand) {
         case Errand::None: {
-            if (elapsed - lastTap_ < 0.6) return true;
+            if (elapsed - m_lastTap < 0.6) return true;
             CGameDeskMenu* desk = layer->getGameDeskMenu();
             lm::Node* market =
                 desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kMarket}) : nullptr;
             if (!market) return true;
-            lastTap_ = elapsed;
+            m_lastTap = elapsed;
             journal.record("auto", {{"event", "shop"}});
             lm::TestKit::tapNode(market);
-            visit_.opening(elapsed);
-            errand_ = Errand::Shop;
+            m_visit.opening(elapsed);
+            m_errand = Errand::Shop;
             return true;
         }
         case Errand::Shop: {
             auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
-            switch (visit_.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
+            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
                 case ShopVisit::Outcome::Waiting:
                     break;
                 case ShopVisit::Outcome::Reopen:
-                    errand_ = Errand::None;
+                    m_errand = Errand::None;
                     break;
                 case ShopVisit::Outcome::Closed:
-                    errand_ = Errand::Bust;
+                    m_errand = Errand::Bust;
                     break;
             }
             return true;
@@ -190,43 +190,43 @@ bool AutoPlayer::errand(double elapsed) {
                 return true;
             }
             ShopVisit::noteRelief(relief);
-            errand_ = Errand::Relief;
-            errandAt_ = elapsed;
+            m_errand = Errand::Relief;
+            m_errandAt = elapsed;
             return true;
         }
         case Errand::Relief: {
             // The countdown runs out by itself and takes the relief; meanwhile its charge.
             auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
-            if (relief && !charged_ && elapsed - errandAt_ > 1.0) {
-                charged_ = true;
-                gemsBefore_ = logic->getMyGameInfo().gems;
+            if (relief && !m_charged && elapsed - m_errandAt > 1.0) {
+                m_charged = true;
+                m_gemsBefore = logic->getMyGameInfo().gems;
                 lm::Node* charge =
                     lm::TestKit::findByTagPath(relief, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge});
                 journal.record("auto", {{"event", "relief charge"}});
                 if (charge) lm::TestKit::tapNode(charge);
-                visit_.notePayments();
+                m_visit.notePayments();
                 if (layer->getChildByTag(kTagShop)) {
                     // Enough gems: the charge opened the quick-gold shop instead of a payment.
                     journal.record("auto", {{"event", "relief charge opened the shop"}});
                     layer->closechargeLayerCallBack();
-                    pushed_ = true;  // no payment, no push to wait for
+                    m_pushed = true;  // no payment, no push to wait for
                 }
             }
             notePush();
             if (relief) return true;
             journal.record("auto", {{"event", "relief taken"}});
-            errand_ = Errand::Present;
-            errandAt_ = elapsed;
+            m_errand = Errand::Present;
+            m_errandAt = elapsed;
             return true;
         }
         case Errand::Present:
             notePush();
             // The present, and the payment's push when one was asked for.
-            if ((logic->getMyGameInfo().gold <= 0 || (charged_ && !pushed_)) && elapsed - errandAt_ < 5) return true;
+            if ((logic->getMyGameInfo().gold <= 0 || (m_charged && !m_pushed)) && elapsed - m_errandAt < 5) return true;
             journal.record("auto",
                            {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
-            errand_ = Errand::Over;
-            endedAt_ = elapsed;
+            m_errand = Errand::Over;
+            m_endedAt = elapsed;
             return false;
         case Errand::Over:
             return false;
@@ -236,56 +236,56 @@ bool AutoPlayer::errand(double elapsed) {
 
 void AutoPlayer::notePush() {
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
-    if (!logic || !charged_ || pushed_ || logic->getMyGameInfo().gems == gemsBefore_) return;
-    pushed_ = true;  // the payment's push reached the table
+    if (!logic || !m_charged || m_pushed || logic->getMyGameInfo().gems == m_gemsBefore) return;
+    m_pushed = true;  // the payment's push reached the table
     lm::Journal::instance().record("auto", {{"event", "gems"}, {"gems", logic->getMyGameInfo().gems}});
 }
 
 void AutoPlayer::leaving(double elapsed) {
     lm::Scene* scene = lm::Stage::instance().getCurrentScene();
     if (findType(scene, "LobbyLayer")) {
-        lobbySince_ = elapsed;
-        stage_ = Stage::BackInLobby;
+        m_lobbySince = elapsed;
+        m_stage = Stage::BackInLobby;
         return;
     }
     // The back button asks first: its confirm button leaves the table.
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     GameDialog* dialog = layer ? layer->getDialog() : nullptr;
-    if (dialog && confirmAt_ < 0 && elapsed - leftAt_ > 0.3) {
+    if (dialog && m_confirmAt < 0 && elapsed - m_leftAt > 0.3) {
         if (lm::MenuItem* confirm = dialog->getButton(GameDialog::kTagConfirm)) {
-            confirmAt_ = elapsed;
+            m_confirmAt = elapsed;
             lm::Journal::instance().record("auto", {{"event", "confirm leave"}});
             lm::TestKit::tapNode(confirm);
         }
     }
-    if (elapsed - leftAt_ > 10.0) {
-        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}, {"lobby", "not reached"}});
-        stage_ = Stage::Done;
-        done_ = true;
+    if (elapsed - m_leftAt > 10.0) {
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}, {"lobby", "not reached"}});
+        m_stage = Stage::Done;
+        m_done = true;
     }
 }
 
 void AutoPlayer::backInLobby(double elapsed) {
     LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
-    if (!hub || elapsed - lobbySince_ < 1.5 || elapsed - lastTap_ < 0.5) return;
-    lastTap_ = elapsed;
+    if (!hub || elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;
+    m_lastTap = elapsed;
     lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
     if (!quit) {
         // Each press closes what lies on top (a pop-up the return brought, say) until the
         // quit dialog opens.
-        if (backPresses_ >= kMaxBackPresses) return;
-        ++backPresses_;
+        if (m_backPresses >= kMaxBackPresses) return;
+        ++m_backPresses;
         lm::Journal::instance().record("auto", {{"event", "back key"}});
         lm::TestKit::pressBack();
         return;
     }
     lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
     if (!button) return;
-    lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", played_}});
+    lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}});
     lm::Journal::instance().record("auto", {{"event", "quit"}});
-    stage_ = Stage::Done;
+    m_stage = Stage::Done;
     // The quit button ends the app: the Java side is asked to close it.
     lm::TestKit::tapNode(button);
-    done_ = true;
+    m_done = true;
 }

@@ -19,15 +19,15 @@
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(int hands, bool shop = false) : hands_(hands), shop_(shop) {}
+    explicit AutoPlayer(int hands, bool shop = false) : m_hands(hands), m_shop(shop) {}
 
     // Once per frame, on the main thread.
     void update(double elapsed);
     // The wanted hands are played and the table was left.
-    bool done() const { return done_; }
-    int handsPlayed() const { return played_; }
+    bool done() const { return m_done; }
+    int handsPlayed() const { return m_played; }
     // Run for each payment the Java side was asked for (the local peer's push of its result).
-    void setPaymentHandler(std::function<void()> onPaid) { visit_.setPaymentHandler(std::move(onPaid)); }
+    void setPaymentHandler(std::function<void()> onPaid) { m_visit.setPaymentHandler(std::move(onPaid)); }
 
     // The choice for a turn: 0 fold, 1 the middle button (check, call or all-in), 2 the right one.
     static int choose(int handNumber, int street, int toCall, int stack);
@@ -49,25 +49,25 @@ private:
     void notePush();
     void playTurn(double elapsed);
 
-    int hands_;
-    bool shop_ = false;
-    Errand errand_ = Errand::None;
-    double errandAt_ = 0;
-    bool charged_ = false;
-    bool pushed_ = false;
-    int gemsBefore_ = 0;
-    ShopVisit visit_;
-    int played_ = 0;
-    int lastEnded_ = 0;
-    int dealtIn_ = 0;  // the last hand it held cards in
-    Stage stage_ = Stage::Lobby;
-    double lobbySince_ = -1;
-    double lastTap_ = -10;
-    double leftAt_ = 0;
-    double confirmAt_ = -1;
+    int m_hands;
+    bool m_shop = false;
+    Errand m_errand = Errand::None;
+    double m_errandAt = 0;
+    bool m_charged = false;
+    bool m_pushed = false;
+    int m_gemsBefore = 0;
+    ShopVisit m_visit;
+    int m_played = 0;
+    int m_lastEnded = 0;
+    int m_dealtIn = 0;  // the last hand it held cards in
+    Stage m_stage = Stage::Lobby;
+    double m_lobbySince = -1;
+    double m_lastTap = -10;
+    double m_leftAt = 0;
+    double m_confirmAt = -1;
     // Back-key presses in the lobby on the way to the quit dialog, bounded.
     static constexpr int kMaxBackPresses = 8;
-    int backPresses_ = 0;
-    double endedAt_ = 0;
-    bool done_ = false;
+    int m_backPresses = 0;
+    double m_endedAt = 0;
+    bool m_done = false;
 };

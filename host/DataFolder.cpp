@@ -16,7 +16,7 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return
 
 DataFolder::~DataFolder() {
     // Only a folder this host made is removed, and nothing outside it (no symlinks followed).
-    if (temporary_ && !path_.empty()) ::nftw(path_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (m_temporary && !m_path.empty()) ::nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 bool DataFolder::open(const std::string& given, std::string& error) {
@@ -25,7 +25,7 @@ bool DataFolder::open(const std::string& given, std::string& error) {
             error = "cannot create the data folder " + given;
             return false;
         }
-        path_ = given.back() == '/' ? given : given + "/";
+        m_path = given.back() == '/' ? given : given + "/";
         return true;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -36,7 +36,7 @@ bool DataFolder::open(const std::string& given, std::string& error) {
         error = "cannot make a temporary data folder: " + std::string(std::strerror(errno));
         return false;
     }
-    path_ = std::string(buf.data()) + "/";
-    temporary_ = true;
+    m_path = std::string(buf.data()) + "/";
+    m_temporary = true;
     return true;
 }

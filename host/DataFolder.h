@@ -15,10 +15,10 @@ public:
     // `given` empty: makes a temporary folder. Otherwise creates `given` when missing.
     bool open(const std::string& given, std::string& error);
     // Ends with '/'.
-    const std::string& path() const { return path_; }
-    bool isTemporary() const { return temporary_; }
+    const std::string& path() const { return m_path; }
+    bool isTemporary() const { return m_temporary; }
 
 private:
-    std::string path_;
-    bool temporary_ = false;
+    std::string m_path;
+    bool m_temporary = false;
 };

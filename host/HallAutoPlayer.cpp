@@ -109,7 +109,7 @@ std::string textOf(const lm::Node* n) {
 }  // namespace
 
 void HallAutoPlayer::update(double elapsed) {
-    switch (stage_) {
+    switch (m_stage) {
         case Stage::Lobby:
             atLobby(elapsed);
             break;
@@ -120,10 +120,10 @@ void HallAutoPlayer::update(double elapsed) {
             asking(elapsed);
             break;
         case Stage::Leaving:
-            if (elapsed - leftAt_ > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
-                stage_ = Stage::Done;
-                done_ = true;
-                lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", settled_}});
+            if (elapsed - m_leftAt > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
+                m_stage = Stage::Done;
+                m_done = true;
+                lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}});
             }
             break;
         case Stage::Done:
@@ -133,14 +133,14 @@ void HallAutoPlayer::update(double elapsed) {
 
 void HallAutoPlayer::atLobby(double elapsed) {
     if (!findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
-        lobbySince_ = -1;
+        m_lobbySince = -1;
         return;
     }
-    if (lobbySince_ < 0) lobbySince_ = elapsed;
-    if (elapsed - lobbySince_ < 1.0) return;  // let the lobby settle first
+    if (m_lobbySince < 0) m_lobbySince = elapsed;
+    if (elapsed - m_lobbySince < 1.0) return;  // let the lobby settle first
     lm::Journal::instance().record("auto", {{"event", "enter hall"}});
     EventController::getInstance()->enterWrc();
-    stage_ = Stage::Hall;
+    m_stage = Stage::Hall;
 }
 
 void HallAutoPlayer::atHall(double elapsed) {
@@ -148,66 +148,66 @@ void HallAutoPlayer::atHall(double elapsed) {
     WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer || !logic->getLoginFinished()) return;
     const int round = logic->getRoundNumber();
-    if (round != seenRound_) {
-        seenRound_ = round;
-        goldBefore_ = logic->getMyGameInfo().gold;
+    if (round != m_seenRound) {
+        m_seenRound = round;
+        m_goldBefore = logic->getMyGameInfo().gold;
     }
-    if (round != betRound_ && logic->isCanXZ()) {
-        betRound_ = round;
-        if (shop_ && errand_ == Errand::None && round >= 2)
+    if (round != m_betRound && logic->isCanXZ()) {
+        m_betRound = round;
+        if (m_shop && m_errand == Errand::None && round >= 2)
             openShop(layer, round, elapsed);
-        else if (errand_ != Errand::Shop)
+        else if (m_errand != Errand::Shop)
             bet(round);
     }
     const bool errandOver = errand(layer, elapsed);
     endOfRound(elapsed);
     WrcGameProgress* progress = layer->getWrcGameProgress();
     const int step = progress ? progress->getCurrentProcess() : 0;
-    if (step != 0 && (step != lastStep_ || round != lastStepRound_)) logDesk(layer, round, step);
-    lastStep_ = step;
-    lastStepRound_ = round;
-    settled_ = logic->getRoundsSettled();
-    if (settled_ < rounds_ || !errandOver) return;
+    if (step != 0 && (step != m_lastStep || round != m_lastStepRound)) logDesk(layer, round, step);
+    m_lastStep = step;
+    m_lastStepRound = round;
+    m_settled = logic->getRoundsSettled();
+    if (m_settled < m_rounds || !errandOver) return;
     // The last round is watched to its banner, unless the next round cuts it short.
-    if (lastRound_ == 0) lastRound_ = round;
-    if (bannerAt_ < 0 && step == kStepBanner) bannerAt_ = elapsed;
-    const bool watched = bannerAt_ >= 0 && elapsed - bannerAt_ > 1.0 && checkedRound_ >= settled_;
-    if (!watched && round == lastRound_) return;
-    lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", settled_}});
-    stage_ = Stage::Asking;
-    askedAt_ = -1;
-    leftAt_ = elapsed;
+    if (m_lastRound == 0) m_lastRound = round;
+    if (m_bannerAt < 0 && step == kStepBanner) m_bannerAt = elapsed;
+    const bool watched = m_bannerAt >= 0 && elapsed - m_bannerAt > 1.0 && m_checkedRound >= m_settled;
+    if (!watched && round == m_lastRound) return;
+    lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", m_settled}});
+    m_stage = Stage::Asking;
+    m_askedAt = -1;
+    m_leftAt = elapsed;
 }
 
 void HallAutoPlayer::asking(double elapsed) {
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
     WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer) {
-        stage_ = Stage::Leaving;
+        m_stage = Stage::Leaving;
         return;
     }
     if (layer->isExiting()) {
-        stage_ = Stage::Leaving;
-        leftAt_ = elapsed;
+        m_stage = Stage::Leaving;
+        m_leftAt = elapsed;
         return;
     }
-    if (elapsed - leftAt_ > 10.0) {
-        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", settled_}, {"lobby", "not reached"}});
-        stage_ = Stage::Done;
-        done_ = true;
+    if (elapsed - m_leftAt > 10.0) {
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}, {"lobby", "not reached"}});
+        m_stage = Stage::Done;
+        m_done = true;
         return;
     }
-    if (askedAt_ >= 0 && elapsed - askedAt_ < 0.5) return;
+    if (m_askedAt >= 0 && elapsed - m_askedAt < 0.5) return;
     GameDialog* dialog = layer->getDialog();
     if (!dialog) {
         // The back key: it closes what is open first, then asks.
-        askedAt_ = elapsed;
+        m_askedAt = elapsed;
         lm::Journal::instance().record("auto", {{"event", "back key"}});
         lm::TestKit::pressBack();
         return;
     }
     if (lm::MenuItem* confirm = dialog->getButton(GameDialog::kTagConfirm)) {
-        askedAt_ = elapsed;
+        m_askedAt = elapsed;
         lm::Journal::instance().record("auto", {{"event", "confirm leave"}, {"text", dialog->getText()}});
         lm::TestKit::tapNode(confirm);
     }
@@ -319,27 +319,27 @@ void HallAutoPlayer::endOfRound(double elapsed) {
     WrcGameProgress* progress = layer->getWrcGameProgress();
     WrcDeskInfo* desk = layer->getWrcDeskInfo();
     // The round is over for the desk once its steps have run, the won gold is collected and counted up.
-    if (logic->getRoundsSettled() <= checkedRound_ || !progress || !progress->isIdle() ||
+    if (logic->getRoundsSettled() <= m_checkedRound || !progress || !progress->isIdle() ||
         logic->getMyWinGoldTmp() != 0) {
-        idleSince_ = -1;
+        m_idleSince = -1;
         return;
     }
-    if (idleSince_ < 0) idleSince_ = elapsed;
-    if (elapsed - idleSince_ < 1.0) return;
-    checkedRound_ = logic->getRoundsSettled();
+    if (m_idleSince < 0) m_idleSince = elapsed;
+    if (elapsed - m_idleSince < 1.0) return;
+    m_checkedRound = logic->getRoundsSettled();
     const int64_t after = logic->getMyGameInfo().gold;
     const int64_t shown = desk ? desk->getShownGold() : after;
     std::vector<lm::Journal::Field> fields{{"event", "round"},
                                            {"round", logic->getRoundNumber()},
-                                           {"before", goldBefore_},
+                                           {"before", m_goldBefore},
                                            {"after", after},
                                            {"desk", shown}};
     int64_t account = 0;
-    const bool peer = account_ && account_(logic->getMyGameInfo().userId, account);
+    const bool peer = m_account && m_account(logic->getMyGameInfo().userId, account);
     if (peer) fields.push_back({"peer", account});
     lm::Journal::instance().record("auto", fields);
     if (peer && account != shown) {
-        ++problems_;
+        ++m_problems;
         lm::Journal::instance().record("auto", {{"event", "problem"},
                                                 {"round", logic->getRoundNumber()},
                                                 {"text", "the desk's gold is not the peer's account"},
@@ -357,57 +357,57 @@ void HallAutoPlayer::openShop(WrcGameLayer* layer, int round, double elapsed) {
     const std::vector<lm::MenuItem*> items = areas->getAreaItems(0);
     if (items.empty()) return;
     lm::Journal::instance().record("auto", {{"event", "shop"}, {"round", round}});
-    visit_.opening(elapsed);
-    errand_ = Errand::Shop;
+    m_visit.opening(elapsed);
+    m_errand = Errand::Shop;
     // Bounded: an area's limit stops the chips before the gold runs out.
     for (int k = 0; k < 16 && !layer->getChildByTag(WrcGameLayer::kTagQuickShop); ++k)
         if (!tap(items[0])) break;
 }
 
 bool HallAutoPlayer::errand(WrcGameLayer* layer, double elapsed) {
-    if (!shop_) return true;
+    if (!m_shop) return true;
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
     auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(WrcGameLayer::kTagQuickShop));
     lm::Journal& journal = lm::Journal::instance();
-    switch (errand_) {
+    switch (m_errand) {
         case Errand::None:
             return false;
         case Errand::Shop:
-            switch (visit_.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
+            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
                 case ShopVisit::Outcome::Waiting:
                     break;
                 case ShopVisit::Outcome::Reopen:
-                    errand_ = Errand::None;  // the next betting opens it again
+                    m_errand = Errand::None;  // the next betting opens it again
                     break;
                 case ShopVisit::Outcome::Closed:
-                    errand_ = Errand::Bust;
+                    m_errand = Errand::Bust;
                     break;
             }
             return false;
         case Errand::Bust: {
             // A bet the gold no longer covers opens the quick shop: closed, the player waits.
-            if (shop && elapsed - errandAt_ > 1.0 && ShopVisit::close(shop)) errandAt_ = elapsed;
+            if (shop && elapsed - m_errandAt > 1.0 && ShopVisit::close(shop)) m_errandAt = elapsed;
             auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(layer->getBankruptTag()));
             if (!relief) return false;
             ShopVisit::noteRelief(relief);
-            errand_ = Errand::Relief;
-            errandAt_ = elapsed;
+            m_errand = Errand::Relief;
+            m_errandAt = elapsed;
             return false;
         }
         case Errand::Relief:
             // The countdown runs out by itself and takes the relief.
             if (layer->getChildByTag(layer->getBankruptTag())) return false;
             journal.record("auto", {{"event", "relief taken"}});
-            reliefGold_ = logic->getMyGameInfo().gold;
-            errand_ = Errand::Present;
-            errandAt_ = elapsed;
+            m_reliefGold = logic->getMyGameInfo().gold;
+            m_errand = Errand::Present;
+            m_errandAt = elapsed;
             return false;
         case Errand::Present:
             // The present's gold (352, then 320).
-            if (logic->getMyGameInfo().gold == reliefGold_ && elapsed - errandAt_ < 5) return false;
+            if (logic->getMyGameInfo().gold == m_reliefGold && elapsed - m_errandAt < 5) return false;
             journal.record("auto",
                            {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
-            errand_ = Errand::Over;
+            m_errand = Errand::Over;
             return true;
         case Errand::Over:
             return true;

@@ -25,15 +25,15 @@ public:
     // The peer's account of a user (false when it has none), null without a local peer.
     using Account = std::function<bool(int32_t userId, int64_t& gold)>;
     explicit HallAutoPlayer(int rounds, Account account = nullptr, bool shop = false)
-        : rounds_(rounds), account_(std::move(account)), shop_(shop) {}
+        : m_rounds(rounds), m_account(std::move(account)), m_shop(shop) {}
 
     // Once per frame, on the main thread.
     void update(double elapsed);
-    bool done() const { return done_; }
-    int roundsFollowed() const { return settled_; }
-    int problems() const { return problems_; }
+    bool done() const { return m_done; }
+    int roundsFollowed() const { return m_settled; }
+    int problems() const { return m_problems; }
     // Run for each payment the Java side was asked for (the local peer's push of its result).
-    void setPaymentHandler(std::function<void()> onPaid) { visit_.setPaymentHandler(std::move(onPaid)); }
+    void setPaymentHandler(std::function<void()> onPaid) { m_visit.setPaymentHandler(std::move(onPaid)); }
 
 private:
     enum class Stage { Lobby, Hall, Asking, Leaving, Done };
@@ -54,27 +54,27 @@ private:
     // Taps the largest chip on the player's area until the gold does not cover it: the quick shop.
     void openShop(WrcGameLayer* layer, int round, double elapsed);
 
-    int rounds_;
-    Account account_;
-    bool shop_ = false;
-    Errand errand_ = Errand::None;
-    double errandAt_ = 0;
-    int64_t reliefGold_ = 0;  // the gold when the relief closed
-    ShopVisit visit_;
-    int settled_ = 0;
-    int seenRound_ = 0;
-    int checkedRound_ = 0;
-    int64_t goldBefore_ = 0;
-    double idleSince_ = -1;
-    int problems_ = 0;
-    int betRound_ = 0;
-    int lastStep_ = 0;
-    int lastStepRound_ = 0;
-    int lastRound_ = 0;  // the round whose result was the last one wanted
-    Stage stage_ = Stage::Lobby;
-    double lobbySince_ = -1;
-    double leftAt_ = 0;
-    double askedAt_ = -1;
-    double bannerAt_ = -1;
-    bool done_ = false;
+    int m_rounds;
+    Account m_account;
+    bool m_shop = false;
+    Errand m_errand = Errand::None;
+    double m_errandAt = 0;
+    int64_t m_reliefGold = 0;  // the gold when the relief closed
+    ShopVisit m_visit;
+    int m_settled = 0;
+    int m_seenRound = 0;
+    int m_checkedRound = 0;
+    int64_t m_goldBefore = 0;
+    double m_idleSince = -1;
+    int m_problems = 0;
+    int m_betRound = 0;
+    int m_lastStep = 0;
+    int m_lastStepRound = 0;
+    int m_lastRound = 0;  // the round whose result was the last one wanted
+    Stage m_stage = Stage::Lobby;
+    double m_lobbySince = -1;
+    double m_leftAt = 0;
+    double m_askedAt = -1;
+    double m_bannerAt = -1;
+    bool m_done = false;
 };

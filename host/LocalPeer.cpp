@@ -74,7 +74,7 @@ void scriptLobby(peer::LobbyPeer& lobby, bool shopRun) {
 }
 }  // namespace
 
-LocalPeer::LocalPeer() : impl_(std::make_unique<Impl>()) {}
+LocalPeer::LocalPeer() : m_impl(std::make_unique<Impl>()) {}
 
 LocalPeer::~LocalPeer() { stop(); }
 
@@ -108,44 +108,44 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     d.setWeb(kLoopback, web->port());
     d.setKey(key);
     d.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
-    impl_->game = std::move(game);
-    impl_->table = std::move(table);
-    impl_->hall = std::move(hall);
-    impl_->lobby = std::move(lobby);
-    impl_->web = std::move(web);
+    m_impl->game = std::move(game);
+    m_impl->table = std::move(table);
+    m_impl->hall = std::move(hall);
+    m_impl->lobby = std::move(lobby);
+    m_impl->web = std::move(web);
     out = d;
     return true;
 }
 
 void LocalPeer::pushPayment(int gems, long long gold) {
-    if (!impl_->lobby) return;
-    impl_->lobby->Push(R"({"type":"FeePush","succ":0,"status":0,"gem":)" + std::to_string(gems) + R"(,"gold":")" +
-                       std::to_string(gold) + R"(","amount":0.99})");
+    if (!m_impl->lobby) return;
+    m_impl->lobby->Push(R"({"type":"FeePush","succ":0,"status":0,"gem":)" + std::to_string(gems) + R"(,"gold":")" +
+                        std::to_string(gold) + R"(","amount":0.99})");
 }
 
 void LocalPeer::stop() {
-    if (impl_->table) impl_->table->Stop();  // ends its pauses, so the serving threads can join
-    if (impl_->hall) impl_->hall->Stop();
-    if (impl_->game) {
-        impl_->game->Stop();
-        impl_->game.reset();
+    if (m_impl->table) m_impl->table->Stop();  // ends its pauses, so the serving threads can join
+    if (m_impl->hall) m_impl->hall->Stop();
+    if (m_impl->game) {
+        m_impl->game->Stop();
+        m_impl->game.reset();
     }
-    impl_->table.reset();
-    impl_->hall.reset();
-    if (impl_->lobby) {
-        impl_->lobby->Stop();
-        impl_->lobby.reset();
+    m_impl->table.reset();
+    m_impl->hall.reset();
+    if (m_impl->lobby) {
+        m_impl->lobby->Stop();
+        m_impl->lobby.reset();
     }
-    if (impl_->web) {
-        impl_->web->Stop();
-        impl_->web.reset();
+    if (m_impl->web) {
+        m_impl->web->Stop();
+        m_impl->web.reset();
     }
 }
 
-bool LocalPeer::isRunning() const { return impl_->game != nullptr; }
+bool LocalPeer::isRunning() const { return m_impl->game != nullptr; }
 
 bool LocalPeer::hallGold(int32_t userId, int64_t& gold) const {
-    return impl_->hall && impl_->hall->FindGold(userId, gold);
+    return m_impl->hall && m_impl->hall->FindGold(userId, gold);
 }
 
 int LocalPeer::hallReliefRound() { return static_cast<int>(peer::HallPeer::kLocalReliefRound); }

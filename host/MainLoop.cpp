@@ -24,7 +24,7 @@ MainLoop::End MainLoop::run(const std::function<bool()>& exitRequested, const st
     lm::Stage& stage = lm::Stage::instance();
     Clock::time_point due = Clock::now();
     // Half a microsecond of slack so that N frames of 1/60 s make N/60 s.
-    while (elapsed_ + 5e-7 < seconds_) {
+    while (m_elapsed + 5e-7 < m_seconds) {
         if (interrupted) return End::Interrupted;
         if (stage.hasEnded()) return End::StageEnded;
         if (exitRequested && exitRequested()) return End::ExitRequested;
@@ -33,7 +33,7 @@ MainLoop::End MainLoop::run(const std::function<bool()>& exitRequested, const st
         {
             // Fast mode paces frames at kFastFactor times real time rather than flat out, so
             // that loopback replies (which take real time) still beat the clock's time-outs.
-            const double real = fast_ ? dt / kFastFactor : dt;
+            const double real = m_fast ? dt / kFastFactor : dt;
             due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(real));
             const Clock::time_point now = Clock::now();
             if (due > now)
@@ -42,8 +42,8 @@ MainLoop::End MainLoop::run(const std::function<bool()>& exitRequested, const st
                 due = now;  // far behind (a stall): do not race to catch up
         }
         stage.advance(static_cast<float>(dt));
-        elapsed_ += dt;
-        ++frames_;
+        m_elapsed += dt;
+        ++m_frames;
     }
     if (stage.hasEnded()) return End::StageEnded;
     return End::ClockDone;

@@ -12,19 +12,19 @@ public:
     enum class End { ClockDone, StageEnded, ExitRequested, Interrupted };
     static constexpr double kFastFactor = 10.0;
 
-    MainLoop(double seconds, bool fast) : seconds_(seconds), fast_(fast) {}
+    MainLoop(double seconds, bool fast) : m_seconds(seconds), m_fast(fast) {}
 
     // Runs until the clock length has passed, the stage has ended, `exitRequested` says so, or
     // `interrupted` is set (from a signal handler).
     End run(const std::function<bool()>& exitRequested, const std::atomic<bool>& interrupted);
 
-    double elapsed() const { return elapsed_; }
-    unsigned long frames() const { return frames_; }
+    double elapsed() const { return m_elapsed; }
+    unsigned long frames() const { return m_frames; }
     static const char* name(End end);
 
 private:
-    double seconds_;
-    bool fast_;
-    double elapsed_ = 0;
-    unsigned long frames_ = 0;
+    double m_seconds;
+    bool m_fast;
+    double m_elapsed = 0;
+    unsigned long m_frames = 0;
 };

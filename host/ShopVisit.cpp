@@ -36,26 +36,26 @@ bool tapped(lm::Node* node, const char* what) {
 }  // namespace
 
 void ShopVisit::opening(double elapsed) {
-    at_ = elapsed;
-    if (!started_) paymentsSeen_ = platform::JavaSide::instance().log().calls().size();
-    started_ = true;
+    m_at = elapsed;
+    if (!m_started) m_paymentsSeen = platform::JavaSide::instance().log().calls().size();
+    m_started = true;
 }
 
 ShopVisit::Outcome ShopVisit::update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog,
                                      long long deskGems) {
-    if (!shop) return elapsed - at_ > 3 ? Outcome::Closed : Outcome::Waiting;  // it did not open: play on
-    if (elapsed - at_ < 1.0) return Outcome::Waiting;                          // each step shown a moment
+    if (!shop) return elapsed - m_at > 3 ? Outcome::Closed : Outcome::Waiting;  // it did not open: play on
+    if (elapsed - m_at < 1.0) return Outcome::Waiting;                          // each step shown a moment
     bool reopen = false;
-    const int before = step_;
+    const int before = m_step;
     if (step(shop, owner, dialog, deskGems, reopen)) {
-        at_ = elapsed;
+        m_at = elapsed;
         if (reopen) return Outcome::Reopen;
-        return step_ > before && before >= kLastStep ? Outcome::Closed : Outcome::Waiting;
+        return m_step > before && before >= kLastStep ? Outcome::Closed : Outcome::Waiting;
     }
-    if (elapsed - at_ < 4.0) return Outcome::Waiting;  // what the step waits for may still come
-    lm::Journal::instance().record("auto", {{"event", "shop step skipped"}, {"step", step_}});
-    ++step_;
-    at_ = elapsed;
+    if (elapsed - m_at < 4.0) return Outcome::Waiting;  // what the step waits for may still come
+    lm::Journal::instance().record("auto", {{"event", "shop step skipped"}, {"step", m_step}});
+    ++m_step;
+    m_at = elapsed;
     return Outcome::Waiting;
 }
 
@@ -65,12 +65,12 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
     // What the shop's header and the desk show, whenever a purchase or a payment's push changed it.
     lm::Node* gemLabel = panel ? panel->getChildByTag(ShopLayer::kTagGemLabel) : nullptr;
     const std::string shopGems = gemLabel ? lm::TestKit::textOf(gemLabel) : std::string();
-    if (shopGems != shownGems_) {
-        shownGems_ = shopGems;
+    if (shopGems != m_shownGems) {
+        m_shownGems = shopGems;
         lm::Journal::instance().record("auto", {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", deskGems}});
     }
     bool done = false;
-    switch (step_) {
+    switch (m_step) {
         case 0:  // the gold page
             done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGold) : nullptr, "shop gold page");
             break;
@@ -104,9 +104,9 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
             }
             lm::MenuItem* sale =
                 itemOf(panel ? panel->getChildByTag(ShopLayer::kTagSaleMenu) : nullptr, ShopLayer::kTagSaleMenu);
-            if (!sale && !reopened_) {
+            if (!sale && !m_reopened) {
                 // The sale button comes with a gem list known when the shop opens: open it again.
-                reopened_ = true;
+                m_reopened = true;
                 reopen = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop to reopen");
                 notePayments();
                 return reopen;
@@ -132,17 +132,17 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
             done = tapped(itemOf(shop, ShopLayer::kTagClose), "close shop");
             break;
     }
-    if (done) ++step_;
+    if (done) ++m_step;
     notePayments();
     return done;
 }
 
 void ShopVisit::notePayments() {
-    if (!started_) return;
+    if (!m_started) return;
     // What the Java side was asked to charge: the channel and, for the store, the product.
     const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().calls();
-    for (; paymentsSeen_ < calls.size(); ++paymentsSeen_) {
-        const platform::JavaCall& c = calls[paymentsSeen_];
+    for (; m_paymentsSeen < calls.size(); ++m_paymentsSeen) {
+        const platform::JavaCall& c = calls[m_paymentsSeen];
         const char* channel = c.name == "googlePlayPurchase" ? "google"
                               : c.name == "fortumoPayment"   ? "fortumo"
                               : c.name == "xsollaPayment"    ? "xsolla"
@@ -157,7 +157,7 @@ void ShopVisit::notePayments() {
         } else {
             lm::Journal::instance().record("auto", {{"event", "paid"}, {"channel", channel}});
         }
-        if (onPaid_) onPaid_();
+        if (m_onPaid) m_onPaid();
     }
 }
 

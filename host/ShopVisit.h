@@ -28,7 +28,7 @@ public:
     // Once per frame while visiting; the shop null until it opens. The dialog is the owner's.
     Outcome update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems);
     // Run for each payment the Java side was asked for.
-    void setPaymentHandler(std::function<void()> onPaid) { onPaid_ = std::move(onPaid); }
+    void setPaymentHandler(std::function<void()> onPaid) { m_onPaid = std::move(onPaid); }
     // Logs the payments the Java side was asked for since the last look.
     void notePayments();
     // Taps the shop's close button; false when it does not show.
@@ -41,11 +41,11 @@ private:
     static constexpr int kLastStep = 11;
     bool step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems, bool& reopen);
 
-    double at_ = 0;
-    int step_ = 0;
-    bool reopened_ = false;
-    bool started_ = false;
-    size_t paymentsSeen_ = 0;
-    std::string shownGems_;
-    std::function<void()> onPaid_;
+    double m_at = 0;
+    int m_step = 0;
+    bool m_reopened = false;
+    bool m_started = false;
+    size_t m_paymentsSeen = 0;
+    std::string m_shownGems;
+    std::function<void()> m_onPaid;
 };

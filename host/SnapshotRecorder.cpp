@@ -126,7 +126,7 @@ std::string SnapshotRecorder::fileName(double seconds, const std::string& event)
 }
 
 SnapshotRecorder::~SnapshotRecorder() {
-    if (listener_) lm::Journal::instance().removeListener(listener_);
+    if (m_listener) lm::Journal::instance().removeListener(m_listener);
 }
 
 bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
@@ -135,11 +135,11 @@ bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
         error = "cannot create the snapshots folder " + dir;
         return false;
     }
-    state_ = std::make_shared<State>();
-    state_->self = state_;
-    state_->dir = dir.back() == '/' ? dir : dir + "/";
-    std::weak_ptr<State> weak = state_;
-    listener_ = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
+    m_state = std::make_shared<State>();
+    m_state->self = m_state;
+    m_state->dir = dir.back() == '/' ? dir : dir + "/";
+    std::weak_ptr<State> weak = m_state;
+    m_listener = lm::Journal::instance().addListener([weak](const lm::Journal::Entry& e) {
         if (!wantsPicture(e)) return;
         std::shared_ptr<State> state = weak.lock();
         if (!state) return;
@@ -155,12 +155,12 @@ bool SnapshotRecorder::start(const std::string& dir, std::string& error) {
 }
 
 void SnapshotRecorder::finish() {
-    if (!state_) return;
-    lm::Journal::instance().removeListener(listener_);
-    listener_ = 0;
-    state_->flush();
-    lm::Stage::instance().getScheduler()->unscheduleAllForTarget(state_.get());
-    state_->shootAllWaiting();
-    state_->shoot(lm::Stage::instance().getClock().now(), "end");
-    state_.reset();
+    if (!m_state) return;
+    lm::Journal::instance().removeListener(m_listener);
+    m_listener = 0;
+    m_state->flush();
+    lm::Stage::instance().getScheduler()->unscheduleAllForTarget(m_state.get());
+    m_state->shootAllWaiting();
+    m_state->shoot(lm::Stage::instance().getClock().now(), "end");
+    m_state.reset();
 }

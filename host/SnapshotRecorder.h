@@ -20,7 +20,7 @@ public:
 
     // Creates `dir` when missing and starts listening to the event log.
     bool start(const std::string& dir, std::string& error);
-    bool isRecording() const { return listener_ != 0; }
+    bool isRecording() const { return m_listener != 0; }
     // Stops listening, takes the pictures still waiting, then the final one ("end").
     void finish();
 
@@ -29,6 +29,6 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> state_;
-    int listener_ = 0;
+    std::shared_ptr<State> m_state;
+    int m_listener = 0;
 };

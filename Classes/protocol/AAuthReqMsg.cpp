@@ -12,17 +12,17 @@ void AAuthReqMsg::decode(const cJSON*) {}
 std::string AAuthReqMsg::encode() { return std::string(); }
 
 void AAuthReqMsg::setSession(std::string sid, uint32_t uid) {
-    sid_ = std::move(sid);
-    uid_ = uid;
+    m_sid = std::move(sid);
+    m_uid = uid;
 }
 
-const std::string& AAuthReqMsg::getSid() const { return sid_; }
+const std::string& AAuthReqMsg::getSid() const { return m_sid; }
 
-uint32_t AAuthReqMsg::getUid() const { return uid_; }
+uint32_t AAuthReqMsg::getUid() const { return m_uid; }
 
 cJSON* AAuthReqMsg::getJsonObject() const {
     cJSON* object = cJSON_CreateObject();
-    cJSON_AddStringToObject(object, "sid", sid_.c_str());
+    cJSON_AddStringToObject(object, "sid", m_sid.c_str());
     return object;
 }
 

@@ -31,6 +31,6 @@ protected:
     static std::string printAndFree(cJSON* object);
 
 private:
-    std::string sid_;
-    uint32_t uid_ = 0;
+    std::string m_sid;
+    uint32_t m_uid = 0;
 };

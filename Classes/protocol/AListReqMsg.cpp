@@ -5,14 +5,14 @@
 AListReqMsg::AListReqMsg() = default;
 AListReqMsg::~AListReqMsg() = default;
 
-int AListReqMsg::getPageSize() const { return pageSize_; }
-void AListReqMsg::setPageSize(int pageSize) { pageSize_ = pageSize; }
-int AListReqMsg::getPageNo() const { return pageNo_; }
-void AListReqMsg::setPageNo(int pageNo) { pageNo_ = pageNo; }
+int AListReqMsg::getPageSize() const { return m_pageSize; }
+void AListReqMsg::setPageSize(int pageSize) { m_pageSize = pageSize; }
+int AListReqMsg::getPageNo() const { return m_pageNo; }
+void AListReqMsg::setPageNo(int pageNo) { m_pageNo = pageNo; }
 
 cJSON* AListReqMsg::getJsonObject() const {
     cJSON* object = AAuthReqMsg::getJsonObject();
-    cJSON_AddNumberToObject(object, "pageSize", pageSize_);
-    cJSON_AddNumberToObject(object, "pageNo", pageNo_);
+    cJSON_AddNumberToObject(object, "pageSize", m_pageSize);
+    cJSON_AddNumberToObject(object, "pageNo", m_pageNo);
     return object;
 }

@@ -18,6 +18,6 @@ protected:
 
 private:
     // Nothing sets these today; both go out as 0.
-    int pageSize_ = 0;
-    int pageNo_ = 0;
+    int m_pageSize = 0;
+    int m_pageNo = 0;
 };

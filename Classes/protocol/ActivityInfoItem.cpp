@@ -7,34 +7,34 @@
 ActivityInfoItem::ActivityInfoItem() = default;
 
 ActivityInfoItem::ActivityInfoItem(const cJSON* element) {
-    title_ = DecodeJson::jsonGetString(element, "title");
-    info_ = DecodeJson::jsonGetString(element, "info");
-    icon_ = DecodeJson::jsonGetString(element, "icon");
-    startTime_ = DecodeJson::jsonGetString(element, "startTime");
-    endTime_ = DecodeJson::jsonGetString(element, "endTime");
+    m_title = DecodeJson::jsonGetString(element, "title");
+    m_info = DecodeJson::jsonGetString(element, "info");
+    m_icon = DecodeJson::jsonGetString(element, "icon");
+    m_startTime = DecodeJson::jsonGetString(element, "startTime");
+    m_endTime = DecodeJson::jsonGetString(element, "endTime");
     ID_ = DecodeJson::jsonGetInt(element, "id");
-    canReceive_ = DecodeJson::jsonGetInt(element, "canReceive");
+    m_canReceive = DecodeJson::jsonGetInt(element, "canReceive");
 }
 
 ActivityInfoItem::~ActivityInfoItem() = default;
 
-std::string ActivityInfoItem::getTitle() const { return title_; }
-void ActivityInfoItem::setTitle(std::string value) { title_ = std::move(value); }
+std::string ActivityInfoItem::getTitle() const { return m_title; }
+void ActivityInfoItem::setTitle(std::string value) { m_title = std::move(value); }
 
-std::string ActivityInfoItem::getInfo() const { return info_; }
-void ActivityInfoItem::setInfo(std::string value) { info_ = std::move(value); }
+std::string ActivityInfoItem::getInfo() const { return m_info; }
+void ActivityInfoItem::setInfo(std::string value) { m_info = std::move(value); }
 
-std::string ActivityInfoItem::getIcon() const { return icon_; }
-void ActivityInfoItem::setIcon(std::string value) { icon_ = std::move(value); }
+std::string ActivityInfoItem::getIcon() const { return m_icon; }
+void ActivityInfoItem::setIcon(std::string value) { m_icon = std::move(value); }
 
-std::string ActivityInfoItem::getStartTime() const { return startTime_; }
-void ActivityInfoItem::setStartTime(std::string value) { startTime_ = std::move(value); }
+std::string ActivityInfoItem::getStartTime() const { return m_startTime; }
+void ActivityInfoItem::setStartTime(std::string value) { m_startTime = std::move(value); }
 
-std::string ActivityInfoItem::getEndTime() const { return endTime_; }
-void ActivityInfoItem::setEndTime(std::string value) { endTime_ = std::move(value); }
+std::string ActivityInfoItem::getEndTime() const { return m_endTime; }
+void ActivityInfoItem::setEndTime(std::string value) { m_endTime = std::move(value); }
 
 int ActivityInfoItem::getID() const { return ID_; }
 void ActivityInfoItem::setID(int value) { ID_ = value; }
 
-int ActivityInfoItem::getCanReceive() const { return canReceive_; }
-void ActivityInfoItem::setCanReceive(int value) { canReceive_ = value; }
+int ActivityInfoItem::getCanReceive() const { return m_canReceive; }
+void ActivityInfoItem::setCanReceive(int value) { m_canReceive = value; }

@@ -29,11 +29,11 @@ public:
     virtual void setCanReceive(int value);
 
 private:
-    std::string title_;
-    std::string info_;
-    std::string icon_;
-    std::string startTime_;
-    std::string endTime_;
+    std::string m_title;
+    std::string m_info;
+    std::string m_icon;
+    std::string m_startTime;
+    std::string m_endTime;
     int ID_ = 0;
-    int canReceive_ = 0;
+    int m_canReceive = 0;
 };

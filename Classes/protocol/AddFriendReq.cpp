@@ -9,9 +9,9 @@ AddFriendReq::~AddFriendReq() = default;
 std::string AddFriendReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);
+    cJSON_AddNumberToObject(object, "friendUserId", m_friendUserId);
     return printAndFree(object);
 }
 
-int AddFriendReq::getFriendUserId() const { return friendUserId_; }
-void AddFriendReq::setFriendUserId(int value) { friendUserId_ = value; }
+int AddFriendReq::getFriendUserId() const { return m_friendUserId; }
+void AddFriendReq::setFriendUserId(int value) { m_friendUserId = value; }

@@ -13,8 +13,8 @@ void AwardClaimRsp::decode(const cJSON* root) {
     setAddGem(DecodeJson::jsonGetInt(root, "addGem"));
 }
 
-int AwardClaimRsp::getAddGold() const { return addGold_; }
-void AwardClaimRsp::setAddGold(int value) { addGold_ = value; }
+int AwardClaimRsp::getAddGold() const { return m_addGold; }
+void AwardClaimRsp::setAddGold(int value) { m_addGold = value; }
 
-int AwardClaimRsp::getAddGem() const { return addGem_; }
-void AwardClaimRsp::setAddGem(int value) { addGem_ = value; }
+int AwardClaimRsp::getAddGem() const { return m_addGem; }
+void AwardClaimRsp::setAddGem(int value) { m_addGem = value; }

@@ -17,6 +17,6 @@ public:
     virtual void setAddGem(int value);
 
 private:
-    int addGold_ = 0;
-    int addGem_ = 0;
+    int m_addGold = 0;
+    int m_addGem = 0;
 };

@@ -5,22 +5,22 @@
 AwardsItem::AwardsItem() = default;
 
 AwardsItem::AwardsItem(const cJSON* element) {
-    gold_ = DecodeJson::jsonGetInt(element, "gold");
-    dj_zhanbu_ = DecodeJson::jsonGetInt(element, "dj_zhanbu");
-    dj_huanpai_ = DecodeJson::jsonGetInt(element, "dj_huanpai");
-    dj_toushi_ = DecodeJson::jsonGetInt(element, "dj_toushi");
+    m_gold = DecodeJson::jsonGetInt(element, "gold");
+    m_dj_zhanbu = DecodeJson::jsonGetInt(element, "dj_zhanbu");
+    m_dj_huanpai = DecodeJson::jsonGetInt(element, "dj_huanpai");
+    m_dj_toushi = DecodeJson::jsonGetInt(element, "dj_toushi");
 }
 
 AwardsItem::~AwardsItem() = default;
 
-int AwardsItem::getGold() const { return gold_; }
-void AwardsItem::setGold(int value) { gold_ = value; }
+int AwardsItem::getGold() const { return m_gold; }
+void AwardsItem::setGold(int value) { m_gold = value; }
 
-int AwardsItem::getDj_zhanbu() const { return dj_zhanbu_; }
-void AwardsItem::setDj_zhanbu(int value) { dj_zhanbu_ = value; }
+int AwardsItem::getDj_zhanbu() const { return m_dj_zhanbu; }
+void AwardsItem::setDj_zhanbu(int value) { m_dj_zhanbu = value; }
 
-int AwardsItem::getDj_huanpai() const { return dj_huanpai_; }
-void AwardsItem::setDj_huanpai(int value) { dj_huanpai_ = value; }
+int AwardsItem::getDj_huanpai() const { return m_dj_huanpai; }
+void AwardsItem::setDj_huanpai(int value) { m_dj_huanpai = value; }
 
-int AwardsItem::getDj_toushi() const { return dj_toushi_; }
-void AwardsItem::setDj_toushi(int value) { dj_toushi_ = value; }
+int AwardsItem::getDj_toushi() const { return m_dj_toushi; }
+void AwardsItem::setDj_toushi(int value) { m_dj_toushi = value; }

@@ -22,8 +22,8 @@ public:
     virtual void setDj_toushi(int value);
 
 private:
-    int gold_ = 0;
-    int dj_zhanbu_ = 0;
-    int dj_huanpai_ = 0;
-    int dj_toushi_ = 0;
+    int m_gold = 0;
+    int m_dj_zhanbu = 0;
+    int m_dj_huanpai = 0;
+    int m_dj_toushi = 0;
 };

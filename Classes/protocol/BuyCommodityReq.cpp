@@ -9,9 +9,9 @@ BuyCommodityReq::~BuyCommodityReq() = default;
 std::string BuyCommodityReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "packId", packId_);
+    cJSON_AddNumberToObject(object, "packId", m_packId);
     return printAndFree(object);
 }
 
-int BuyCommodityReq::getPackId() const { return packId_; }
-void BuyCommodityReq::setPackId(int value) { packId_ = value; }
+int BuyCommodityReq::getPackId() const { return m_packId; }
+void BuyCommodityReq::setPackId(int value) { m_packId = value; }

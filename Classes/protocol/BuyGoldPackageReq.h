@@ -18,5 +18,5 @@ public:
     virtual void setPackId(int value);
 
 private:
-    int packId_ = 0;
+    int m_packId = 0;
 };

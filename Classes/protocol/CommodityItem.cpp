@@ -4,13 +4,13 @@
 
 #include "protocol/DecodeJson.h"
 
-CommodityItem::CommodityItem() : commodityObj_(std::make_unique<CommodityObj>()) {}
+CommodityItem::CommodityItem() : m_commodityObj(std::make_unique<CommodityObj>()) {}
 
 CommodityItem::CommodityItem(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "id");
-    costGem_ = DecodeJson::jsonGetInt(element, "costGem");
-    name_ = DecodeJson::jsonGetString(element, "name");
-    commodityObj_ = std::make_unique<CommodityObj>(DecodeJson::jsonGetObject(element, "obj"));
+    m_costGem = DecodeJson::jsonGetInt(element, "costGem");
+    m_name = DecodeJson::jsonGetString(element, "name");
+    m_commodityObj = std::make_unique<CommodityObj>(DecodeJson::jsonGetObject(element, "obj"));
 }
 
 CommodityItem::~CommodityItem() = default;
@@ -18,10 +18,10 @@ CommodityItem::~CommodityItem() = default;
 int CommodityItem::getID() const { return ID_; }
 void CommodityItem::setID(int value) { ID_ = value; }
 
-int CommodityItem::getCostGem() const { return costGem_; }
-void CommodityItem::setCostGem(int value) { costGem_ = value; }
+int CommodityItem::getCostGem() const { return m_costGem; }
+void CommodityItem::setCostGem(int value) { m_costGem = value; }
 
-std::string CommodityItem::getName() const { return name_; }
-void CommodityItem::setName(std::string value) { name_ = std::move(value); }
+std::string CommodityItem::getName() const { return m_name; }
+void CommodityItem::setName(std::string value) { m_name = std::move(value); }
 
-CommodityObj* CommodityItem::getCommodityObj() const { return commodityObj_.get(); }
+CommodityObj* CommodityItem::getCommodityObj() const { return m_commodityObj.get(); }

@@ -28,7 +28,7 @@ public:
 
 private:
     int ID_ = 0;
-    int costGem_ = 0;
-    std::string name_;
-    std::unique_ptr<CommodityObj> commodityObj_;
+    int m_costGem = 0;
+    std::string m_name;
+    std::unique_ptr<CommodityObj> m_commodityObj;
 };

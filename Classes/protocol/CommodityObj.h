@@ -18,6 +18,6 @@ public:
     virtual void setDJNum(int value);
 
 private:
-    int exGold_ = 0;
+    int m_exGold = 0;
     int DJNum_ = 0;
 };

@@ -7,14 +7,14 @@
 CupItem::CupItem() = default;
 
 CupItem::CupItem(const cJSON* element) {
-    cupId_ = DecodeJson::jsonGetInt(element, "cupId", -1);
-    name_ = DecodeJson::jsonGetString(element, "name");
+    m_cupId = DecodeJson::jsonGetInt(element, "cupId", -1);
+    m_name = DecodeJson::jsonGetString(element, "name");
 }
 
 CupItem::~CupItem() = default;
 
-int CupItem::getCupId() const { return cupId_; }
-void CupItem::setCupId(int value) { cupId_ = value; }
+int CupItem::getCupId() const { return m_cupId; }
+void CupItem::setCupId(int value) { m_cupId = value; }
 
-std::string CupItem::getName() const { return name_; }
-void CupItem::setName(std::string value) { name_ = std::move(value); }
+std::string CupItem::getName() const { return m_name; }
+void CupItem::setName(std::string value) { m_name = std::move(value); }

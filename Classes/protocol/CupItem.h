@@ -19,6 +19,6 @@ public:
     virtual void setName(std::string value);
 
 private:
-    int cupId_ = -1;
-    std::string name_;
+    int m_cupId = -1;
+    std::string m_name;
 };

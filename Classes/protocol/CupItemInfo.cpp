@@ -8,15 +8,15 @@ CupItemInfo::CupItemInfo() = default;
 
 CupItemInfo::CupItemInfo(const cJSON* element) {
     ID_ = DecodeJson::jsonGetInt(element, "ID");
-    name_ = DecodeJson::jsonGetString(element, "Name");
-    description_ = DecodeJson::jsonGetString(element, "Description");
-    gem_ = DecodeJson::jsonGetInt(element, "gem");
-    gold_ = DecodeJson::jsonGetInt(element, "gold");
-    count_ = DecodeJson::jsonGetInt(element, "count");
-    grade_ = DecodeJson::jsonGetInt(element, "grade");
-    nextCount_ = DecodeJson::jsonGetInt(element, "nextCount");
-    status_ = DecodeJson::jsonGetInt(element, "status");
-    skill_ = DecodeJson::jsonGetInt(element, "skill");
+    m_name = DecodeJson::jsonGetString(element, "Name");
+    m_description = DecodeJson::jsonGetString(element, "Description");
+    m_gem = DecodeJson::jsonGetInt(element, "gem");
+    m_gold = DecodeJson::jsonGetInt(element, "gold");
+    m_count = DecodeJson::jsonGetInt(element, "count");
+    m_grade = DecodeJson::jsonGetInt(element, "grade");
+    m_nextCount = DecodeJson::jsonGetInt(element, "nextCount");
+    m_status = DecodeJson::jsonGetInt(element, "status");
+    m_skill = DecodeJson::jsonGetInt(element, "skill");
 }
 
 CupItemInfo::~CupItemInfo() = default;
@@ -24,29 +24,29 @@ CupItemInfo::~CupItemInfo() = default;
 int CupItemInfo::getID() const { return ID_; }
 void CupItemInfo::setID(int value) { ID_ = value; }
 
-std::string CupItemInfo::getName() const { return name_; }
-void CupItemInfo::setName(std::string value) { name_ = std::move(value); }
+std::string CupItemInfo::getName() const { return m_name; }
+void CupItemInfo::setName(std::string value) { m_name = std::move(value); }
 
-std::string CupItemInfo::getDescription() const { return description_; }
-void CupItemInfo::setDescription(std::string value) { description_ = std::move(value); }
+std::string CupItemInfo::getDescription() const { return m_description; }
+void CupItemInfo::setDescription(std::string value) { m_description = std::move(value); }
 
-int CupItemInfo::getGem() const { return gem_; }
-void CupItemInfo::setGem(int value) { gem_ = value; }
+int CupItemInfo::getGem() const { return m_gem; }
+void CupItemInfo::setGem(int value) { m_gem = value; }
 
-int CupItemInfo::getGold() const { return gold_; }
-void CupItemInfo::setGold(int value) { gold_ = value; }
+int CupItemInfo::getGold() const { return m_gold; }
+void CupItemInfo::setGold(int value) { m_gold = value; }
 
-int CupItemInfo::getCount() const { return count_; }
-void CupItemInfo::setCount(int value) { count_ = value; }
+int CupItemInfo::getCount() const { return m_count; }
+void CupItemInfo::setCount(int value) { m_count = value; }
 
-int CupItemInfo::getGrade() const { return grade_; }
-void CupItemInfo::setGrade(int value) { grade_ = value; }
+int CupItemInfo::getGrade() const { return m_grade; }
+void CupItemInfo::setGrade(int value) { m_grade = value; }
 
-int CupItemInfo::getNextCount() const { return nextCount_; }
-void CupItemInfo::setNextCount(int value) { nextCount_ = value; }
+int CupItemInfo::getNextCount() const { return m_nextCount; }
+void CupItemInfo::setNextCount(int value) { m_nextCount = value; }
 
-int CupItemInfo::getStatus() const { return status_; }
-void CupItemInfo::setStatus(int value) { status_ = value; }
+int CupItemInfo::getStatus() const { return m_status; }
+void CupItemInfo::setStatus(int value) { m_status = value; }
 
-int CupItemInfo::getSkill() const { return skill_; }
-void CupItemInfo::setSkill(int value) { skill_ = value; }
+int CupItemInfo::getSkill() const { return m_skill; }
+void CupItemInfo::setSkill(int value) { m_skill = value; }

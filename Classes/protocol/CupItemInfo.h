@@ -35,13 +35,13 @@ public:
 
 private:
     int ID_ = 0;
-    std::string name_;
-    std::string description_;
-    int gem_ = 0;
-    int gold_ = 0;
-    int count_ = 0;
-    int grade_ = 0;
-    int nextCount_ = 0;
-    int status_ = 0;
-    int skill_ = 0;
+    std::string m_name;
+    std::string m_description;
+    int m_gem = 0;
+    int m_gold = 0;
+    int m_count = 0;
+    int m_grade = 0;
+    int m_nextCount = 0;
+    int m_status = 0;
+    int m_skill = 0;
 };

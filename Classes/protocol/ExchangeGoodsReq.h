@@ -26,9 +26,9 @@ public:
     virtual void setAddress(std::string value);
 
 private:
-    int goodsId_ = 0;
-    std::string consignee_;
-    std::string phone_;
-    std::string chargeNo_;
-    std::string address_;
+    int m_goodsId = 0;
+    std::string m_consignee;
+    std::string m_phone;
+    std::string m_chargeNo;
+    std::string m_address;
 };

@@ -12,5 +12,5 @@ void ExchangeGoodsRsp::decode(const cJSON* root) {
     setTikt(DecodeJson::jsonGetInt(root, "tikt"));
 }
 
-int ExchangeGoodsRsp::getTikt() const { return tikt_; }
-void ExchangeGoodsRsp::setTikt(int value) { tikt_ = value; }
+int ExchangeGoodsRsp::getTikt() const { return m_tikt; }
+void ExchangeGoodsRsp::setTikt(int value) { m_tikt = value; }

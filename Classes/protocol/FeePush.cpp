@@ -17,17 +17,17 @@ void FeePush::decode(const cJSON* root) {
     setAmount(DecodeJson::jsonGetDouble(root, "amount"));
 }
 
-int FeePush::getStatus() const { return status_; }
-void FeePush::setStatus(int value) { status_ = value; }
+int FeePush::getStatus() const { return m_status; }
+void FeePush::setStatus(int value) { m_status = value; }
 
-int FeePush::getGem() const { return gem_; }
-void FeePush::setGem(int value) { gem_ = value; }
+int FeePush::getGem() const { return m_gem; }
+void FeePush::setGem(int value) { m_gem = value; }
 
-std::string FeePush::getGoldString() const { return goldString_; }
-void FeePush::setGoldString(std::string value) { goldString_ = std::move(value); }
+std::string FeePush::getGoldString() const { return m_goldString; }
+void FeePush::setGoldString(std::string value) { m_goldString = std::move(value); }
 
-int64_t FeePush::getGold() const { return gold_; }
-void FeePush::setGold(int64_t value) { gold_ = value; }
+int64_t FeePush::getGold() const { return m_gold; }
+void FeePush::setGold(int64_t value) { m_gold = value; }
 
-double FeePush::getAmount() const { return amount_; }
-void FeePush::setAmount(double value) { amount_ = value; }
+double FeePush::getAmount() const { return m_amount; }
+void FeePush::setAmount(double value) { m_amount = value; }

@@ -33,9 +33,9 @@ public:
     virtual void setAmount(double value);
 
 private:
-    int status_ = kStatusMissing;
-    int gem_ = 0;
-    std::string goldString_;
-    int64_t gold_ = 0;
-    double amount_ = 0;
+    int m_status = kStatusMissing;
+    int m_gem = 0;
+    std::string m_goldString;
+    int64_t m_gold = 0;
+    double m_amount = 0;
 };

@@ -25,9 +25,9 @@ public:
     virtual void setFaceid(int value);
 
 private:
-    int userId_ = 0;
-    std::string nickname_;
-    int gender_ = 0;
-    int loginType_ = 0;
-    int faceid_ = 0;
+    int m_userId = 0;
+    std::string m_nickname;
+    int m_gender = 0;
+    int m_loginType = 0;
+    int m_faceid = 0;
 };

@@ -7,21 +7,21 @@
 FriendInfoItem::FriendInfoItem() = default;
 
 FriendInfoItem::FriendInfoItem(const cJSON* element) : FriendIdentityItem(element) {
-    vip_ = DecodeJson::jsonGetInt(element, "vip");
-    online_ = DecodeJson::jsonGetInt(element, "online");
-    goldString_ = DecodeJson::jsonGetGoldText(element, "gold");
-    gold_ = DecodeJson::parseGold(goldString_);
+    m_vip = DecodeJson::jsonGetInt(element, "vip");
+    m_online = DecodeJson::jsonGetInt(element, "online");
+    m_goldString = DecodeJson::jsonGetGoldText(element, "gold");
+    m_gold = DecodeJson::parseGold(m_goldString);
 }
 
 FriendInfoItem::~FriendInfoItem() = default;
 
-int FriendInfoItem::getVip() const { return vip_; }
-void FriendInfoItem::setVip(int value) { vip_ = value; }
+int FriendInfoItem::getVip() const { return m_vip; }
+void FriendInfoItem::setVip(int value) { m_vip = value; }
 
-int FriendInfoItem::getOnline() const { return online_; }
-void FriendInfoItem::setOnline(int value) { online_ = value; }
+int FriendInfoItem::getOnline() const { return m_online; }
+void FriendInfoItem::setOnline(int value) { m_online = value; }
 
-std::string FriendInfoItem::getGoldString() const { return goldString_; }
-void FriendInfoItem::setGoldString(std::string value) { goldString_ = std::move(value); }
-int64_t FriendInfoItem::getGold() const { return gold_; }
-void FriendInfoItem::setGold(int64_t value) { gold_ = value; }
+std::string FriendInfoItem::getGoldString() const { return m_goldString; }
+void FriendInfoItem::setGoldString(std::string value) { m_goldString = std::move(value); }
+int64_t FriendInfoItem::getGold() const { return m_gold; }
+void FriendInfoItem::setGold(int64_t value) { m_gold = value; }

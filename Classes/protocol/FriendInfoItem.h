@@ -24,8 +24,8 @@ public:
     virtual void setGold(int64_t value);
 
 private:
-    int vip_ = 0;
-    int online_ = 0;
-    std::string goldString_;
-    int64_t gold_ = 0;
+    int m_vip = 0;
+    int m_online = 0;
+    std::string m_goldString;
+    int64_t m_gold = 0;
 };

@@ -30,10 +30,10 @@ public:
 
 private:
     int ID_ = 0;
-    int gem_ = 0;
-    int gemNow_ = 0;
-    std::string price_;
-    std::string pkgid_;
-    std::string svcid_;
-    std::string inapps_;
+    int m_gem = 0;
+    int m_gemNow = 0;
+    std::string m_price;
+    std::string m_pkgid;
+    std::string m_svcid;
+    std::string m_inapps;
 };

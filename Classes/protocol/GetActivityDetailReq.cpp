@@ -9,9 +9,9 @@ GetActivityDetailReq::~GetActivityDetailReq() = default;
 std::string GetActivityDetailReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "activityId", activityId_);
+    cJSON_AddNumberToObject(object, "activityId", m_activityId);
     return printAndFree(object);
 }
 
-int GetActivityDetailReq::getActivityId() const { return activityId_; }
-void GetActivityDetailReq::setActivityId(int value) { activityId_ = value; }
+int GetActivityDetailReq::getActivityId() const { return m_activityId; }
+void GetActivityDetailReq::setActivityId(int value) { m_activityId = value; }

@@ -18,5 +18,5 @@ public:
     virtual void setActivityId(int value);
 
 private:
-    int activityId_ = 0;
+    int m_activityId = 0;
 };

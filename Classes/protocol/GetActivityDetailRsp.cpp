@@ -23,32 +23,32 @@ void GetActivityDetailRsp::decode(const cJSON* root) {
     setID(DecodeJson::jsonGetInt(root, "id"));
 }
 
-std::string GetActivityDetailRsp::getPic() const { return pic_; }
-void GetActivityDetailRsp::setPic(std::string value) { pic_ = std::move(value); }
+std::string GetActivityDetailRsp::getPic() const { return m_pic; }
+void GetActivityDetailRsp::setPic(std::string value) { m_pic = std::move(value); }
 
-std::string GetActivityDetailRsp::getTitle() const { return title_; }
-void GetActivityDetailRsp::setTitle(std::string value) { title_ = std::move(value); }
+std::string GetActivityDetailRsp::getTitle() const { return m_title; }
+void GetActivityDetailRsp::setTitle(std::string value) { m_title = std::move(value); }
 
-std::string GetActivityDetailRsp::getInfo() const { return info_; }
-void GetActivityDetailRsp::setInfo(std::string value) { info_ = std::move(value); }
+std::string GetActivityDetailRsp::getInfo() const { return m_info; }
+void GetActivityDetailRsp::setInfo(std::string value) { m_info = std::move(value); }
 
-std::string GetActivityDetailRsp::getExtInfo() const { return extInfo_; }
-void GetActivityDetailRsp::setExtInfo(std::string value) { extInfo_ = std::move(value); }
+std::string GetActivityDetailRsp::getExtInfo() const { return m_extInfo; }
+void GetActivityDetailRsp::setExtInfo(std::string value) { m_extInfo = std::move(value); }
 
-std::string GetActivityDetailRsp::getDetails() const { return details_; }
-void GetActivityDetailRsp::setDetails(std::string value) { details_ = std::move(value); }
+std::string GetActivityDetailRsp::getDetails() const { return m_details; }
+void GetActivityDetailRsp::setDetails(std::string value) { m_details = std::move(value); }
 
-int GetActivityDetailRsp::getCanReceive() const { return canReceive_; }
-void GetActivityDetailRsp::setCanReceive(int value) { canReceive_ = value; }
+int GetActivityDetailRsp::getCanReceive() const { return m_canReceive; }
+void GetActivityDetailRsp::setCanReceive(int value) { m_canReceive = value; }
 
-int GetActivityDetailRsp::getRewardType() const { return rewardType_; }
-void GetActivityDetailRsp::setRewardType(int value) { rewardType_ = value; }
+int GetActivityDetailRsp::getRewardType() const { return m_rewardType; }
+void GetActivityDetailRsp::setRewardType(int value) { m_rewardType = value; }
 
-int GetActivityDetailRsp::getActionId() const { return actionId_; }
-void GetActivityDetailRsp::setActionId(int value) { actionId_ = value; }
+int GetActivityDetailRsp::getActionId() const { return m_actionId; }
+void GetActivityDetailRsp::setActionId(int value) { m_actionId = value; }
 
-std::string GetActivityDetailRsp::getActivityTime() const { return activityTime_; }
-void GetActivityDetailRsp::setActivityTime(std::string value) { activityTime_ = std::move(value); }
+std::string GetActivityDetailRsp::getActivityTime() const { return m_activityTime; }
+void GetActivityDetailRsp::setActivityTime(std::string value) { m_activityTime = std::move(value); }
 
 int GetActivityDetailRsp::getID() const { return ID_; }
 void GetActivityDetailRsp::setID(int value) { ID_ = value; }

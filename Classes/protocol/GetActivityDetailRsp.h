@@ -38,14 +38,14 @@ public:
     virtual void setID(int value);
 
 private:
-    std::string pic_;
-    std::string title_;
-    std::string info_;
-    std::string extInfo_;
-    std::string details_;
-    int canReceive_ = 0;
-    int rewardType_ = 0;
-    int actionId_ = 0;
-    std::string activityTime_;
+    std::string m_pic;
+    std::string m_title;
+    std::string m_info;
+    std::string m_extInfo;
+    std::string m_details;
+    int m_canReceive = 0;
+    int m_rewardType = 0;
+    int m_actionId = 0;
+    std::string m_activityTime;
     int ID_ = 0;
 };

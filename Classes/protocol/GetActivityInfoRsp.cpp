@@ -11,14 +11,14 @@ void GetActivityInfoRsp::decode(const cJSON* root) {
     clearActInfoItems();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        actInfoItems_.push_back(std::make_unique<ActivityInfoItem>(element));
+        m_actInfoItems.push_back(std::make_unique<ActivityInfoItem>(element));
 }
 
 std::vector<ActivityInfoItem*> GetActivityInfoRsp::getActInfoItems() const {
     std::vector<ActivityInfoItem*> out;
-    out.reserve(actInfoItems_.size());
-    for (const auto& element : actInfoItems_) out.push_back(element.get());
+    out.reserve(m_actInfoItems.size());
+    for (const auto& element : m_actInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetActivityInfoRsp::clearActInfoItems() { actInfoItems_.clear(); }
+void GetActivityInfoRsp::clearActInfoItems() { m_actInfoItems.clear(); }

@@ -24,5 +24,5 @@ public:
     void clearActInfoItems();
 
 private:
-    std::vector<std::unique_ptr<ActivityInfoItem>> actInfoItems_;
+    std::vector<std::unique_ptr<ActivityInfoItem>> m_actInfoItems;
 };

@@ -11,7 +11,7 @@ void GetCommodityRsp::decode(const cJSON* root) {
     clearCommoditys();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        commoditys_.push_back(std::make_unique<CommodityItem>(element));
+        m_commoditys.push_back(std::make_unique<CommodityItem>(element));
     setDJ_HuanPai(DecodeJson::jsonGetInt(root, "dj_huanpai"));
     setDJ_TouShi(DecodeJson::jsonGetInt(root, "dj_toushi"));
     setDJ_ZhanBu(DecodeJson::jsonGetInt(root, "dj_zhanbu"));
@@ -19,12 +19,12 @@ void GetCommodityRsp::decode(const cJSON* root) {
 
 std::vector<CommodityItem*> GetCommodityRsp::getCommoditys() const {
     std::vector<CommodityItem*> out;
-    out.reserve(commoditys_.size());
-    for (const auto& element : commoditys_) out.push_back(element.get());
+    out.reserve(m_commoditys.size());
+    for (const auto& element : m_commoditys) out.push_back(element.get());
     return out;
 }
 
-void GetCommodityRsp::clearCommoditys() { commoditys_.clear(); }
+void GetCommodityRsp::clearCommoditys() { m_commoditys.clear(); }
 
 int GetCommodityRsp::getDJ_HuanPai() const { return DJ_HuanPai_; }
 void GetCommodityRsp::setDJ_HuanPai(int value) { DJ_HuanPai_ = value; }

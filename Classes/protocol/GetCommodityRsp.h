@@ -30,7 +30,7 @@ public:
     virtual void setDJ_ZhanBu(int value);
 
 private:
-    std::vector<std::unique_ptr<CommodityItem>> commoditys_;
+    std::vector<std::unique_ptr<CommodityItem>> m_commoditys;
     int DJ_HuanPai_ = 0;
     int DJ_TouShi_ = 0;
     int DJ_ZhanBu_ = 0;

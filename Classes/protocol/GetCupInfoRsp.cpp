@@ -2,7 +2,7 @@
 
 #include "protocol/DecodeJson.h"
 
-GetCupInfoRsp::GetCupInfoRsp() : titleInfo_(std::make_unique<TitleInfo>()) {}
+GetCupInfoRsp::GetCupInfoRsp() : m_titleInfo(std::make_unique<TitleInfo>()) {}
 
 GetCupInfoRsp::~GetCupInfoRsp() = default;
 
@@ -14,31 +14,31 @@ void GetCupInfoRsp::decode(const cJSON* root) {
     setCupNum(DecodeJson::jsonGetInt(root, "cupNum"));
     setGoldAward(DecodeJson::jsonGetInt(root, "goldAward"));
     setGemAward(DecodeJson::jsonGetInt(root, "gemAward"));
-    titleInfo_ = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
+    m_titleInfo = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "cups"))
-        cupInfoItems_.push_back(std::make_unique<CupItemInfo>(element));
+        m_cupInfoItems.push_back(std::make_unique<CupItemInfo>(element));
     if (getSkill() < 0) setSkill(0);
 }
 
-int GetCupInfoRsp::getSkill() const { return skill_; }
-void GetCupInfoRsp::setSkill(int value) { skill_ = value; }
+int GetCupInfoRsp::getSkill() const { return m_skill; }
+void GetCupInfoRsp::setSkill(int value) { m_skill = value; }
 
-int GetCupInfoRsp::getCupNum() const { return cupNum_; }
-void GetCupInfoRsp::setCupNum(int value) { cupNum_ = value; }
+int GetCupInfoRsp::getCupNum() const { return m_cupNum; }
+void GetCupInfoRsp::setCupNum(int value) { m_cupNum = value; }
 
-int GetCupInfoRsp::getGoldAward() const { return goldAward_; }
-void GetCupInfoRsp::setGoldAward(int value) { goldAward_ = value; }
+int GetCupInfoRsp::getGoldAward() const { return m_goldAward; }
+void GetCupInfoRsp::setGoldAward(int value) { m_goldAward = value; }
 
-int GetCupInfoRsp::getGemAward() const { return gemAward_; }
-void GetCupInfoRsp::setGemAward(int value) { gemAward_ = value; }
+int GetCupInfoRsp::getGemAward() const { return m_gemAward; }
+void GetCupInfoRsp::setGemAward(int value) { m_gemAward = value; }
 
-TitleInfo* GetCupInfoRsp::getTitleInfo() const { return titleInfo_.get(); }
+TitleInfo* GetCupInfoRsp::getTitleInfo() const { return m_titleInfo.get(); }
 
 std::vector<CupItemInfo*> GetCupInfoRsp::getCupInfoItems() const {
     std::vector<CupItemInfo*> out;
-    out.reserve(cupInfoItems_.size());
-    for (const auto& element : cupInfoItems_) out.push_back(element.get());
+    out.reserve(m_cupInfoItems.size());
+    for (const auto& element : m_cupInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetCupInfoRsp::clearCupInfoItems() { cupInfoItems_.clear(); }
+void GetCupInfoRsp::clearCupInfoItems() { m_cupInfoItems.clear(); }

@@ -36,10 +36,10 @@ public:
     void clearCupInfoItems();
 
 private:
-    int skill_ = 0;
-    int cupNum_ = 0;
-    int goldAward_ = 0;
-    int gemAward_ = 0;
-    std::unique_ptr<TitleInfo> titleInfo_;
-    std::vector<std::unique_ptr<CupItemInfo>> cupInfoItems_;
+    int m_skill = 0;
+    int m_cupNum = 0;
+    int m_goldAward = 0;
+    int m_gemAward = 0;
+    std::unique_ptr<TitleInfo> m_titleInfo;
+    std::vector<std::unique_ptr<CupItemInfo>> m_cupInfoItems;
 };

@@ -20,29 +20,29 @@ void GetEventNotifyRsp::decode(const cJSON* root) {
     setHasCupReward(DecodeJson::jsonGetInt(root, "hasCupReward"));
 }
 
-int GetEventNotifyRsp::getHasVipReward() const { return hasVipReward_; }
-void GetEventNotifyRsp::setHasVipReward(int value) { hasVipReward_ = value; }
+int GetEventNotifyRsp::getHasVipReward() const { return m_hasVipReward; }
+void GetEventNotifyRsp::setHasVipReward(int value) { m_hasVipReward = value; }
 
-int GetEventNotifyRsp::getHasHVipReward() const { return hasHVipReward_; }
-void GetEventNotifyRsp::setHasHVipReward(int value) { hasHVipReward_ = value; }
+int GetEventNotifyRsp::getHasHVipReward() const { return m_hasHVipReward; }
+void GetEventNotifyRsp::setHasHVipReward(int value) { m_hasHVipReward = value; }
 
-int GetEventNotifyRsp::getHasExchangableItem() const { return hasExchangableItem_; }
-void GetEventNotifyRsp::setHasExchangableItem(int value) { hasExchangableItem_ = value; }
+int GetEventNotifyRsp::getHasExchangableItem() const { return m_hasExchangableItem; }
+void GetEventNotifyRsp::setHasExchangableItem(int value) { m_hasExchangableItem = value; }
 
-int GetEventNotifyRsp::getHasTaskReward() const { return hasTaskReward_; }
-void GetEventNotifyRsp::setHasTaskReward(int value) { hasTaskReward_ = value; }
+int GetEventNotifyRsp::getHasTaskReward() const { return m_hasTaskReward; }
+void GetEventNotifyRsp::setHasTaskReward(int value) { m_hasTaskReward = value; }
 
-int GetEventNotifyRsp::getSysTaskReward() const { return sysTaskReward_; }
-void GetEventNotifyRsp::setSysTaskReward(int value) { sysTaskReward_ = value; }
+int GetEventNotifyRsp::getSysTaskReward() const { return m_sysTaskReward; }
+void GetEventNotifyRsp::setSysTaskReward(int value) { m_sysTaskReward = value; }
 
-int GetEventNotifyRsp::getDailyTaskReward() const { return dailyTaskReward_; }
-void GetEventNotifyRsp::setDailyTaskReward(int value) { dailyTaskReward_ = value; }
+int GetEventNotifyRsp::getDailyTaskReward() const { return m_dailyTaskReward; }
+void GetEventNotifyRsp::setDailyTaskReward(int value) { m_dailyTaskReward = value; }
 
-int GetEventNotifyRsp::getNewActivityItem() const { return newActivityItem_; }
-void GetEventNotifyRsp::setNewActivityItem(int value) { newActivityItem_ = value; }
+int GetEventNotifyRsp::getNewActivityItem() const { return m_newActivityItem; }
+void GetEventNotifyRsp::setNewActivityItem(int value) { m_newActivityItem = value; }
 
-int GetEventNotifyRsp::getHasActivityReward() const { return hasActivityReward_; }
-void GetEventNotifyRsp::setHasActivityReward(int value) { hasActivityReward_ = value; }
+int GetEventNotifyRsp::getHasActivityReward() const { return m_hasActivityReward; }
+void GetEventNotifyRsp::setHasActivityReward(int value) { m_hasActivityReward = value; }
 
-int GetEventNotifyRsp::getHasCupReward() const { return hasCupReward_; }
-void GetEventNotifyRsp::setHasCupReward(int value) { hasCupReward_ = value; }
+int GetEventNotifyRsp::getHasCupReward() const { return m_hasCupReward; }
+void GetEventNotifyRsp::setHasCupReward(int value) { m_hasCupReward = value; }

@@ -37,13 +37,13 @@ public:
     virtual void setHasCupReward(int value);
 
 private:
-    int hasVipReward_ = 0;
-    int hasHVipReward_ = 0;
-    int hasExchangableItem_ = 0;
-    int hasTaskReward_ = 0;
-    int sysTaskReward_ = 0;
-    int dailyTaskReward_ = 0;
-    int newActivityItem_ = 0;
-    int hasActivityReward_ = 0;
-    int hasCupReward_ = 0;
+    int m_hasVipReward = 0;
+    int m_hasHVipReward = 0;
+    int m_hasExchangableItem = 0;
+    int m_hasTaskReward = 0;
+    int m_sysTaskReward = 0;
+    int m_dailyTaskReward = 0;
+    int m_newActivityItem = 0;
+    int m_hasActivityReward = 0;
+    int m_hasCupReward = 0;
 };

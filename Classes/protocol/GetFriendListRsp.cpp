@@ -11,14 +11,14 @@ void GetFriendListRsp::decode(const cJSON* root) {
     clearFriendInfoItems();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        friendInfoItems_.push_back(std::make_unique<FriendInfoItem>(element));
+        m_friendInfoItems.push_back(std::make_unique<FriendInfoItem>(element));
 }
 
 std::vector<FriendInfoItem*> GetFriendListRsp::getFriendInfoItems() const {
     std::vector<FriendInfoItem*> out;
-    out.reserve(friendInfoItems_.size());
-    for (const auto& element : friendInfoItems_) out.push_back(element.get());
+    out.reserve(m_friendInfoItems.size());
+    for (const auto& element : m_friendInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetFriendListRsp::clearFriendInfoItems() { friendInfoItems_.clear(); }
+void GetFriendListRsp::clearFriendInfoItems() { m_friendInfoItems.clear(); }

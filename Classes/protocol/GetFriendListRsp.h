@@ -24,5 +24,5 @@ public:
     void clearFriendInfoItems();
 
 private:
-    std::vector<std::unique_ptr<FriendInfoItem>> friendInfoItems_;
+    std::vector<std::unique_ptr<FriendInfoItem>> m_friendInfoItems;
 };

@@ -11,9 +11,9 @@ GetGemPackageReq::~GetGemPackageReq() = default;
 std::string GetGemPackageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    if (!channel_.empty()) cJSON_AddStringToObject(object, "channel", channel_.c_str());
+    if (!m_channel.empty()) cJSON_AddStringToObject(object, "channel", m_channel.c_str());
     return printAndFree(object);
 }
 
-std::string GetGemPackageReq::getChannel() const { return channel_; }
-void GetGemPackageReq::setChannel(std::string value) { channel_ = std::move(value); }
+std::string GetGemPackageReq::getChannel() const { return m_channel; }
+void GetGemPackageReq::setChannel(std::string value) { m_channel = std::move(value); }

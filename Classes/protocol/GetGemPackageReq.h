@@ -18,5 +18,5 @@ public:
     virtual void setChannel(std::string value);
 
 private:
-    std::string channel_;
+    std::string m_channel;
 };

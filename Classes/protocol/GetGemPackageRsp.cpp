@@ -13,7 +13,7 @@ void GetGemPackageRsp::decode(const cJSON* root) {
     clearGemPackagesItem();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        gemPackagesItem_.push_back(std::make_unique<GemPackageItem>(element));
+        m_gemPackagesItem.push_back(std::make_unique<GemPackageItem>(element));
     setsaleID(DecodeJson::jsonGetInt(root, "saleId"));
     setsaleNowPrice(DecodeJson::jsonGetFloat(root, "saleNowPrice"));
     setsalePrice(DecodeJson::jsonGetFloat(root, "salePrice"));
@@ -26,33 +26,33 @@ void GetGemPackageRsp::decode(const cJSON* root) {
 
 std::vector<GemPackageItem*> GetGemPackageRsp::getGemPackagesItem() const {
     std::vector<GemPackageItem*> out;
-    out.reserve(gemPackagesItem_.size());
-    for (const auto& element : gemPackagesItem_) out.push_back(element.get());
+    out.reserve(m_gemPackagesItem.size());
+    for (const auto& element : m_gemPackagesItem) out.push_back(element.get());
     return out;
 }
 
-void GetGemPackageRsp::clearGemPackagesItem() { gemPackagesItem_.clear(); }
+void GetGemPackageRsp::clearGemPackagesItem() { m_gemPackagesItem.clear(); }
 
-int GetGemPackageRsp::getsaleID() const { return saleID_; }
-void GetGemPackageRsp::setsaleID(int value) { saleID_ = value; }
+int GetGemPackageRsp::getsaleID() const { return m_saleID; }
+void GetGemPackageRsp::setsaleID(int value) { m_saleID = value; }
 
-float GetGemPackageRsp::getsaleNowPrice() const { return saleNowPrice_; }
-void GetGemPackageRsp::setsaleNowPrice(float value) { saleNowPrice_ = value; }
+float GetGemPackageRsp::getsaleNowPrice() const { return m_saleNowPrice; }
+void GetGemPackageRsp::setsaleNowPrice(float value) { m_saleNowPrice = value; }
 
-float GetGemPackageRsp::getsalePrice() const { return salePrice_; }
-void GetGemPackageRsp::setsalePrice(float value) { salePrice_ = value; }
+float GetGemPackageRsp::getsalePrice() const { return m_salePrice; }
+void GetGemPackageRsp::setsalePrice(float value) { m_salePrice = value; }
 
-int GetGemPackageRsp::getsaleGem() const { return saleGem_; }
-void GetGemPackageRsp::setsaleGem(int value) { saleGem_ = value; }
+int GetGemPackageRsp::getsaleGem() const { return m_saleGem; }
+void GetGemPackageRsp::setsaleGem(int value) { m_saleGem = value; }
 
-std::string GetGemPackageRsp::getsalePkgid() const { return salePkgid_; }
-void GetGemPackageRsp::setsalePkgid(std::string value) { salePkgid_ = std::move(value); }
+std::string GetGemPackageRsp::getsalePkgid() const { return m_salePkgid; }
+void GetGemPackageRsp::setsalePkgid(std::string value) { m_salePkgid = std::move(value); }
 
-std::string GetGemPackageRsp::getsaleSvcid() const { return saleSvcid_; }
-void GetGemPackageRsp::setsaleSvcid(std::string value) { saleSvcid_ = std::move(value); }
+std::string GetGemPackageRsp::getsaleSvcid() const { return m_saleSvcid; }
+void GetGemPackageRsp::setsaleSvcid(std::string value) { m_saleSvcid = std::move(value); }
 
-std::string GetGemPackageRsp::getsaleInapps() const { return saleInapps_; }
-void GetGemPackageRsp::setsaleInapps(std::string value) { saleInapps_ = std::move(value); }
+std::string GetGemPackageRsp::getsaleInapps() const { return m_saleInapps; }
+void GetGemPackageRsp::setsaleInapps(std::string value) { m_saleInapps = std::move(value); }
 
-int GetGemPackageRsp::getsaleStatus() const { return saleStatus_; }
-void GetGemPackageRsp::setsaleStatus(int value) { saleStatus_ = value; }
+int GetGemPackageRsp::getsaleStatus() const { return m_saleStatus; }
+void GetGemPackageRsp::setsaleStatus(int value) { m_saleStatus = value; }

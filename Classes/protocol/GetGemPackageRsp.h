@@ -41,13 +41,13 @@ public:
     virtual void setsaleStatus(int value);
 
 private:
-    std::vector<std::unique_ptr<GemPackageItem>> gemPackagesItem_;
-    int saleID_ = 0;
-    float saleNowPrice_ = 0.0f;
-    float salePrice_ = 0.0f;
-    int saleGem_ = 0;
-    std::string salePkgid_;
-    std::string saleSvcid_;
-    std::string saleInapps_;
-    int saleStatus_ = -1;
+    std::vector<std::unique_ptr<GemPackageItem>> m_gemPackagesItem;
+    int m_saleID = 0;
+    float m_saleNowPrice = 0.0f;
+    float m_salePrice = 0.0f;
+    int m_saleGem = 0;
+    std::string m_salePkgid;
+    std::string m_saleSvcid;
+    std::string m_saleInapps;
+    int m_saleStatus = -1;
 };

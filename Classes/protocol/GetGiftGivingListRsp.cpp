@@ -11,14 +11,14 @@ void GetGiftGivingListRsp::decode(const cJSON* root) {
     clearGiftGivingInfoItems();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        giftGivingInfoItems_.push_back(std::make_unique<giftGivingInfoItem>(element));
+        m_giftGivingInfoItems.push_back(std::make_unique<giftGivingInfoItem>(element));
 }
 
 std::vector<giftGivingInfoItem*> GetGiftGivingListRsp::getGiftGivingInfoItems() const {
     std::vector<giftGivingInfoItem*> out;
-    out.reserve(giftGivingInfoItems_.size());
-    for (const auto& element : giftGivingInfoItems_) out.push_back(element.get());
+    out.reserve(m_giftGivingInfoItems.size());
+    for (const auto& element : m_giftGivingInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetGiftGivingListRsp::clearGiftGivingInfoItems() { giftGivingInfoItems_.clear(); }
+void GetGiftGivingListRsp::clearGiftGivingInfoItems() { m_giftGivingInfoItems.clear(); }

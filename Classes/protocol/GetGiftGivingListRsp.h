@@ -24,5 +24,5 @@ public:
     void clearGiftGivingInfoItems();
 
 private:
-    std::vector<std::unique_ptr<giftGivingInfoItem>> giftGivingInfoItems_;
+    std::vector<std::unique_ptr<giftGivingInfoItem>> m_giftGivingInfoItems;
 };

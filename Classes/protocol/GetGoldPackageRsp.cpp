@@ -11,14 +11,14 @@ void GetGoldPackageRsp::decode(const cJSON* root) {
     clearGoldPackages();
     if (getSucc() != 0) return;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        goldPackages_.push_back(std::make_unique<GoldPackageItem>(element));
+        m_goldPackages.push_back(std::make_unique<GoldPackageItem>(element));
 }
 
 std::vector<GoldPackageItem*> GetGoldPackageRsp::getGoldPackages() const {
     std::vector<GoldPackageItem*> out;
-    out.reserve(goldPackages_.size());
-    for (const auto& element : goldPackages_) out.push_back(element.get());
+    out.reserve(m_goldPackages.size());
+    for (const auto& element : m_goldPackages) out.push_back(element.get());
     return out;
 }
 
-void GetGoldPackageRsp::clearGoldPackages() { goldPackages_.clear(); }
+void GetGoldPackageRsp::clearGoldPackages() { m_goldPackages.clear(); }

@@ -24,5 +24,5 @@ public:
     void clearGoldPackages();
 
 private:
-    std::vector<std::unique_ptr<GoldPackageItem>> goldPackages_;
+    std::vector<std::unique_ptr<GoldPackageItem>> m_goldPackages;
 };

@@ -17,26 +17,26 @@ void GetHVIPAwardInfoRsp::decode(const cJSON* root) {
     setIsGemVIP(DecodeJson::jsonGetInt(root, "isGemVIP"));
     setTips(DecodeJson::jsonGetString(root, "tips"));
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "hvipinfo"))
-        hVipInfoItems_.push_back(std::make_unique<HVipInfoItem>(element));
+        m_hVipInfoItems.push_back(std::make_unique<HVipInfoItem>(element));
 }
 
-int GetHVIPAwardInfoRsp::getGoldAward() const { return goldAward_; }
-void GetHVIPAwardInfoRsp::setGoldAward(int value) { goldAward_ = value; }
+int GetHVIPAwardInfoRsp::getGoldAward() const { return m_goldAward; }
+void GetHVIPAwardInfoRsp::setGoldAward(int value) { m_goldAward = value; }
 
-int GetHVIPAwardInfoRsp::getGemAward() const { return gemAward_; }
-void GetHVIPAwardInfoRsp::setGemAward(int value) { gemAward_ = value; }
+int GetHVIPAwardInfoRsp::getGemAward() const { return m_gemAward; }
+void GetHVIPAwardInfoRsp::setGemAward(int value) { m_gemAward = value; }
 
-int GetHVIPAwardInfoRsp::getIsGemVIP() const { return isGemVIP_; }
-void GetHVIPAwardInfoRsp::setIsGemVIP(int value) { isGemVIP_ = value; }
+int GetHVIPAwardInfoRsp::getIsGemVIP() const { return m_isGemVIP; }
+void GetHVIPAwardInfoRsp::setIsGemVIP(int value) { m_isGemVIP = value; }
 
-std::string GetHVIPAwardInfoRsp::getTips() const { return tips_; }
-void GetHVIPAwardInfoRsp::setTips(std::string value) { tips_ = std::move(value); }
+std::string GetHVIPAwardInfoRsp::getTips() const { return m_tips; }
+void GetHVIPAwardInfoRsp::setTips(std::string value) { m_tips = std::move(value); }
 
 std::vector<HVipInfoItem*> GetHVIPAwardInfoRsp::getHVipInfoItems() const {
     std::vector<HVipInfoItem*> out;
-    out.reserve(hVipInfoItems_.size());
-    for (const auto& element : hVipInfoItems_) out.push_back(element.get());
+    out.reserve(m_hVipInfoItems.size());
+    for (const auto& element : m_hVipInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetHVIPAwardInfoRsp::clearHVipInfoItems() { hVipInfoItems_.clear(); }
+void GetHVIPAwardInfoRsp::clearHVipInfoItems() { m_hVipInfoItems.clear(); }

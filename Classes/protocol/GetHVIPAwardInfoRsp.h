@@ -33,9 +33,9 @@ public:
     void clearHVipInfoItems();
 
 private:
-    int goldAward_ = 0;
-    int gemAward_ = 0;
-    int isGemVIP_ = 0;
-    std::string tips_;
-    std::vector<std::unique_ptr<HVipInfoItem>> hVipInfoItems_;
+    int m_goldAward = 0;
+    int m_gemAward = 0;
+    int m_isGemVIP = 0;
+    std::string m_tips;
+    std::vector<std::unique_ptr<HVipInfoItem>> m_hVipInfoItems;
 };

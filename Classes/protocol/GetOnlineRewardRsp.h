@@ -27,7 +27,7 @@ public:
     virtual AwardsItem* getAwardsItem() const;
 
 private:
-    std::string goldString_;
-    int64_t gold_ = 0;
-    std::unique_ptr<AwardsItem> awardsItem_;
+    std::string m_goldString;
+    int64_t m_gold = 0;
+    std::unique_ptr<AwardsItem> m_awardsItem;
 };

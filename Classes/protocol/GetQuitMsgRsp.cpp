@@ -17,14 +17,14 @@ void GetQuitMsgRsp::decode(const cJSON* root) {
     setPopUp(DecodeJson::jsonGetInt(root, "pop-up"));
 }
 
-std::string GetQuitMsgRsp::getMsg1() const { return msg1_; }
-void GetQuitMsgRsp::setMsg1(std::string value) { msg1_ = std::move(value); }
+std::string GetQuitMsgRsp::getMsg1() const { return m_msg1; }
+void GetQuitMsgRsp::setMsg1(std::string value) { m_msg1 = std::move(value); }
 
-std::string GetQuitMsgRsp::getMsg2() const { return msg2_; }
-void GetQuitMsgRsp::setMsg2(std::string value) { msg2_ = std::move(value); }
+std::string GetQuitMsgRsp::getMsg2() const { return m_msg2; }
+void GetQuitMsgRsp::setMsg2(std::string value) { m_msg2 = std::move(value); }
 
-std::string GetQuitMsgRsp::getMsg3() const { return msg3_; }
-void GetQuitMsgRsp::setMsg3(std::string value) { msg3_ = std::move(value); }
+std::string GetQuitMsgRsp::getMsg3() const { return m_msg3; }
+void GetQuitMsgRsp::setMsg3(std::string value) { m_msg3 = std::move(value); }
 
-int GetQuitMsgRsp::getPopUp() const { return popUp_; }
-void GetQuitMsgRsp::setPopUp(int value) { popUp_ = value; }
+int GetQuitMsgRsp::getPopUp() const { return m_popUp; }
+void GetQuitMsgRsp::setPopUp(int value) { m_popUp = value; }

@@ -26,8 +26,8 @@ public:
     virtual void setPopUp(int value);
 
 private:
-    std::string msg1_;
-    std::string msg2_;
-    std::string msg3_;
-    int popUp_ = 0;
+    std::string m_msg1;
+    std::string m_msg2;
+    std::string m_msg3;
+    int m_popUp = 0;
 };

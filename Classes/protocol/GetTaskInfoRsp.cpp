@@ -17,9 +17,9 @@ void GetTaskInfoRsp::decode(const cJSON* root) {
     bool systemReady = false;
     bool dailyReady = false;
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list")) {
-        taskInfoItems_.push_back(std::make_unique<TaskInfoItem>(element));
-        TaskInfoItem* task = taskInfoItems_.back().get();
-        if (task->getTt() == kSystemTask) sysTaskItems_.push_back(task);
+        m_taskInfoItems.push_back(std::make_unique<TaskInfoItem>(element));
+        TaskInfoItem* task = m_taskInfoItems.back().get();
+        if (task->getTt() == kSystemTask) m_sysTaskItems.push_back(task);
         if (task->getFs() != 1) continue;
         awardReady = true;
         if (task->getTt() == kSystemTask) systemReady = true;
@@ -33,14 +33,14 @@ void GetTaskInfoRsp::decode(const cJSON* root) {
 
 std::vector<TaskInfoItem*> GetTaskInfoRsp::getTaskInfoItems() const {
     std::vector<TaskInfoItem*> out;
-    out.reserve(taskInfoItems_.size());
-    for (const auto& task : taskInfoItems_) out.push_back(task.get());
+    out.reserve(m_taskInfoItems.size());
+    for (const auto& task : m_taskInfoItems) out.push_back(task.get());
     return out;
 }
 
-std::vector<TaskInfoItem*> GetTaskInfoRsp::getSysTaskItems() const { return sysTaskItems_; }
+std::vector<TaskInfoItem*> GetTaskInfoRsp::getSysTaskItems() const { return m_sysTaskItems; }
 
 void GetTaskInfoRsp::clearTaskInfoItems() {
-    sysTaskItems_.clear();
-    taskInfoItems_.clear();
+    m_sysTaskItems.clear();
+    m_taskInfoItems.clear();
 }

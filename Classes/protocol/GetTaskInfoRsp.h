@@ -31,6 +31,6 @@ public:
     void clearTaskInfoItems();
 
 private:
-    std::vector<std::unique_ptr<TaskInfoItem>> taskInfoItems_;
-    std::vector<TaskInfoItem*> sysTaskItems_;
+    std::vector<std::unique_ptr<TaskInfoItem>> m_taskInfoItems;
+    std::vector<TaskInfoItem*> m_sysTaskItems;
 };

@@ -18,5 +18,5 @@ public:
     virtual void setTopId(int value);
 
 private:
-    int topId_ = 0;
+    int m_topId = 0;
 };

@@ -17,26 +17,26 @@ void GetTopListRsp::decode(const cJSON* root) {
     setMyPlace(DecodeJson::jsonGetInt(root, "myPlace"));
     setTitle(DecodeJson::jsonGetString(root, "title"));
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "list"))
-        rankInfoItems_.push_back(std::make_unique<RankInfoItem>(element));
+        m_rankInfoItems.push_back(std::make_unique<RankInfoItem>(element));
 }
 
-int GetTopListRsp::getTopId() const { return topId_; }
-void GetTopListRsp::setTopId(int value) { topId_ = value; }
+int GetTopListRsp::getTopId() const { return m_topId; }
+void GetTopListRsp::setTopId(int value) { m_topId = value; }
 
-std::string GetTopListRsp::getMyNumber() const { return myNumber_; }
-void GetTopListRsp::setMyNumber(std::string value) { myNumber_ = std::move(value); }
+std::string GetTopListRsp::getMyNumber() const { return m_myNumber; }
+void GetTopListRsp::setMyNumber(std::string value) { m_myNumber = std::move(value); }
 
-int GetTopListRsp::getMyPlace() const { return myPlace_; }
-void GetTopListRsp::setMyPlace(int value) { myPlace_ = value; }
+int GetTopListRsp::getMyPlace() const { return m_myPlace; }
+void GetTopListRsp::setMyPlace(int value) { m_myPlace = value; }
 
-std::string GetTopListRsp::getTitle() const { return title_; }
-void GetTopListRsp::setTitle(std::string value) { title_ = std::move(value); }
+std::string GetTopListRsp::getTitle() const { return m_title; }
+void GetTopListRsp::setTitle(std::string value) { m_title = std::move(value); }
 
 std::vector<RankInfoItem*> GetTopListRsp::getRankInfoItems() const {
     std::vector<RankInfoItem*> out;
-    out.reserve(rankInfoItems_.size());
-    for (const auto& element : rankInfoItems_) out.push_back(element.get());
+    out.reserve(m_rankInfoItems.size());
+    for (const auto& element : m_rankInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetTopListRsp::clearRankInfoItems() { rankInfoItems_.clear(); }
+void GetTopListRsp::clearRankInfoItems() { m_rankInfoItems.clear(); }

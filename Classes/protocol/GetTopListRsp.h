@@ -32,9 +32,9 @@ public:
     void clearRankInfoItems();
 
 private:
-    int topId_ = 0;
-    std::string myNumber_;
-    int myPlace_ = 0;
-    std::string title_;
-    std::vector<std::unique_ptr<RankInfoItem>> rankInfoItems_;
+    int m_topId = 0;
+    std::string m_myNumber;
+    int m_myPlace = 0;
+    std::string m_title;
+    std::vector<std::unique_ptr<RankInfoItem>> m_rankInfoItems;
 };

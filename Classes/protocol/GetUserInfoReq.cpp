@@ -9,9 +9,9 @@ GetUserInfoReq::~GetUserInfoReq() = default;
 std::string GetUserInfoReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendUserID", friendUserID_);
+    cJSON_AddNumberToObject(object, "friendUserID", m_friendUserID);
     return printAndFree(object);
 }
 
-int GetUserInfoReq::getFriendUserID() const { return friendUserID_; }
-void GetUserInfoReq::setFriendUserID(int value) { friendUserID_ = value; }
+int GetUserInfoReq::getFriendUserID() const { return m_friendUserID; }
+void GetUserInfoReq::setFriendUserID(int value) { m_friendUserID = value; }

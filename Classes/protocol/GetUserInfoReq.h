@@ -18,5 +18,5 @@ public:
     virtual void setFriendUserID(int value);
 
 private:
-    int friendUserID_ = 0;
+    int m_friendUserID = 0;
 };

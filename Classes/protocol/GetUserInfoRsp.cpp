@@ -6,8 +6,8 @@
 
 #include "protocol/DecodeJson.h"
 
-GetUserInfoRsp::GetUserInfoRsp() : titleInfo_(std::make_unique<TitleInfo>()) {
-    for (auto& cup : cupItems_) cup = std::make_unique<CupItem>();
+GetUserInfoRsp::GetUserInfoRsp() : m_titleInfo(std::make_unique<TitleInfo>()) {
+    for (auto& cup : m_cupItems) cup = std::make_unique<CupItem>();
 }
 
 GetUserInfoRsp::~GetUserInfoRsp() = default;
@@ -51,65 +51,65 @@ void GetUserInfoRsp::decode(const cJSON* root) {
     const cJSON* cups = DecodeJson::jsonGetArray(root, "cups");
     const cJSON* cup = cups ? cups->child : nullptr;
     for (int place = 0; place < kCupPlaces; ++place) {
-        cupItems_[place] = std::make_unique<CupItem>(cup);
+        m_cupItems[place] = std::make_unique<CupItem>(cup);
         if (cup != nullptr) cup = cup->next;
     }
 
-    titleInfo_ = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
+    m_titleInfo = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(root, "title"));
 }
 
-int GetUserInfoRsp::getUserId() const { return userId_; }
-void GetUserInfoRsp::setUserId(int value) { userId_ = value; }
-std::string GetUserInfoRsp::getNickName() const { return nickName_; }
-void GetUserInfoRsp::setNickName(std::string value) { nickName_ = std::move(value); }
-std::string GetUserInfoRsp::getLocation() const { return location_; }
-void GetUserInfoRsp::setLocation(std::string value) { location_ = std::move(value); }
-int GetUserInfoRsp::getContryId() const { return contryId_; }
-void GetUserInfoRsp::setContryId(int value) { contryId_ = value; }
-std::string GetUserInfoRsp::getWinRate() const { return winRate_; }
-void GetUserInfoRsp::setWinRate(std::string value) { winRate_ = std::move(value); }
-std::string GetUserInfoRsp::getSign() const { return sign_; }
-void GetUserInfoRsp::setSign(std::string value) { sign_ = std::move(value); }
-int GetUserInfoRsp::getVip() const { return vip_; }
-void GetUserInfoRsp::setVip(int value) { vip_ = value; }
-int GetUserInfoRsp::getVipZ() const { return vipZ_; }
-void GetUserInfoRsp::setVipZ(int value) { vipZ_ = value; }
-int GetUserInfoRsp::getGem() const { return gem_; }
-void GetUserInfoRsp::setGem(int value) { gem_ = value; }
-std::string GetUserInfoRsp::getGoldString() const { return goldString_; }
-void GetUserInfoRsp::setGoldString(std::string value) { goldString_ = std::move(value); }
-int64_t GetUserInfoRsp::getGold() const { return gold_; }
-void GetUserInfoRsp::setGold(int64_t value) { gold_ = value; }
-int GetUserInfoRsp::getGender() const { return gender_; }
-void GetUserInfoRsp::setGender(int value) { gender_ = value; }
-int GetUserInfoRsp::getMaxWinDaily() const { return maxWinDaily_; }
-void GetUserInfoRsp::setMaxWinDaily(int value) { maxWinDaily_ = value; }
-int GetUserInfoRsp::getCupsCount() const { return cupsCount_; }
-void GetUserInfoRsp::setCupsCount(int value) { cupsCount_ = value; }
-int GetUserInfoRsp::getFaceID() const { return faceID_; }
-void GetUserInfoRsp::setFaceID(int value) { faceID_ = value; }
-int GetUserInfoRsp::getTikt() const { return tikt_; }
-void GetUserInfoRsp::setTikt(int value) { tikt_ = value; }
-int GetUserInfoRsp::getMaxWinOnce() const { return maxWinOnce_; }
-void GetUserInfoRsp::setMaxWinOnce(int value) { maxWinOnce_ = value; }
-std::array<uint8_t, GetUserInfoRsp::kBestCards> GetUserInfoRsp::getBestCards() const { return bestCards_; }
-void GetUserInfoRsp::setBestCards(std::array<uint8_t, kBestCards> value) { bestCards_ = value; }
+int GetUserInfoRsp::getUserId() const { return m_userId; }
+void GetUserInfoRsp::setUserId(int value) { m_userId = value; }
+std::string GetUserInfoRsp::getNickName() const { return m_nickName; }
+void GetUserInfoRsp::setNickName(std::string value) { m_nickName = std::move(value); }
+std::string GetUserInfoRsp::getLocation() const { return m_location; }
+void GetUserInfoRsp::setLocation(std::string value) { m_location = std::move(value); }
+int GetUserInfoRsp::getContryId() const { return m_contryId; }
+void GetUserInfoRsp::setContryId(int value) { m_contryId = value; }
+std::string GetUserInfoRsp::getWinRate() const { return m_winRate; }
+void GetUserInfoRsp::setWinRate(std::string value) { m_winRate = std::move(value); }
+std::string GetUserInfoRsp::getSign() const { return m_sign; }
+void GetUserInfoRsp::setSign(std::string value) { m_sign = std::move(value); }
+int GetUserInfoRsp::getVip() const { return m_vip; }
+void GetUserInfoRsp::setVip(int value) { m_vip = value; }
+int GetUserInfoRsp::getVipZ() const { return m_vipZ; }
+void GetUserInfoRsp::setVipZ(int value) { m_vipZ = value; }
+int GetUserInfoRsp::getGem() const { return m_gem; }
+void GetUserInfoRsp::setGem(int value) { m_gem = value; }
+std::string GetUserInfoRsp::getGoldString() const { return m_goldString; }
+void GetUserInfoRsp::setGoldString(std::string value) { m_goldString = std::move(value); }
+int64_t GetUserInfoRsp::getGold() const { return m_gold; }
+void GetUserInfoRsp::setGold(int64_t value) { m_gold = value; }
+int GetUserInfoRsp::getGender() const { return m_gender; }
+void GetUserInfoRsp::setGender(int value) { m_gender = value; }
+int GetUserInfoRsp::getMaxWinDaily() const { return m_maxWinDaily; }
+void GetUserInfoRsp::setMaxWinDaily(int value) { m_maxWinDaily = value; }
+int GetUserInfoRsp::getCupsCount() const { return m_cupsCount; }
+void GetUserInfoRsp::setCupsCount(int value) { m_cupsCount = value; }
+int GetUserInfoRsp::getFaceID() const { return m_faceID; }
+void GetUserInfoRsp::setFaceID(int value) { m_faceID = value; }
+int GetUserInfoRsp::getTikt() const { return m_tikt; }
+void GetUserInfoRsp::setTikt(int value) { m_tikt = value; }
+int GetUserInfoRsp::getMaxWinOnce() const { return m_maxWinOnce; }
+void GetUserInfoRsp::setMaxWinOnce(int value) { m_maxWinOnce = value; }
+std::array<uint8_t, GetUserInfoRsp::kBestCards> GetUserInfoRsp::getBestCards() const { return m_bestCards; }
+void GetUserInfoRsp::setBestCards(std::array<uint8_t, kBestCards> value) { m_bestCards = value; }
 
-int GetUserInfoRsp::getGiftCount(int kind) const { return kind >= 0 && kind < kGiftKinds ? giftCounts_[kind] : 0; }
+int GetUserInfoRsp::getGiftCount(int kind) const { return kind >= 0 && kind < kGiftKinds ? m_giftCounts[kind] : 0; }
 
 void GetUserInfoRsp::setGiftCount(int kind, int value) {
-    if (kind >= 0 && kind < kGiftKinds) giftCounts_[kind] = value;
+    if (kind >= 0 && kind < kGiftKinds) m_giftCounts[kind] = value;
 }
 
 CupItem* GetUserInfoRsp::getCupItem(int place) const {
-    return place >= 0 && place < kCupPlaces ? cupItems_[place].get() : nullptr;
+    return place >= 0 && place < kCupPlaces ? m_cupItems[place].get() : nullptr;
 }
 
 std::vector<CupItem*> GetUserInfoRsp::getCupItems() const {
     std::vector<CupItem*> out;
     out.reserve(kCupPlaces);
-    for (const auto& cup : cupItems_) out.push_back(cup.get());
+    for (const auto& cup : m_cupItems) out.push_back(cup.get());
     return out;
 }
 
-TitleInfo* GetUserInfoRsp::getTitleInfo() const { return titleInfo_.get(); }
+TitleInfo* GetUserInfoRsp::getTitleInfo() const { return m_titleInfo.get(); }

@@ -19,32 +19,32 @@ void GetVIPAwardInfoRsp::decode(const cJSON* root) {
     setNextVIP(DecodeJson::jsonGetInt(root, "nextVIP"));
     setMoreAmount(DecodeJson::jsonGetInt(root, "moreAmount"));
     for (const cJSON* element : DecodeJson::jsonGetObjects(root, "vipInfo"))
-        vipInfoItems_.push_back(std::make_unique<VipInfoItem>(element));
+        m_vipInfoItems.push_back(std::make_unique<VipInfoItem>(element));
 }
 
-int GetVIPAwardInfoRsp::getGoldAward() const { return goldAward_; }
-void GetVIPAwardInfoRsp::setGoldAward(int value) { goldAward_ = value; }
+int GetVIPAwardInfoRsp::getGoldAward() const { return m_goldAward; }
+void GetVIPAwardInfoRsp::setGoldAward(int value) { m_goldAward = value; }
 
-int GetVIPAwardInfoRsp::getGemAward() const { return gemAward_; }
-void GetVIPAwardInfoRsp::setGemAward(int value) { gemAward_ = value; }
+int GetVIPAwardInfoRsp::getGemAward() const { return m_gemAward; }
+void GetVIPAwardInfoRsp::setGemAward(int value) { m_gemAward = value; }
 
-std::string GetVIPAwardInfoRsp::getTips() const { return tips_; }
-void GetVIPAwardInfoRsp::setTips(std::string value) { tips_ = std::move(value); }
+std::string GetVIPAwardInfoRsp::getTips() const { return m_tips; }
+void GetVIPAwardInfoRsp::setTips(std::string value) { m_tips = std::move(value); }
 
-int GetVIPAwardInfoRsp::getCurrVIP() const { return currVIP_; }
-void GetVIPAwardInfoRsp::setCurrVIP(int value) { currVIP_ = value; }
+int GetVIPAwardInfoRsp::getCurrVIP() const { return m_currVIP; }
+void GetVIPAwardInfoRsp::setCurrVIP(int value) { m_currVIP = value; }
 
-int GetVIPAwardInfoRsp::getNextVIP() const { return nextVIP_; }
-void GetVIPAwardInfoRsp::setNextVIP(int value) { nextVIP_ = value; }
+int GetVIPAwardInfoRsp::getNextVIP() const { return m_nextVIP; }
+void GetVIPAwardInfoRsp::setNextVIP(int value) { m_nextVIP = value; }
 
-int GetVIPAwardInfoRsp::getMoreAmount() const { return moreAmount_; }
-void GetVIPAwardInfoRsp::setMoreAmount(int value) { moreAmount_ = value; }
+int GetVIPAwardInfoRsp::getMoreAmount() const { return m_moreAmount; }
+void GetVIPAwardInfoRsp::setMoreAmount(int value) { m_moreAmount = value; }
 
 std::vector<VipInfoItem*> GetVIPAwardInfoRsp::getVipInfoItems() const {
     std::vector<VipInfoItem*> out;
-    out.reserve(vipInfoItems_.size());
-    for (const auto& element : vipInfoItems_) out.push_back(element.get());
+    out.reserve(m_vipInfoItems.size());
+    for (const auto& element : m_vipInfoItems) out.push_back(element.get());
     return out;
 }
 
-void GetVIPAwardInfoRsp::clearVipInfoItems() { vipInfoItems_.clear(); }
+void GetVIPAwardInfoRsp::clearVipInfoItems() { m_vipInfoItems.clear(); }

@@ -37,11 +37,11 @@ public:
     void clearVipInfoItems();
 
 private:
-    int goldAward_ = 0;
-    int gemAward_ = 0;
-    std::string tips_;
-    int currVIP_ = 0;
-    int nextVIP_ = 0;
-    int moreAmount_ = 0;
-    std::vector<std::unique_ptr<VipInfoItem>> vipInfoItems_;
+    int m_goldAward = 0;
+    int m_gemAward = 0;
+    std::string m_tips;
+    int m_currVIP = 0;
+    int m_nextVIP = 0;
+    int m_moreAmount = 0;
+    std::vector<std::unique_ptr<VipInfoItem>> m_vipInfoItems;
 };

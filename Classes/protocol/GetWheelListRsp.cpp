@@ -40,19 +40,21 @@ void GetWheelListRsp::decode(const cJSON* root) {
     }
 }
 
-bool GetWheelListRsp::getfreeMode() const { return freeMode_; }
-void GetWheelListRsp::setfreeMode(bool value) { freeMode_ = value; }
-bool GetWheelListRsp::getfirstRun() const { return firstRun_; }
-void GetWheelListRsp::setfirstRun(bool value) { firstRun_ = value; }
+bool GetWheelListRsp::getfreeMode() const { return m_freeMode; }
+void GetWheelListRsp::setfreeMode(bool value) { m_freeMode = value; }
+bool GetWheelListRsp::getfirstRun() const { return m_firstRun; }
+void GetWheelListRsp::setfirstRun(bool value) { m_firstRun = value; }
 
-int GetWheelListRsp::getGemCost(int level) const { return level >= 0 && level < kLevels ? gemCost_[level] : 0; }
+int GetWheelListRsp::getGemCost(int level) const { return level >= 0 && level < kLevels ? m_gemCost[level] : 0; }
 
 void GetWheelListRsp::setGemCost(int level, int value) {
-    if (level >= 0 && level < kLevels) gemCost_[level] = value;
+    if (level >= 0 && level < kLevels) m_gemCost[level] = value;
 }
 
-int GetWheelListRsp::getItem(int level, int sector) const { return inRange(level, sector) ? items_[level][sector] : 0; }
+int GetWheelListRsp::getItem(int level, int sector) const {
+    return inRange(level, sector) ? m_items[level][sector] : 0;
+}
 
 void GetWheelListRsp::setItem(int level, int sector, int value) {
-    if (inRange(level, sector)) items_[level][sector] = value;
+    if (inRange(level, sector)) m_items[level][sector] = value;
 }

@@ -31,8 +31,8 @@ public:
     virtual void setItem(int level, int sector, int value);
 
 private:
-    bool freeMode_ = false;
-    bool firstRun_ = false;
-    std::array<int, kLevels> gemCost_{};
-    std::array<std::array<int, kSectors>, kLevels> items_{};
+    bool m_freeMode = false;
+    bool m_firstRun = false;
+    std::array<int, kLevels> m_gemCost{};
+    std::array<std::array<int, kSectors>, kLevels> m_items{};
 };

@@ -18,5 +18,5 @@ public:
     virtual void setLevel(int value);
 
 private:
-    int level_ = 0;
+    int m_level = 0;
 };

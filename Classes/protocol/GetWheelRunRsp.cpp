@@ -14,11 +14,11 @@ void GetWheelRunRsp::decode(const cJSON* root) {
     setbigAward(DecodeJson::jsonGetInt(root, "bigAward"));
 }
 
-int GetWheelRunRsp::getendIndex() const { return endIndex_; }
-void GetWheelRunRsp::setendIndex(int value) { endIndex_ = value; }
+int GetWheelRunRsp::getendIndex() const { return m_endIndex; }
+void GetWheelRunRsp::setendIndex(int value) { m_endIndex = value; }
 
-int GetWheelRunRsp::getaddGold() const { return addGold_; }
-void GetWheelRunRsp::setaddGold(int value) { addGold_ = value; }
+int GetWheelRunRsp::getaddGold() const { return m_addGold; }
+void GetWheelRunRsp::setaddGold(int value) { m_addGold = value; }
 
-int GetWheelRunRsp::getbigAward() const { return bigAward_; }
-void GetWheelRunRsp::setbigAward(int value) { bigAward_ = value; }
+int GetWheelRunRsp::getbigAward() const { return m_bigAward; }
+void GetWheelRunRsp::setbigAward(int value) { m_bigAward = value; }

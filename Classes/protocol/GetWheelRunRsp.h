@@ -22,7 +22,7 @@ public:
     virtual void setbigAward(int value);
 
 private:
-    int endIndex_ = 0;
-    int addGold_ = 0;
-    int bigAward_ = 0;
+    int m_endIndex = 0;
+    int m_addGold = 0;
+    int m_bigAward = 0;
 };

@@ -12,5 +12,5 @@ void GoldGemRsp::decode(const cJSON* root) {
     setGem(DecodeJson::jsonGetInt(root, "gem"));
 }
 
-int GoldGemRsp::getGem() const { return gem_; }
-void GoldGemRsp::setGem(int value) { gem_ = value; }
+int GoldGemRsp::getGem() const { return m_gem; }
+void GoldGemRsp::setGem(int value) { m_gem = value; }

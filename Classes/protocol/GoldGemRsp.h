@@ -15,5 +15,5 @@ public:
     virtual void setGem(int value);
 
 private:
-    int gem_ = 0;
+    int m_gem = 0;
 };

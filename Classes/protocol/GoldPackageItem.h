@@ -21,6 +21,6 @@ public:
 
 private:
     int ID_ = 0;
-    int gold_ = 0;
-    int costGem_ = 0;
+    int m_gold = 0;
+    int m_costGem = 0;
 };

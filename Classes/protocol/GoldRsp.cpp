@@ -15,7 +15,7 @@ void GoldRsp::decode(const cJSON* root) {
     setGold(DecodeJson::parseGold(getGoldString()));
 }
 
-std::string GoldRsp::getGoldString() const { return goldString_; }
-void GoldRsp::setGoldString(std::string value) { goldString_ = std::move(value); }
-int64_t GoldRsp::getGold() const { return gold_; }
-void GoldRsp::setGold(int64_t value) { gold_ = value; }
+std::string GoldRsp::getGoldString() const { return m_goldString; }
+void GoldRsp::setGoldString(std::string value) { m_goldString = std::move(value); }
+int64_t GoldRsp::getGold() const { return m_gold; }
+void GoldRsp::setGold(int64_t value) { m_gold = value; }

@@ -22,6 +22,6 @@ public:
     virtual void setGold(int64_t value);
 
 private:
-    std::string goldString_;
-    int64_t gold_ = 0;
+    std::string m_goldString;
+    int64_t m_gold = 0;
 };

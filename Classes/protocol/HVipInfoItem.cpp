@@ -7,26 +7,26 @@
 HVipInfoItem::HVipInfoItem() = default;
 
 HVipInfoItem::HVipInfoItem(const cJSON* element) {
-    name_ = DecodeJson::jsonGetString(element, "name");
-    gem_ = DecodeJson::jsonGetInt(element, "gem");
-    gold_ = DecodeJson::jsonGetInt(element, "gold");
-    minAmount_ = DecodeJson::jsonGetInt(element, "minAmount");
-    maxAmount_ = DecodeJson::jsonGetInt(element, "maxAmount");
+    m_name = DecodeJson::jsonGetString(element, "name");
+    m_gem = DecodeJson::jsonGetInt(element, "gem");
+    m_gold = DecodeJson::jsonGetInt(element, "gold");
+    m_minAmount = DecodeJson::jsonGetInt(element, "minAmount");
+    m_maxAmount = DecodeJson::jsonGetInt(element, "maxAmount");
 }
 
 HVipInfoItem::~HVipInfoItem() = default;
 
-std::string HVipInfoItem::getName() const { return name_; }
-void HVipInfoItem::setName(std::string value) { name_ = std::move(value); }
+std::string HVipInfoItem::getName() const { return m_name; }
+void HVipInfoItem::setName(std::string value) { m_name = std::move(value); }
 
-int HVipInfoItem::getGem() const { return gem_; }
-void HVipInfoItem::setGem(int value) { gem_ = value; }
+int HVipInfoItem::getGem() const { return m_gem; }
+void HVipInfoItem::setGem(int value) { m_gem = value; }
 
-int HVipInfoItem::getGold() const { return gold_; }
-void HVipInfoItem::setGold(int value) { gold_ = value; }
+int HVipInfoItem::getGold() const { return m_gold; }
+void HVipInfoItem::setGold(int value) { m_gold = value; }
 
-int HVipInfoItem::getMinAmount() const { return minAmount_; }
-void HVipInfoItem::setMinAmount(int value) { minAmount_ = value; }
+int HVipInfoItem::getMinAmount() const { return m_minAmount; }
+void HVipInfoItem::setMinAmount(int value) { m_minAmount = value; }
 
-int HVipInfoItem::getMaxAmount() const { return maxAmount_; }
-void HVipInfoItem::setMaxAmount(int value) { maxAmount_ = value; }
+int HVipInfoItem::getMaxAmount() const { return m_maxAmount; }
+void HVipInfoItem::setMaxAmount(int value) { m_maxAmount = value; }

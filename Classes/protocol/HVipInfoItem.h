@@ -25,9 +25,9 @@ public:
     virtual void setMaxAmount(int value);
 
 private:
-    std::string name_;
-    int gem_ = 0;
-    int gold_ = 0;
-    int minAmount_ = 0;
-    int maxAmount_ = 0;
+    std::string m_name;
+    int m_gem = 0;
+    int m_gold = 0;
+    int m_minAmount = 0;
+    int m_maxAmount = 0;
 };

@@ -18,5 +18,5 @@ public:
     virtual void setWhat(int value);
 
 private:
-    int what_ = 0;
+    int m_what = 0;
 };

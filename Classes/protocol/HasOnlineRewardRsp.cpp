@@ -14,14 +14,14 @@ void HasOnlineRewardRsp::decode(const cJSON* root) {
     setOnlineRewardGold(DecodeJson::jsonGetInt(root, "onlineRewardGold"));
 }
 
-int HasOnlineRewardRsp::getWhat() const { return what_; }
-void HasOnlineRewardRsp::setWhat(int value) { what_ = value; }
+int HasOnlineRewardRsp::getWhat() const { return m_what; }
+void HasOnlineRewardRsp::setWhat(int value) { m_what = value; }
 
-int HasOnlineRewardRsp::getFreeLottery() const { return freeLottery_; }
-void HasOnlineRewardRsp::setFreeLottery(int value) { freeLottery_ = value; }
+int HasOnlineRewardRsp::getFreeLottery() const { return m_freeLottery; }
+void HasOnlineRewardRsp::setFreeLottery(int value) { m_freeLottery = value; }
 
-int HasOnlineRewardRsp::getWait() const { return wait_; }
-void HasOnlineRewardRsp::setWait(int value) { wait_ = value; }
+int HasOnlineRewardRsp::getWait() const { return m_wait; }
+void HasOnlineRewardRsp::setWait(int value) { m_wait = value; }
 
-int HasOnlineRewardRsp::getOnlineRewardGold() const { return onlineRewardGold_; }
-void HasOnlineRewardRsp::setOnlineRewardGold(int value) { onlineRewardGold_ = value; }
+int HasOnlineRewardRsp::getOnlineRewardGold() const { return m_onlineRewardGold; }
+void HasOnlineRewardRsp::setOnlineRewardGold(int value) { m_onlineRewardGold = value; }

@@ -29,8 +29,8 @@ public:
     virtual void setOnlineRewardGold(int value);
 
 private:
-    int what_ = 0;
-    int freeLottery_ = 0;
-    int wait_ = 0;
-    int onlineRewardGold_ = 0;
+    int m_what = 0;
+    int m_freeLottery = 0;
+    int m_wait = 0;
+    int m_onlineRewardGold = 0;
 };

@@ -18,5 +18,5 @@ public:
     virtual void setVersionCode(int value);
 
 private:
-    int versionCode_ = 0;
+    int m_versionCode = 0;
 };

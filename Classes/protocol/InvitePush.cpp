@@ -17,17 +17,17 @@ void InvitePush::decode(const cJSON* root) {
     setTimeOut(DecodeJson::jsonGetInt(root, "timeout"));
 }
 
-std::string InvitePush::getNickName() const { return nickName_; }
-void InvitePush::setNickName(std::string value) { nickName_ = std::move(value); }
+std::string InvitePush::getNickName() const { return m_nickName; }
+void InvitePush::setNickName(std::string value) { m_nickName = std::move(value); }
 
-std::string InvitePush::getRoomName() const { return roomName_; }
-void InvitePush::setRoomName(std::string value) { roomName_ = std::move(value); }
+std::string InvitePush::getRoomName() const { return m_roomName; }
+void InvitePush::setRoomName(std::string value) { m_roomName = std::move(value); }
 
-int InvitePush::getFriendId() const { return friendId_; }
-void InvitePush::setFriendId(int value) { friendId_ = value; }
+int InvitePush::getFriendId() const { return m_friendId; }
+void InvitePush::setFriendId(int value) { m_friendId = value; }
 
-int InvitePush::getGameId() const { return gameId_; }
-void InvitePush::setGameId(int value) { gameId_ = value; }
+int InvitePush::getGameId() const { return m_gameId; }
+void InvitePush::setGameId(int value) { m_gameId = value; }
 
-int InvitePush::getTimeOut() const { return timeOut_; }
-void InvitePush::setTimeOut(int value) { timeOut_ = value; }
+int InvitePush::getTimeOut() const { return m_timeOut; }
+void InvitePush::setTimeOut(int value) { m_timeOut = value; }

@@ -29,9 +29,9 @@ public:
     virtual void setTimeOut(int value);
 
 private:
-    std::string nickName_;
-    std::string roomName_;
-    int friendId_ = 0;
-    int gameId_ = 0;
-    int timeOut_ = 0;
+    std::string m_nickName;
+    std::string m_roomName;
+    int m_friendId = 0;
+    int m_gameId = 0;
+    int m_timeOut = 0;
 };

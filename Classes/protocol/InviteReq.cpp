@@ -2,20 +2,20 @@
 
 #include <cjson/cJSON.h>
 
-InviteReq::InviteReq(int friendId, int timeOut) : friendId_(friendId), timeOut_(timeOut) {}
+InviteReq::InviteReq(int friendId, int timeOut) : m_friendId(friendId), m_timeOut(timeOut) {}
 
 InviteReq::~InviteReq() = default;
 
 std::string InviteReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendId", friendId_);
-    cJSON_AddNumberToObject(object, "timeout", timeOut_);
+    cJSON_AddNumberToObject(object, "friendId", m_friendId);
+    cJSON_AddNumberToObject(object, "timeout", m_timeOut);
     return printAndFree(object);
 }
 
-int InviteReq::getFriendId() const { return friendId_; }
-void InviteReq::setFriendId(int value) { friendId_ = value; }
+int InviteReq::getFriendId() const { return m_friendId; }
+void InviteReq::setFriendId(int value) { m_friendId = value; }
 
-int InviteReq::getTimeOut() const { return timeOut_; }
-void InviteReq::setTimeOut(int value) { timeOut_ = value; }
+int InviteReq::getTimeOut() const { return m_timeOut; }
+void InviteReq::setTimeOut(int value) { m_timeOut = value; }

@@ -20,6 +20,6 @@ public:
     virtual void setTimeOut(int value);
 
 private:
-    int friendId_ = 0;
-    int timeOut_ = 0;
+    int m_friendId = 0;
+    int m_timeOut = 0;
 };

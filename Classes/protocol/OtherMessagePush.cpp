@@ -16,14 +16,14 @@ const char* const kCountdownKey = "onlineRewardDelayUpdate";
 OtherMessagePush::OtherMessagePush() = default;
 
 OtherMessagePush::~OtherMessagePush() {
-    if (counting_) {
+    if (m_counting) {
         if (lm::Scheduler* scheduler = lm::Stage::instance().getScheduler()) scheduler->unschedule(kCountdownKey, this);
     }
 }
 
 void OtherMessagePush::decode(const cJSON* root) {
     StatusRspMsg::decode(root);
-    events_.clear();
+    m_events.clear();
 
     int curActivity = DecodeJson::jsonGetInt(root, "currentActivity");
     int show3rdIcon = DecodeJson::jsonGetInt(root, "zrmm.show3rdfeeicon");
@@ -57,7 +57,7 @@ void OtherMessagePush::decode(const cJSON* root) {
     for (const cJSON* event = events ? events->child : nullptr; event; event = event->next) {
         char* text = cJSON_Print(event);
         if (text != nullptr) {
-            events_.emplace_back(text);
+            m_events.emplace_back(text);
             cJSON_free(text);
         }
     }
@@ -66,7 +66,7 @@ void OtherMessagePush::decode(const cJSON* root) {
     int slot = 0;
     for (const cJSON* award = awards ? awards->child : nullptr; award && slot < kAwardSlots;
          award = award->next, ++slot)
-        awards_[slot] = std::make_unique<AwardsItem>(award);
+        m_awards[slot] = std::make_unique<AwardsItem>(award);
 
     startCountdown();
 }
@@ -80,7 +80,7 @@ bool OtherMessagePush::detectDailyReward(const cJSON* root) const {
 
 void OtherMessagePush::checkNewItem() {
     Settings* settings = Settings::getInstance();
-    for (const std::string& event : events_) {
+    for (const std::string& event : m_events) {
         if (event == "\"hasVipReward\"")
             settings->setHasVipReward(true);
         else if (event == "\"hasHVipReward\"")
@@ -98,16 +98,16 @@ void OtherMessagePush::checkNewItem() {
     }
 }
 
-std::vector<std::string> OtherMessagePush::getNoticeEvents() const { return events_; }
+std::vector<std::string> OtherMessagePush::getNoticeEvents() const { return m_events; }
 
 void OtherMessagePush::onlineRewardDelayUpdate(float) {
-    if (onlineRewardDelay_ > 0) --onlineRewardDelay_;
-    if (freeBigwheelDelay_ >= 1) --freeBigwheelDelay_;
+    if (m_onlineRewardDelay > 0) --m_onlineRewardDelay;
+    if (m_freeBigwheelDelay >= 1) --m_freeBigwheelDelay;
 }
 
 AwardsItem* OtherMessagePush::getAwardsItem(int slot) const {
     if (slot < 0 || slot >= kAwardSlots) return nullptr;
-    return awards_[slot].get();
+    return m_awards[slot].get();
 }
 
 void OtherMessagePush::startCountdown() {
@@ -116,36 +116,36 @@ void OtherMessagePush::startCountdown() {
     // Scheduling the same key again only renews the interval.
     scheduler->schedule([this](float dt) { onlineRewardDelayUpdate(dt); }, this, 1.0f, lm::Scheduler::kRepeatForever,
                         0.0f, false, kCountdownKey);
-    counting_ = true;
+    m_counting = true;
 }
 
-int OtherMessagePush::getCurActivity() const { return curActivity_; }
-void OtherMessagePush::setCurActivity(int value) { curActivity_ = value; }
-int OtherMessagePush::getShow3rdIcon() const { return show3rdIcon_; }
-void OtherMessagePush::setShow3rdIcon(int value) { show3rdIcon_ = value; }
-int OtherMessagePush::getNoFee() const { return noFee_; }
-void OtherMessagePush::setNoFee(int value) { noFee_ = value; }
-int OtherMessagePush::getFirstFeeGiftDays() const { return firstFeeGiftDays_; }
-void OtherMessagePush::setFirstFeeGiftDays(int value) { firstFeeGiftDays_ = value; }
-int OtherMessagePush::getFirstFeeGiftGold() const { return firstFeeGiftGold_; }
-void OtherMessagePush::setFirstFeeGiftGold(int value) { firstFeeGiftGold_ = value; }
-int OtherMessagePush::getSpkPrice() const { return spkPrice_; }
-void OtherMessagePush::setSpkPrice(int value) { spkPrice_ = value; }
-int OtherMessagePush::getdailyRewardGold() const { return dailyRewardGold_; }
-void OtherMessagePush::setdailyRewardGold(int value) { dailyRewardGold_ = value; }
-int OtherMessagePush::getPayMode() const { return payMode_; }
-void OtherMessagePush::setPayMode(int value) { payMode_ = value; }
-int OtherMessagePush::getonlineRewardDelay() const { return onlineRewardDelay_; }
-void OtherMessagePush::setonlineRewardDelay(int value) { onlineRewardDelay_ = value; }
-int OtherMessagePush::getonlineRewardGold() const { return onlineRewardGold_; }
-void OtherMessagePush::setonlineRewardGold(int value) { onlineRewardGold_ = value; }
-int OtherMessagePush::getHasGiftingPush() const { return hasGiftingPush_; }
-void OtherMessagePush::setHasGiftingPush(int value) { hasGiftingPush_ = value; }
-int OtherMessagePush::getcontinueLogin() const { return continueLogin_; }
-void OtherMessagePush::setcontinueLogin(int value) { continueLogin_ = value; }
-bool OtherMessagePush::getDailyRewardFlag() const { return dailyRewardFlag_; }
-void OtherMessagePush::setDailyRewardFlag(bool value) { dailyRewardFlag_ = value; }
-int OtherMessagePush::getfreeLottery() const { return freeLottery_; }
-void OtherMessagePush::setfreeLottery(int value) { freeLottery_ = value; }
-int OtherMessagePush::getfreeBigwheelDelay() const { return freeBigwheelDelay_; }
-void OtherMessagePush::setfreeBigwheelDelay(int value) { freeBigwheelDelay_ = value; }
+int OtherMessagePush::getCurActivity() const { return m_curActivity; }
+void OtherMessagePush::setCurActivity(int value) { m_curActivity = value; }
+int OtherMessagePush::getShow3rdIcon() const { return m_show3rdIcon; }
+void OtherMessagePush::setShow3rdIcon(int value) { m_show3rdIcon = value; }
+int OtherMessagePush::getNoFee() const { return m_noFee; }
+void OtherMessagePush::setNoFee(int value) { m_noFee = value; }
+int OtherMessagePush::getFirstFeeGiftDays() const { return m_firstFeeGiftDays; }
+void OtherMessagePush::setFirstFeeGiftDays(int value) { m_firstFeeGiftDays = value; }
+int OtherMessagePush::getFirstFeeGiftGold() const { return m_firstFeeGiftGold; }
+void OtherMessagePush::setFirstFeeGiftGold(int value) { m_firstFeeGiftGold = value; }
+int OtherMessagePush::getSpkPrice() const { return m_spkPrice; }
+void OtherMessagePush::setSpkPrice(int value) { m_spkPrice = value; }
+int OtherMessagePush::getdailyRewardGold() const { return m_dailyRewardGold; }
+void OtherMessagePush::setdailyRewardGold(int value) { m_dailyRewardGold = value; }
+int OtherMessagePush::getPayMode() const { return m_payMode; }
+void OtherMessagePush::setPayMode(int value) { m_payMode = value; }
+int OtherMessagePush::getonlineRewardDelay() const { return m_onlineRewardDelay; }
+void OtherMessagePush::setonlineRewardDelay(int value) { m_onlineRewardDelay = value; }
+int OtherMessagePush::getonlineRewardGold() const { return m_onlineRewardGold; }
+void OtherMessagePush::setonlineRewardGold(int value) { m_onlineRewardGold = value; }
+int OtherMessagePush::getHasGiftingPush() const { return m_hasGiftingPush; }
+void OtherMessagePush::setHasGiftingPush(int value) { m_hasGiftingPush = value; }
+int OtherMessagePush::getcontinueLogin() const { return m_continueLogin; }
+void OtherMessagePush::setcontinueLogin(int value) { m_continueLogin = value; }
+bool OtherMessagePush::getDailyRewardFlag() const { return m_dailyRewardFlag; }
+void OtherMessagePush::setDailyRewardFlag(bool value) { m_dailyRewardFlag = value; }
+int OtherMessagePush::getfreeLottery() const { return m_freeLottery; }
+void OtherMessagePush::setfreeLottery(int value) { m_freeLottery = value; }
+int OtherMessagePush::getfreeBigwheelDelay() const { return m_freeBigwheelDelay; }
+void OtherMessagePush::setfreeBigwheelDelay(int value) { m_freeBigwheelDelay = value; }

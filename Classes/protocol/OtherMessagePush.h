@@ -74,23 +74,23 @@ public:
 private:
     void startCountdown();
 
-    int curActivity_ = 0;
-    int show3rdIcon_ = 0;
-    int noFee_ = 0;
-    int firstFeeGiftDays_ = 0;
-    int firstFeeGiftGold_ = 0;
-    int spkPrice_ = 0;
-    int dailyRewardGold_ = -1;
-    int payMode_ = 0;
-    int onlineRewardDelay_ = -1;
-    int onlineRewardGold_ = -1;
-    int hasGiftingPush_ = 0;
-    int continueLogin_ = 0;
-    bool dailyRewardFlag_ = false;
-    int freeLottery_ = 0;
-    int freeBigwheelDelay_ = -1;
+    int m_curActivity = 0;
+    int m_show3rdIcon = 0;
+    int m_noFee = 0;
+    int m_firstFeeGiftDays = 0;
+    int m_firstFeeGiftGold = 0;
+    int m_spkPrice = 0;
+    int m_dailyRewardGold = -1;
+    int m_payMode = 0;
+    int m_onlineRewardDelay = -1;
+    int m_onlineRewardGold = -1;
+    int m_hasGiftingPush = 0;
+    int m_continueLogin = 0;
+    bool m_dailyRewardFlag = false;
+    int m_freeLottery = 0;
+    int m_freeBigwheelDelay = -1;
 
-    std::vector<std::string> events_;
-    std::array<std::unique_ptr<AwardsItem>, kAwardSlots> awards_;
-    bool counting_ = false;
+    std::vector<std::string> m_events;
+    std::array<std::unique_ptr<AwardsItem>, kAwardSlots> m_awards;
+    bool m_counting = false;
 };

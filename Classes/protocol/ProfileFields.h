@@ -21,9 +21,9 @@ public:
     virtual void setFaceID(int value);
 
 private:
-    int gender_ = 0;
-    std::string nickName_;
-    std::string sign_;
-    std::string location_;
-    int faceID_ = 0;
+    int m_gender = 0;
+    std::string m_nickName;
+    std::string m_sign;
+    std::string m_location;
+    int m_faceID = 0;
 };

@@ -4,44 +4,44 @@
 
 #include "protocol/DecodeJson.h"
 
-RankInfoItem::RankInfoItem() : titleInfo_(std::make_unique<TitleInfo>()) {}
+RankInfoItem::RankInfoItem() : m_titleInfo(std::make_unique<TitleInfo>()) {}
 
 RankInfoItem::RankInfoItem(const cJSON* element) {
-    extInfo1_ = DecodeJson::jsonGetString(element, "extInfo1");
-    extInfo2_ = DecodeJson::jsonGetString(element, "extInfo2");
-    nickname_ = DecodeJson::jsonGetString(element, "nickname");
-    contryId_ = DecodeJson::jsonGetInt(element, "country_id");
-    place_ = DecodeJson::jsonGetInt(element, "place");
-    userId_ = DecodeJson::jsonGetInt(element, "userId");
-    gender_ = DecodeJson::jsonGetInt(element, "gender");
-    faceid_ = DecodeJson::jsonGetInt(element, "faceid");
-    titleInfo_ = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(element, "title"));
+    m_extInfo1 = DecodeJson::jsonGetString(element, "extInfo1");
+    m_extInfo2 = DecodeJson::jsonGetString(element, "extInfo2");
+    m_nickname = DecodeJson::jsonGetString(element, "nickname");
+    m_contryId = DecodeJson::jsonGetInt(element, "country_id");
+    m_place = DecodeJson::jsonGetInt(element, "place");
+    m_userId = DecodeJson::jsonGetInt(element, "userId");
+    m_gender = DecodeJson::jsonGetInt(element, "gender");
+    m_faceid = DecodeJson::jsonGetInt(element, "faceid");
+    m_titleInfo = std::make_unique<TitleInfo>(DecodeJson::jsonGetObject(element, "title"));
 }
 
 RankInfoItem::~RankInfoItem() = default;
 
-std::string RankInfoItem::getExtInfo1() const { return extInfo1_; }
-void RankInfoItem::setExtInfo1(std::string value) { extInfo1_ = std::move(value); }
+std::string RankInfoItem::getExtInfo1() const { return m_extInfo1; }
+void RankInfoItem::setExtInfo1(std::string value) { m_extInfo1 = std::move(value); }
 
-std::string RankInfoItem::getExtInfo2() const { return extInfo2_; }
-void RankInfoItem::setExtInfo2(std::string value) { extInfo2_ = std::move(value); }
+std::string RankInfoItem::getExtInfo2() const { return m_extInfo2; }
+void RankInfoItem::setExtInfo2(std::string value) { m_extInfo2 = std::move(value); }
 
-std::string RankInfoItem::getNickname() const { return nickname_; }
-void RankInfoItem::setNickname(std::string value) { nickname_ = std::move(value); }
+std::string RankInfoItem::getNickname() const { return m_nickname; }
+void RankInfoItem::setNickname(std::string value) { m_nickname = std::move(value); }
 
-int RankInfoItem::getContryId() const { return contryId_; }
-void RankInfoItem::setContryId(int value) { contryId_ = value; }
+int RankInfoItem::getContryId() const { return m_contryId; }
+void RankInfoItem::setContryId(int value) { m_contryId = value; }
 
-int RankInfoItem::getPlace() const { return place_; }
-void RankInfoItem::setPlace(int value) { place_ = value; }
+int RankInfoItem::getPlace() const { return m_place; }
+void RankInfoItem::setPlace(int value) { m_place = value; }
 
-int RankInfoItem::getUserId() const { return userId_; }
-void RankInfoItem::setUserId(int value) { userId_ = value; }
+int RankInfoItem::getUserId() const { return m_userId; }
+void RankInfoItem::setUserId(int value) { m_userId = value; }
 
-int RankInfoItem::getGender() const { return gender_; }
-void RankInfoItem::setGender(int value) { gender_ = value; }
+int RankInfoItem::getGender() const { return m_gender; }
+void RankInfoItem::setGender(int value) { m_gender = value; }
 
-int RankInfoItem::getFaceid() const { return faceid_; }
-void RankInfoItem::setFaceid(int value) { faceid_ = value; }
+int RankInfoItem::getFaceid() const { return m_faceid; }
+void RankInfoItem::setFaceid(int value) { m_faceid = value; }
 
-TitleInfo* RankInfoItem::getTitleInfo() const { return titleInfo_.get(); }
+TitleInfo* RankInfoItem::getTitleInfo() const { return m_titleInfo.get(); }

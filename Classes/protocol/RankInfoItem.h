@@ -37,13 +37,13 @@ public:
     virtual TitleInfo* getTitleInfo() const;
 
 private:
-    std::string extInfo1_;
-    std::string extInfo2_;
-    std::string nickname_;
-    int contryId_ = 0;
-    int place_ = 0;
-    int userId_ = 0;
-    int gender_ = 0;
-    int faceid_ = 0;
-    std::unique_ptr<TitleInfo> titleInfo_;
+    std::string m_extInfo1;
+    std::string m_extInfo2;
+    std::string m_nickname;
+    int m_contryId = 0;
+    int m_place = 0;
+    int m_userId = 0;
+    int m_gender = 0;
+    int m_faceid = 0;
+    std::unique_ptr<TitleInfo> m_titleInfo;
 };

@@ -11,29 +11,29 @@ ReceiveActivityAwardReq::~ReceiveActivityAwardReq() = default;
 std::string ReceiveActivityAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "activityId", activityId_);
-    if (!chargeNo_.empty()) cJSON_AddStringToObject(object, "chargeNo", chargeNo_.c_str());
-    if (!chargeNoAgain_.empty()) cJSON_AddStringToObject(object, "chargeNoAgain", chargeNoAgain_.c_str());
-    if (!phone_.empty()) cJSON_AddStringToObject(object, "phone", phone_.c_str());
-    if (!consignee_.empty()) cJSON_AddStringToObject(object, "consignee", consignee_.c_str());
-    if (!address_.empty()) cJSON_AddStringToObject(object, "address", address_.c_str());
+    cJSON_AddNumberToObject(object, "activityId", m_activityId);
+    if (!m_chargeNo.empty()) cJSON_AddStringToObject(object, "chargeNo", m_chargeNo.c_str());
+    if (!m_chargeNoAgain.empty()) cJSON_AddStringToObject(object, "chargeNoAgain", m_chargeNoAgain.c_str());
+    if (!m_phone.empty()) cJSON_AddStringToObject(object, "phone", m_phone.c_str());
+    if (!m_consignee.empty()) cJSON_AddStringToObject(object, "consignee", m_consignee.c_str());
+    if (!m_address.empty()) cJSON_AddStringToObject(object, "address", m_address.c_str());
     return printAndFree(object);
 }
 
-int ReceiveActivityAwardReq::getActivityId() const { return activityId_; }
-void ReceiveActivityAwardReq::setActivityId(int value) { activityId_ = value; }
+int ReceiveActivityAwardReq::getActivityId() const { return m_activityId; }
+void ReceiveActivityAwardReq::setActivityId(int value) { m_activityId = value; }
 
-std::string ReceiveActivityAwardReq::getChargeNo() const { return chargeNo_; }
-void ReceiveActivityAwardReq::setChargeNo(std::string value) { chargeNo_ = std::move(value); }
+std::string ReceiveActivityAwardReq::getChargeNo() const { return m_chargeNo; }
+void ReceiveActivityAwardReq::setChargeNo(std::string value) { m_chargeNo = std::move(value); }
 
-std::string ReceiveActivityAwardReq::getChargeNoAgain() const { return chargeNoAgain_; }
-void ReceiveActivityAwardReq::setChargeNoAgain(std::string value) { chargeNoAgain_ = std::move(value); }
+std::string ReceiveActivityAwardReq::getChargeNoAgain() const { return m_chargeNoAgain; }
+void ReceiveActivityAwardReq::setChargeNoAgain(std::string value) { m_chargeNoAgain = std::move(value); }
 
-std::string ReceiveActivityAwardReq::getPhone() const { return phone_; }
-void ReceiveActivityAwardReq::setPhone(std::string value) { phone_ = std::move(value); }
+std::string ReceiveActivityAwardReq::getPhone() const { return m_phone; }
+void ReceiveActivityAwardReq::setPhone(std::string value) { m_phone = std::move(value); }
 
-std::string ReceiveActivityAwardReq::getConsignee() const { return consignee_; }
-void ReceiveActivityAwardReq::setConsignee(std::string value) { consignee_ = std::move(value); }
+std::string ReceiveActivityAwardReq::getConsignee() const { return m_consignee; }
+void ReceiveActivityAwardReq::setConsignee(std::string value) { m_consignee = std::move(value); }
 
-std::string ReceiveActivityAwardReq::getAddress() const { return address_; }
-void ReceiveActivityAwardReq::setAddress(std::string value) { address_ = std::move(value); }
+std::string ReceiveActivityAwardReq::getAddress() const { return m_address; }
+void ReceiveActivityAwardReq::setAddress(std::string value) { m_address = std::move(value); }

@@ -28,10 +28,10 @@ public:
     virtual void setAddress(std::string value);
 
 private:
-    int activityId_ = 0;
-    std::string chargeNo_;
-    std::string chargeNoAgain_;
-    std::string phone_;
-    std::string consignee_;
-    std::string address_;
+    int m_activityId = 0;
+    std::string m_chargeNo;
+    std::string m_chargeNoAgain;
+    std::string m_phone;
+    std::string m_consignee;
+    std::string m_address;
 };

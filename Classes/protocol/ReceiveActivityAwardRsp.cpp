@@ -12,5 +12,5 @@ void ReceiveActivityAwardRsp::decode(const cJSON* root) {
     setTikt(DecodeJson::jsonGetInt(root, "tikt"));
 }
 
-int ReceiveActivityAwardRsp::getTikt() const { return tikt_; }
-void ReceiveActivityAwardRsp::setTikt(int value) { tikt_ = value; }
+int ReceiveActivityAwardRsp::getTikt() const { return m_tikt; }
+void ReceiveActivityAwardRsp::setTikt(int value) { m_tikt = value; }

@@ -18,5 +18,5 @@ public:
     virtual void setTikt(int value);
 
 private:
-    int tikt_ = 0;
+    int m_tikt = 0;
 };

@@ -9,9 +9,9 @@ ReceiveTaskAwardReq::~ReceiveTaskAwardReq() = default;
 std::string ReceiveTaskAwardReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "taskId", taskId_);
+    cJSON_AddNumberToObject(object, "taskId", m_taskId);
     return printAndFree(object);
 }
 
-int ReceiveTaskAwardReq::getTaskId() const { return taskId_; }
-void ReceiveTaskAwardReq::setTaskId(int value) { taskId_ = value; }
+int ReceiveTaskAwardReq::getTaskId() const { return m_taskId; }
+void ReceiveTaskAwardReq::setTaskId(int value) { m_taskId = value; }

@@ -9,9 +9,9 @@ RemoveFriendReq::~RemoveFriendReq() = default;
 std::string RemoveFriendReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);
+    cJSON_AddNumberToObject(object, "friendUserId", m_friendUserId);
     return printAndFree(object);
 }
 
-int RemoveFriendReq::getFriendUserId() const { return friendUserId_; }
-void RemoveFriendReq::setFriendUserId(int value) { friendUserId_ = value; }
+int RemoveFriendReq::getFriendUserId() const { return m_friendUserId; }
+void RemoveFriendReq::setFriendUserId(int value) { m_friendUserId = value; }

@@ -18,5 +18,5 @@ public:
     virtual void setFriendUserId(int value);
 
 private:
-    int friendUserId_ = 0;
+    int m_friendUserId = 0;
 };

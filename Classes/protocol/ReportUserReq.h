@@ -18,5 +18,5 @@ public:
     virtual void setTargetId(int value);
 
 private:
-    int targetId_ = 0;
+    int m_targetId = 0;
 };

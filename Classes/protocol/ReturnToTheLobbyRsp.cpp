@@ -12,5 +12,5 @@ void ReturnToTheLobbyRsp::decode(const cJSON* root) {
     setPopUp(DecodeJson::jsonGetInt(root, "pop-up"));
 }
 
-int ReturnToTheLobbyRsp::getPopUp() const { return popUp_; }
-void ReturnToTheLobbyRsp::setPopUp(int value) { popUp_ = value; }
+int ReturnToTheLobbyRsp::getPopUp() const { return m_popUp; }
+void ReturnToTheLobbyRsp::setPopUp(int value) { m_popUp = value; }

@@ -20,5 +20,5 @@ public:
     virtual void setPopUp(int value);
 
 private:
-    int popUp_ = 0;
+    int m_popUp = 0;
 };

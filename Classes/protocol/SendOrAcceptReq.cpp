@@ -9,9 +9,9 @@ SendOrAcceptReq::~SendOrAcceptReq() = default;
 std::string SendOrAcceptReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendId", friendId_);
+    cJSON_AddNumberToObject(object, "friendId", m_friendId);
     return printAndFree(object);
 }
 
-int SendOrAcceptReq::getFriendId() const { return friendId_; }
-void SendOrAcceptReq::setFriendId(int value) { friendId_ = value; }
+int SendOrAcceptReq::getFriendId() const { return m_friendId; }
+void SendOrAcceptReq::setFriendId(int value) { m_friendId = value; }

@@ -18,5 +18,5 @@ public:
     virtual void setFriendId(int value);
 
 private:
-    int friendId_ = 0;
+    int m_friendId = 0;
 };

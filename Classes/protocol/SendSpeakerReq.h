@@ -20,6 +20,6 @@ public:
     virtual void setPaid(int value);
 
 private:
-    std::string content_;
-    int paid_ = 0;
+    std::string m_content;
+    int m_paid = 0;
 };

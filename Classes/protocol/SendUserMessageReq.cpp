@@ -11,13 +11,13 @@ SendUserMessageReq::~SendUserMessageReq() = default;
 std::string SendUserMessageReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "friendUserId", friendUserId_);
-    cJSON_AddStringToObject(object, "content", content_.c_str());
+    cJSON_AddNumberToObject(object, "friendUserId", m_friendUserId);
+    cJSON_AddStringToObject(object, "content", m_content.c_str());
     return printAndFree(object);
 }
 
-int SendUserMessageReq::getFriendUserId() const { return friendUserId_; }
-void SendUserMessageReq::setFriendUserId(int value) { friendUserId_ = value; }
+int SendUserMessageReq::getFriendUserId() const { return m_friendUserId; }
+void SendUserMessageReq::setFriendUserId(int value) { m_friendUserId = value; }
 
-std::string SendUserMessageReq::getContent() const { return content_; }
-void SendUserMessageReq::setContent(std::string value) { content_ = std::move(value); }
+std::string SendUserMessageReq::getContent() const { return m_content; }
+void SendUserMessageReq::setContent(std::string value) { m_content = std::move(value); }

@@ -20,6 +20,6 @@ public:
     virtual void setContent(std::string value);
 
 private:
-    int friendUserId_ = 0;
-    std::string content_;
+    int m_friendUserId = 0;
+    std::string m_content;
 };

@@ -9,9 +9,9 @@ SlotsChangeReq::~SlotsChangeReq() = default;
 std::string SlotsChangeReq::encode() {
     cJSON* object = getJsonObject();
     cJSON_AddStringToObject(object, "type", kType);
-    cJSON_AddNumberToObject(object, "index", index_);
+    cJSON_AddNumberToObject(object, "index", m_index);
     return printAndFree(object);
 }
 
-int SlotsChangeReq::getIndex() const { return index_; }
-void SlotsChangeReq::setIndex(int value) { index_ = value; }
+int SlotsChangeReq::getIndex() const { return m_index; }
+void SlotsChangeReq::setIndex(int value) { m_index = value; }

@@ -18,5 +18,5 @@ public:
     virtual void setIndex(int value);
 
 private:
-    int index_ = 0;
+    int m_index = 0;
 };

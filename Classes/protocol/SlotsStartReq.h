@@ -18,5 +18,5 @@ public:
     virtual void setWager(int value);
 
 private:
-    int wager_ = 0;
+    int m_wager = 0;
 };

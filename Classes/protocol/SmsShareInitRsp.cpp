@@ -15,8 +15,8 @@ void SmsShareInitRsp::decode(const cJSON* root) {
     setDownurl(DecodeJson::jsonGetString(root, "downurl"));
 }
 
-std::string SmsShareInitRsp::getSmscontent() const { return smscontent_; }
-void SmsShareInitRsp::setSmscontent(std::string value) { smscontent_ = std::move(value); }
+std::string SmsShareInitRsp::getSmscontent() const { return m_smscontent; }
+void SmsShareInitRsp::setSmscontent(std::string value) { m_smscontent = std::move(value); }
 
-std::string SmsShareInitRsp::getDownurl() const { return downurl_; }
-void SmsShareInitRsp::setDownurl(std::string value) { downurl_ = std::move(value); }
+std::string SmsShareInitRsp::getDownurl() const { return m_downurl; }
+void SmsShareInitRsp::setDownurl(std::string value) { m_downurl = std::move(value); }

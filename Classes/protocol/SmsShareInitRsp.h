@@ -22,6 +22,6 @@ public:
     virtual void setDownurl(std::string value);
 
 private:
-    std::string smscontent_;
-    std::string downurl_;
+    std::string m_smscontent;
+    std::string m_downurl;
 };

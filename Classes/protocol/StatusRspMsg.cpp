@@ -33,12 +33,12 @@ int readSucc(const cJSON* item) {
 StatusRspMsg::StatusRspMsg() = default;
 StatusRspMsg::~StatusRspMsg() = default;
 
-std::string StatusRspMsg::getType() const { return type_; }
-void StatusRspMsg::setType(std::string type) { type_ = std::move(type); }
-std::string StatusRspMsg::getEmsg() const { return emsg_; }
-void StatusRspMsg::setEmsg(std::string emsg) { emsg_ = std::move(emsg); }
-int StatusRspMsg::getSucc() const { return succ_; }
-void StatusRspMsg::setSucc(int succ) { succ_ = succ; }
+std::string StatusRspMsg::getType() const { return m_type; }
+void StatusRspMsg::setType(std::string type) { m_type = std::move(type); }
+std::string StatusRspMsg::getEmsg() const { return m_emsg; }
+void StatusRspMsg::setEmsg(std::string emsg) { m_emsg = std::move(emsg); }
+int StatusRspMsg::getSucc() const { return m_succ; }
+void StatusRspMsg::setSucc(int succ) { m_succ = succ; }
 
 void StatusRspMsg::decode(const cJSON* root) {
     std::string type = DecodeJson::jsonGetString(root, "type");

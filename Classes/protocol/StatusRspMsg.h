@@ -27,7 +27,7 @@ public:
     void decode(const cJSON* root);
 
 private:
-    std::string type_;
-    std::string emsg_;
-    int succ_ = 0;
+    std::string m_type;
+    std::string m_emsg;
+    int m_succ = 0;
 };

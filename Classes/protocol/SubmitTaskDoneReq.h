@@ -18,5 +18,5 @@ public:
     virtual void setTaskId(int value);
 
 private:
-    int taskId_ = 0;
+    int m_taskId = 0;
 };

@@ -26,23 +26,23 @@ void SystemPostPush::decode(const cJSON* root) {
     setPostId(DecodeJson::jsonGetInt(root, "postId"));
 }
 
-std::string SystemPostPush::getInfo() const { return info_; }
-void SystemPostPush::setInfo(std::string value) { info_ = std::move(value); }
+std::string SystemPostPush::getInfo() const { return m_info; }
+void SystemPostPush::setInfo(std::string value) { m_info = std::move(value); }
 
-std::string SystemPostPush::getTips() const { return tips_; }
-void SystemPostPush::setTips(std::string value) { tips_ = std::move(value); }
+std::string SystemPostPush::getTips() const { return m_tips; }
+void SystemPostPush::setTips(std::string value) { m_tips = std::move(value); }
 
-std::string SystemPostPush::getActionName() const { return actionName_; }
-void SystemPostPush::setActionName(std::string value) { actionName_ = std::move(value); }
+std::string SystemPostPush::getActionName() const { return m_actionName; }
+void SystemPostPush::setActionName(std::string value) { m_actionName = std::move(value); }
 
-int SystemPostPush::getActionId() const { return actionId_; }
-void SystemPostPush::setActionId(int value) { actionId_ = value; }
+int SystemPostPush::getActionId() const { return m_actionId; }
+void SystemPostPush::setActionId(int value) { m_actionId = value; }
 
-int SystemPostPush::getAutoShow() const { return autoShow_; }
-void SystemPostPush::setAutoShow(int value) { autoShow_ = value; }
+int SystemPostPush::getAutoShow() const { return m_autoShow; }
+void SystemPostPush::setAutoShow(int value) { m_autoShow = value; }
 
-int SystemPostPush::getHideWhen() const { return hideWhen_; }
-void SystemPostPush::setHideWhen(int value) { hideWhen_ = value; }
+int SystemPostPush::getHideWhen() const { return m_hideWhen; }
+void SystemPostPush::setHideWhen(int value) { m_hideWhen = value; }
 
-int SystemPostPush::getPostId() const { return postId_; }
-void SystemPostPush::setPostId(int value) { postId_ = value; }
+int SystemPostPush::getPostId() const { return m_postId; }
+void SystemPostPush::setPostId(int value) { m_postId = value; }

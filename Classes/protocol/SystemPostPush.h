@@ -34,11 +34,11 @@ public:
     virtual void setPostId(int value);
 
 private:
-    std::string info_;
-    std::string tips_;
-    std::string actionName_;
-    int actionId_ = 0;
-    int autoShow_ = 0;
-    int hideWhen_ = 0;
-    int postId_ = 0;
+    std::string m_info;
+    std::string m_tips;
+    std::string m_actionName;
+    int m_actionId = 0;
+    int m_autoShow = 0;
+    int m_hideWhen = 0;
+    int m_postId = 0;
 };

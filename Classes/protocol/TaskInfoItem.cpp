@@ -7,57 +7,57 @@
 TaskInfoItem::TaskInfoItem() = default;
 
 TaskInfoItem::TaskInfoItem(const cJSON* element) {
-    name_ = DecodeJson::jsonGetString(element, "name");
-    des_ = DecodeJson::jsonGetString(element, "des");
-    taskId_ = DecodeJson::jsonGetInt(element, "taskId");
-    goldString_ = DecodeJson::jsonGetGoldText(element, "gold");
-    gold_ = DecodeJson::parseGold(goldString_);
-    gem_ = DecodeJson::jsonGetInt(element, "gem");
-    nums_ = DecodeJson::jsonGetInt(element, "nums");
-    ct_ = DecodeJson::jsonGetInt(element, "ct");
-    fs_ = DecodeJson::jsonGetInt(element, "fs");
-    gs_ = DecodeJson::jsonGetInt(element, "gs");
-    tt_ = DecodeJson::jsonGetInt(element, "tt");
-    gc_ = DecodeJson::jsonGetInt(element, "gc");
-    ut_ = DecodeJson::jsonGetInt(element, "ut");
+    m_name = DecodeJson::jsonGetString(element, "name");
+    m_des = DecodeJson::jsonGetString(element, "des");
+    m_taskId = DecodeJson::jsonGetInt(element, "taskId");
+    m_goldString = DecodeJson::jsonGetGoldText(element, "gold");
+    m_gold = DecodeJson::parseGold(m_goldString);
+    m_gem = DecodeJson::jsonGetInt(element, "gem");
+    m_nums = DecodeJson::jsonGetInt(element, "nums");
+    m_ct = DecodeJson::jsonGetInt(element, "ct");
+    m_fs = DecodeJson::jsonGetInt(element, "fs");
+    m_gs = DecodeJson::jsonGetInt(element, "gs");
+    m_tt = DecodeJson::jsonGetInt(element, "tt");
+    m_gc = DecodeJson::jsonGetInt(element, "gc");
+    m_ut = DecodeJson::jsonGetInt(element, "ut");
 }
 
 TaskInfoItem::~TaskInfoItem() = default;
 
-std::string TaskInfoItem::getName() const { return name_; }
-void TaskInfoItem::setName(std::string value) { name_ = std::move(value); }
+std::string TaskInfoItem::getName() const { return m_name; }
+void TaskInfoItem::setName(std::string value) { m_name = std::move(value); }
 
-std::string TaskInfoItem::getDes() const { return des_; }
-void TaskInfoItem::setDes(std::string value) { des_ = std::move(value); }
+std::string TaskInfoItem::getDes() const { return m_des; }
+void TaskInfoItem::setDes(std::string value) { m_des = std::move(value); }
 
-int TaskInfoItem::getTaskId() const { return taskId_; }
-void TaskInfoItem::setTaskId(int value) { taskId_ = value; }
+int TaskInfoItem::getTaskId() const { return m_taskId; }
+void TaskInfoItem::setTaskId(int value) { m_taskId = value; }
 
-std::string TaskInfoItem::getGoldString() const { return goldString_; }
-void TaskInfoItem::setGoldString(std::string value) { goldString_ = std::move(value); }
-int64_t TaskInfoItem::getGold() const { return gold_; }
-void TaskInfoItem::setGold(int64_t value) { gold_ = value; }
+std::string TaskInfoItem::getGoldString() const { return m_goldString; }
+void TaskInfoItem::setGoldString(std::string value) { m_goldString = std::move(value); }
+int64_t TaskInfoItem::getGold() const { return m_gold; }
+void TaskInfoItem::setGold(int64_t value) { m_gold = value; }
 
-int TaskInfoItem::getGem() const { return gem_; }
-void TaskInfoItem::setGem(int value) { gem_ = value; }
+int TaskInfoItem::getGem() const { return m_gem; }
+void TaskInfoItem::setGem(int value) { m_gem = value; }
 
-int TaskInfoItem::getNums() const { return nums_; }
-void TaskInfoItem::setNums(int value) { nums_ = value; }
+int TaskInfoItem::getNums() const { return m_nums; }
+void TaskInfoItem::setNums(int value) { m_nums = value; }
 
-int TaskInfoItem::getCt() const { return ct_; }
-void TaskInfoItem::setCt(int value) { ct_ = value; }
+int TaskInfoItem::getCt() const { return m_ct; }
+void TaskInfoItem::setCt(int value) { m_ct = value; }
 
-int TaskInfoItem::getFs() const { return fs_; }
-void TaskInfoItem::setFs(int value) { fs_ = value; }
+int TaskInfoItem::getFs() const { return m_fs; }
+void TaskInfoItem::setFs(int value) { m_fs = value; }
 
-int TaskInfoItem::getGs() const { return gs_; }
-void TaskInfoItem::setGs(int value) { gs_ = value; }
+int TaskInfoItem::getGs() const { return m_gs; }
+void TaskInfoItem::setGs(int value) { m_gs = value; }
 
-int TaskInfoItem::getTt() const { return tt_; }
-void TaskInfoItem::setTt(int value) { tt_ = value; }
+int TaskInfoItem::getTt() const { return m_tt; }
+void TaskInfoItem::setTt(int value) { m_tt = value; }
 
-int TaskInfoItem::getGc() const { return gc_; }
-void TaskInfoItem::setGc(int value) { gc_ = value; }
+int TaskInfoItem::getGc() const { return m_gc; }
+void TaskInfoItem::setGc(int value) { m_gc = value; }
 
-int TaskInfoItem::getUt() const { return ut_; }
-void TaskInfoItem::setUt(int value) { ut_ = value; }
+int TaskInfoItem::getUt() const { return m_ut; }
+void TaskInfoItem::setUt(int value) { m_ut = value; }

@@ -47,17 +47,17 @@ public:
     virtual void setUt(int value);
 
 private:
-    std::string name_;
-    std::string des_;
-    int taskId_ = 0;
-    std::string goldString_;
-    int64_t gold_ = 0;
-    int gem_ = 0;
-    int nums_ = 0;
-    int ct_ = 0;
-    int fs_ = 0;
-    int gs_ = 0;
-    int tt_ = 0;
-    int gc_ = 0;
-    int ut_ = 0;
+    std::string m_name;
+    std::string m_des;
+    int m_taskId = 0;
+    std::string m_goldString;
+    int64_t m_gold = 0;
+    int m_gem = 0;
+    int m_nums = 0;
+    int m_ct = 0;
+    int m_fs = 0;
+    int m_gs = 0;
+    int m_tt = 0;
+    int m_gc = 0;
+    int m_ut = 0;
 };

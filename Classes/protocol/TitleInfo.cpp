@@ -23,18 +23,18 @@ uint8_t component(const cJSON* array, int index, uint8_t fallback) {
 TitleInfo::TitleInfo() = default;
 
 TitleInfo::TitleInfo(const cJSON* element) {
-    titleID_ = DecodeJson::jsonGetInt(element, "id", -1);
-    titleName_ = DecodeJson::jsonGetString(element, "name");
+    m_titleID = DecodeJson::jsonGetInt(element, "id", -1);
+    m_titleName = DecodeJson::jsonGetString(element, "name");
     const cJSON* color = DecodeJson::jsonGetArray(element, "color");
-    titleColor_ = lm::Color3(component(color, 0, kDefaultColor.r), component(color, 1, kDefaultColor.g),
-                             component(color, 2, kDefaultColor.b));
+    m_titleColor = lm::Color3(component(color, 0, kDefaultColor.r), component(color, 1, kDefaultColor.g),
+                              component(color, 2, kDefaultColor.b));
 }
 
 TitleInfo::~TitleInfo() = default;
 
-int TitleInfo::getTitleID() const { return titleID_; }
-void TitleInfo::setTitleID(int value) { titleID_ = value; }
-std::string TitleInfo::getTitleName() const { return titleName_; }
-void TitleInfo::setTitleName(std::string value) { titleName_ = std::move(value); }
-lm::Color3 TitleInfo::getTitleColor() const { return titleColor_; }
-void TitleInfo::setTitleColor(lm::Color3 value) { titleColor_ = value; }
+int TitleInfo::getTitleID() const { return m_titleID; }
+void TitleInfo::setTitleID(int value) { m_titleID = value; }
+std::string TitleInfo::getTitleName() const { return m_titleName; }
+void TitleInfo::setTitleName(std::string value) { m_titleName = std::move(value); }
+lm::Color3 TitleInfo::getTitleColor() const { return m_titleColor; }
+void TitleInfo::setTitleColor(lm::Color3 value) { m_titleColor = value; }

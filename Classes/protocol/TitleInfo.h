@@ -25,7 +25,7 @@ public:
     virtual void setTitleColor(lm::Color3 value);
 
 private:
-    int titleID_ = -1;
-    std::string titleName_;
-    lm::Color3 titleColor_ = kDefaultColor;
+    int m_titleID = -1;
+    std::string m_titleName;
+    lm::Color3 m_titleColor = kDefaultColor;
 };

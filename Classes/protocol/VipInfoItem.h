@@ -25,9 +25,9 @@ public:
     virtual void setUvg(int value);
 
 private:
-    std::string name_;
-    int gem_ = 0;
-    int gold_ = 0;
-    int monthAmount_ = 0;
-    int uvg_ = 0;
+    std::string m_name;
+    int m_gem = 0;
+    int m_gold = 0;
+    int m_monthAmount = 0;
+    int m_uvg = 0;
 };

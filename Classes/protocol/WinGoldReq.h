@@ -20,6 +20,6 @@ public:
     virtual void setGold(int value);
 
 private:
-    int where_ = 0;
-    int gold_ = 0;
+    int m_where = 0;
+    int m_gold = 0;
 };

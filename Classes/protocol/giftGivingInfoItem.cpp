@@ -5,14 +5,14 @@
 giftGivingInfoItem::giftGivingInfoItem() = default;
 
 giftGivingInfoItem::giftGivingInfoItem(const cJSON* element) : FriendIdentityItem(element) {
-    giftingStatus_ = DecodeJson::jsonGetInt(element, "giftingStatus");
-    gold_ = DecodeJson::jsonGetInt(element, "gold");
+    m_giftingStatus = DecodeJson::jsonGetInt(element, "giftingStatus");
+    m_gold = DecodeJson::jsonGetInt(element, "gold");
 }
 
 giftGivingInfoItem::~giftGivingInfoItem() = default;
 
-int giftGivingInfoItem::getGiftingStatus() const { return giftingStatus_; }
-void giftGivingInfoItem::setGiftingStatus(int value) { giftingStatus_ = value; }
+int giftGivingInfoItem::getGiftingStatus() const { return m_giftingStatus; }
+void giftGivingInfoItem::setGiftingStatus(int value) { m_giftingStatus = value; }
 
-int giftGivingInfoItem::getGold() const { return gold_; }
-void giftGivingInfoItem::setGold(int value) { gold_ = value; }
+int giftGivingInfoItem::getGold() const { return m_gold; }
+void giftGivingInfoItem::setGold(int value) { m_gold = value; }

@@ -16,6 +16,6 @@ public:
     virtual void setGold(int value);
 
 private:
-    int giftingStatus_ = 0;
-    int gold_ = 0;
+    int m_giftingStatus = 0;
+    int m_gold = 0;
 };

@@ -15,13 +15,13 @@ struct ActionRunner::Entry {
     bool paused = false;
 };
 
-ActionRunner::ActionRunner() { entries_.reserve(256); }
+ActionRunner::ActionRunner() { m_entries.reserve(256); }
 
 ActionRunner::~ActionRunner() { removeAllActions(); }
 
 ActionRunner::Entry* ActionRunner::entryFor(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    auto it = m_index.find(target);
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 void ActionRunner::addAction(Action* action, Node* target, bool paused) {
@@ -29,11 +29,11 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target || action->getTarget()) return;
     Entry* e = entryFor(target);
     if (!e) {
-        entries_.push_back(std::make_unique<Entry>());
-        e = entries_.back().get();
+        m_entries.push_back(std::make_unique<Entry>());
+        e = m_entries.back().get();
         e->target = target;
         e->paused = paused;
-        index_[target] = e;
+        m_index[target] = e;
     }
     action->retain();
     e->actions.push_back(action);
@@ -44,7 +44,7 @@ void ActionRunner::dropSlot(Entry* e, size_t i, bool stop) {
     Action* a = e->actions[i];
     if (!a) return;
     e->actions[i] = nullptr;
-    dirty_ = true;
+    m_dirty = true;
     if (stop) a->stop();
     a->release();
 }
@@ -71,19 +71,19 @@ void ActionRunner::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionRunner::forgetTarget(Node* target) {
-    auto it = index_.find(target);
-    if (it == index_.end()) return;
+    auto it = m_index.find(target);
+    if (it == m_index.end()) return;
     Entry* e = it->second;
-    index_.erase(it);
+    m_index.erase(it);
     e->target = nullptr;
     for (size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i]) e->actions[i]->target_ = nullptr;
+        if (e->actions[i]) e->actions[i]->m_target = nullptr;
         dropSlot(e, i, false);
     }
 }
 
 void ActionRunner::removeAllActions() {
-    for (auto& e : entries_)
+    for (auto& e : m_entries)
         for (size_t i = 0; i < e->actions.size(); ++i) dropSlot(e.get(), i, e->target != nullptr);
 }
 
@@ -112,11 +112,11 @@ void ActionRunner::resumeTarget(Node* target) {
 }
 
 void ActionRunner::update(float dt) {
-    if (dirty_) compact();
+    if (m_dirty) compact();
     // Entries and actions added during this frame start with the next one.
-    size_t ne = entries_.size();
+    size_t ne = m_entries.size();
     for (size_t i = 0; i < ne; ++i) {
-        Entry* e = entries_[i].get();
+        Entry* e = m_entries[i].get();
         size_t na = e->actions.size();
         for (size_t j = 0; j < na && e->target && !e->paused; ++j) {
             Action* a = e->actions[j];
@@ -132,24 +132,24 @@ void ActionRunner::update(float dt) {
             target->release();  // may destroy the node: then e->target is null
         }
     }
-    if (dirty_) compact();
+    if (m_dirty) compact();
 }
 
 void ActionRunner::compact() {
-    for (auto& e : entries_)
+    for (auto& e : m_entries)
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     auto gone = [this](const std::unique_ptr<Entry>& e) {
         if (!e->actions.empty() && e->target) return false;
-        if (e->target) index_.erase(e->target);
+        if (e->target) m_index.erase(e->target);
         return true;
     };
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), gone), entries_.end());
-    dirty_ = false;
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), gone), m_entries.end());
+    m_dirty = false;
 }
 
 size_t ActionRunner::actionCount() const {
     size_t n = 0;
-    for (auto& e : entries_)
+    for (auto& e : m_entries)
         for (Action* a : e->actions) n += a ? 1 : 0;
     return n;
 }

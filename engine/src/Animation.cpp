@@ -5,7 +5,7 @@
 namespace lm {
 
 Animation::~Animation() {
-    for (ImageFrame* f : frames_) f->release();
+    for (ImageFrame* f : m_frames) f->release();
 }
 
 Animation* Animation::create() {
@@ -25,7 +25,7 @@ Animation* Animation::create(const std::vector<ImageFrame*>& frames, float delay
 void Animation::addSpriteFrame(ImageFrame* frame) {
     if (!frame) return;
     frame->retain();
-    frames_.push_back(frame);
+    m_frames.push_back(frame);
 }
 
 bool Animation::addSpriteFrameWithName(const std::string& name) {

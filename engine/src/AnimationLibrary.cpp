@@ -12,26 +12,26 @@ AnimationLibrary::~AnimationLibrary() { removeAllAnimations(); }
 void AnimationLibrary::addAnimation(Animation* animation, const std::string& name) {
     if (!animation || name.empty()) return;
     animation->retain();
-    Animation*& slot = animations_[name];
+    Animation*& slot = m_animations[name];
     if (slot) slot->release();
     slot = animation;
 }
 
 Animation* AnimationLibrary::getAnimation(const std::string& name) const {
-    auto it = animations_.find(name);
-    return it == animations_.end() ? nullptr : it->second;
+    auto it = m_animations.find(name);
+    return it == m_animations.end() ? nullptr : it->second;
 }
 
 void AnimationLibrary::removeAnimation(const std::string& name) {
-    auto it = animations_.find(name);
-    if (it == animations_.end()) return;
+    auto it = m_animations.find(name);
+    if (it == m_animations.end()) return;
     it->second->release();
-    animations_.erase(it);
+    m_animations.erase(it);
 }
 
 void AnimationLibrary::removeAllAnimations() {
-    for (auto& kv : animations_) kv.second->release();
-    animations_.clear();
+    for (auto& kv : m_animations) kv.second->release();
+    m_animations.clear();
 }
 
 }  // namespace lm

@@ -35,30 +35,30 @@ std::string packageName(const std::string& url) {
 
 AssetUpdater::AssetUpdater(const std::string& packageUrl, const std::string& versionUrl, const std::string& storagePath,
                            WebClient* client)
-    : packageUrl_(packageUrl), versionUrl_(versionUrl), client_(client), alive_(std::make_shared<bool>(true)) {
-    storage_ = storagePath;
-    if (!storage_.empty() && storage_.back() != '/') storage_ += '/';
+    : m_packageUrl(packageUrl), m_versionUrl(versionUrl), m_client(client), m_alive(std::make_shared<bool>(true)) {
+    m_storage = storagePath;
+    if (!m_storage.empty() && m_storage.back() != '/') m_storage += '/';
 }
 
 AssetUpdater::~AssetUpdater() = default;
 
-WebClient& AssetUpdater::client() { return client_ ? *client_ : WebClient::instance(); }
+WebClient& AssetUpdater::client() { return m_client ? *m_client : WebClient::instance(); }
 
 std::string AssetUpdater::getVersion() const {
     std::string v;
-    if (!Files::instance().readFile(storage_ + ".version", v)) return "";
+    if (!Files::instance().readFile(m_storage + ".version", v)) return "";
     std::string clean;
     return cleanVersion(v, clean) ? clean : "";
 }
 
-void AssetUpdater::deleteVersion() { Files::instance().removeFile(storage_ + ".version"); }
+void AssetUpdater::deleteVersion() { Files::instance().removeFile(m_storage + ".version"); }
 
-std::string AssetUpdater::getPackagePath() const { return storage_ + packageName(packageUrl_); }
+std::string AssetUpdater::getPackagePath() const { return m_storage + packageName(m_packageUrl); }
 
 void AssetUpdater::fetchVersion(std::function<void(int, const std::string&)> done) {
     WebRequest* req = new WebRequest();
-    req->setUrl(versionUrl_);
-    std::weak_ptr<bool> alive = alive_;
+    req->setUrl(m_versionUrl);
+    std::weak_ptr<bool> alive = m_alive;
     req->setOnReply([alive, done](WebReply* r) {
         if (alive.expired()) return;
         std::string version;
@@ -70,18 +70,18 @@ void AssetUpdater::fetchVersion(std::function<void(int, const std::string&)> don
 }
 
 bool AssetUpdater::checkUpdate(std::function<void(bool)> done) {
-    if (busy_) return false;
-    busy_ = true;
+    if (m_busy) return false;
+    m_busy = true;
     fetchVersion([this, done](int error, const std::string& version) {
-        busy_ = false;
+        m_busy = false;
         if (done) done(error == 0 && version != getVersion());
     });
     return true;
 }
 
 bool AssetUpdater::update() {
-    if (busy_) return false;
-    busy_ = true;
+    if (m_busy) return false;
+    m_busy = true;
     fetchVersion([this](int error, const std::string& version) {
         if (error) return fail(error);
         if (version == getVersion()) return fail(kNoNewVersion);
@@ -91,24 +91,24 @@ bool AssetUpdater::update() {
 }
 
 void AssetUpdater::download(const std::string& version) {
-    if (delegate_) delegate_->onProgress(0);
+    if (m_delegate) m_delegate->onProgress(0);
     WebRequest* req = new WebRequest();
-    req->setUrl(packageUrl_);
-    std::weak_ptr<bool> alive = alive_;
+    req->setUrl(m_packageUrl);
+    std::weak_ptr<bool> alive = m_alive;
     req->setOnReply([this, alive, version](WebReply* r) {
         if (alive.expired()) return;
         if (!r->succeeded()) return fail(kNetwork);
         const auto& body = r->getBody();
         Files& files = Files::instance();
         // The version is stored only after the package is safely in place.
-        if (!files.createDirectory(storage_, 0700) ||
+        if (!files.createDirectory(m_storage, 0700) ||
             !files.writeStringToFile(std::string(body.begin(), body.end()), getPackagePath()) ||
-            !files.writeStringToFile(version + "\n", storage_ + ".version"))
+            !files.writeStringToFile(version + "\n", m_storage + ".version"))
             return fail(kCreateFile);
-        busy_ = false;
-        if (delegate_) {
-            delegate_->onProgress(100);
-            delegate_->onSuccess();
+        m_busy = false;
+        if (m_delegate) {
+            m_delegate->onProgress(100);
+            m_delegate->onSuccess();
         }
     });
     client().send(req);
@@ -116,8 +116,8 @@ void AssetUpdater::download(const std::string& version) {
 }
 
 void AssetUpdater::fail(int code) {
-    busy_ = false;
-    if (delegate_) delegate_->onError(code);
+    m_busy = false;
+    if (m_delegate) m_delegate->onError(code);
 }
 
 }  // namespace lm

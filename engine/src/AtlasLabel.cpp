@@ -12,32 +12,32 @@ AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& charM
         delete l;
         return nullptr;
     }
-    l->text_ = text;
-    l->charMap_ = charMapFile;
-    l->itemWidth_ = itemWidth;
-    l->itemHeight_ = itemHeight;
-    l->startChar_ = startChar;
+    l->m_text = text;
+    l->m_charMap = charMapFile;
+    l->m_itemWidth = itemWidth;
+    l->m_itemHeight = itemHeight;
+    l->m_startChar = startChar;
     l->layout();
     l->autorelease();
     return l;
 }
 
 void AtlasLabel::setString(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
+    if (text == m_text) return;
+    m_text = text;
     layout();
 }
 
 int AtlasLabel::cellIndexAt(size_t i) const {
-    if (i >= text_.size()) return -1;
-    const int d = int(static_cast<unsigned char>(text_[i])) - int(static_cast<unsigned char>(startChar_));
+    if (i >= m_text.size()) return -1;
+    const int d = int(static_cast<unsigned char>(m_text[i])) - int(static_cast<unsigned char>(m_startChar));
     return d < 0 ? -1 : d;
 }
 
 void AtlasLabel::layout() {
-    setContentSize(text_.empty() ? Size{0, 0} : Size{float(text_.size()) * itemWidth_, itemHeight_});
+    setContentSize(m_text.empty() ? Size{0, 0} : Size{float(m_text.size()) * m_itemWidth, m_itemHeight});
 }
 
-std::string AtlasLabel::describe() const { return Node::describe() + " \"" + text_ + "\""; }
+std::string AtlasLabel::describe() const { return Node::describe() + " \"" + m_text + "\""; }
 
 }  // namespace lm

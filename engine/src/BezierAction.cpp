@@ -5,7 +5,7 @@
 namespace lm {
 
 BezierAction::BezierAction(float duration, const Vec2& c1, const Vec2& c2, const Vec2& end, bool relative)
-    : Interval(duration), c1_(c1), c2_(c2), end_(end), relative_(relative) {}
+    : Interval(duration), m_c1(c1), m_c2(c2), m_end(end), m_relative(relative) {}
 
 BezierAction* BezierAction::to(float duration, const Vec2& c1, const Vec2& c2, const Vec2& end) {
     return autoreleased(new BezierAction(duration, c1, c2, end, false));
@@ -17,19 +17,19 @@ BezierAction* BezierAction::by(float duration, const Vec2& c1, const Vec2& c2, c
 
 void BezierAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    start_ = target->getPosition();
-    Vec2 base = relative_ ? Vec2() : start_;
-    rc1_ = c1_ - base;
-    rc2_ = c2_ - base;
-    rend_ = end_ - base;
+    m_start = target->getPosition();
+    Vec2 base = m_relative ? Vec2() : m_start;
+    m_rc1 = m_c1 - base;
+    m_rc2 = m_c2 - base;
+    m_rend = m_end - base;
 }
 
 void BezierAction::update(float t) {
-    if (!target_) return;
+    if (!m_target) return;
     // Cubic curve from 0 through the two controls to the end, relative to start.
     float u = 1 - t;
-    Vec2 p = rc1_ * (3 * u * u * t) + rc2_ * (3 * u * t * t) + rend_ * (t * t * t);
-    target_->setPosition(start_ + p);
+    Vec2 p = m_rc1 * (3 * u * u * t) + m_rc2 * (3 * u * t * t) + m_rend * (t * t * t);
+    m_target->setPosition(m_start + p);
 }
 
 }  // namespace lm

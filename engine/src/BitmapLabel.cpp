@@ -64,26 +64,26 @@ BitmapLabel* BitmapLabel::create(const std::string& text, const std::string& fnt
         delete l;
         return nullptr;
     }
-    l->text_ = text;
-    l->fntFile_ = fntFile;
+    l->m_text = text;
+    l->m_fntFile = fntFile;
     l->layout();
     l->autorelease();
     return l;
 }
 
 void BitmapLabel::setString(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
+    if (text == m_text) return;
+    m_text = text;
     layout();
 }
 
 void BitmapLabel::layout() {
-    const FontMetrics& m = metricsFor(fntFile_);
-    hasMetrics_ = m.valid;
+    const FontMetrics& m = metricsFor(m_fntFile);
+    m_hasMetrics = m.valid;
     float width = 0.f, lineWidth = 0.f;
-    size_t lines = text_.empty() ? 0 : 1;
-    for (size_t p = 0; p < text_.size();) {
-        const uint32_t cp = TextLayout::nextCodePoint(text_, p);
+    size_t lines = m_text.empty() ? 0 : 1;
+    for (size_t p = 0; p < m_text.size();) {
+        const uint32_t cp = TextLayout::nextCodePoint(m_text, p);
         if (cp == '\n') {
             ++lines;
             lineWidth = 0.f;
@@ -100,6 +100,6 @@ void BitmapLabel::layout() {
     setContentSize(Size{width, float(lines) * m.lineHeight});
 }
 
-std::string BitmapLabel::describe() const { return Node::describe() + " \"" + text_ + "\""; }
+std::string BitmapLabel::describe() const { return Node::describe() + " \"" + m_text + "\""; }
 
 }  // namespace lm

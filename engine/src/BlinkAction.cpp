@@ -6,7 +6,7 @@
 
 namespace lm {
 
-BlinkAction::BlinkAction(float duration, unsigned times) : Interval(duration), times_(times) {}
+BlinkAction::BlinkAction(float duration, unsigned times) : Interval(duration), m_times(times) {}
 
 BlinkAction* BlinkAction::create(float duration, unsigned times) {
     return autoreleased(new BlinkAction(duration, times));
@@ -14,23 +14,23 @@ BlinkAction* BlinkAction::create(float duration, unsigned times) {
 
 void BlinkAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    wasVisible_ = target->isVisible();
+    m_wasVisible = target->isVisible();
 }
 
 void BlinkAction::update(float t) {
-    if (!target_ || times_ == 0) return;
+    if (!m_target || m_times == 0) return;
     if (t >= 1) {
-        target_->setVisible(wasVisible_);
+        m_target->setVisible(m_wasVisible);
         return;
     }
     // Each blink: hidden for the first half of its slice, shown for the second.
-    float slice = 1.0f / static_cast<float>(times_);
+    float slice = 1.0f / static_cast<float>(m_times);
     float m = std::fmod(t, slice);
-    target_->setVisible(m > slice / 2);
+    m_target->setVisible(m > slice / 2);
 }
 
 void BlinkAction::stop() {
-    if (target_) target_->setVisible(wasVisible_);
+    if (m_target) m_target->setVisible(m_wasVisible);
     Interval::stop();
 }
 

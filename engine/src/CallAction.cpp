@@ -4,21 +4,21 @@ namespace lm {
 
 CallAction* CallAction::create(std::function<void()> fn) {
     auto* a = new CallAction();
-    a->fn_ = std::move(fn);
+    a->m_fn = std::move(fn);
     return autoreleased(a);
 }
 
 CallAction* CallAction::createWithNode(std::function<void(Node*)> fn) {
     auto* a = new CallAction();
-    a->fnNode_ = std::move(fn);
+    a->m_fnNode = std::move(fn);
     return autoreleased(a);
 }
 
 void CallAction::execute() {
-    if (fn_)
-        fn_();
-    else if (fnNode_)
-        fnNode_(target_);
+    if (m_fn)
+        m_fn();
+    else if (m_fnNode)
+        m_fnNode(m_target);
 }
 
 }  // namespace lm

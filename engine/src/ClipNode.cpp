@@ -3,7 +3,7 @@
 namespace lm {
 
 ClipNode::~ClipNode() {
-    if (stencil_) stencil_->release();
+    if (m_stencil) m_stencil->release();
 }
 
 ClipNode* ClipNode::create() {
@@ -29,44 +29,44 @@ ClipNode* ClipNode::createWithRect(const Rect& clipRect) {
 }
 
 void ClipNode::setStencil(Node* stencil) {
-    if (stencil == stencil_) return;
+    if (stencil == m_stencil) return;
     if (stencil) stencil->retain();
-    if (stencil_) {
-        if (isRunning() && stencil_->isRunning()) stencil_->onExit();
-        stencil_->release();
+    if (m_stencil) {
+        if (isRunning() && m_stencil->isRunning()) m_stencil->onExit();
+        m_stencil->release();
     }
-    stencil_ = stencil;
-    if (stencil_ && isRunning() && !stencil_->isRunning()) stencil_->onEnter();
+    m_stencil = stencil;
+    if (m_stencil && isRunning() && !m_stencil->isRunning()) m_stencil->onEnter();
 }
 
 void ClipNode::setStencilRect(const Rect& rect) {
-    rect_ = rect;
-    hasRect_ = true;
+    m_rect = rect;
+    m_hasRect = true;
 }
 
 Rect ClipNode::getClipRect() const {
-    if (hasRect_) return rect_;
-    if (stencil_) return stencil_->getBoundingBox();
+    if (m_hasRect) return m_rect;
+    if (m_stencil) return m_stencil->getBoundingBox();
     return Rect{};
 }
 
 bool ClipNode::isPointVisible(const Vec2& world) const {
     const bool inside = getClipRect().containsPoint(toLocal(world));
-    return inverted_ ? !inside : inside;
+    return m_inverted ? !inside : inside;
 }
 
 void ClipNode::onEnter() {
     Node::onEnter();
-    if (stencil_ && !stencil_->isRunning()) stencil_->onEnter();
+    if (m_stencil && !m_stencil->isRunning()) m_stencil->onEnter();
 }
 
 void ClipNode::cleanup() {
-    if (stencil_) stencil_->cleanup();
+    if (m_stencil) m_stencil->cleanup();
     Node::cleanup();
 }
 
 void ClipNode::onExit() {
-    if (stencil_ && stencil_->isRunning()) stencil_->onExit();
+    if (m_stencil && m_stencil->isRunning()) m_stencil->onExit();
     Node::onExit();
 }
 

@@ -20,22 +20,22 @@ bool Control::init() {
     if (!Layer::init()) return false;
     setContentSize(Size{});
     setAnchorPoint(Vec2{0.5f, 0.5f});
-    listener_ = attachSwallowingTouches(this, &Control::onTouchBegan, &Control::onTouchMoved, &Control::onTouchEnded,
-                                        &Control::onTouchCancelled);
+    m_listener = attachSwallowingTouches(this, &Control::onTouchBegan, &Control::onTouchMoved, &Control::onTouchEnded,
+                                         &Control::onTouchCancelled);
     return true;
 }
 
 int Control::addHandler(Handler handler, unsigned events) {
     if (!handler || !events) return 0;
-    const int id = nextId_++;
-    handlers_.push_back(Entry{id, events, std::move(handler)});
+    const int id = m_nextId++;
+    m_handlers.push_back(Entry{id, events, std::move(handler)});
     return id;
 }
 
 void Control::removeHandler(int id) {
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)
         if (it->id == id) {
-            handlers_.erase(it);
+            m_handlers.erase(it);
             return;
         }
 }
@@ -44,7 +44,7 @@ void Control::sendActionsForControlEvents(unsigned events) {
     retain();  // a handler may remove the control
     for (unsigned bit = 1; bit && bit <= events; bit <<= 1) {
         if (!(events & bit)) continue;
-        const std::vector<Entry> snapshot = handlers_;  // handlers may change the list
+        const std::vector<Entry> snapshot = m_handlers;  // handlers may change the list
         for (const Entry& e : snapshot)
             if (e.events & bit) e.fn(this, bit);
     }
@@ -52,9 +52,9 @@ void Control::sendActionsForControlEvents(unsigned events) {
 }
 
 Control::State Control::getState() const {
-    if (!enabled_) return State::Disabled;
-    if (selected_) return State::Selected;
-    if (highlighted_) return State::Highlighted;
+    if (!m_enabled) return State::Disabled;
+    if (m_selected) return State::Selected;
+    if (m_highlighted) return State::Highlighted;
     return State::Normal;
 }
 
@@ -63,7 +63,7 @@ Vec2 Control::getTouchLocation(const Touch& touch) const { return toLocal(touch.
 bool Control::isTouchInside(const Touch& touch) const { return hitTest(touch.getLocation()); }
 
 bool Control::canTakeTouch() const {
-    if (!enabled_ || !isRunning()) return false;
+    if (!m_enabled || !isRunning()) return false;
     for (const Node* n = this; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;

@@ -4,10 +4,10 @@
 
 namespace lm {
 
-EaseAction::EaseAction(Action* inner, Mode mode, float rate) : inner_(inner), mode_(mode), rate_(rate) {
-    if (inner_) {
-        inner_->retain();
-        setDuration(inner_->getDuration());
+EaseAction::EaseAction(Action* inner, Mode mode, float rate) : m_inner(inner), m_mode(mode), m_rate(rate) {
+    if (m_inner) {
+        m_inner->retain();
+        setDuration(m_inner->getDuration());
     }
 }
 
@@ -16,7 +16,7 @@ EaseAction* EaseAction::create(Action* inner, Mode mode, float rate) {
 }
 
 EaseAction::~EaseAction() {
-    if (inner_) inner_->release();
+    if (m_inner) m_inner->release();
 }
 
 float EaseAction::curve(Mode mode, float rate, float t) {
@@ -37,15 +37,15 @@ float EaseAction::curve(Mode mode, float rate, float t) {
 
 void EaseAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    if (inner_) inner_->startWithTarget(target);
+    if (m_inner) m_inner->startWithTarget(target);
 }
 
 void EaseAction::update(float t) {
-    if (inner_ && target_) inner_->update(curve(mode_, rate_, t));
+    if (m_inner && m_target) m_inner->update(curve(m_mode, m_rate, t));
 }
 
 void EaseAction::stop() {
-    if (inner_) inner_->stop();
+    if (m_inner) m_inner->stop();
     Interval::stop();
 }
 

@@ -44,44 +44,44 @@ EditBox* EditBox::create(const Size& size, Node* background) {
 
 bool EditBox::initBox(const Size& size, Node* background) {
     if (!init()) return false;
-    background_ = background;
-    if (background_) {
-        background_->retain();
-        if (background_->getParent()) background_->removeFromParentAndCleanup(false);
-        background_->setAnchorPoint(Vec2{0, 0});
-        background_->setPosition(Vec2{0, 0});
-        addChild(background_, -1);
-        background_->release();
+    m_background = background;
+    if (m_background) {
+        m_background->retain();
+        if (m_background->getParent()) m_background->removeFromParentAndCleanup(false);
+        m_background->setAnchorPoint(Vec2{0, 0});
+        m_background->setPosition(Vec2{0, 0});
+        addChild(m_background, -1);
+        m_background->release();
     }
-    textLabel_ = Label::create("", fontName_, fontSize_);
-    placeholderLabel_ = Label::create("", fontName_, fontSize_);
-    if (!textLabel_ || !placeholderLabel_) return false;
-    for (Label* l : {textLabel_, placeholderLabel_}) {
+    m_textLabel = Label::create("", m_fontName, m_fontSize);
+    m_placeholderLabel = Label::create("", m_fontName, m_fontSize);
+    if (!m_textLabel || !m_placeholderLabel) return false;
+    for (Label* l : {m_textLabel, m_placeholderLabel}) {
         l->setAnchorPoint(Vec2{0, 0.5f});
         addChild(l, 1);
     }
-    textLabel_->setTextColor(fontColor_);
-    placeholderLabel_->setTextColor(placeholderColor_);
+    m_textLabel->setTextColor(m_fontColor);
+    m_placeholderLabel->setTextColor(m_placeholderColor);
 
     TouchListener* l = TouchListener::create();
     l->setSwallow(true);
     l->onBegan = [this, l](const Touch& t) {
-        if (l->getNode() != this || !enabled_ || !isRunning()) return false;
+        if (l->getNode() != this || !m_enabled || !isRunning()) return false;
         for (const Node* n = this; n; n = n->getParent())
             if (!n->isVisible()) return false;
-        pressed_ = hitTest(t.getLocation());
-        return pressed_;
+        m_pressed = hitTest(t.getLocation());
+        return m_pressed;
     };
     l->onEnded = [this, l](const Touch& t) {
-        if (l->getNode() != this || !pressed_) return;
-        pressed_ = false;
+        if (l->getNode() != this || !m_pressed) return;
+        m_pressed = false;
         if (hitTest(t.getLocation())) openKeyboard();
     };
     l->onCancelled = [this, l](const Touch&) {
-        if (l->getNode() == this) pressed_ = false;
+        if (l->getNode() == this) m_pressed = false;
     };
     addTouchListener(l);
-    listener_ = l;
+    m_listener = l;
 
     setContentSize(size);
     refresh();
@@ -95,32 +95,32 @@ void EditBox::setContentSize(const Size& s) {
 
 void EditBox::layoutChildren() {
     const Size& s = getContentSize();
-    if (background_) background_->setContentSize(s);
-    for (Label* l : {textLabel_, placeholderLabel_})
+    if (m_background) m_background->setContentSize(s);
+    for (Label* l : {m_textLabel, m_placeholderLabel})
         if (l) l->setPosition(Vec2{kPadding, s.height / 2});
 }
 
 void EditBox::refresh() {
-    if (!textLabel_) return;
-    textLabel_->setString(getShownText());
-    placeholderLabel_->setString(placeholder_);
-    textLabel_->setVisible(!text_.empty());
-    placeholderLabel_->setVisible(text_.empty());
+    if (!m_textLabel) return;
+    m_textLabel->setString(getShownText());
+    m_placeholderLabel->setString(m_placeholder);
+    m_textLabel->setVisible(!m_text.empty());
+    m_placeholderLabel->setVisible(m_text.empty());
 }
 
 std::string EditBox::getShownText() const {
-    if (text_.empty()) return placeholder_;
-    if (inputFlag_ == InputFlag::Password) return std::string(TextLayout::charCount(text_), '*');
-    return text_;
+    if (m_text.empty()) return m_placeholder;
+    if (m_inputFlag == InputFlag::Password) return std::string(TextLayout::charCount(m_text), '*');
+    return m_text;
 }
 
 void EditBox::setText(const std::string& text) {
-    text_ = text;
+    m_text = text;
     refresh();
 }
 
 void EditBox::setPlaceHolder(const std::string& text) {
-    placeholder_ = text;
+    m_placeholder = text;
     refresh();
 }
 
@@ -130,49 +130,49 @@ void EditBox::setFont(const std::string& name, float size) {
 }
 
 void EditBox::setFontName(const std::string& name) {
-    fontName_ = name;
-    textLabel_->setFontName(name);
+    m_fontName = name;
+    m_textLabel->setFontName(name);
 }
 
 void EditBox::setFontSize(float size) {
     if (size <= 0) return;
-    fontSize_ = size;
-    textLabel_->setFontSize(size);
+    m_fontSize = size;
+    m_textLabel->setFontSize(size);
 }
 
 void EditBox::setFontColor(const Color4& c) {
-    fontColor_ = c;
-    textLabel_->setTextColor(c);
+    m_fontColor = c;
+    m_textLabel->setTextColor(c);
 }
 
 void EditBox::setPlaceholderFont(const std::string& name, float size) {
-    placeholderLabel_->setFontName(name);
-    placeholderLabel_->setFontSize(size);
+    m_placeholderLabel->setFontName(name);
+    m_placeholderLabel->setFontSize(size);
 }
 
 void EditBox::setPlaceholderFontColor(const Color4& c) {
-    placeholderColor_ = c;
-    placeholderLabel_->setTextColor(c);
+    m_placeholderColor = c;
+    m_placeholderLabel->setTextColor(c);
 }
 
 void EditBox::setInputFlag(InputFlag f) {
-    inputFlag_ = f;
+    m_inputFlag = f;
     refresh();
 }
 
 void EditBox::openKeyboard() {
-    if (!enabled_ || editing_) return;
-    editing_ = true;
+    if (!m_enabled || m_editing) return;
+    m_editing = true;
     retain();
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
     release();
 }
 
 void EditBox::closeKeyboard() {
-    if (!editing_) return;
-    editing_ = false;
+    if (!m_editing) return;
+    m_editing = false;
     retain();
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
+    if (m_delegate) m_delegate->editBoxEditingDidEnd(this);
     release();
 }
 
@@ -191,14 +191,14 @@ std::string EditBox::filterInput(const std::string& text, InputMode mode, int ma
 }
 
 bool EditBox::simulateInput(const std::string& text, bool pressReturn) {
-    if (!enabled_) return false;
+    if (!m_enabled) return false;
     retain();
     openKeyboard();
-    const std::string typed = filterInput(text, inputMode_, maxLength_);
-    if (typed != text_) {
-        text_ = typed;
+    const std::string typed = filterInput(text, m_inputMode, m_maxLength);
+    if (typed != m_text) {
+        m_text = typed;
         refresh();
-        if (delegate_) delegate_->editBoxTextChanged(this, text_);
+        if (m_delegate) m_delegate->editBoxTextChanged(this, m_text);
     }
     if (pressReturn) simulateReturn();
     release();
@@ -206,19 +206,19 @@ bool EditBox::simulateInput(const std::string& text, bool pressReturn) {
 }
 
 void EditBox::simulateReturn() {
-    if (!editing_) return;
-    editing_ = false;
+    if (!m_editing) return;
+    m_editing = false;
     retain();
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
-    if (delegate_) delegate_->editBoxReturn(this);
+    if (m_delegate) m_delegate->editBoxEditingDidEnd(this);
+    if (m_delegate) m_delegate->editBoxReturn(this);
     release();
 }
 
 void EditBox::onExit() {
-    pressed_ = false;
+    m_pressed = false;
     // Leaving the stage closes the keyboard without telling a delegate that may
     // be going away with the box.
-    editing_ = false;
+    m_editing = false;
     Node::onExit();
 }
 

@@ -39,66 +39,66 @@ std::string Files::withSlash(const std::string& path) {
 }
 
 void Files::setResourceRoot(const std::string& root) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    root_ = withSlash(root);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_root = withSlash(root);
 }
 
 std::string Files::getResourceRoot() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return root_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_root;
 }
 
 void Files::addSearchPath(const std::string& path, bool front) {
     std::string p = withSlash(path);
-    std::lock_guard<std::mutex> lock(mutex_);
-    searchPaths_.erase(std::remove(searchPaths_.begin(), searchPaths_.end(), p), searchPaths_.end());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths.erase(std::remove(m_searchPaths.begin(), m_searchPaths.end(), p), m_searchPaths.end());
     if (front)
-        searchPaths_.insert(searchPaths_.begin(), p);
+        m_searchPaths.insert(m_searchPaths.begin(), p);
     else
-        searchPaths_.push_back(p);
+        m_searchPaths.push_back(p);
 }
 
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    searchPaths_.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths.clear();
     for (const auto& p : paths) {
         std::string s = withSlash(p);
-        if (std::find(searchPaths_.begin(), searchPaths_.end(), s) == searchPaths_.end()) searchPaths_.push_back(s);
+        if (std::find(m_searchPaths.begin(), m_searchPaths.end(), s) == m_searchPaths.end()) m_searchPaths.push_back(s);
     }
 }
 
 std::vector<std::string> Files::getSearchPaths() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return searchPaths_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searchPaths;
 }
 
-// Caller holds mutex_.
+// Caller holds m_mutex.
 std::string Files::resolve(const std::string& searchPath) const {
     if (!searchPath.empty() && searchPath[0] == '/') return searchPath;
-    return root_ + searchPath;
+    return m_root + searchPath;
 }
 
 std::string Files::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     struct stat st;
     if (name[0] == '/') return statPath(name, st) ? name : "";
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (const auto& sp : searchPaths_) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& sp : m_searchPaths) {
         std::string candidate = resolve(sp) + name;
         if (statPath(candidate, st)) return candidate;
     }
-    std::string candidate = root_ + name;
+    std::string candidate = m_root + name;
     return statPath(candidate, st) ? candidate : "";
 }
 
 void Files::setWritablePath(const std::string& path) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    writable_ = withSlash(path);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writable = withSlash(path);
 }
 
 std::string Files::getWritablePath() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return writable_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writable;
 }
 
 bool Files::isFileExist(const std::string& name) const {

@@ -4,46 +4,46 @@
 
 namespace lm {
 
-ForeverAction::ForeverAction(Action* inner) : inner_(inner) {
-    if (inner_) inner_->retain();
+ForeverAction::ForeverAction(Action* inner) : m_inner(inner) {
+    if (m_inner) m_inner->retain();
 }
 
 ForeverAction* ForeverAction::create(Action* inner) { return autoreleased(new ForeverAction(inner)); }
 
 ForeverAction::~ForeverAction() {
-    if (inner_) inner_->release();
+    if (m_inner) m_inner->release();
 }
 
 void ForeverAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    cycle_ = 0;
-    if (inner_) inner_->startWithTarget(target);
+    m_cycle = 0;
+    if (m_inner) m_inner->startWithTarget(target);
 }
 
 void ForeverAction::step(float dt) {
-    if (!inner_ || !target_) return;
-    double d = inner_->getDuration();
+    if (!m_inner || !m_target) return;
+    double d = m_inner->getDuration();
     if (d <= 0) {
         // A zero-length cycle runs once a frame.
-        inner_->update(1);
-        if (!target_) return;
-        inner_->stop();
-        inner_->startWithTarget(target_);
+        m_inner->update(1);
+        if (!m_target) return;
+        m_inner->stop();
+        m_inner->startWithTarget(m_target);
         return;
     }
-    cycle_ += dt;
-    while (target_ && cycle_ + Interval::kTimeEpsilon >= d) {
-        inner_->update(1);
-        if (!target_) return;
-        inner_->stop();
-        inner_->startWithTarget(target_);
-        cycle_ = cycle_ - d > 0 ? cycle_ - d : 0;
+    m_cycle += dt;
+    while (m_target && m_cycle + Interval::kTimeEpsilon >= d) {
+        m_inner->update(1);
+        if (!m_target) return;
+        m_inner->stop();
+        m_inner->startWithTarget(m_target);
+        m_cycle = m_cycle - d > 0 ? m_cycle - d : 0;
     }
-    if (target_) inner_->update(static_cast<float>(cycle_ / d));
+    if (m_target) m_inner->update(static_cast<float>(m_cycle / d));
 }
 
 void ForeverAction::stop() {
-    if (inner_) inner_->stop();
+    if (m_inner) m_inner->stop();
     Action::stop();
 }
 

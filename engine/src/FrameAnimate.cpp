@@ -7,13 +7,13 @@
 namespace lm {
 
 FrameAnimate::FrameAnimate(Animation* animation)
-    : Interval(animation->getDuration() * float(animation->getLoops())), animation_(animation) {
-    animation_->retain();
+    : Interval(animation->getDuration() * float(animation->getLoops())), m_animation(animation) {
+    m_animation->retain();
 }
 
 FrameAnimate::~FrameAnimate() {
-    if (original_) original_->release();
-    animation_->release();
+    if (m_original) m_original->release();
+    m_animation->release();
 }
 
 FrameAnimate* FrameAnimate::create(Animation* animation) {
@@ -25,32 +25,33 @@ FrameAnimate* FrameAnimate::create(Animation* animation) {
 
 void FrameAnimate::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    sprite_ = dynamic_cast<Sprite*>(target);
-    current_ = -1;
-    if (original_) original_->release();
-    original_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
-    if (original_) original_->retain();
+    m_sprite = dynamic_cast<Sprite*>(target);
+    m_current = -1;
+    if (m_original) m_original->release();
+    m_original = m_sprite ? m_sprite->getSpriteFrame() : nullptr;
+    if (m_original) m_original->retain();
 }
 
 void FrameAnimate::update(float t) {
-    if (!target_ || !sprite_) return;
-    const auto& frames = animation_->getFrames();
+    if (!m_target || !m_sprite) return;
+    const auto& frames = m_animation->getFrames();
     if (frames.empty()) return;
     const size_t perLoop = frames.size();
-    const size_t total = perLoop * animation_->getLoops();
+    const size_t total = perLoop * m_animation->getLoops();
     double pos = std::floor(double(t) * double(total));
     if (!(pos >= 0)) pos = 0;
     size_t i = size_t(pos);
     if (i >= total) i = total - 1;
     const int idx = int(i % perLoop);
-    if (idx == current_) return;
-    current_ = idx;
-    sprite_->setSpriteFrame(frames[size_t(idx)]);
+    if (idx == m_current) return;
+    m_current = idx;
+    m_sprite->setSpriteFrame(frames[size_t(idx)]);
 }
 
 void FrameAnimate::stop() {
-    if (target_ && sprite_ && original_ && animation_->getRestoreOriginalFrame()) sprite_->setSpriteFrame(original_);
-    sprite_ = nullptr;
+    if (m_target && m_sprite && m_original && m_animation->getRestoreOriginalFrame())
+        m_sprite->setSpriteFrame(m_original);
+    m_sprite = nullptr;
     Interval::stop();
 }
 

@@ -44,7 +44,7 @@ bool FrameCache::addFramesFromString(const std::string& xml, const std::string& 
     const char* texture = sheet->Attribute("texture");
     const std::string textureName = texture ? texture : "";
 
-    std::vector<std::string>& names = files_[source];
+    std::vector<std::string>& names = m_files[source];
     for (const tinyxml2::XMLElement* f = sheet->FirstChildElement("frame"); f; f = f->NextSiblingElement("frame")) {
         const char* name = f->Attribute("name");
         if (!name || !*name) continue;
@@ -65,25 +65,25 @@ bool FrameCache::addFramesFromString(const std::string& xml, const std::string& 
     return true;
 }
 
-bool FrameCache::hasFramesFrom(const std::string& file) const { return files_.count(file) != 0; }
+bool FrameCache::hasFramesFrom(const std::string& file) const { return m_files.count(file) != 0; }
 
 void FrameCache::removeFramesFromFile(const std::string& file) {
-    auto it = files_.find(file);
-    if (it == files_.end()) return;
+    auto it = m_files.find(file);
+    if (it == m_files.end()) return;
     for (const std::string& name : it->second) {
-        auto f = frames_.find(name);
-        if (f != frames_.end() && f->second.source == file) {
+        auto f = m_frames.find(name);
+        if (f != m_frames.end() && f->second.source == file) {
             f->second.frame->release();
-            frames_.erase(f);
+            m_frames.erase(f);
         }
     }
-    files_.erase(it);
+    m_files.erase(it);
 }
 
 void FrameCache::put(const std::string& name, ImageFrame* frame, const std::string& source) {
     frame->retain();
     frame->setName(name);
-    Entry& e = frames_[name];
+    Entry& e = m_frames[name];
     if (e.frame) e.frame->release();
     e.frame = frame;
     e.source = source;
@@ -95,22 +95,22 @@ void FrameCache::addFrame(const std::string& name, ImageFrame* frame) {
 }
 
 ImageFrame* FrameCache::getFrame(const std::string& name) const {
-    auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second.frame;
+    auto it = m_frames.find(name);
+    return it == m_frames.end() ? nullptr : it->second.frame;
 }
 
 void FrameCache::removeFrame(const std::string& name) {
-    auto it = frames_.find(name);
-    if (it == frames_.end()) return;
+    auto it = m_frames.find(name);
+    if (it == m_frames.end()) return;
     it->second.frame->release();
-    frames_.erase(it);
+    m_frames.erase(it);
 }
 
 void FrameCache::removeUnusedFrames() {
-    for (auto it = frames_.begin(); it != frames_.end();) {
+    for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second.frame->getRefCount() == 1) {
             it->second.frame->release();
-            it = frames_.erase(it);
+            it = m_frames.erase(it);
         } else {
             ++it;
         }
@@ -118,9 +118,9 @@ void FrameCache::removeUnusedFrames() {
 }
 
 void FrameCache::removeAllFrames() {
-    for (auto& kv : frames_) kv.second.frame->release();
-    frames_.clear();
-    files_.clear();
+    for (auto& kv : m_frames) kv.second.frame->release();
+    m_frames.clear();
+    m_files.clear();
 }
 
 }  // namespace lm

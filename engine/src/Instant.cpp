@@ -4,7 +4,7 @@ namespace lm {
 
 void Instant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    done_ = false;
+    m_done = false;
 }
 
 void Instant::step(float dt) {
@@ -14,8 +14,8 @@ void Instant::step(float dt) {
 
 void Instant::update(float t) {
     (void)t;
-    if (done_ || !target_) return;
-    done_ = true;
+    if (m_done || !m_target) return;
+    m_done = true;
     execute();
 }
 

@@ -6,17 +6,17 @@ namespace lm {
 
 void Interval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    elapsed_ = 0;
+    m_elapsed = 0;
 }
 
 void Interval::step(float dt) {
-    elapsed_ += dt;
+    m_elapsed += dt;
     float t = 1;
-    if (duration_ > 0 && elapsed_ + kTimeEpsilon < duration_)
-        t = static_cast<float>(std::min(1.0, elapsed_ / duration_));
+    if (m_duration > 0 && m_elapsed + kTimeEpsilon < m_duration)
+        t = static_cast<float>(std::min(1.0, m_elapsed / m_duration));
     update(t);
 }
 
-bool Interval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool Interval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
 
 }  // namespace lm

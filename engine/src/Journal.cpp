@@ -54,7 +54,7 @@ Journal& Journal::instance() {
 
 Journal::Journal() {
     auto start = std::chrono::steady_clock::now();
-    clock_ = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    m_clock = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
 Journal::~Journal() = default;
@@ -67,108 +67,108 @@ void Journal::record(const std::string& kind, const std::vector<Field>& fields) 
     Entry e;
     std::vector<std::shared_ptr<Listener>> listeners;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        e.t = clock_ ? clock_() : 0.0;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        e.t = m_clock ? m_clock() : 0.0;
         e.kind = kind;
         e.fields = fields;
         write(e);
-        entries_.push_back(e);
-        while (entries_.size() > maxEntries_) entries_.pop_front();
-        for (const auto& l : listeners_) listeners.push_back(l.second);
+        m_entries.push_back(e);
+        while (m_entries.size() > m_maxEntries) m_entries.pop_front();
+        for (const auto& l : m_listeners) listeners.push_back(l.second);
     }
     for (const auto& l : listeners) (*l)(e);
 }
 
 int Journal::addListener(Listener fn) {
     if (!fn) return 0;
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::make_shared<Listener>(std::move(fn)));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::make_shared<Listener>(std::move(fn)));
     return id;
 }
 
 void Journal::removeListener(int id) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
         if (it->first == id) {
-            listeners_.erase(it);
+            m_listeners.erase(it);
             return;
         }
     }
 }
 
-// Caller holds mutex_.
+// Caller holds m_mutex.
 void Journal::write(const Entry& e) {
-    if (text_) {
-        *text_ << toText(e) << '\n';
-        text_->flush();
+    if (m_text) {
+        *m_text << toText(e) << '\n';
+        m_text->flush();
     }
-    if (json_) {
-        *json_ << toJson(e) << '\n';
-        json_->flush();
+    if (m_json) {
+        *m_json << toJson(e) << '\n';
+        m_json->flush();
     }
 }
 
 void Journal::setClock(std::function<double()> clock) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    clock_ = std::move(clock);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock = std::move(clock);
 }
 
 void Journal::setTextSink(std::ostream* out) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    text_ = out;
-    textFile_.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text = out;
+    m_textFile.reset();
 }
 
 bool Journal::openTextSink(const std::string& path) {
     auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    std::lock_guard<std::mutex> lock(mutex_);
-    text_ = nullptr;
-    textFile_.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text = nullptr;
+    m_textFile.reset();
     if (path.empty() || !*f) return false;
-    textFile_ = std::move(f);
-    text_ = textFile_.get();
+    m_textFile = std::move(f);
+    m_text = m_textFile.get();
     return true;
 }
 
 void Journal::setJsonSink(std::ostream* out) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    json_ = out;
-    jsonFile_.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_json = out;
+    m_jsonFile.reset();
 }
 
 bool Journal::openJsonSink(const std::string& path) {
     auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    std::lock_guard<std::mutex> lock(mutex_);
-    json_ = nullptr;
-    jsonFile_.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_json = nullptr;
+    m_jsonFile.reset();
     if (path.empty() || !*f) return false;
-    jsonFile_ = std::move(f);
-    json_ = jsonFile_.get();
+    m_jsonFile = std::move(f);
+    m_json = m_jsonFile.get();
     return true;
 }
 
 void Journal::closeSinks() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    text_ = json_ = nullptr;
-    textFile_.reset();
-    jsonFile_.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text = m_json = nullptr;
+    m_textFile.reset();
+    m_jsonFile.reset();
 }
 
 std::vector<Journal::Entry> Journal::entries() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::vector<Entry>(entries_.begin(), entries_.end());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<Entry>(m_entries.begin(), m_entries.end());
 }
 
 void Journal::clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    entries_.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
 }
 
 void Journal::setMaxEntries(size_t n) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    maxEntries_ = n;
-    while (entries_.size() > maxEntries_) entries_.pop_front();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maxEntries = n;
+    while (m_entries.size() > m_maxEntries) m_entries.pop_front();
 }
 
 void Journal::appendJsonString(std::string& out, const std::string& s) {

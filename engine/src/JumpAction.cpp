@@ -7,7 +7,7 @@
 namespace lm {
 
 JumpAction::JumpAction(float duration, const Vec2& v, float height, unsigned jumps, bool relative)
-    : Interval(duration), value_(v), height_(height), jumps_(jumps), relative_(relative) {}
+    : Interval(duration), m_value(v), m_height(height), m_jumps(jumps), m_relative(relative) {}
 
 JumpAction* JumpAction::to(float duration, const Vec2& end, float height, unsigned jumps) {
     return autoreleased(new JumpAction(duration, end, height, jumps, false));
@@ -19,15 +19,15 @@ JumpAction* JumpAction::by(float duration, const Vec2& delta, float height, unsi
 
 void JumpAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    start_ = target->getPosition();
-    delta_ = relative_ ? value_ : value_ - start_;
+    m_start = target->getPosition();
+    m_delta = m_relative ? m_value : m_value - m_start;
 }
 
 void JumpAction::update(float t) {
-    if (!target_) return;
-    float hop = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-    float y = t >= 1 ? 0 : height_ * 4 * hop * (1 - hop);
-    target_->setPosition(start_ + Vec2(delta_.x * t, delta_.y * t + y));
+    if (!m_target) return;
+    float hop = std::fmod(t * static_cast<float>(m_jumps), 1.0f);
+    float y = t >= 1 ? 0 : m_height * 4 * hop * (1 - hop);
+    m_target->setPosition(m_start + Vec2(m_delta.x * t, m_delta.y * t + y));
 }
 
 }  // namespace lm

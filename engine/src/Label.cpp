@@ -22,44 +22,44 @@ Label* Label::create(const std::string& text, const std::string& font, float fon
 bool Label::initLabel(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
                       TextHAlign hAlign, TextVAlign vAlign) {
     if (!init()) return false;
-    text_ = text;
-    font_ = font;
-    fontSize_ = fontSize > 0 ? fontSize : 12.f;
-    dimensions_ = Size{std::max(0.f, dimensions.width), std::max(0.f, dimensions.height)};
-    hAlign_ = hAlign;
-    vAlign_ = vAlign;
+    m_text = text;
+    m_font = font;
+    m_fontSize = fontSize > 0 ? fontSize : 12.f;
+    m_dimensions = Size{std::max(0.f, dimensions.width), std::max(0.f, dimensions.height)};
+    m_hAlign = hAlign;
+    m_vAlign = vAlign;
     layout();
     return true;
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
+    if (text == m_text) return;
+    m_text = text;
     layout();
 }
 
 void Label::setFontSize(float size) {
     if (size <= 0) return;
-    fontSize_ = size;
+    m_fontSize = size;
     layout();
 }
 
 void Label::setDimensions(const Size& dimensions) {
-    dimensions_ = Size{std::max(0.f, dimensions.width), std::max(0.f, dimensions.height)};
+    m_dimensions = Size{std::max(0.f, dimensions.width), std::max(0.f, dimensions.height)};
     layout();
 }
 
-float Label::getLineHeight() const { return TextLayout::lineHeight(fontSize_); }
+float Label::getLineHeight() const { return TextLayout::lineHeight(m_fontSize); }
 
 void Label::layout() {
-    lines_ = TextLayout::wrap(text_, fontSize_, dimensions_.width);
+    m_lines = TextLayout::wrap(m_text, m_fontSize, m_dimensions.width);
     float width = 0.f;
-    for (const std::string& line : lines_) width = std::max(width, TextLayout::lineWidth(line, fontSize_));
-    const float height = float(lines_.size()) * getLineHeight();
-    setContentSize(
-        Size{dimensions_.width > 0 ? dimensions_.width : width, dimensions_.height > 0 ? dimensions_.height : height});
+    for (const std::string& line : m_lines) width = std::max(width, TextLayout::lineWidth(line, m_fontSize));
+    const float height = float(m_lines.size()) * getLineHeight();
+    setContentSize(Size{m_dimensions.width > 0 ? m_dimensions.width : width,
+                        m_dimensions.height > 0 ? m_dimensions.height : height});
 }
 
-std::string Label::describe() const { return Node::describe() + " \"" + text_ + "\""; }
+std::string Label::describe() const { return Node::describe() + " \"" + m_text + "\""; }
 
 }  // namespace lm

@@ -16,12 +16,12 @@ LabelItem* LabelItem::create(Node* label, Callback callback) {
 }
 
 void LabelItem::setLabel(Node* label) {
-    if (!label || label == label_) return;
+    if (!label || label == m_label) return;
     label->retain();
     if (label->getParent()) label->removeFromParentAndCleanup(false);
-    if (label_) removeChild(label_, true);
-    label_ = label;
-    normalColor_ = label->getColor();
+    if (m_label) removeChild(m_label, true);
+    m_label = label;
+    m_normalColor = label->getColor();
     label->setAnchorPoint(Vec2{0, 0});
     label->setPosition(Vec2{0, 0});
     addChild(label);
@@ -31,7 +31,7 @@ void LabelItem::setLabel(Node* label) {
 }
 
 void LabelItem::setDisabledColor(const Color3& c) {
-    disabledColor_ = c;
+    m_disabledColor = c;
     applyColor();
 }
 
@@ -42,7 +42,7 @@ void LabelItem::setEnabled(bool enabled) {
 }
 
 void LabelItem::applyColor() {
-    if (label_) label_->setColor(isEnabled() ? normalColor_ : disabledColor_);
+    if (m_label) m_label->setColor(isEnabled() ? m_normalColor : m_disabledColor);
 }
 
 }  // namespace lm

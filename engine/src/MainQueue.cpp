@@ -9,33 +9,33 @@ MainQueue& MainQueue::instance() {
 
 void MainQueue::post(std::function<void()> fn) {
     if (!fn) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(std::move(fn));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(std::move(fn));
 }
 
 size_t MainQueue::drain() {
-    if (draining_) return 0;
+    if (m_draining) return 0;
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.empty()) return 0;
-        batch.swap(queue_);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_queue.empty()) return 0;
+        batch.swap(m_queue);
     }
     // Run outside the lock: a function may post again (it runs next drain).
-    draining_ = true;
+    m_draining = true;
     for (auto& fn : batch) fn();
-    draining_ = false;
+    m_draining = false;
     return batch.size();
 }
 
 size_t MainQueue::pending() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_queue.size();
 }
 
 void MainQueue::clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.clear();
 }
 
 }  // namespace lm

@@ -23,13 +23,13 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
 }
 
 Menu::~Menu() {
-    if (selected_) selected_->release();
+    if (m_selected) m_selected->release();
 }
 
 bool Menu::init() {
     if (!Layer::init()) return false;
-    listener_ = attachSwallowingTouches(this, &Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded,
-                                        &Menu::onTouchCancelled);
+    m_listener = attachSwallowingTouches(this, &Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded,
+                                         &Menu::onTouchCancelled);
     return true;
 }
 
@@ -49,9 +49,9 @@ MenuItem* Menu::itemForTouch(const Vec2& world) const {
 }
 
 void Menu::select(MenuItem* item) {
-    if (item == selected_) return;
-    MenuItem* old = selected_;
-    selected_ = item;
+    if (item == m_selected) return;
+    MenuItem* old = m_selected;
+    m_selected = item;
     if (item) {
         item->retain();
         item->selected();
@@ -63,34 +63,34 @@ void Menu::select(MenuItem* item) {
 }
 
 void Menu::stopTracking() {
-    tracking_ = false;
-    touchId_ = -1;
+    m_tracking = false;
+    m_touchId = -1;
     select(nullptr);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (tracking_ || !enabled_ || !isRunning() || !isShownInTree()) return false;
+    if (m_tracking || !m_enabled || !isRunning() || !isShownInTree()) return false;
     MenuItem* item = itemForTouch(touch.getLocation());
     if (!item) return false;
-    tracking_ = true;
-    touchId_ = touch.getId();
+    m_tracking = true;
+    m_touchId = touch.getId();
     select(item);
     return true;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     select(itemForTouch(touch.getLocation()));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     retain();  // a callback may remove (and free) the menu
     select(itemForTouch(touch.getLocation()));
-    MenuItem* item = selected_;
-    selected_ = nullptr;
-    tracking_ = false;
-    touchId_ = -1;
+    MenuItem* item = m_selected;
+    m_selected = nullptr;
+    m_tracking = false;
+    m_touchId = -1;
     if (item) {
         item->unselected();
         item->activate();
@@ -100,12 +100,12 @@ void Menu::onTouchEnded(const Touch& touch) {
 }
 
 void Menu::onTouchCancelled(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     stopTracking();
 }
 
 void Menu::onExit() {
-    if (tracking_) stopTracking();
+    if (m_tracking) stopTracking();
     Layer::onExit();
 }
 

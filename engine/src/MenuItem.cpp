@@ -16,14 +16,14 @@ MenuItem* MenuItem::create(Callback callback) {
 
 bool MenuItem::initItem(Callback callback) {
     if (!init()) return false;
-    callback_ = std::move(callback);
+    m_callback = std::move(callback);
     return true;
 }
 
 void MenuItem::activate() {
-    if (!enabled_ || !callback_) return;
+    if (!m_enabled || !m_callback) return;
     retain();
-    Callback cb = callback_;  // the callback may replace itself
+    Callback cb = m_callback;  // the callback may replace itself
     cb(this);
     release();
 }

@@ -5,7 +5,7 @@
 namespace lm {
 
 MoveAction::MoveAction(float duration, const Vec2& v, bool relative)
-    : Interval(duration), value_(v), relative_(relative) {}
+    : Interval(duration), m_value(v), m_relative(relative) {}
 
 MoveAction* MoveAction::to(float duration, const Vec2& end) {
     return autoreleased(new MoveAction(duration, end, false));
@@ -17,12 +17,12 @@ MoveAction* MoveAction::by(float duration, const Vec2& delta) {
 
 void MoveAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    start_ = target->getPosition();
-    delta_ = relative_ ? value_ : value_ - start_;
+    m_start = target->getPosition();
+    m_delta = m_relative ? m_value : m_value - m_start;
 }
 
 void MoveAction::update(float t) {
-    if (target_) target_->setPosition(start_ + delta_ * t);
+    if (m_target) m_target->setPosition(m_start + m_delta * t);
 }
 
 }  // namespace lm

@@ -10,7 +10,7 @@ namespace lm {
 NineSlice::NineSlice() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
 NineSlice::~NineSlice() {
-    if (frame_) frame_->release();
+    if (m_frame) m_frame->release();
 }
 
 NineSlice* NineSlice::create(const std::string& name, const Rect& capInsets) {
@@ -31,8 +31,8 @@ NineSlice* NineSlice::createWithFrame(ImageFrame* frame, const Rect& capInsets) 
         return nullptr;
     }
     frame->retain();
-    n->frame_ = frame;
-    n->capInsets_ = capInsets;
+    n->m_frame = frame;
+    n->m_capInsets = capInsets;
     n->setContentSize(frame->getOriginalSize());
     n->autorelease();
     return n;
@@ -42,17 +42,17 @@ void NineSlice::setPreferredSize(const Size& size) {
     setContentSize(Size{std::max(0.f, size.width), std::max(0.f, size.height)});
 }
 
-const Size& NineSlice::getOriginalSize() const { return frame_->getOriginalSize(); }
+const Size& NineSlice::getOriginalSize() const { return m_frame->getOriginalSize(); }
 
 Rect NineSlice::getCapInsets() const {
-    if (capInsets_.size.width > 0 || capInsets_.size.height > 0) return capInsets_;
+    if (m_capInsets.size.width > 0 || m_capInsets.size.height > 0) return m_capInsets;
     const Size& o = getOriginalSize();
     return Rect{Vec2{o.width / 3, o.height / 3}, Size{o.width / 3, o.height / 3}};
 }
 
-std::string NineSlice::getFrameName() const { return frame_->getName(); }
+std::string NineSlice::getFrameName() const { return m_frame->getName(); }
 
-const std::string& NineSlice::getTextureName() const { return frame_->getTextureName(); }
+const std::string& NineSlice::getTextureName() const { return m_frame->getTextureName(); }
 
 std::string NineSlice::describe() const {
     std::string d = Node::describe();

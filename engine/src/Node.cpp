@@ -36,65 +36,65 @@ Node::~Node() {
     // without calling back into the (half-destroyed) node.
     actions().forgetTarget(this);
     scheduler().unscheduleAllForTarget(this);
-    for (Node* c : children_) {
-        c->parent_ = nullptr;
+    for (Node* c : m_children) {
+        c->m_parent = nullptr;
         c->release();
     }
-    children_.clear();
-    for (TouchListener* l : touchListeners_) {
-        l->node_ = nullptr;
+    m_children.clear();
+    for (TouchListener* l : m_touchListeners) {
+        l->m_node = nullptr;
         l->release();
     }
-    for (KeyListener* l : keyListeners_) {
-        l->node_ = nullptr;
+    for (KeyListener* l : m_keyListeners) {
+        l->m_node = nullptr;
         l->release();
     }
-    if (userObject_) userObject_->release();
+    if (m_userObject) m_userObject->release();
 }
 
 std::string Node::describe() const {
     std::string s = typeName();
-    if (!name_.empty()) s += " '" + name_ + "'";
+    if (!m_name.empty()) s += " '" + m_name + "'";
     return s;
 }
 
 // --- hierarchy ---
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0, child ? child->tag_ : -1); }
+void Node::addChild(Node* child) { addChild(child, child ? child->m_localZ : 0, child ? child->m_tag : -1); }
 
-void Node::addChild(Node* child, int localZ) { addChild(child, localZ, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int localZ) { addChild(child, localZ, child ? child->m_tag : -1); }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-    if (!child || child->parent_) return;
-    for (const Node* up = this; up; up = up->parent_)
+    if (!child || child->m_parent) return;
+    for (const Node* up = this; up; up = up->m_parent)
         if (up == child) return;  // would make a cycle
     child->retain();
-    child->parent_ = this;
-    child->localZ_ = localZ;
-    child->tag_ = tag;
-    child->arrival_ = ++g_arrival;
-    if (!children_.empty()) {
-        const Node* last = children_.back();
-        if (childrenDirty_ || last->localZ_ > localZ) childrenDirty_ = true;
+    child->m_parent = this;
+    child->m_localZ = localZ;
+    child->m_tag = tag;
+    child->m_arrival = ++g_arrival;
+    if (!m_children.empty()) {
+        const Node* last = m_children.back();
+        if (m_childrenDirty || last->m_localZ > localZ) m_childrenDirty = true;
     }
-    children_.push_back(child);
-    if (running_) child->onEnter();
+    m_children.push_back(child);
+    if (m_running) child->onEnter();
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
     // Keep the child alive through onExit/cleanup.
-    children_.erase(children_.begin() + static_cast<long>(index));
-    if (child->running_) child->onExit();
+    m_children.erase(m_children.begin() + static_cast<long>(index));
+    if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
-    child->parent_ = nullptr;
+    child->m_parent = nullptr;
     child->release();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || child->parent_ != this) return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+    if (!child || child->m_parent != this) return;
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    detachChild(child, static_cast<size_t>(it - m_children.begin()), cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -102,95 +102,95 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (m_parent) m_parent->removeChild(this, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Children's onExit may touch this list; take it first.
     std::vector<Node*> old;
-    old.swap(children_);
-    childrenDirty_ = false;
+    old.swap(m_children);
+    m_childrenDirty = false;
     for (Node* c : old) {
-        if (c->running_) c->onExit();
+        if (c->m_running) c->onExit();
         if (cleanup) c->cleanup();
-        c->parent_ = nullptr;
+        c->m_parent = nullptr;
         c->release();
     }
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* c : children_)
-        if (c->tag_ == tag) return c;
+    for (Node* c : m_children)
+        if (c->m_tag == tag) return c;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* c : children_)
-        if (c->name_ == name) return c;
+    for (Node* c : m_children)
+        if (c->m_name == name) return c;
     return nullptr;
 }
 
 void Node::sortChildren() const {
-    if (!childrenDirty_) return;
+    if (!m_childrenDirty) return;
     // Nearly sorted in practice: insertion sort is linear then.
-    for (size_t i = 1; i < children_.size(); ++i) {
-        Node* n = children_[i];
+    for (size_t i = 1; i < m_children.size(); ++i) {
+        Node* n = m_children[i];
         size_t j = i;
-        while (j > 0 && (children_[j - 1]->localZ_ > n->localZ_ ||
-                         (children_[j - 1]->localZ_ == n->localZ_ && children_[j - 1]->arrival_ > n->arrival_))) {
-            children_[j] = children_[j - 1];
+        while (j > 0 && (m_children[j - 1]->m_localZ > n->m_localZ ||
+                         (m_children[j - 1]->m_localZ == n->m_localZ && m_children[j - 1]->m_arrival > n->m_arrival))) {
+            m_children[j] = m_children[j - 1];
             --j;
         }
-        children_[j] = n;
+        m_children[j] = n;
     }
-    childrenDirty_ = false;
+    m_childrenDirty = false;
 }
 
 const std::vector<Node*>& Node::getChildren() const {
     sortChildren();
-    return children_;
+    return m_children;
 }
 
 void Node::setLocalZOrder(int z) {
-    if (parent_) {
-        parent_->reorderChild(this, z);
+    if (m_parent) {
+        m_parent->reorderChild(this, z);
     } else {
-        localZ_ = z;
+        m_localZ = z;
     }
 }
 
 void Node::reorderChild(Node* child, int localZ) {
-    if (!child || child->parent_ != this) return;
-    child->localZ_ = localZ;
-    child->arrival_ = ++g_arrival;
-    childrenDirty_ = true;
+    if (!child || child->m_parent != this) return;
+    child->m_localZ = localZ;
+    child->m_arrival = ++g_arrival;
+    m_childrenDirty = true;
 }
 
 // --- geometry ---
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
+void Node::setPosition(const Vec2& p) { m_position = p; }
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    return Vec2(m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height);
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+    return getNodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
     // Scale and rotate about the anchor, then move the anchor to position
     // (or the origin to position when the anchor is ignored).
-    float rad = rotation_ * 3.14159265358979f / 180.0f;
+    float rad = m_rotation * 3.14159265358979f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     AffineTransform t;
-    t.a = cs * scaleX_;
-    t.b = -sn * scaleX_;
-    t.c = sn * scaleY_;
-    t.d = cs * scaleY_;
+    t.a = cs * m_scaleX;
+    t.b = -sn * m_scaleX;
+    t.c = sn * m_scaleY;
+    t.d = cs * m_scaleY;
     Vec2 ap = getAnchorPointInPoints();
-    Vec2 pos = position_;
-    if (ignoreAnchor_) pos += ap;
+    Vec2 pos = m_position;
+    if (m_ignoreAnchor) pos += ap;
     t.tx = pos.x - (t.a * ap.x + t.c * ap.y);
     t.ty = pos.y - (t.b * ap.x + t.d * ap.y);
     return t;
@@ -198,7 +198,7 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = t.then(p->getNodeToParentTransform());
+    for (const Node* p = m_parent; p; p = p->m_parent) t = t.then(p->getNodeToParentTransform());
     return t;
 }
 
@@ -218,32 +218,32 @@ bool Node::hitTest(const Vec2& world) const {
     AffineTransform t = getNodeToWorldTransform();
     if (t.a * t.d - t.b * t.c == 0) return false;
     Vec2 p = t.inverse().apply(world);
-    return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(p);
+    return Rect(0, 0, m_contentSize.width, m_contentSize.height).containsPoint(p);
 }
 
 // --- appearance ---
 
 uint8_t Node::getShownOpacity() const {
-    unsigned o = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255;
+    unsigned o = m_opacity;
+    for (const Node* p = m_parent; p && p->m_cascadeOpacity; p = p->m_parent) o = o * p->m_opacity / 255;
     return static_cast<uint8_t>(o);
 }
 
 Color3 Node::getShownColor() const {
-    unsigned r = color_.r, g = color_.g, b = color_.b;
-    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
-        r = r * p->color_.r / 255;
-        g = g * p->color_.g / 255;
-        b = b * p->color_.b / 255;
+    unsigned r = m_color.r, g = m_color.g, b = m_color.b;
+    for (const Node* p = m_parent; p && p->m_cascadeColor; p = p->m_parent) {
+        r = r * p->m_color.r / 255;
+        g = g * p->m_color.g / 255;
+        b = b * p->m_color.b / 255;
     }
     return Color3(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
 }
 
 void Node::setUserObject(Object* obj) {
-    if (obj == userObject_) return;
+    if (obj == m_userObject) return;
     if (obj) obj->retain();
-    Object* old = userObject_;
-    userObject_ = obj;
+    Object* old = m_userObject;
+    m_userObject = obj;
     if (old) old->release();
 }
 
@@ -262,29 +262,29 @@ void releaseAll(const std::vector<Node*>& nodes) {
 }  // namespace
 
 void Node::onEnter() {
-    running_ = true;
-    std::vector<Node*> kids = snapshot(children_);
+    m_running = true;
+    std::vector<Node*> kids = snapshot(m_children);
     for (Node* c : kids)
-        if (c->parent_ == this && !c->running_ && running_) c->onEnter();
+        if (c->m_parent == this && !c->m_running && m_running) c->onEnter();
     releaseAll(kids);
-    if (running_) resume();
+    if (m_running) resume();
 }
 
 void Node::onExit() {
     pause();
-    std::vector<Node*> kids = snapshot(children_);
+    std::vector<Node*> kids = snapshot(m_children);
     for (Node* c : kids)
-        if (c->parent_ == this && c->running_) c->onExit();
+        if (c->m_parent == this && c->m_running) c->onExit();
     releaseAll(kids);
-    running_ = false;
+    m_running = false;
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    std::vector<Node*> kids = snapshot(children_);
+    std::vector<Node*> kids = snapshot(m_children);
     for (Node* c : kids)
-        if (c->parent_ == this) c->cleanup();
+        if (c->m_parent == this) c->cleanup();
     releaseAll(kids);
 }
 
@@ -302,7 +302,7 @@ void Node::resume() {
 
 Action* Node::startAction(Action* action) {
     if (!action) return nullptr;
-    actions().addAction(action, this, !running_);
+    actions().addAction(action, this, !m_running);
     return action;
 }
 
@@ -326,11 +326,11 @@ void Node::schedule(std::function<void(float)> fn, float interval, const std::st
 
 void Node::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    scheduler().schedule(std::move(fn), this, interval, repeat, delay, !running_, key);
+    scheduler().schedule(std::move(fn), this, interval, repeat, delay, !m_running, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
-    scheduler().schedule(std::move(fn), this, 0, 0, delay, !running_, key);
+    scheduler().schedule(std::move(fn), this, 0, 0, delay, !m_running, key);
 }
 
 void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
@@ -339,7 +339,7 @@ bool Node::isScheduled(const std::string& key) const { return scheduler().isSche
 
 void Node::scheduleEveryFrame(int priority) {
     scheduler().scheduleEveryFrame(
-        this, priority, [this](float dt) { update(dt); }, !running_);
+        this, priority, [this](float dt) { update(dt); }, !m_running);
 }
 
 void Node::unscheduleEveryFrame() { scheduler().unscheduleEveryFrame(this); }
@@ -349,41 +349,41 @@ void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); 
 // --- input ---
 
 void Node::addTouchListener(TouchListener* listener) {
-    if (!listener || listener->node_) return;
+    if (!listener || listener->m_node) return;
     listener->retain();
-    listener->node_ = this;
-    touchListeners_.push_back(listener);
+    listener->m_node = this;
+    m_touchListeners.push_back(listener);
 }
 
 void Node::removeTouchListener(TouchListener* listener) {
-    auto it = std::find(touchListeners_.begin(), touchListeners_.end(), listener);
-    if (it == touchListeners_.end()) return;
-    touchListeners_.erase(it);
-    listener->node_ = nullptr;
+    auto it = std::find(m_touchListeners.begin(), m_touchListeners.end(), listener);
+    if (it == m_touchListeners.end()) return;
+    m_touchListeners.erase(it);
+    listener->m_node = nullptr;
     listener->release();
 }
 
 void Node::removeAllTouchListeners() {
     std::vector<TouchListener*> old;
-    old.swap(touchListeners_);
+    old.swap(m_touchListeners);
     for (TouchListener* l : old) {
-        l->node_ = nullptr;
+        l->m_node = nullptr;
         l->release();
     }
 }
 
 void Node::addKeyListener(KeyListener* listener) {
-    if (!listener || listener->node_) return;
+    if (!listener || listener->m_node) return;
     listener->retain();
-    listener->node_ = this;
-    keyListeners_.push_back(listener);
+    listener->m_node = this;
+    m_keyListeners.push_back(listener);
 }
 
 void Node::removeKeyListener(KeyListener* listener) {
-    auto it = std::find(keyListeners_.begin(), keyListeners_.end(), listener);
-    if (it == keyListeners_.end()) return;
-    keyListeners_.erase(it);
-    listener->node_ = nullptr;
+    auto it = std::find(m_keyListeners.begin(), m_keyListeners.end(), listener);
+    if (it == m_keyListeners.end()) return;
+    m_keyListeners.erase(it);
+    listener->m_node = nullptr;
     listener->release();
 }
 

@@ -9,13 +9,13 @@ namespace lm {
 Object::~Object() = default;
 
 void Object::retain() {
-    assert(refs_ > 0);
-    ++refs_;
+    assert(m_refs > 0);
+    ++m_refs;
 }
 
 void Object::release() {
-    assert(refs_ > 0);
-    if (--refs_ == 0) delete this;
+    assert(m_refs > 0);
+    if (--m_refs == 0) delete this;
 }
 
 Object* Object::autorelease() {

@@ -7,7 +7,7 @@ namespace lm {
 PlaceAction* PlaceAction::create(const Vec2& p) { return autoreleased(new PlaceAction(p)); }
 
 void PlaceAction::execute() {
-    if (target_) target_->setPosition(p_);
+    if (m_target) m_target->setPosition(p_);
 }
 
 }  // namespace lm

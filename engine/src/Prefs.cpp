@@ -201,8 +201,8 @@ struct Prefs::Writer {
 };
 
 Prefs::Writer& Prefs::writer() {
-    if (!writer_) writer_.reset(new Writer());
-    return *writer_;
+    if (!m_writer) m_writer.reset(new Writer());
+    return *m_writer;
 }
 
 Prefs& Prefs::instance() {
@@ -212,61 +212,61 @@ Prefs& Prefs::instance() {
     return prefs;
 }
 
-Prefs::Prefs(const std::string& path) : path_(path) { ensureLoaded(); }
+Prefs::Prefs(const std::string& path) : m_path(path) { ensureLoaded(); }
 
 Prefs::~Prefs() {
     flush();
-    writer_.reset();
+    m_writer.reset();
 }
 
 void Prefs::setPath(const std::string& path) {
     flush();
-    path_ = path;
-    loaded_ = false;
+    m_path = path;
+    m_loaded = false;
     ensureLoaded();
 }
 
 const std::string& Prefs::getPath() {
-    if (path_.empty()) path_ = Files::instance().getWritablePath() + "prefs.txt";
-    return path_;
+    if (m_path.empty()) m_path = Files::instance().getWritablePath() + "prefs.txt";
+    return m_path;
 }
 
 void Prefs::ensureLoaded() {
-    if (!loaded_) reload();
+    if (!m_loaded) reload();
 }
 
 bool Prefs::reload() {
     waitForWrites();
-    loaded_ = true;
-    dirty_ = false;
-    values_.clear();
+    m_loaded = true;
+    m_dirty = false;
+    m_values.clear();
     std::string text;
     if (!Files::instance().readFile(getPath(), text)) return false;
     std::map<std::string, std::string> values;
     if (!decode(text, values)) return false;
-    values_.swap(values);
+    m_values.swap(values);
     return true;
 }
 
 bool Prefs::waitForWrites() {
-    if (!writer_) return true;
-    if (!writer_->drain()) return true;
-    dirty_ = true;  // what failed is written again by the next flush
+    if (!m_writer) return true;
+    if (!m_writer->drain()) return true;
+    m_dirty = true;  // what failed is written again by the next flush
     return false;
 }
 
 void Prefs::flushInBackground() {
-    if (writer_ && writer_->drainFailedNow()) dirty_ = true;
-    if (!dirty_) return;
-    writer().submit(encode(values_), getPath());
-    dirty_ = false;
+    if (m_writer && m_writer->drainFailedNow()) m_dirty = true;
+    if (!m_dirty) return;
+    writer().submit(encode(m_values), getPath());
+    m_dirty = false;
 }
 
 bool Prefs::flush() {
     waitForWrites();
-    if (!dirty_) return true;
-    if (!Files::instance().writeStringToFile(encode(values_), getPath())) return false;
-    dirty_ = false;
+    if (!m_dirty) return true;
+    if (!Files::instance().writeStringToFile(encode(m_values), getPath())) return false;
+    m_dirty = false;
     return true;
 }
 
@@ -311,16 +311,16 @@ bool Prefs::decode(const std::string& text, std::map<std::string, std::string>& 
 
 const std::string* Prefs::find(const std::string& key) {
     ensureLoaded();
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
 }
 
 void Prefs::put(const std::string& key, std::string value) {
     ensureLoaded();
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_[key] = std::move(value);
-    dirty_ = true;
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second == value) return;
+    m_values[key] = std::move(value);
+    m_dirty = true;
 }
 
 int Prefs::getInt(const std::string& key, int def) {
@@ -380,7 +380,7 @@ bool Prefs::hasKey(const std::string& key) { return find(key) != nullptr; }
 
 void Prefs::removeKey(const std::string& key) {
     ensureLoaded();
-    if (values_.erase(key) > 0) dirty_ = true;
+    if (m_values.erase(key) > 0) m_dirty = true;
 }
 
 }  // namespace lm

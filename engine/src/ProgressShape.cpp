@@ -12,7 +12,7 @@ float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
 ProgressShape::ProgressShape() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
 ProgressShape::~ProgressShape() {
-    if (sprite_) sprite_->release();
+    if (m_sprite) m_sprite->release();
 }
 
 ProgressShape* ProgressShape::create(Sprite* sprite) {
@@ -29,25 +29,25 @@ ProgressShape* ProgressShape::create(Sprite* sprite) {
 
 void ProgressShape::setPercentage(float pct) {
     if (!(pct >= 0.f)) pct = 0.f;  // also catches NaN
-    percentage_ = std::min(100.f, pct);
+    m_percentage = std::min(100.f, pct);
 }
 
-void ProgressShape::setMidpoint(const Vec2& mid) { midpoint_ = Vec2{clamp01(mid.x), clamp01(mid.y)}; }
+void ProgressShape::setMidpoint(const Vec2& mid) { m_midpoint = Vec2{clamp01(mid.x), clamp01(mid.y)}; }
 
-void ProgressShape::setBarChangeRate(const Vec2& rate) { barChangeRate_ = Vec2{clamp01(rate.x), clamp01(rate.y)}; }
+void ProgressShape::setBarChangeRate(const Vec2& rate) { m_barChangeRate = Vec2{clamp01(rate.x), clamp01(rate.y)}; }
 
 void ProgressShape::setSprite(Sprite* sprite) {
-    if (!sprite || sprite == sprite_) return;
+    if (!sprite || sprite == m_sprite) return;
     sprite->retain();
-    if (sprite_) sprite_->release();
-    sprite_ = sprite;
-    setContentSize(sprite_->getContentSize());
+    if (m_sprite) m_sprite->release();
+    m_sprite = sprite;
+    setContentSize(m_sprite->getContentSize());
 }
 
 std::string ProgressShape::describe() const {
     char buf[64];
-    std::snprintf(buf, sizeof buf, " %s %.1f%%", type_ == Type::Radial ? "radial" : "bar", percentage_);
-    return Node::describe() + buf + (sprite_ ? " " + sprite_->describe() : std::string());
+    std::snprintf(buf, sizeof buf, " %s %.1f%%", m_type == Type::Radial ? "radial" : "bar", m_percentage);
+    return Node::describe() + buf + (m_sprite ? " " + m_sprite->describe() : std::string());
 }
 
 }  // namespace lm

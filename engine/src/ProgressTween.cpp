@@ -19,13 +19,13 @@ ProgressTween* ProgressTween::create(float duration, float from, float to) {
 void ProgressTween::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
     auto* timer = dynamic_cast<ProgressShape*>(target);
-    start_ = hasFrom_ ? from_ : (timer ? timer->getPercentage() : 0.f);
+    m_start = m_hasFrom ? m_from : (timer ? timer->getPercentage() : 0.f);
 }
 
 void ProgressTween::update(float t) {
-    auto* timer = dynamic_cast<ProgressShape*>(target_);
+    auto* timer = dynamic_cast<ProgressShape*>(m_target);
     if (!timer) return;
-    timer->setPercentage(start_ + (to_ - start_) * t);
+    timer->setPercentage(m_start + (m_to - m_start) * t);
 }
 
 namespace act {

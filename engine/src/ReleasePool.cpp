@@ -19,14 +19,14 @@ namespace {
 [[maybe_unused]] const bool g_boundAtStart = (ReleasePool::instance(), true);
 }  // namespace
 
-ReleasePool::ReleasePool() : main_(std::this_thread::get_id()) {
-    objects_.reserve(256);
-    draining_.reserve(256);
+ReleasePool::ReleasePool() : m_main(std::this_thread::get_id()) {
+    m_objects.reserve(256);
+    m_draining.reserve(256);
 }
 
-bool ReleasePool::isMainThread() const { return std::this_thread::get_id() == main_; }
+bool ReleasePool::isMainThread() const { return std::this_thread::get_id() == m_main; }
 
-void ReleasePool::setMainThread() { main_ = std::this_thread::get_id(); }
+void ReleasePool::setMainThread() { m_main = std::this_thread::get_id(); }
 
 bool ReleasePool::add(Object* obj) {
     if (!obj) return false;
@@ -34,28 +34,28 @@ bool ReleasePool::add(Object* obj) {
         std::fprintf(stderr, "lm: autorelease off the main thread refused\n");
         return false;
     }
-    objects_.push_back(obj);
+    m_objects.push_back(obj);
     return true;
 }
 
 void ReleasePool::drain() {
-    if (drainingNow_) return;  // a destructor asked again: the outer loop finishes the job
+    if (m_drainingNow) return;  // a destructor asked again: the outer loop finishes the job
     if (!isMainThread()) {
         std::fprintf(stderr, "lm: release pool drain off the main thread refused\n");
         return;
     }
-    drainingNow_ = true;
+    m_drainingNow = true;
     // Releasing may destroy objects whose destructors autorelease more.
-    while (!objects_.empty()) {
-        draining_.swap(objects_);
-        for (Object* o : draining_) o->release();
-        draining_.clear();
+    while (!m_objects.empty()) {
+        m_draining.swap(m_objects);
+        for (Object* o : m_draining) o->release();
+        m_draining.clear();
     }
-    drainingNow_ = false;
+    m_drainingNow = false;
 }
 
 bool ReleasePool::contains(const Object* obj) const {
-    return std::find(objects_.begin(), objects_.end(), obj) != objects_.end();
+    return std::find(m_objects.begin(), m_objects.end(), obj) != m_objects.end();
 }
 
 }  // namespace lm

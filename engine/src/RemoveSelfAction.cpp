@@ -7,7 +7,7 @@ namespace lm {
 RemoveSelfAction* RemoveSelfAction::create() { return autoreleased(new RemoveSelfAction()); }
 
 void RemoveSelfAction::execute() {
-    if (target_) target_->removeFromParentAndCleanup(true);
+    if (m_target) m_target->removeFromParentAndCleanup(true);
 }
 
 }  // namespace lm

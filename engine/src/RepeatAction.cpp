@@ -4,10 +4,10 @@
 
 namespace lm {
 
-RepeatAction::RepeatAction(Action* inner, unsigned times) : inner_(inner), times_(times) {
-    if (inner_) {
-        inner_->retain();
-        setDuration(inner_->getDuration() * static_cast<float>(times));
+RepeatAction::RepeatAction(Action* inner, unsigned times) : m_inner(inner), m_times(times) {
+    if (m_inner) {
+        m_inner->retain();
+        setDuration(m_inner->getDuration() * static_cast<float>(times));
     }
 }
 
@@ -16,39 +16,39 @@ RepeatAction* RepeatAction::create(Action* inner, unsigned times) {
 }
 
 RepeatAction::~RepeatAction() {
-    if (inner_) inner_->release();
+    if (m_inner) m_inner->release();
 }
 
 void RepeatAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    completed_ = 0;
-    innerStarted_ = false;
+    m_completed = 0;
+    m_innerStarted = false;
 }
 
 void RepeatAction::update(float t) {
-    if (!inner_) return;
-    double cycles = static_cast<double>(t) * times_;
-    while (target_ && completed_ < times_) {
-        if (!innerStarted_) {
-            inner_->startWithTarget(target_);
-            innerStarted_ = true;
+    if (!m_inner) return;
+    double cycles = static_cast<double>(t) * m_times;
+    while (m_target && m_completed < m_times) {
+        if (!m_innerStarted) {
+            m_inner->startWithTarget(m_target);
+            m_innerStarted = true;
         }
-        if (t >= 1 || cycles + kTimeEpsilon >= completed_ + 1.0) {
-            inner_->update(1);
-            if (!target_) return;
-            inner_->stop();
-            innerStarted_ = false;
-            ++completed_;
+        if (t >= 1 || cycles + kTimeEpsilon >= m_completed + 1.0) {
+            m_inner->update(1);
+            if (!m_target) return;
+            m_inner->stop();
+            m_innerStarted = false;
+            ++m_completed;
             continue;
         }
-        inner_->update(static_cast<float>(cycles - completed_));
+        m_inner->update(static_cast<float>(cycles - m_completed));
         return;
     }
 }
 
 void RepeatAction::stop() {
-    if (innerStarted_ && inner_) inner_->stop();
-    innerStarted_ = false;
+    if (m_innerStarted && m_inner) m_inner->stop();
+    m_innerStarted = false;
     Interval::stop();
 }
 

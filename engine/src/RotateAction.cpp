@@ -7,7 +7,7 @@
 namespace lm {
 
 RotateAction::RotateAction(float duration, float degrees, bool relative)
-    : Interval(duration), value_(degrees), relative_(relative) {}
+    : Interval(duration), m_value(degrees), m_relative(relative) {}
 
 RotateAction* RotateAction::to(float duration, float degrees) {
     return autoreleased(new RotateAction(duration, degrees, false));
@@ -19,20 +19,20 @@ RotateAction* RotateAction::by(float duration, float degrees) {
 
 void RotateAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    start_ = target->getRotation();
-    if (relative_) {
-        delta_ = value_;
+    m_start = target->getRotation();
+    if (m_relative) {
+        m_delta = m_value;
         return;
     }
     // The short way round, within (-180, 180].
-    float d = std::fmod(value_ - start_, 360.0f);
+    float d = std::fmod(m_value - m_start, 360.0f);
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
-    delta_ = d;
+    m_delta = d;
 }
 
 void RotateAction::update(float t) {
-    if (target_) target_->setRotation(start_ + delta_ * t);
+    if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
 }  // namespace lm

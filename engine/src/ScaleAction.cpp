@@ -5,7 +5,7 @@
 namespace lm {
 
 ScaleAction::ScaleAction(float duration, float sx, float sy, bool relative)
-    : Interval(duration), sx_(sx), sy_(sy), relative_(relative) {}
+    : Interval(duration), m_sx(sx), m_sy(sy), m_relative(relative) {}
 
 ScaleAction* ScaleAction::to(float duration, float sx, float sy) {
     return autoreleased(new ScaleAction(duration, sx, sy, false));
@@ -17,16 +17,16 @@ ScaleAction* ScaleAction::by(float duration, float sx, float sy) {
 
 void ScaleAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-    endX_ = relative_ ? startX_ * sx_ : sx_;
-    endY_ = relative_ ? startY_ * sy_ : sy_;
+    m_startX = target->getScaleX();
+    m_startY = target->getScaleY();
+    m_endX = m_relative ? m_startX * m_sx : m_sx;
+    m_endY = m_relative ? m_startY * m_sy : m_sy;
 }
 
 void ScaleAction::update(float t) {
-    if (!target_) return;
-    target_->setScaleX(startX_ + (endX_ - startX_) * t);
-    target_->setScaleY(startY_ + (endY_ - startY_) * t);
+    if (!m_target) return;
+    m_target->setScaleX(m_startX + (m_endX - m_startX) * t);
+    m_target->setScaleY(m_startY + (m_endY - m_startY) * t);
 }
 
 }  // namespace lm

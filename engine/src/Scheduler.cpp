@@ -33,23 +33,23 @@ struct Scheduler::Target {
 };
 
 Scheduler::Scheduler() {
-    timers_.reserve(64);
-    updates_.reserve(64);
+    m_timers.reserve(64);
+    m_updates.reserve(64);
 }
 
 Scheduler::~Scheduler() = default;
 
 Scheduler::Target& Scheduler::targetFor(const void* target, bool paused) {
-    auto it = targets_.find(target);
-    if (it != targets_.end()) return it->second;
-    Target& t = targets_[target];
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) return it->second;
+    Target& t = m_targets[target];
     t.paused = paused;
     return t;
 }
 
 Scheduler::Timer* Scheduler::find(const void* target, const std::string& key) const {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return nullptr;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return nullptr;
     for (Timer* t : it->second.timers)
         if (t->key == key) return t;
     return nullptr;
@@ -61,8 +61,8 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
     Timer* t = find(target, key);
     if (!t) {
         Target& entry = targetFor(target, paused);
-        timers_.push_back(std::make_unique<Timer>());
-        t = timers_.back().get();
+        m_timers.push_back(std::make_unique<Timer>());
+        t = m_timers.back().get();
         t->target = target;
         t->key = key;
         t->paused = entry.paused;
@@ -104,37 +104,37 @@ void Scheduler::scheduleEveryFrame(const void* target, int priority, Callback fn
     t->paused = entry.paused;
     entry.update = t.get();
     // After every live update of the same or lower priority.
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                 [](int p, const std::unique_ptr<Timer>& u) { return p < u->priority; });
-    if (ticking_) {
+    if (m_ticking) {
         // Inserting mid-tick would shift indices; append and re-sort at compaction.
-        updates_.push_back(std::move(t));
-        dirty_ = true;
+        m_updates.push_back(std::move(t));
+        m_dirty = true;
     } else {
-        updates_.insert(pos, std::move(t));
+        m_updates.insert(pos, std::move(t));
     }
 }
 
 void Scheduler::unscheduleEveryFrame(const void* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end() || !it->second.update) return;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end() || !it->second.update) return;
     kill(it->second.update);
     it->second.update = nullptr;
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.update;
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.update;
 }
 
 void Scheduler::kill(Timer* t) {
     t->dead = true;
-    dirty_ = true;
+    m_dirty = true;
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
     auto& list = it->second.timers;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i]->key == key) {
@@ -146,26 +146,26 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
     for (Timer* t : it->second.timers) kill(t);
     if (it->second.update) kill(it->second.update);
     // The entry itself goes now: the same address may be reused by a new object.
-    targets_.erase(it);
+    m_targets.erase(it);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : timers_) kill(t.get());
-    for (auto& t : updates_) kill(t.get());
-    targets_.clear();
-    if (!ticking_) compact();
+    for (auto& t : m_timers) kill(t.get());
+    for (auto& t : m_updates) kill(t.get());
+    m_targets.clear();
+    if (!m_ticking) compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const { return find(target, key) != nullptr; }
 
 void Scheduler::pauseTarget(const void* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;  // nothing to pause; new timers say for themselves
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;  // nothing to pause; new timers say for themselves
     Target& entry = it->second;
     entry.paused = true;
     for (Timer* t : entry.timers) t->paused = true;
@@ -173,8 +173,8 @@ void Scheduler::pauseTarget(const void* target) {
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
     Target& entry = it->second;
     entry.paused = false;
     for (Timer* t : entry.timers) t->paused = false;
@@ -182,24 +182,24 @@ void Scheduler::resumeTarget(const void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.paused;
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.paused;
 }
 
 void Scheduler::update(float dt) {
-    if (dirty_) compact();
-    ticking_ = true;
+    if (m_dirty) compact();
+    m_ticking = true;
     // Timers added during this frame start with the next one.
-    size_t nu = updates_.size();
+    size_t nu = m_updates.size();
     for (size_t i = 0; i < nu; ++i) {
-        Timer* t = updates_[i].get();
+        Timer* t = m_updates[i].get();
         if (t->dead || t->paused) continue;
         std::shared_ptr<Callback> fn = t->fn;
         (*fn)(dt);
     }
-    size_t nt = timers_.size();
+    size_t nt = m_timers.size();
     for (size_t i = 0; i < nt; ++i) {
-        Timer* t = timers_[i].get();
+        Timer* t = m_timers[i].get();
         if (t->dead || t->paused) continue;
         t->elapsed += dt;
         // Catch up when one frame covers several intervals.
@@ -220,30 +220,30 @@ void Scheduler::update(float dt) {
             if (need <= 0) break;  // per-frame timer: once a frame
         }
     }
-    ticking_ = false;
-    if (dirty_) compact();
+    m_ticking = false;
+    if (m_dirty) compact();
 }
 
 void Scheduler::compact() {
     auto deadPred = [](const std::unique_ptr<Timer>& t) { return t->dead; };
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), deadPred), timers_.end());
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), deadPred), updates_.end());
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), deadPred), m_timers.end());
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), deadPred), m_updates.end());
     std::stable_sort(
-        updates_.begin(), updates_.end(),
+        m_updates.begin(), m_updates.end(),
         [](const std::unique_ptr<Timer>& a, const std::unique_ptr<Timer>& b) { return a->priority < b->priority; });
-    for (auto it = targets_.begin(); it != targets_.end();) {
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
         if (it->second.timers.empty() && !it->second.update)
-            it = targets_.erase(it);
+            it = m_targets.erase(it);
         else
             ++it;
     }
-    dirty_ = false;
+    m_dirty = false;
 }
 
 size_t Scheduler::timerCount() const {
     size_t n = 0;
-    for (auto& t : timers_) n += t->dead ? 0 : 1;
-    for (auto& t : updates_) n += t->dead ? 0 : 1;
+    for (auto& t : m_timers) n += t->dead ? 0 : 1;
+    for (auto& t : m_updates) n += t->dead ? 0 : 1;
     return n;
 }
 

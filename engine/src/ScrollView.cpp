@@ -27,8 +27,8 @@ bool ScrollView::initScrollView(const Size& viewSize, Node* container) {
     if (!Layer::init()) return false;
     setContentSize(viewSize);
     setContainer(container ? container : Node::create());
-    listener_ = attachSwallowingTouches(this, &ScrollView::onTouchBegan, &ScrollView::onTouchMoved,
-                                        &ScrollView::onTouchEnded, &ScrollView::onTouchCancelled);
+    m_listener = attachSwallowingTouches(this, &ScrollView::onTouchBegan, &ScrollView::onTouchMoved,
+                                         &ScrollView::onTouchEnded, &ScrollView::onTouchCancelled);
     return true;
 }
 
@@ -40,32 +40,32 @@ void ScrollView::setViewSize(const Size& size) {
 Rect ScrollView::getViewRect() const { return getNodeToWorldTransform().apply(Rect{Vec2{0, 0}, getContentSize()}); }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == container_) return;
+    if (!container || container == m_container) return;
     container->retain();
     if (container->getParent()) container->removeFromParentAndCleanup(false);
-    if (container_) removeChild(container_, true);
-    container_ = container;
-    container_->setAnchorIgnored(false);
-    container_->setAnchorPoint(Vec2{0, 0});
-    container_->setPosition(Vec2{0, 0});
-    addChild(container_);
+    if (m_container) removeChild(m_container, true);
+    m_container = container;
+    m_container->setAnchorIgnored(false);
+    m_container->setAnchorPoint(Vec2{0, 0});
+    m_container->setPosition(Vec2{0, 0});
+    addChild(m_container);
     container->release();
 }
 
 void ScrollView::setContainerSize(const Size& size) {
-    if (!container_) return;
-    container_->setContentSize(size);
+    if (!m_container) return;
+    m_container->setContentSize(size);
 }
 
-const Size& ScrollView::getContainerSize() const { return container_ ? container_->getContentSize() : kNoSize; }
+const Size& ScrollView::getContainerSize() const { return m_container ? m_container->getContentSize() : kNoSize; }
 
-Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2{}; }
+Vec2 ScrollView::getContentOffset() const { return m_container ? m_container->getPosition() : Vec2{}; }
 
 Vec2 ScrollView::minContainerOffset() const {
-    if (!container_) return Vec2{};
+    if (!m_container) return Vec2{};
     const Size& view = getContentSize();
-    const Size& c = container_->getContentSize();
-    return Vec2{view.width - c.width * container_->getScaleX(), view.height - c.height * container_->getScaleY()};
+    const Size& c = m_container->getContentSize();
+    return Vec2{view.width - c.width * m_container->getScaleX(), view.height - c.height * m_container->getScaleY()};
 }
 
 Vec2 ScrollView::clampOffset(const Vec2& offset) const {
@@ -77,44 +77,44 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const {
 }
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
-    const Vec2 target = bounceable_ ? offset : clampOffset(offset);
+    const Vec2 target = m_bounceable ? offset : clampOffset(offset);
     stopScrolling();
     if (!animated || !isRunning()) {
         applyOffset(target);
         return;
     }
-    animating_ = true;
-    animFrom_ = getContentOffset();
-    animTo_ = target;
-    animElapsed_ = 0.f;
+    m_animating = true;
+    m_animFrom = getContentOffset();
+    m_animTo = target;
+    m_animElapsed = 0.f;
     schedule(
         [this](float dt) {
-            animElapsed_ += dt;
-            const float t = std::min(1.f, animElapsed_ / kAnimationSeconds);
-            const Vec2 to = animTo_;
+            m_animElapsed += dt;
+            const float t = std::min(1.f, m_animElapsed / kAnimationSeconds);
+            const Vec2 to = m_animTo;
             if (t >= 1.f) stopScrolling();
-            applyOffset(animFrom_ + (to - animFrom_) * t);
+            applyOffset(m_animFrom + (to - m_animFrom) * t);
         },
         0.f, kAnimKey);
 }
 
 void ScrollView::applyOffset(const Vec2& offset) {
-    if (!container_) return;
-    container_->setPosition(offset);
+    if (!m_container) return;
+    m_container->setPosition(offset);
     retain();  // the delegate may remove the view
     onScrolled();
-    if (delegate_) delegate_->scrollViewDidScroll(this);
+    if (m_delegate) m_delegate->scrollViewDidScroll(this);
     release();
 }
 
 void ScrollView::stopScrolling() {
-    if (!animating_) return;
-    animating_ = false;
+    if (!m_animating) return;
+    m_animating = false;
     unschedule(kAnimKey);
 }
 
 Vec2 ScrollView::project(const Vec2& delta) const {
-    switch (direction_) {
+    switch (m_direction) {
         case Direction::Horizontal:
             return Vec2{delta.x, 0};
         case Direction::Vertical:
@@ -126,24 +126,24 @@ Vec2 ScrollView::project(const Vec2& delta) const {
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
-    if (tracking_ || !touchEnabled_ || !isRunning() || !container_) return false;
+    if (m_tracking || !m_touchEnabled || !isRunning() || !m_container) return false;
     for (const Node* n = this; n; n = n->getParent())
         if (!n->isVisible()) return false;
     if (!getViewRect().containsPoint(touch.getLocation())) return false;
     stopScrolling();
-    tracking_ = true;
-    touchMoved_ = false;
-    touchId_ = touch.getId();
+    m_tracking = true;
+    m_touchMoved = false;
+    m_touchId = touch.getId();
     return true;
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     Vec2 delta;
-    if (!touchMoved_) {
+    if (!m_touchMoved) {
         const Vec2 travel = project(touch.getLocation() - touch.getStartLocation());
         if (travel.length() < kDragThreshold) return;
-        touchMoved_ = true;
+        m_touchMoved = true;
         delta = travel;  // nothing moved yet: catch up with the finger
     } else {
         delta = project(touch.getLocation() - touch.getPreviousLocation());
@@ -152,30 +152,30 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::finishTouch() {
-    tracking_ = false;
-    touchId_ = -1;
+    m_tracking = false;
+    m_touchId = -1;
     const Vec2 off = getContentOffset();
     const Vec2 inside = clampOffset(off);
     if (inside != off) setContentOffset(inside, true);
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     finishTouch();
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {
-    if (!tracking_ || touch.getId() != touchId_) return;
+    if (!m_tracking || touch.getId() != m_touchId) return;
     finishTouch();
 }
 
 void ScrollView::onExit() {
-    tracking_ = false;
-    touchId_ = -1;
-    if (animating_) {
-        const Vec2 to = animTo_;
+    m_tracking = false;
+    m_touchId = -1;
+    if (m_animating) {
+        const Vec2 to = m_animTo;
         stopScrolling();
-        if (container_) container_->setPosition(to);
+        if (m_container) m_container->setPosition(to);
     }
     Layer::onExit();
 }

@@ -7,9 +7,9 @@ SequenceAction::SequenceAction(const std::vector<Action*>& actions) {
     for (Action* a : actions) {
         if (!a) continue;
         a->retain();
-        actions_.push_back(a);
+        m_actions.push_back(a);
         total += a->getDuration();
-        ends_.push_back(total);
+        m_ends.push_back(total);
     }
     setDuration(static_cast<float>(total));
 }
@@ -19,34 +19,34 @@ SequenceAction* SequenceAction::create(const std::vector<Action*>& actions) {
 }
 
 SequenceAction::~SequenceAction() {
-    for (Action* a : actions_) a->release();
+    for (Action* a : m_actions) a->release();
 }
 
 void SequenceAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    current_ = 0;
-    currentStarted_ = false;
+    m_current = 0;
+    m_currentStarted = false;
 }
 
 void SequenceAction::update(float t) {
-    double now = t * static_cast<double>(duration_);
+    double now = t * static_cast<double>(m_duration);
     // Finish every part whose slot has passed (a long frame may cover several),
     // then move the current one.
-    while (target_ && current_ < actions_.size()) {
-        Action* a = actions_[current_];
-        if (!currentStarted_) {
-            a->startWithTarget(target_);
-            currentStarted_ = true;
+    while (m_target && m_current < m_actions.size()) {
+        Action* a = m_actions[m_current];
+        if (!m_currentStarted) {
+            a->startWithTarget(m_target);
+            m_currentStarted = true;
         }
-        double end = ends_[current_];
-        double start = current_ == 0 ? 0 : ends_[current_ - 1];
+        double end = m_ends[m_current];
+        double start = m_current == 0 ? 0 : m_ends[m_current - 1];
         if (t >= 1 || now + kTimeEpsilon >= end) {
             a->update(1);
             // The part may have stopped the whole action (e.g. a call that stops all actions).
-            if (!target_) return;
+            if (!m_target) return;
             a->stop();
-            ++current_;
-            currentStarted_ = false;
+            ++m_current;
+            m_currentStarted = false;
             continue;
         }
         double span = end - start;
@@ -56,8 +56,8 @@ void SequenceAction::update(float t) {
 }
 
 void SequenceAction::stop() {
-    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
-    currentStarted_ = false;
+    if (m_currentStarted && m_current < m_actions.size()) m_actions[m_current]->stop();
+    m_currentStarted = false;
     Interval::stop();
 }
 

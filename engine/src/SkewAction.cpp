@@ -4,7 +4,7 @@
 
 namespace lm {
 
-SkewAction::SkewAction(float duration, float sx, float sy) : Interval(duration), endX_(sx), endY_(sy) {}
+SkewAction::SkewAction(float duration, float sx, float sy) : Interval(duration), m_endX(sx), m_endY(sy) {}
 
 SkewAction* SkewAction::to(float duration, float sx, float sy) {
     return autoreleased(new SkewAction(duration, sx, sy));
@@ -12,14 +12,14 @@ SkewAction* SkewAction::to(float duration, float sx, float sy) {
 
 void SkewAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    startX_ = target->getSkewX();
-    startY_ = target->getSkewY();
+    m_startX = target->getSkewX();
+    m_startY = target->getSkewY();
 }
 
 void SkewAction::update(float t) {
-    if (!target_) return;
-    target_->setSkewX(startX_ + (endX_ - startX_) * t);
-    target_->setSkewY(startY_ + (endY_ - startY_) * t);
+    if (!m_target) return;
+    m_target->setSkewX(m_startX + (m_endX - m_startX) * t);
+    m_target->setSkewY(m_startY + (m_endY - m_startY) * t);
 }
 
 }  // namespace lm

@@ -55,9 +55,9 @@ SnapshotPainter::Ink SnapshotPainter::ink(const Color3& c, double alpha) {
     return Ink{c.r / 255.0, c.g / 255.0, c.b / 255.0, std::clamp(alpha, 0.0, 1.0)};
 }
 
-SnapshotPainter::SnapshotPainter(cairo_t* cr, float pictureHeight) : cr_(cr), height_(pictureHeight) {}
+SnapshotPainter::SnapshotPainter(cairo_t* cr, float pictureHeight) : m_cr(cr), m_height(pictureHeight) {}
 
-bool SnapshotPainter::ok() const { return cairo_status(cr_) == CAIRO_STATUS_SUCCESS; }
+bool SnapshotPainter::ok() const { return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS; }
 
 bool SnapshotPainter::setNodeTransform(const AffineTransform& t) {
     const double lin[] = {t.a, t.b, t.c, t.d};
@@ -69,33 +69,33 @@ bool SnapshotPainter::setNodeTransform(const AffineTransform& t) {
     if (!(std::fabs(det) > 1e-9)) return false;
     cairo_matrix_t node, flip, m;
     cairo_matrix_init(&node, t.a, t.b, t.c, t.d, t.tx, t.ty);
-    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, height_);
+    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, m_height);
     cairo_matrix_multiply(&m, &node, &flip);
-    cairo_set_matrix(cr_, &m);
+    cairo_set_matrix(m_cr, &m);
     return true;
 }
 
 void SnapshotPainter::fillRect(const Rect& r, const Ink& ink) {
     if (!usable(r) || ink.a <= 0) return;
-    cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    setInk(cr_, ink);
-    cairo_fill(cr_);
+    cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+    setInk(m_cr, ink);
+    cairo_fill(m_cr);
 }
 
 void SnapshotPainter::strokeRect(const Rect& r, const Ink& ink, double width, bool dashed) {
     if (!usable(r) || ink.a <= 0) return;
     // Line widths and dashes in picture pixels, whatever the node's scale.
-    cairo_save(cr_);
-    cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    cairo_identity_matrix(cr_);
-    cairo_set_line_width(cr_, width);
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+    cairo_identity_matrix(m_cr);
+    cairo_set_line_width(m_cr, width);
     if (dashed) {
         const double dash[] = {5, 3};
-        cairo_set_dash(cr_, dash, 2, 0);
+        cairo_set_dash(m_cr, dash, 2, 0);
     }
-    setInk(cr_, ink);
-    cairo_stroke(cr_);
-    cairo_restore(cr_);
+    setInk(m_cr, ink);
+    cairo_stroke(m_cr);
+    cairo_restore(m_cr);
 }
 
 void SnapshotPainter::picture(const Size& size, const Color3& color, double alpha, const std::string& name,
@@ -113,15 +113,15 @@ void SnapshotPainter::picture(const Size& size, const Color3& color, double alph
     clipRect(box, false);
     const float type = std::min(10.f, size.height - 2);
     // Left aligned and never squeezed: a long name is cut at the frame's edge.
-    cairo_select_font_face(cr_, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, type);
-    cairo_save(cr_);
-    cairo_translate(cr_, 2, size.height - 1.5 - type * 0.8);
-    cairo_scale(cr_, 1, -1);
-    cairo_move_to(cr_, 0, 0);
-    setInk(cr_, ink(Color3(235, 235, 235), alpha * 0.85));
-    cairo_show_text(cr_, cleanText(name).c_str());
-    cairo_restore(cr_);
+    cairo_select_font_face(m_cr, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_cr, type);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, 2, size.height - 1.5 - type * 0.8);
+    cairo_scale(m_cr, 1, -1);
+    cairo_move_to(m_cr, 0, 0);
+    setInk(m_cr, ink(Color3(235, 235, 235), alpha * 0.85));
+    cairo_show_text(m_cr, cleanText(name).c_str());
+    cairo_restore(m_cr);
     restore();
 }
 
@@ -130,30 +130,30 @@ void SnapshotPainter::text(const std::vector<std::string>& lines, float fontSize
     if (lines.empty() || ink.a <= 0 || !std::isfinite(fontSize) || fontSize < 1 || fontSize > 1000 ||
         !std::isfinite(lineHeight) || lineHeight <= 0 || !std::isfinite(box.width) || !std::isfinite(box.height))
         return;
-    cairo_select_font_face(cr_, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, fontSize);
+    cairo_select_font_face(m_cr, kFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_cr, fontSize);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr_, &fe);
+    cairo_font_extents(m_cr, &fe);
     const double block = lineHeight * static_cast<double>(lines.size());
     const double top = box.height - (box.height - block) * vAlign;  // y up: the block's top edge
-    setInk(cr_, ink);
+    setInk(m_cr, ink);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string line = cleanText(lines[i]);
         if (line.empty()) continue;
         cairo_text_extents_t te;
-        cairo_text_extents(cr_, line.c_str(), &te);
+        cairo_text_extents(m_cr, line.c_str(), &te);
         double squeeze = 1;
         if (box.width > 0 && te.x_advance > box.width) squeeze = box.width / te.x_advance;
         const double width = te.x_advance * squeeze;
         const double x = box.width > 0 ? (box.width - width) * hAlign : -width * hAlign;
         const double middle = top - lineHeight * (static_cast<double>(i) + 0.5);
         const double baseline = middle - (fe.ascent - fe.descent) / 2;
-        cairo_save(cr_);
-        cairo_translate(cr_, x, baseline);
-        cairo_scale(cr_, squeeze, -1);  // type is drawn y down
-        cairo_move_to(cr_, 0, 0);
-        cairo_show_text(cr_, line.c_str());
-        cairo_restore(cr_);
+        cairo_save(m_cr);
+        cairo_translate(m_cr, x, baseline);
+        cairo_scale(m_cr, squeeze, -1);  // type is drawn y down
+        cairo_move_to(m_cr, 0, 0);
+        cairo_show_text(m_cr, line.c_str());
+        cairo_restore(m_cr);
     }
 }
 
@@ -162,44 +162,44 @@ void SnapshotPainter::clipRect(const Rect& r, bool inverted) {
     if (inverted) {
         if (empty) return;  // nothing cut out: all shows
         cairo_matrix_t m;
-        cairo_get_matrix(cr_, &m);
-        cairo_identity_matrix(cr_);
-        cairo_rectangle(cr_, -1, -1, 1e5, 1e5);
-        cairo_set_matrix(cr_, &m);
-        cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr_);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_get_matrix(m_cr, &m);
+        cairo_identity_matrix(m_cr);
+        cairo_rectangle(m_cr, -1, -1, 1e5, 1e5);
+        cairo_set_matrix(m_cr, &m);
+        cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+        cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(m_cr);
+        cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
         return;
     }
     if (empty)
-        cairo_rectangle(cr_, 0, 0, 0, 0);
+        cairo_rectangle(m_cr, 0, 0, 0, 0);
     else
-        cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    cairo_clip(cr_);
+        cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+    cairo_clip(m_cr);
 }
 
 void SnapshotPainter::clipPie(const Vec2& centre, float radius, float fraction, bool counterClockwise) {
     if (!std::isfinite(fraction) || fraction >= 1) return;
     if (!(fraction > 0) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
-        cairo_rectangle(cr_, 0, 0, 0, 0);
-        cairo_clip(cr_);
+        cairo_rectangle(m_cr, 0, 0, 0, 0);
+        cairo_clip(m_cr);
         return;
     }
     const double side = counterClockwise ? -1 : 1;
     const int steps = std::max(2, static_cast<int>(fraction * 72));
-    cairo_move_to(cr_, centre.x, centre.y);
+    cairo_move_to(m_cr, centre.x, centre.y);
     for (int i = 0; i <= steps; ++i) {
         const double phi = 2 * kPi * fraction * i / steps;
-        cairo_line_to(cr_, centre.x + side * radius * std::sin(phi), centre.y + radius * std::cos(phi));
+        cairo_line_to(m_cr, centre.x + side * radius * std::sin(phi), centre.y + radius * std::cos(phi));
     }
-    cairo_close_path(cr_);
-    cairo_clip(cr_);
+    cairo_close_path(m_cr);
+    cairo_clip(m_cr);
 }
 
-void SnapshotPainter::save() { cairo_save(cr_); }
+void SnapshotPainter::save() { cairo_save(m_cr); }
 
-void SnapshotPainter::restore() { cairo_restore(cr_); }
+void SnapshotPainter::restore() { cairo_restore(m_cr); }
 
 std::string SnapshotPainter::cleanText(const std::string& s) {
     std::string out;

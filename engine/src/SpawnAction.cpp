@@ -9,7 +9,7 @@ SpawnAction::SpawnAction(const std::vector<Action*>& actions) {
     for (Action* a : actions) {
         if (!a) continue;
         a->retain();
-        actions_.push_back(a);
+        m_actions.push_back(a);
         longest = std::max(longest, a->getDuration());
     }
     setDuration(longest);
@@ -18,25 +18,25 @@ SpawnAction::SpawnAction(const std::vector<Action*>& actions) {
 SpawnAction* SpawnAction::create(const std::vector<Action*>& actions) { return autoreleased(new SpawnAction(actions)); }
 
 SpawnAction::~SpawnAction() {
-    for (Action* a : actions_) a->release();
+    for (Action* a : m_actions) a->release();
 }
 
 void SpawnAction::startWithTarget(Node* target) {
     Interval::startWithTarget(target);
-    for (Action* a : actions_) a->startWithTarget(target);
+    for (Action* a : m_actions) a->startWithTarget(target);
 }
 
 void SpawnAction::update(float t) {
-    for (Action* a : actions_) {
-        if (!target_) return;
+    for (Action* a : m_actions) {
+        if (!m_target) return;
         float d = a->getDuration();
-        float local = (d > 0 && t < 1) ? std::min(1.0f, t * duration_ / d) : 1.0f;
+        float local = (d > 0 && t < 1) ? std::min(1.0f, t * m_duration / d) : 1.0f;
         a->update(local);
     }
 }
 
 void SpawnAction::stop() {
-    for (Action* a : actions_) a->stop();
+    for (Action* a : m_actions) a->stop();
     Interval::stop();
 }
 

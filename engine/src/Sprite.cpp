@@ -12,7 +12,7 @@ const std::string kNoTexture;
 Sprite::Sprite() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
 Sprite::~Sprite() {
-    if (frame_) frame_->release();
+    if (m_frame) m_frame->release();
 }
 
 Sprite* Sprite::create() {
@@ -49,11 +49,11 @@ Sprite* Sprite::createWithFrame(ImageFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(ImageFrame* frame) {
-    if (frame == frame_) return;
+    if (frame == m_frame) return;
     if (frame) frame->retain();
-    if (frame_) frame_->release();
-    frame_ = frame;
-    setContentSize(frame_ ? frame_->getOriginalSize() : Size{0, 0});
+    if (m_frame) m_frame->release();
+    m_frame = frame;
+    setContentSize(m_frame ? m_frame->getOriginalSize() : Size{0, 0});
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
@@ -63,15 +63,15 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
-std::string Sprite::getFrameName() const { return frame_ ? frame_->getName() : std::string(); }
+std::string Sprite::getFrameName() const { return m_frame ? m_frame->getName() : std::string(); }
 
-const std::string& Sprite::getTextureName() const { return frame_ ? frame_->getTextureName() : kNoTexture; }
+const std::string& Sprite::getTextureName() const { return m_frame ? m_frame->getTextureName() : kNoTexture; }
 
-Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect{}; }
+Rect Sprite::getTextureRect() const { return m_frame ? m_frame->getRect() : Rect{}; }
 
 void Sprite::setTextureRect(const Rect& rect) {
     const std::string texture = getTextureName();
-    ImageFrame* f = ImageFrame::create(texture, rect, frame_ ? frame_->isRotated() : false);
+    ImageFrame* f = ImageFrame::create(texture, rect, m_frame ? m_frame->isRotated() : false);
     if (!f) return;
     f->setName(getFrameName());
     setSpriteFrame(f);

@@ -19,7 +19,7 @@ SpriteItem* SpriteItem::create(Node* normal, Node* selected, Node* disabled, Cal
 }
 
 SpriteItem::~SpriteItem() {
-    for (Node* n : {normal_, selected_, disabled_})
+    for (Node* n : {m_normal, m_selected, m_disabled})
         if (n) n->release();
 }
 
@@ -30,7 +30,8 @@ void SpriteItem::replaceImage(Node*& slot, Node* image, int z) {
     if (image) image->retain();
     slot = image;
     if (old) {
-        if (old != normal_ && old != selected_ && old != disabled_ && old->getParent() == this) removeChild(old, true);
+        if (old != m_normal && old != m_selected && old != m_disabled && old->getParent() == this)
+            removeChild(old, true);
         old->release();
     }
     if (image && image->getParent() != this) {
@@ -44,22 +45,22 @@ void SpriteItem::replaceImage(Node*& slot, Node* image, int z) {
 
 void SpriteItem::setNormalImage(Node* image) {
     if (!image) return;  // an item always has a normal picture
-    replaceImage(normal_, image, 0);
-    setContentSize(normal_->getContentSize());
+    replaceImage(m_normal, image, 0);
+    setContentSize(m_normal->getContentSize());
 }
 
-void SpriteItem::setSelectedImage(Node* image) { replaceImage(selected_, image, 0); }
-void SpriteItem::setDisabledImage(Node* image) { replaceImage(disabled_, image, 0); }
+void SpriteItem::setSelectedImage(Node* image) { replaceImage(m_selected, image, 0); }
+void SpriteItem::setDisabledImage(Node* image) { replaceImage(m_disabled, image, 0); }
 
 Node* SpriteItem::getShownImage() const {
-    if (!isEnabled() && disabled_) return disabled_;
-    if (isEnabled() && isSelected() && selected_) return selected_;
-    return normal_;
+    if (!isEnabled() && m_disabled) return m_disabled;
+    if (isEnabled() && isSelected() && m_selected) return m_selected;
+    return m_normal;
 }
 
 void SpriteItem::updateImages() {
     Node* shown = getShownImage();
-    for (Node* n : {normal_, selected_, disabled_})
+    for (Node* n : {m_normal, m_selected, m_disabled})
         if (n) n->setVisible(false);
     if (shown) shown->setVisible(true);
 }

@@ -16,96 +16,96 @@ Stage& Stage::instance() {
 }
 
 Stage::Stage()
-    : scheduler_(std::make_unique<Scheduler>()),
-      actions_(std::make_unique<ActionRunner>()),
-      router_(std::make_unique<TouchRouter>()) {}
+    : m_scheduler(std::make_unique<Scheduler>()),
+      m_actions(std::make_unique<ActionRunner>()),
+      m_router(std::make_unique<TouchRouter>()) {}
 
 Stage::~Stage() = default;
 
 void Stage::setFrameSize(float width, float height) {
-    frame_ = Size(width, height);
+    m_frame = Size(width, height);
     updateVisible();
 }
 
 void Stage::setDesignResolution(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
-    design_ = Size(width, height);
-    policy_ = policy;
-    designSet_ = true;
+    m_design = Size(width, height);
+    m_policy = policy;
+    m_designSet = true;
     updateVisible();
 }
 
 void Stage::updateVisible() {
-    if (!designSet_) {
-        visible_ = frame_;
+    if (!m_designSet) {
+        m_visible = m_frame;
         return;
     }
-    if (policy_ == ResolutionPolicy::ExactFit || frame_.width <= 0) {
-        visible_ = design_;
+    if (m_policy == ResolutionPolicy::ExactFit || m_frame.width <= 0) {
+        m_visible = m_design;
         return;
     }
-    visible_ = Size(design_.width, design_.width * frame_.height / frame_.width);
+    m_visible = Size(m_design.width, m_design.width * m_frame.height / m_frame.width);
 }
 
 float Stage::getScaleX() const {
-    if (!designSet_ || design_.width <= 0) return 1;
-    return frame_.width / design_.width;
+    if (!m_designSet || m_design.width <= 0) return 1;
+    return m_frame.width / m_design.width;
 }
 
 float Stage::getScaleY() const {
-    if (!designSet_ || design_.height <= 0) return 1;
-    return policy_ == ResolutionPolicy::ExactFit ? frame_.height / design_.height : getScaleX();
+    if (!m_designSet || m_design.height <= 0) return 1;
+    return m_policy == ResolutionPolicy::ExactFit ? m_frame.height / m_design.height : getScaleX();
 }
 
 Vec2 Stage::frameToDesign(const Vec2& pixel) const {
     float sx = getScaleX(), sy = getScaleY();
     if (sx <= 0 || sy <= 0) return Vec2();
-    return Vec2(pixel.x / sx, (frame_.height - pixel.y) / sy);
+    return Vec2(pixel.x / sx, (m_frame.height - pixel.y) / sy);
 }
 
 void Stage::setFrameInterval(double seconds) {
-    if (seconds > 0) interval_ = seconds;
+    if (seconds > 0) m_interval = seconds;
 }
 
 void Stage::startWithScene(Scene* scene) {
     if (!scene) return;
-    if (running_) {
+    if (m_running) {
         replaceScene(scene);
         return;
     }
-    ended_ = false;
+    m_ended = false;
     scene->retain();
-    running_ = scene;
+    m_running = scene;
     scene->onEnter();
-    auto observers = observers_;
+    auto observers = m_observers;
     for (auto& o : observers) o.fn(scene);
 }
 
 void Stage::replaceScene(Scene* scene) {
     if (!scene) return;
-    if (!running_) {
+    if (!m_running) {
         startWithScene(scene);
         return;
     }
-    if (scene == running_) {
+    if (scene == m_running) {
         // Replacing a scene by itself: keep it, drop any other pending one.
-        if (next_) next_->release();
-        next_ = nullptr;
+        if (m_next) m_next->release();
+        m_next = nullptr;
         return;
     }
     // Two replacements in one frame: the last one wins.
     scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
+    if (m_next) m_next->release();
+    m_next = scene;
 }
 
 void Stage::swapScene() {
-    Scene* old = running_;
-    running_ = next_;
-    next_ = nullptr;
-    running_->onEnter();
-    auto observers = observers_;
-    for (auto& o : observers) o.fn(running_);
+    Scene* old = m_running;
+    m_running = m_next;
+    m_next = nullptr;
+    m_running->onEnter();
+    auto observers = m_observers;
+    for (auto& o : observers) o.fn(m_running);
     if (old) {
         old->onExit();
         old->cleanup();
@@ -114,23 +114,23 @@ void Stage::swapScene() {
 }
 
 void Stage::end() {
-    ended_ = true;
-    if (dispatchDepth_ > 0)
-        purgePending_ = true;
+    m_ended = true;
+    if (m_dispatchDepth > 0)
+        m_purgePending = true;
     else
         purge();
 }
 
 void Stage::purge() {
-    purgePending_ = false;
-    if (next_) {
-        next_->release();
-        next_ = nullptr;
+    m_purgePending = false;
+    if (m_next) {
+        m_next->release();
+        m_next = nullptr;
     }
-    router_->cancelAll();
-    if (running_) {
-        Scene* old = running_;
-        running_ = nullptr;
+    m_router->cancelAll();
+    if (m_running) {
+        Scene* old = m_running;
+        m_running = nullptr;
         old->onExit();
         old->cleanup();
         old->release();
@@ -138,63 +138,63 @@ void Stage::purge() {
 }
 
 void Stage::endDispatch() {
-    if (--dispatchDepth_ == 0 && purgePending_) purge();
+    if (--m_dispatchDepth == 0 && m_purgePending) purge();
 }
 
 void Stage::advance(float dt) {
-    if (advancing_) return;
-    advancing_ = true;
+    if (m_advancing) return;
+    m_advancing = true;
     beginDispatch();
-    if (!ended_) {
+    if (!m_ended) {
         MainQueue::instance().drain();
-        if (!stopped_) {
+        if (!m_stopped) {
             if (dt < 0) dt = 0;
-            clock_.advance(dt);
-            scheduler_->update(dt);
-            actions_->update(dt);
+            m_clock.advance(dt);
+            m_scheduler->update(dt);
+            m_actions->update(dt);
         }
-        if (next_ && !ended_) swapScene();
+        if (m_next && !m_ended) swapScene();
     }
     endDispatch();
     ReleasePool::instance().drain();
-    advancing_ = false;
+    m_advancing = false;
 }
 
 int Stage::addSceneObserver(std::function<void(Scene*)> fn) {
     if (!fn) return 0;
-    int id = nextObserverId_++;
-    observers_.push_back({id, std::move(fn)});
+    int id = m_nextObserverId++;
+    m_observers.push_back({id, std::move(fn)});
     return id;
 }
 
 void Stage::removeSceneObserver(int id) {
-    for (size_t i = 0; i < observers_.size(); ++i) {
-        if (observers_[i].id == id) {
-            observers_.erase(observers_.begin() + static_cast<long>(i));
+    for (size_t i = 0; i < m_observers.size(); ++i) {
+        if (m_observers[i].id == id) {
+            m_observers.erase(m_observers.begin() + static_cast<long>(i));
             return;
         }
     }
 }
 
 void Stage::reset() {
-    dispatchDepth_ = 0;
-    advancing_ = false;
+    m_dispatchDepth = 0;
+    m_advancing = false;
     end();
     ReleasePool::instance().drain();
-    scheduler_->unscheduleAll();
-    actions_->removeAllActions();
-    actions_->update(0);  // compacts
+    m_scheduler->unscheduleAll();
+    m_actions->removeAllActions();
+    m_actions->update(0);  // compacts
     MainQueue::instance().clear();
-    observers_.clear();
-    clock_.reset();
-    frame_ = Size(800, 480);
-    design_ = Size(800, 480);
-    designSet_ = false;
-    policy_ = ResolutionPolicy::ExactFit;
+    m_observers.clear();
+    m_clock.reset();
+    m_frame = Size(800, 480);
+    m_design = Size(800, 480);
+    m_designSet = false;
+    m_policy = ResolutionPolicy::ExactFit;
     updateVisible();
-    interval_ = 1.0 / 60;
-    stopped_ = false;
-    ended_ = false;
+    m_interval = 1.0 / 60;
+    m_stopped = false;
+    m_ended = false;
 }
 
 }  // namespace lm

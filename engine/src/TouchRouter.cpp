@@ -23,7 +23,7 @@ void releaseAll(const std::vector<L*>& v) {
 }  // namespace
 
 TouchRouter::~TouchRouter() {
-    for (auto& a : touches_) releaseAll(a.claimed);
+    for (auto& a : m_touches) releaseAll(a.claimed);
 }
 
 void TouchRouter::add(TouchListener* listener, Node* node) {
@@ -56,8 +56,8 @@ void TouchRouter::collect(Node* node, std::vector<TouchListener*>* touch, std::v
 }
 
 int TouchRouter::indexOf(int id) const {
-    for (size_t i = 0; i < touches_.size(); ++i)
-        if (touches_[i].touch.getId() == id) return static_cast<int>(i);
+    for (size_t i = 0; i < m_touches.size(); ++i)
+        if (m_touches[i].touch.getId() == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -90,7 +90,7 @@ bool TouchRouter::touchBegan(int id, const Vec2& p) {
     }
     releaseAll(order);
     if (active.claimed.empty()) return false;
-    touches_.push_back(std::move(active));
+    m_touches.push_back(std::move(active));
     return true;
 }
 
@@ -98,9 +98,9 @@ void TouchRouter::touchMoved(int id, const Vec2& p) {
     Dispatch guard;
     int i = indexOf(id);
     if (i < 0) return;
-    touches_[i].touch.moveTo(p);
-    Touch touch = touches_[i].touch;
-    std::vector<TouchListener*> claimed = touches_[i].claimed;
+    m_touches[i].touch.moveTo(p);
+    Touch touch = m_touches[i].touch;
+    std::vector<TouchListener*> claimed = m_touches[i].claimed;
     for (TouchListener* l : claimed) l->retain();
     for (TouchListener* l : claimed) {
         if (!live(l) || !l->onMoved) continue;
@@ -118,8 +118,8 @@ void TouchRouter::finish(int id, const Vec2& p, bool cancelled) {
     Dispatch guard;
     int i = indexOf(id);
     if (i < 0) return;
-    Active active = std::move(touches_[i]);
-    touches_.erase(touches_.begin() + i);
+    Active active = std::move(m_touches[i]);
+    m_touches.erase(m_touches.begin() + i);
     active.touch.moveTo(p);
     for (TouchListener* l : active.claimed) {
         if (!live(l)) continue;
@@ -130,8 +130,8 @@ void TouchRouter::finish(int id, const Vec2& p, bool cancelled) {
 }
 
 void TouchRouter::cancelAll() {
-    while (!touches_.empty()) {
-        const Touch& t = touches_.back().touch;
+    while (!m_touches.empty()) {
+        const Touch& t = m_touches.back().touch;
         finish(t.getId(), t.getLocation(), true);
     }
 }

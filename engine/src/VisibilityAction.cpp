@@ -7,16 +7,16 @@ namespace lm {
 VisibilityAction* VisibilityAction::create(Mode mode) { return autoreleased(new VisibilityAction(mode)); }
 
 void VisibilityAction::execute() {
-    if (!target_) return;
-    switch (mode_) {
+    if (!m_target) return;
+    switch (m_mode) {
         case Mode::Show:
-            target_->setVisible(true);
+            m_target->setVisible(true);
             break;
         case Mode::Hide:
-            target_->setVisible(false);
+            m_target->setVisible(false);
             break;
         case Mode::Toggle:
-            target_->setVisible(!target_->isVisible());
+            m_target->setVisible(!m_target->isVisible());
             break;
     }
 }

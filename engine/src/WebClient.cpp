@@ -88,24 +88,24 @@ void WebClient::send(WebRequest* request) {
     job.headers = request->getHeaders();
     job.body = request->getBody();
     request->retain();
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!worker_.joinable()) {
-        stop_ = false;
-        worker_ = std::thread([this] { run(); });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_worker.joinable()) {
+        m_stop = false;
+        m_worker = std::thread([this] { run(); });
     }
-    queue_.push_back(std::move(job));
-    wake_.notify_one();
+    m_queue.push_back(std::move(job));
+    m_wake.notify_one();
 }
 
 void WebClient::shutdown() {
     std::deque<Job> dropped;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
-        dropped.swap(queue_);
-        wake_.notify_all();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        dropped.swap(m_queue);
+        m_wake.notify_all();
     }
-    if (worker_.joinable()) worker_.join();
+    if (m_worker.joinable()) m_worker.join();
     for (auto& job : dropped) job.request->release();
 }
 
@@ -113,11 +113,11 @@ void WebClient::run() {
     while (true) {
         Job job;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-            if (stop_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop) return;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
         }
         auto done = std::make_shared<Completion>(job.request);
         perform(job, done->response);
@@ -131,7 +131,7 @@ void WebClient::perform(const Job& job, WebReply& response) {
         response.setError("cannot start a transfer");
         return;
     }
-    Transfer t{&response, maxBody_.load(), false, &stop_};
+    Transfer t{&response, m_maxBody.load(), false, &m_stop};
     char error[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
     for (const auto& h : job.headers) headers = curl_slist_append(headers, h.c_str());
@@ -143,8 +143,8 @@ void WebClient::perform(const Job& job, WebReply& response) {
 #else
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_.load()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(readTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout.load()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_readTimeout.load()));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);

@@ -21,71 +21,71 @@ std::string mask(const std::string& word) {
 }  // namespace
 
 void Activity::reset() {
-    script_ = Script{};
-    exitRequested_ = false;
+    m_script = Script{};
+    m_exitRequested = false;
 }
 
 std::string Activity::getDeviceId() {
-    log_.record("getDeviceId");
-    return script_.deviceId;
+    m_log.record("getDeviceId");
+    return m_script.deviceId;
 }
 
 std::string Activity::getDeviceName() {
-    log_.record("getDeviceName");
-    return script_.deviceName;
+    m_log.record("getDeviceName");
+    return m_script.deviceName;
 }
 
 int Activity::getReleaseMode() {
-    log_.record("getReleaseMode");
-    return script_.releaseMode;
+    m_log.record("getReleaseMode");
+    return m_script.releaseMode;
 }
 
 int Activity::getPlatformId() {
-    log_.record("getPlatformId");
-    return script_.platformId;
+    m_log.record("getPlatformId");
+    return m_script.platformId;
 }
 
 int Activity::getProjectId() {
-    log_.record("getProjectId");
-    return script_.projectId;
+    m_log.record("getProjectId");
+    return m_script.projectId;
 }
 
 std::string Activity::getVersionName() {
-    log_.record("getVersionName");
-    return script_.versionName;
+    m_log.record("getVersionName");
+    return m_script.versionName;
 }
 
 int Activity::getVersionCode() {
-    log_.record("getVersionCode");
-    return script_.versionCode;
+    m_log.record("getVersionCode");
+    return m_script.versionCode;
 }
 
 void Activity::openCamera() {
-    log_.record("openCamera");
-    if (!script_.cameraAnswers) return;
-    const bool ok = script_.pictureUploadOk;
-    courier_.send(script_.answerDelay, [this, ok] { entry_.pictureUploaded(ok); });
+    m_log.record("openCamera");
+    if (!m_script.cameraAnswers) return;
+    const bool ok = m_script.pictureUploadOk;
+    m_courier.send(m_script.answerDelay, [this, ok] { m_entry.pictureUploaded(ok); });
 }
 
-void Activity::sendSms(const std::string& phone, const std::string& text) { log_.record("sendSms", {phone, text}); }
+void Activity::sendSms(const std::string& phone, const std::string& text) { m_log.record("sendSms", {phone, text}); }
 
-void Activity::openWebView(const std::string& url) { log_.record("openWebView", {url}); }
+void Activity::openWebView(const std::string& url) { m_log.record("openWebView", {url}); }
 
 std::int64_t Activity::getFileLastModified(const std::string& path) {
-    log_.record("getFileLastModified", {path});
+    m_log.record("getFileLastModified", {path});
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
     return static_cast<std::int64_t>(st.st_mtime);
 }
 
 void Activity::registerLocalNotifications(int userId) {
-    log_.record("registerLocalNotifications", {std::to_string(userId)});
+    m_log.record("registerLocalNotifications", {std::to_string(userId)});
 }
 
 std::string Activity::filterWords(const std::string& text) {
-    log_.record("filterWords", {text});
+    m_log.record("filterWords", {text});
     std::string out = text;
-    for (const std::string& word : script_.filteredWords) {
+    for (const std::string& word : m_script.filteredWords) {
         if (word.empty()) continue;
         const std::string stars = mask(word);
         for (std::size_t at = out.find(word); at != std::string::npos; at = out.find(word, at + stars.size()))
@@ -94,11 +94,11 @@ std::string Activity::filterWords(const std::string& text) {
     return out;
 }
 
-void Activity::changeGarrowController(int on) { log_.record("changeGarrowController", {std::to_string(on)}); }
+void Activity::changeGarrowController(int on) { m_log.record("changeGarrowController", {std::to_string(on)}); }
 
 void Activity::exitApp() {
-    log_.record("exitApp");
-    exitRequested_ = true;
+    m_log.record("exitApp");
+    m_exitRequested = true;
 }
 
 }  // namespace platform

@@ -42,19 +42,19 @@ struct Courier::Post {
     }
 };
 
-Courier::Courier() : post_(std::make_shared<Post>()) {}
+Courier::Courier() : m_post(std::make_shared<Post>()) {}
 
 Courier::~Courier() { cancelAll(); }
 
 void Courier::send(float delay, std::function<void()> fn) {
     unsigned long id = 0;
     {
-        std::lock_guard<std::mutex> lock(post_->mutex);
-        id = post_->nextId++;
-        post_->pending.emplace(id, std::move(fn));
+        std::lock_guard<std::mutex> lock(m_post->mutex);
+        id = m_post->nextId++;
+        m_post->pending.emplace(id, std::move(fn));
     }
     const float wait = delay > kMinDelay ? delay : kMinDelay;
-    std::weak_ptr<Post> weak = post_;
+    std::weak_ptr<Post> weak = m_post;
     // The scheduler belongs to the main thread: the timer is set there, on the next frame.
     lm::MainQueue::instance().post([weak, id, wait] {
         std::shared_ptr<Post> post = weak.lock();
@@ -70,16 +70,16 @@ void Courier::send(float delay, std::function<void()> fn) {
 
 void Courier::cancelAll() {
     {
-        std::lock_guard<std::mutex> lock(post_->mutex);
-        if (post_->pending.empty()) return;
-        post_->pending.clear();
+        std::lock_guard<std::mutex> lock(m_post->mutex);
+        if (m_post->pending.empty()) return;
+        m_post->pending.clear();
     }
-    scheduler().unscheduleAllForTarget(post_.get());
+    scheduler().unscheduleAllForTarget(m_post.get());
 }
 
 std::size_t Courier::pending() const {
-    std::lock_guard<std::mutex> lock(post_->mutex);
-    return post_->pending.size();
+    std::lock_guard<std::mutex> lock(m_post->mutex);
+    return m_post->pending.size();
 }
 
 }  // namespace platform

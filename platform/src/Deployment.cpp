@@ -18,9 +18,9 @@ const Deployment& Deployment::current() { return currentDeployment(); }
 void Deployment::setCurrent(const Deployment& d) { currentDeployment() = d; }
 
 std::string Deployment::describe() const {
-    return "game " + endpoint(gameHost_, gamePort_) + ", lobby " + endpoint(lobbyHost_, lobbyPort_) + ", web " +
-           endpoint(webHost_, webPort_) + ", pay " + endpoint(getPayHost(), getPayPort()) + ", " +
-           (key_.empty() ? "no key" : "key set");
+    return "game " + endpoint(m_gameHost, m_gamePort) + ", lobby " + endpoint(m_lobbyHost, m_lobbyPort) + ", web " +
+           endpoint(m_webHost, m_webPort) + ", pay " + endpoint(getPayHost(), getPayPort()) + ", " +
+           (m_key.empty() ? "no key" : "key set");
 }
 
 }  // namespace platform

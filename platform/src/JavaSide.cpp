@@ -9,20 +9,20 @@ JavaSide& JavaSide::instance() {
 }
 
 JavaSide::JavaSide()
-    : entry_(log_),
-      activity_(log_, courier_, entry_),
-      sdk_(log_, courier_, entry_),
-      recorder_(log_),
-      updater_(log_, courier_, entry_) {}
+    : m_entry(m_log),
+      m_activity(m_log, m_courier, m_entry),
+      m_sdk(m_log, m_courier, m_entry),
+      m_recorder(m_log),
+      m_updater(m_log, m_courier, m_entry) {}
 
 void JavaSide::reset() {
-    courier_.cancelAll();
-    entry_.setListener(nullptr);
-    activity_.reset();
-    sdk_.reset();
-    recorder_.reset();
-    updater_.reset();
-    log_.clear();
+    m_courier.cancelAll();
+    m_entry.setListener(nullptr);
+    m_activity.reset();
+    m_sdk.reset();
+    m_recorder.reset();
+    m_updater.reset();
+    m_log.clear();
 }
 
 }  // namespace platform

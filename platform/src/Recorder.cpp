@@ -10,47 +10,47 @@ const char kSoundData[] = "IyFBTVIK";
 }  // namespace
 
 void Recorder::reset() {
-    script_ = Script{};
-    recording_ = false;
-    clips_ = 0;
-    lastClip_.clear();
-    saved_.clear();
+    m_script = Script{};
+    m_recording = false;
+    m_clips = 0;
+    m_lastClip.clear();
+    m_saved.clear();
 }
 
 bool Recorder::start() {
-    log_.record("recorder.start");
-    if (!script_.startOk) return false;
-    recording_ = true;
-    lastClip_.clear();
+    m_log.record("recorder.start");
+    if (!m_script.startOk) return false;
+    m_recording = true;
+    m_lastClip.clear();
     return true;
 }
 
 bool Recorder::stop() {
-    log_.record("recorder.stop");
-    if (!recording_) return false;
-    recording_ = false;
-    if (!script_.stopOk) return false;
-    const long long stamp = script_.firstStamp + clips_++;
-    lastClip_ = std::string("data:audio/amr;") + kStampMark + std::to_string(stamp) + kDataMark + "," + kSoundData;
+    m_log.record("recorder.stop");
+    if (!m_recording) return false;
+    m_recording = false;
+    if (!m_script.stopOk) return false;
+    const long long stamp = m_script.firstStamp + m_clips++;
+    m_lastClip = std::string("data:audio/amr;") + kStampMark + std::to_string(stamp) + kDataMark + "," + kSoundData;
     return true;
 }
 
 std::string Recorder::sendData() {
-    log_.record("recorder.sendData");
-    return lastClip_;
+    m_log.record("recorder.sendData");
+    return m_lastClip;
 }
 
 bool Recorder::save(const std::string& clip) {
-    log_.record("recorder.save", {timeStamp(clip)});
+    m_log.record("recorder.save", {timeStamp(clip)});
     const std::string stamp = timeStamp(clip);
     if (stamp.empty()) return false;
-    saved_[stamp] = clip;
+    m_saved[stamp] = clip;
     return true;
 }
 
 bool Recorder::play(const std::string& stamp) {
-    log_.record("recorder.play", {stamp});
-    return script_.playOk && saved_.count(stamp) != 0;
+    m_log.record("recorder.play", {stamp});
+    return m_script.playOk && m_saved.count(stamp) != 0;
 }
 
 std::string Recorder::timeStamp(const std::string& clip) {

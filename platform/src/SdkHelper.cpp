@@ -21,56 +21,56 @@ SocialProfile SdkHelper::Script::defaultProfile() {
 }
 
 void SdkHelper::failLogin(int status) {
-    script_.login = SdkLoginResult{};
-    script_.login.status = status == 0 ? -1 : status;
-    script_.loginAnswers = true;
+    m_script.login = SdkLoginResult{};
+    m_script.login.status = status == 0 ? -1 : status;
+    m_script.loginAnswers = true;
 }
 
 void SdkHelper::loginView() {
-    log_.record("loginView");
-    if (!script_.loginAnswers) return;
-    const SdkLoginResult result = script_.login;
-    courier_.send(script_.answerDelay, [this, result] {
-        entry_.loginResult(result);
-        entry_.loginFinished();
+    m_log.record("loginView");
+    if (!m_script.loginAnswers) return;
+    const SdkLoginResult result = m_script.login;
+    m_courier.send(m_script.answerDelay, [this, result] {
+        m_entry.loginResult(result);
+        m_entry.loginFinished();
     });
 }
 
 void SdkHelper::fetchSocialProfile() {
-    log_.record("fetchSocialProfile");
-    const SocialProfile p = script_.profile;
-    courier_.send(script_.answerDelay, [this, p] { entry_.socialProfile(p); });
+    m_log.record("fetchSocialProfile");
+    const SocialProfile p = m_script.profile;
+    m_courier.send(m_script.answerDelay, [this, p] { m_entry.socialProfile(p); });
 }
 
-void SdkHelper::publish(int kind, int id) { log_.record("publish", {std::to_string(kind), std::to_string(id)}); }
+void SdkHelper::publish(int kind, int id) { m_log.record("publish", {std::to_string(kind), std::to_string(id)}); }
 
 void SdkHelper::inviteFriends() {
-    log_.record("inviteFriends");
-    const int n = script_.invitedFriends;
-    courier_.send(script_.answerDelay, [this, n] { entry_.invitedFriends(n); });
+    m_log.record("inviteFriends");
+    const int n = m_script.invitedFriends;
+    m_courier.send(m_script.answerDelay, [this, n] { m_entry.invitedFriends(n); });
 }
 
-void SdkHelper::openLikePage() { log_.record("openLikePage"); }
+void SdkHelper::openLikePage() { m_log.record("openLikePage"); }
 
-void SdkHelper::openStoreRating() { log_.record("openStoreRating"); }
+void SdkHelper::openStoreRating() { m_log.record("openStoreRating"); }
 
 void SdkHelper::googlePlayPurchase(int userId, const std::string& product, const std::string& nickname, int amount) {
-    log_.record("googlePlayPurchase", {std::to_string(userId), product, nickname, std::to_string(amount)});
+    m_log.record("googlePlayPurchase", {std::to_string(userId), product, nickname, std::to_string(amount)});
 }
 
-void SdkHelper::xsollaPayment(int userId) { log_.record("xsollaPayment", {std::to_string(userId)}); }
+void SdkHelper::xsollaPayment(int userId) { m_log.record("xsollaPayment", {std::to_string(userId)}); }
 
 void SdkHelper::fortumoPayment(const std::string& orderId, const std::string& serviceId, const std::string& inAppId,
                                int firstCharge) {
-    log_.record("fortumoPayment", {orderId, serviceId, inAppId, std::to_string(firstCharge)});
+    m_log.record("fortumoPayment", {orderId, serviceId, inAppId, std::to_string(firstCharge)});
 }
 
-void SdkHelper::trackEvent(const std::string& token) { log_.record("trackEvent", {token}); }
+void SdkHelper::trackEvent(const std::string& token) { m_log.record("trackEvent", {token}); }
 
 void SdkHelper::trackRevenue(const std::string& token, double amount) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", amount);
-    log_.record("trackRevenue", {token, text});
+    m_log.record("trackRevenue", {token, text});
 }
 
 }  // namespace platform

@@ -3,12 +3,12 @@
 namespace platform {
 
 bool Updater::startUpdate(const std::string& url) {
-    log_.record("startUpdate", {url});
-    if (!script_.startOk) return false;
+    m_log.record("startUpdate", {url});
+    if (!m_script.startOk) return false;
     float at = 0.f;
-    for (int state : script_.states) {
-        at += script_.stateInterval;
-        courier_.send(at, [this, state] { entry_.updateState(state); });
+    for (int state : m_script.states) {
+        at += m_script.stateInterval;
+        m_courier.send(at, [this, state] { m_entry.updateState(state); });
     }
     return true;
 }

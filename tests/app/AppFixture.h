@@ -41,14 +41,14 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/dravo_app_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        m_dir = pattern;
         lm::ReleasePool::instance().setMainThread();
         lm::Stage::instance().reset();
         lm::Files& files = lm::Files::instance();
         files.setResourceRoot(testAssetsDir());
         files.setSearchPaths({});
-        files.setWritablePath(dir_ + "/");
-        lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
+        files.setWritablePath(m_dir + "/");
+        lm::Prefs::instance().setPath(m_dir + "/prefs.txt");
         platform::JavaSide::instance().reset();
         lm::SoundEngine::instance().reset();
         lm::SoundEngine::instance().clearHistory();
@@ -61,7 +61,7 @@ protected:
         lm::Stage::instance().reset();
         dropSingletons();
         lm::ReleasePool::instance().drain();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        std::system(("rm -rf '" + m_dir + "'").c_str());
     }
 
     static void dropSingletons() {
@@ -109,5 +109,5 @@ protected:
 
     static size_t timers() { return lm::Stage::instance().getScheduler()->timerCount(); }
 
-    std::string dir_;
+    std::string m_dir;
 };

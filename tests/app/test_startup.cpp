@@ -97,7 +97,7 @@ struct StartupTest : AppTest {
         lm::Journal::instance().removeListener(journalListener);
         AppTest::TearDown();
     }
-    std::string prefsPath() const { return dir_ + "/prefs.txt"; }
+    std::string prefsPath() const { return m_dir + "/prefs.txt"; }
     void clearSteps() {
         steps.clear();
         worlds.clear();

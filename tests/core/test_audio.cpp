@@ -11,10 +11,10 @@ struct AudioTest : CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
         // An effect file in the writable folder, found through a search path.
-        lm::Files::instance().addSearchPath(dir_, true);
-        mkdir((dir_ + "/audio").c_str(), 0700);
-        mkdir((dir_ + "/audio/effect").c_str(), 0700);
-        std::ofstream(dir_ + "/audio/effect/chip.ogg") << "x";
+        lm::Files::instance().addSearchPath(m_dir, true);
+        mkdir((m_dir + "/audio").c_str(), 0700);
+        mkdir((m_dir + "/audio/effect").c_str(), 0700);
+        std::ofstream(m_dir + "/audio/effect/chip.ogg") << "x";
     }
     static size_t count(const std::string& op) {
         size_t n = 0;

@@ -9,7 +9,7 @@ namespace {
 struct ConfigTest : CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
-        saved_ = platform::Deployment::current();
+        m_saved = platform::Deployment::current();
         platform::Deployment d;
         d.setGame("game.example", 45678);
         d.setLobby("lobby.example", 59002);
@@ -19,10 +19,10 @@ struct ConfigTest : CoreTest {
         platform::Deployment::setCurrent(d);
     }
     void TearDown() override {
-        platform::Deployment::setCurrent(saved_);
+        platform::Deployment::setCurrent(m_saved);
         CoreTest::TearDown();
     }
-    platform::Deployment saved_;
+    platform::Deployment m_saved;
 };
 
 TEST_F(ConfigTest, ProductionUsesEachServer) {
@@ -74,12 +74,12 @@ TEST_F(ConfigTest, FallbackPackageComesFromTheDeployment) {
 
 TEST_F(ConfigTest, PictureFoldersArePrivate) {
     const std::string path = DravoConfig::getLocalUserImagePath(7);
-    EXPECT_EQ(path, dir_ + "/user/user_id_7.jpg");
+    EXPECT_EQ(path, m_dir + "/user/user_id_7.jpg");
     struct stat st {};
-    ASSERT_EQ(stat((dir_ + "/user").c_str(), &st), 0);
+    ASSERT_EQ(stat((m_dir + "/user").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0077, 0u);
-    EXPECT_EQ(DravoConfig::getLocalActImagePath(3), dir_ + "/act/act_id_3.png");
-    EXPECT_EQ(DravoConfig::getLocalActDetailImagePath(4), dir_ + "/actDetail/act_detail_id_4.png");
+    EXPECT_EQ(DravoConfig::getLocalActImagePath(3), m_dir + "/act/act_id_3.png");
+    EXPECT_EQ(DravoConfig::getLocalActDetailImagePath(4), m_dir + "/actDetail/act_detail_id_4.png");
     EXPECT_EQ(DravoConfig::getLocalUserImage(7), "user_id_7.jpg");
     EXPECT_EQ(DravoConfig::getLocalActImage(3), "act_id_3.png");
     EXPECT_EQ(DravoConfig::getLocalActDetailImage(4), "act_detail_id_4.png");
@@ -101,9 +101,9 @@ TEST_F(ConfigTest, SearchPathOrder) {
     DravoConfig::setDownPicPaths();
     const std::vector<std::string> paths = lm::Files::instance().getSearchPaths();
     ASSERT_GE(paths.size(), 4u);
-    EXPECT_EQ(paths[0], dir_ + "/actDetail/");
-    EXPECT_EQ(paths[1], dir_ + "/act/");
-    EXPECT_EQ(paths[2], dir_ + "/user/");
+    EXPECT_EQ(paths[0], m_dir + "/actDetail/");
+    EXPECT_EQ(paths[1], m_dir + "/act/");
+    EXPECT_EQ(paths[2], m_dir + "/user/");
     EXPECT_NE(paths[3].find("480x800/"), std::string::npos);
 }
 

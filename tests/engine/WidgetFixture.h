@@ -13,7 +13,7 @@ class WidgetTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        oldRoot_ = lm::Files::instance().getResourceRoot();
+        m_oldRoot = lm::Files::instance().getResourceRoot();
         lm::Files::instance().setResourceRoot(testAssetsDir());
         lm::FrameCache::instance().removeAllFrames();
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("sheets/test_sheet.xml"));
@@ -21,9 +21,9 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         lm::FrameCache::instance().removeAllFrames();
-        lm::Files::instance().setResourceRoot(oldRoot_);
+        lm::Files::instance().setResourceRoot(m_oldRoot);
     }
 
 private:
-    std::string oldRoot_;
+    std::string m_oldRoot;
 };

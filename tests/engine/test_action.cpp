@@ -17,12 +17,12 @@ namespace {
 
 class Probe : public Node {
 public:
-    explicit Probe(int* deaths) : deaths_(deaths) {}
-    ~Probe() override { ++*deaths_; }
+    explicit Probe(int* deaths) : m_deaths(deaths) {}
+    ~Probe() override { ++*m_deaths; }
     static Probe* create(int* deaths) { return autoreleased(new Probe(deaths)); }
 
 private:
-    int* deaths_;
+    int* m_deaths;
 };
 
 void expectNear(const Vec2& got, const Vec2& want) {
@@ -286,17 +286,17 @@ class CountingAction : public Interval {
 public:
     static CountingAction* create(float d, int* updates) {
         auto* a = new CountingAction(d);
-        a->updates_ = updates;
+        a->m_updates = updates;
         return autoreleased(a);
     }
     void update(float t) override {
         (void)t;
-        ++*updates_;
+        ++*m_updates;
     }
 
 private:
     explicit CountingAction(float d) : Interval(d) {}
-    int* updates_ = nullptr;
+    int* m_updates = nullptr;
 };
 }  // namespace
 

@@ -33,30 +33,30 @@ public:
     };
     using Handler = std::function<std::string(const Request&)>;
 
-    explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    explicit LoopbackServer(Handler handler) : m_handler(std::move(handler)) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         socklen_t len = sizeof addr;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             return;
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { serve(); });
     }
     ~LoopbackServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (fd_ >= 0) ::close(fd_);
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        if (m_fd >= 0) ::close(m_fd);
     }
 
-    int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
     std::vector<Request> requests() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return requests_;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
     }
 
     static std::string reply(int code, const std::string& body, const std::string& extra = "") {
@@ -67,7 +67,7 @@ public:
 private:
     // Waits for data; false once stopped or on error/EOF.
     bool readSome(int c, std::string& buf) {
-        while (!stop_) {
+        while (!m_stop) {
             pollfd p{c, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0) continue;
             char tmp[4096];
@@ -98,10 +98,10 @@ private:
         while (r.body.size() < want)
             if (!readSome(c, r.body)) return;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            requests_.push_back(r);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(r);
         }
-        std::string out = handler_(r);
+        std::string out = m_handler(r);
         if (out.empty()) {
             std::string ignored;
             while (readSome(c, ignored)) {}  // hold until the client gives up
@@ -111,23 +111,23 @@ private:
     }
 
     void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
+        while (!m_stop) {
+            pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
+            int c = ::accept(m_fd, nullptr, nullptr);
             if (c < 0) continue;
             handle(c);
             ::close(c);
         }
     }
 
-    Handler handler_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<Request> requests_;
+    Handler m_handler;
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::vector<Request> m_requests;
 };
 
 // Drains the main queue until done() holds; false after 10 s (a hang, not a timing check).

@@ -14,12 +14,12 @@ namespace {
 // Counts its own destruction.
 class Probe : public Node {
 public:
-    explicit Probe(int* deaths) : deaths_(deaths) {}
-    ~Probe() override { ++*deaths_; }
+    explicit Probe(int* deaths) : m_deaths(deaths) {}
+    ~Probe() override { ++*m_deaths; }
     static Probe* create(int* deaths) { return autoreleased(new Probe(deaths)); }
 
 private:
-    int* deaths_;
+    int* m_deaths;
 };
 
 }  // namespace

@@ -55,16 +55,16 @@ bool near(const Pixel& a, const Pixel& b, int tolerance = 3) {
 class Picture {
 public:
     explicit Picture(const std::string& path)
-        : surface_(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
-    bool ok() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(surface_.get()); }
-    int height() const { return cairo_image_surface_get_height(surface_.get()); }
+        : m_surface(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
+    bool ok() const { return cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(m_surface.get()); }
+    int height() const { return cairo_image_surface_get_height(m_surface.get()); }
     Pixel at(float x, float y) const {
         const int col = static_cast<int>(std::floor(x));
         const int row = static_cast<int>(std::floor(height() - y));
         if (col < 0 || row < 0 || col >= width() || row >= height()) return {-1, -1, -1};
-        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-        const int stride = cairo_image_surface_get_stride(surface_.get());
+        const unsigned char* data = cairo_image_surface_get_data(m_surface.get());
+        const int stride = cairo_image_surface_get_stride(m_surface.get());
         uint32_t argb;
         std::memcpy(&argb, data + row * stride + col * 4, 4);
         return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff),
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> m_surface;
 };
 
 const Pixel kBg = pixelOf(Snapshot::kBackground);
@@ -89,13 +89,13 @@ const Pixel kBg = pixelOf(Snapshot::kBackground);
 class SnapshotTest : public WidgetTest {
 protected:
     void TearDown() override {
-        std::remove(path_.c_str());
+        std::remove(m_path.c_str());
         WidgetTest::TearDown();
     }
     // Renders the running scene and reads it back.
     Picture shoot(const Node* root = nullptr) {
-        EXPECT_TRUE(Snapshot::writePng(root, path_));
-        Picture pic(path_);
+        EXPECT_TRUE(Snapshot::writePng(root, m_path));
+        Picture pic(m_path);
         EXPECT_TRUE(pic.ok());
         return pic;
     }
@@ -107,9 +107,9 @@ protected:
     }
 
     // One file per test process: CTest runs the cases side by side.
-    std::string path_ = ::testing::TempDir() + "lm_snapshot_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                        std::to_string(::getpid()) + ".png";
+    std::string m_path = ::testing::TempDir() + "lm_snapshot_" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                         std::to_string(::getpid()) + ".png";
 };
 
 TEST_F(SnapshotTest, SmallSceneLandsWhereItsNodesAre) {

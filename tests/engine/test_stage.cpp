@@ -25,24 +25,24 @@ public:
         }
         return autoreleased(s);
     }
-    ~LoggedScene() override { log_->push_back(name_ + " destroyed"); }
+    ~LoggedScene() override { m_log->push_back(m_name + " destroyed"); }
     void onEnter() override {
         Scene::onEnter();
-        log_->push_back(name_ + " enter");
+        m_log->push_back(m_name + " enter");
     }
     void onExit() override {
-        log_->push_back(name_ + " exit");
+        m_log->push_back(m_name + " exit");
         Scene::onExit();
     }
     void cleanup() override {
-        log_->push_back(name_ + " cleanup");
+        m_log->push_back(m_name + " cleanup");
         Scene::cleanup();
     }
 
 private:
-    LoggedScene(const std::string& name, std::vector<std::string>* log) : name_(name), log_(log) {}
-    std::string name_;
-    std::vector<std::string>* log_;
+    LoggedScene(const std::string& name, std::vector<std::string>* log) : m_name(name), m_log(log) {}
+    std::string m_name;
+    std::vector<std::string>* m_log;
 };
 
 using Log = std::vector<std::string>;

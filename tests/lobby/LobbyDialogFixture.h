@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/dravo_lobby_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        m_dir = pattern;
         lm::ReleasePool::instance().setMainThread();
         lm::Stage& stage = lm::Stage::instance();
         stage.reset();
@@ -91,14 +91,14 @@ protected:
         const char* assets = std::getenv("DRAVO_ASSETS");
         files.setResourceRoot(assets ? assets : "assets");
         files.setSearchPaths({});
-        files.setWritablePath(dir_ + "/");
-        lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
+        files.setWritablePath(m_dir + "/");
+        lm::Prefs::instance().setPath(m_dir + "/prefs.txt");
         platform::JavaSide::instance().reset();
         lm::Journal::instance().clear();
         dropSingletons();
         ASSERT_TRUE(ResourceLoader::getInstance()->loadStringResource("strings.xml"));
-        scene_ = lm::Scene::create();
-        stage.startWithScene(scene_);
+        m_scene = lm::Scene::create();
+        stage.startWithScene(m_scene);
 
         Script(lobby);
         ASSERT_TRUE(lobby.Start());
@@ -117,7 +117,7 @@ protected:
         MsgControl::getInstance()->startControlTimer();
         hub = LobbyLayer::create();
         ASSERT_NE(hub, nullptr);
-        scene_->addChild(hub, 0, 1);
+        m_scene->addChild(hub, 0, 1);
     }
     void TearDown() override {
         lm::Stage::instance().reset();
@@ -126,7 +126,7 @@ protected:
         web.Stop();
         lm::FrameCache::instance().removeAllFrames();
         lm::ReleasePool::instance().drain();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        std::system(("rm -rf '" + m_dir + "'").c_str());
     }
     static void dropSingletons() {
         if (EventController* ec = EventController::peekInstance()) {
@@ -218,8 +218,8 @@ protected:
         return platform::JavaSide::instance().log().last(name);
     }
 
-    std::string dir_;
-    lm::Scene* scene_ = nullptr;
+    std::string m_dir;
+    lm::Scene* m_scene = nullptr;
     peer::LobbyPeer lobby;
     peer::WebPeer web;
     LobbyLayer* hub = nullptr;

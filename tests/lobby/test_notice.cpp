@@ -134,7 +134,7 @@ TEST_F(NoticeTest, ATournamentActionNeedsTheFeeAndTheServiceInGold) {
             EXPECT_EQ(GameData::getInstance()->getEnterGameID(), c.gameId);
             EXPECT_NE(dynamic_cast<GameScene*>(lm::Stage::instance().getNextScene()), nullptr);
             // Back to the lobby scene for the next case.
-            lm::Stage::instance().replaceScene(scene_);
+            lm::Stage::instance().replaceScene(m_scene);
             TestKit::frame();
         }
         notice->dismiss();

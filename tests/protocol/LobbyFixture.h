@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/dravo_protocol_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        lm::Prefs::instance().setPath(dir_ + "/prefs.txt");
+        m_dir = pattern;
+        lm::Prefs::instance().setPath(m_dir + "/prefs.txt");
         Settings::cleanup();
         Settings::getInstance()->init();
         lm::Stage::instance().reset();
@@ -46,9 +46,9 @@ protected:
     void TearDown() override {
         lm::Stage::instance().reset();
         Settings::cleanup();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        std::system(("rm -rf '" + m_dir + "'").c_str());
     }
 
 private:
-    std::string dir_;
+    std::string m_dir;
 };

@@ -16,14 +16,14 @@ namespace {
 // Owns one parsed fixture.
 class Json {
 public:
-    explicit Json(const char* text) : root_(cJSON_Parse(text)) {}
-    ~Json() { cJSON_Delete(root_); }
+    explicit Json(const char* text) : m_root(cJSON_Parse(text)) {}
+    ~Json() { cJSON_Delete(m_root); }
     Json(const Json&) = delete;
     Json& operator=(const Json&) = delete;
-    const cJSON* get() const { return root_; }
+    const cJSON* get() const { return m_root; }
 
 private:
-    cJSON* root_;
+    cJSON* m_root;
 };
 
 const char* const kMixed = R"({"i":7,"neg":-3,"big":1e12,"small":-1e12,"frac":2.9,"nfrac":-2.9,"s":"text","num":"12",)"

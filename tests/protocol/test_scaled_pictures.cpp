@@ -35,31 +35,31 @@ protected:
         LobbyTest::SetUp();
         char pattern[] = "/tmp/dravo_pictures_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        m_dir = pattern;
         lm::Files& files = lm::Files::instance();
-        savedPaths_ = files.getSearchPaths();
-        savedWritable_ = files.getWritablePath();
-        files.setWritablePath(dir_ + "/data");
-        files.addSearchPath(dir_ + "/assets", true);
+        m_savedPaths = files.getSearchPaths();
+        m_savedWritable = files.getWritablePath();
+        files.setWritablePath(m_dir + "/data");
+        files.addSearchPath(m_dir + "/assets", true);
     }
 
     void TearDown() override {
         lm::Files& files = lm::Files::instance();
-        files.setSearchPaths(savedPaths_);
-        files.setWritablePath(savedWritable_);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        files.setSearchPaths(m_savedPaths);
+        files.setWritablePath(m_savedWritable);
+        std::system(("rm -rf '" + m_dir + "'").c_str());
         LobbyTest::TearDown();
     }
 
     void packaged(const std::string& name, uint32_t w, uint32_t h) {
-        writeFile(dir_ + "/assets/" + name, pngHead(w, h));
+        writeFile(m_dir + "/assets/" + name, pngHead(w, h));
     }
 
-    std::string dir_;
+    std::string m_dir;
 
 private:
-    std::vector<std::string> savedPaths_;
-    std::string savedWritable_;
+    std::vector<std::string> m_savedPaths;
+    std::string m_savedWritable;
 };
 
 void expectCovers(lm::Sprite* s, float width, float height, const std::string& shown) {
@@ -81,13 +81,13 @@ TEST_F(ScaledPictureTest, PackagedPictureCoversTheBox) {
 }
 
 TEST_F(ScaledPictureTest, PictureAtAPathMustBeReadable) {
-    const std::string good = dir_ + "/loose/pic.png";
-    const std::string bad = dir_ + "/loose/not_a_picture.png";
+    const std::string good = m_dir + "/loose/pic.png";
+    const std::string bad = m_dir + "/loose/not_a_picture.png";
     writeFile(good, pngHead(10, 50));
     writeFile(bad, "plain text, no picture");
     expectCovers(DecodeJson::getScaleSpriteFromPath(100, 100, good), 100, 100, "pic.png");
     EXPECT_EQ(DecodeJson::getScaleSpriteFromPath(100, 100, bad), nullptr);
-    EXPECT_EQ(DecodeJson::getScaleSpriteFromPath(100, 100, dir_ + "/loose/none.png"), nullptr);
+    EXPECT_EQ(DecodeJson::getScaleSpriteFromPath(100, 100, m_dir + "/loose/none.png"), nullptr);
 }
 
 TEST_F(ScaledPictureTest, UserPictureOrTheDefaultHead) {

@@ -40,7 +40,7 @@ std::string SnapshotOnFailure::note(const lm::Node* root) {
 
 SnapshotOnFailure::~SnapshotOnFailure() {
     if (!::testing::Test::HasFailure()) return;
-    const std::string text = note(root_);
+    const std::string text = note(m_root);
     ::testing::Test::RecordProperty("snapshot", text);
     std::cout << "[ snapshot ] " << text << std::endl;
 }

@@ -16,7 +16,7 @@ class Node;
 
 class SnapshotOnFailure {
 public:
-    explicit SnapshotOnFailure(const lm::Node* root = nullptr) : root_(root) {}
+    explicit SnapshotOnFailure(const lm::Node* root = nullptr) : m_root(root) {}
     ~SnapshotOnFailure();
     SnapshotOnFailure(const SnapshotOnFailure&) = delete;
     SnapshotOnFailure& operator=(const SnapshotOnFailure&) = delete;
@@ -27,5 +27,5 @@ public:
     static std::string nextPath();
 
 private:
-    const lm::Node* root_;
+    const lm::Node* m_root;
 };

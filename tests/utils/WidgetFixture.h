@@ -30,8 +30,8 @@ protected:
         for (const char* name : {"btn_a.png", "btn_b.png", "flag.png", "half.png", "dravo_contry_default.png",
                                  "dravo_contry_7.png", "com_text_ok.png"})
             addFrame(name, 120, 40);
-        scene_ = lm::Scene::create();
-        stage.startWithScene(scene_);
+        m_scene = lm::Scene::create();
+        stage.startWithScene(m_scene);
     }
     void TearDown() override {
         lm::Stage::instance().reset();
@@ -50,5 +50,5 @@ protected:
                     if (f.key == "text" && f.value.s == text) ++n;
         return n;
     }
-    lm::Scene* scene_ = nullptr;
+    lm::Scene* m_scene = nullptr;
 };

@@ -33,31 +33,31 @@ TEST(StringByLength, CountsUtf8Characters) {
 }
 
 TEST_F(Helpers, PicturesAndLabels) {
-    EXPECT_EQ(MyGuiUtils::addImageWithFrameName(scene_, "missing.png", lm::Vec2(), lm::Vec2(), 0, 1), nullptr);
-    lm::Sprite* s = MyGuiUtils::addImageWithFrameName(scene_, "flag.png", lm::Vec2(10, 20), lm::Vec2(0, 1), 3, 11);
+    EXPECT_EQ(MyGuiUtils::addImageWithFrameName(m_scene, "missing.png", lm::Vec2(), lm::Vec2(), 0, 1), nullptr);
+    lm::Sprite* s = MyGuiUtils::addImageWithFrameName(m_scene, "flag.png", lm::Vec2(10, 20), lm::Vec2(0, 1), 3, 11);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(scene_->getChildByTag(11), s);
+    EXPECT_EQ(m_scene->getChildByTag(11), s);
     EXPECT_EQ(s->getLocalZOrder(), 3);
     EXPECT_EQ(s->getAnchorPoint().y, 1.f);
 
-    EXPECT_EQ(lm::TestKit::frameNameOf(MyGuiUtils::addContryImage(scene_, "7", lm::Vec2(), lm::Vec2(), 0, 12)),
+    EXPECT_EQ(lm::TestKit::frameNameOf(MyGuiUtils::addContryImage(m_scene, "7", lm::Vec2(), lm::Vec2(), 0, 12)),
               "dravo_contry_7.png");
-    EXPECT_EQ(lm::TestKit::frameNameOf(MyGuiUtils::addContryImage(scene_, "99", lm::Vec2(), lm::Vec2(), 0, 13)),
+    EXPECT_EQ(lm::TestKit::frameNameOf(MyGuiUtils::addContryImage(m_scene, "99", lm::Vec2(), lm::Vec2(), 0, 13)),
               "dravo_contry_default.png");
 
-    lm::Node* half = MyGuiUtils::addHalfImageBg(scene_, "half.png", lm::Vec2(), lm::Vec2(), 0, 14);
+    lm::Node* half = MyGuiUtils::addHalfImageBg(m_scene, "half.png", lm::Vec2(), lm::Vec2(), 0, 14);
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(half->getContentSize().width, 240.f);
     EXPECT_EQ(half->getChildrenCount(), 2u);
 
-    lm::Label* l = MyGuiUtils::addLabel(scene_, lm::Vec2(5, 5), "hi", 20, lm::Color3(1, 2, 3), lm::Vec2(), 15, 2);
+    lm::Label* l = MyGuiUtils::addLabel(m_scene, lm::Vec2(5, 5), "hi", 20, lm::Color3(1, 2, 3), lm::Vec2(), 15, 2);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(lm::TestKit::textOf(scene_->getChildByTag(15)), "hi");
-    lm::Label* box = MyGuiUtils::addDimensionsLabel(scene_, lm::Vec2(), lm::Size(100, 50), "boxed", 18, lm::Color3(),
+    EXPECT_EQ(lm::TestKit::textOf(m_scene->getChildByTag(15)), "hi");
+    lm::Label* box = MyGuiUtils::addDimensionsLabel(m_scene, lm::Vec2(), lm::Size(100, 50), "boxed", 18, lm::Color3(),
                                                     lm::Vec2(), lm::TextHAlign::Center, lm::TextVAlign::Top, 16);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getDimensions().width, 100.f);
-    EXPECT_NE(MyGuiUtils::addCliperLabel(scene_, "clipped text", "", 20, lm::Color3(), lm::Rect(0, 0, 50, 20),
+    EXPECT_NE(MyGuiUtils::addCliperLabel(m_scene, "clipped text", "", 20, lm::Color3(), lm::Rect(0, 0, 50, 20),
                                          lm::Vec2(), 0, 17),
               nullptr);
 }
@@ -65,7 +65,7 @@ TEST_F(Helpers, PicturesAndLabels) {
 TEST_F(Helpers, TextMenuDisabledIsFaintAndDead) {
     int presses = 0;
     lm::Menu* m = MyGuiUtils::addTextMenu(
-        scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(200, 200),
+        m_scene, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(200, 200),
         [&](lm::Object*) { ++presses; }, "Buy", 24, 21, false);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->getLocalZOrder(), 1);
@@ -77,7 +77,7 @@ TEST_F(Helpers, TextMenuDisabledIsFaintAndDead) {
     EXPECT_EQ(presses, 0);
 
     lm::Menu* on = MyGuiUtils::addTextMenu(
-        scene_, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(500, 200),
+        m_scene, lm::Sprite::createWithFrameName("btn_a.png"), nullptr, lm::Vec2(0.5f, 0.5f), lm::Vec2(500, 200),
         [&](lm::Object*) { ++presses; }, "Buy", 24, 22, true);
     lm::TestKit::tapNode(on->getChildByTag(22));
     EXPECT_EQ(presses, 1);
@@ -86,7 +86,7 @@ TEST_F(Helpers, TextMenuDisabledIsFaintAndDead) {
 TEST_F(Helpers, NullMenuIsAnInvisibleTouchArea) {
     int presses = 0;
     MyGuiUtils::addNullMenu(
-        scene_, lm::Rect(100, 100, 50, 50), [&](lm::Object*) { ++presses; }, lm::Vec2(), 0, 30);
+        m_scene, lm::Rect(100, 100, 50, 50), [&](lm::Object*) { ++presses; }, lm::Vec2(), 0, 30);
     lm::TestKit::tap(lm::Vec2(120, 120));
     lm::TestKit::tap(lm::Vec2(300, 300));
     EXPECT_EQ(presses, 1);
@@ -96,11 +96,11 @@ TEST_F(Helpers, MyMenuCountsTouchesOnlyInsideTheLimit) {
     lm::Node* limit = lm::Node::create();
     limit->setContentSize(lm::Size(100, 100));
     limit->setPosition(0, 0);
-    scene_->addChild(limit);
+    m_scene->addChild(limit);
     int presses = 0;
     // The item (120 x 40, bottom-left at (50, 50)) sticks out of the limit area.
     MyMenu* m = MyGuiUtils::addMyMenu(
-        scene_, lm::Vec2(50, 50), lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
+        m_scene, lm::Vec2(50, 50), lm::Sprite::createWithFrameName("btn_a.png"), nullptr,
         [&](lm::Object*) { ++presses; }, 40, lm::Vec2(0, 0), 1, true, limit);
     ASSERT_NE(m, nullptr);
     lm::TestKit::tap(lm::Vec2(150, 60));  // on the item, outside the limit
@@ -128,7 +128,7 @@ TEST_F(Helpers, AnimationsByName) {
     EXPECT_EQ(p->getAnimate("beautyEye"), nullptr);
 
     lm::Sprite* s = lm::Sprite::createWithFrameName("lob_mm_mouth_1.png");
-    scene_->addChild(s);
+    m_scene->addChild(s);
     s->startAction(a);
     lm::TestKit::advance(0.2);
     EXPECT_EQ(lm::TestKit::frameNameOf(s), "lob_mm_mouth_2.png");

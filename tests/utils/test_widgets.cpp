@@ -41,7 +41,7 @@ TEST_F(SharedWidgets, OneOfEachOnTheRunningScene) {
     ASSERT_TRUE(WaitingLayer::getInstance()->display());
     ASSERT_TRUE(GoldFallLayer::getInstance()->display(5000));
     for (int tag : {1050, 1051, 1053, 1054}) {
-        lm::Node* n = scene_->getChildByTag(tag);
+        lm::Node* n = m_scene->getChildByTag(tag);
         ASSERT_NE(n, nullptr) << tag;
         EXPECT_EQ(n->getLocalZOrder(), 1000) << tag;
     }
@@ -50,10 +50,10 @@ TEST_F(SharedWidgets, OneOfEachOnTheRunningScene) {
     ComToastText::getInstance()->display("toast 2", 20);
     WaitingLayer::getInstance()->display();
     GoldFallLayer::getInstance()->display(7);
-    for (int tag : {1050, 1051, 1053, 1054}) EXPECT_EQ(childrenTagged(scene_, tag), 1u) << tag;
-    EXPECT_EQ(lm::TestKit::textOf(scene_->getChildByTag(1051)), "toast 2");
+    for (int tag : {1050, 1051, 1053, 1054}) EXPECT_EQ(childrenTagged(m_scene, tag), 1u) << tag;
+    EXPECT_EQ(lm::TestKit::textOf(m_scene->getChildByTag(1051)), "toast 2");
     EXPECT_EQ(
-        lm::TestKit::textOf(lm::TestKit::findByTagPath(scene_, {1050, ComDialog::kFrameTag, ComDialog::kTextTag})),
+        lm::TestKit::textOf(lm::TestKit::findByTagPath(m_scene, {1050, ComDialog::kFrameTag, ComDialog::kTextTag})),
         "again");
     EXPECT_EQ(journalCount("dialog", "hello"), 1u);
     EXPECT_EQ(journalCount("toast", "toast 2"), 1u);
@@ -89,7 +89,7 @@ TEST_F(SharedWidgets, NothingWithoutAScene) {
 
 TEST_F(SharedWidgets, ToastTimingOnTheClock) {
     ComToastText::getInstance()->display("saved", 24);
-    lm::Node* toast = scene_->getChildByTag(ComToastText::kTag);
+    lm::Node* toast = m_scene->getChildByTag(ComToastText::kTag);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->getPosition().x, 400.f);
     EXPECT_EQ(toast->getPosition().y, 240.f - 80.f);
@@ -104,9 +104,9 @@ TEST_F(SharedWidgets, ToastTimingOnTheClock) {
     lm::TestKit::advance(0.55);  // 2.5 s: half way out
     EXPECT_GT(toast->getOpacity(), 60);
     EXPECT_LT(toast->getOpacity(), 200);
-    EXPECT_EQ(scene_->getChildByTag(ComToastText::kTag), toast);
+    EXPECT_EQ(m_scene->getChildByTag(ComToastText::kTag), toast);
     lm::TestKit::advance(0.6);  // 3.1 s: gone
-    EXPECT_EQ(scene_->getChildByTag(ComToastText::kTag), nullptr);
+    EXPECT_EQ(m_scene->getChildByTag(ComToastText::kTag), nullptr);
 }
 
 TEST_F(SharedWidgets, ANewToastStartsItsOwnTiming) {
@@ -114,18 +114,18 @@ TEST_F(SharedWidgets, ANewToastStartsItsOwnTiming) {
     lm::TestKit::advance(2.5);
     ComToastText::getInstance()->display("second", 24);
     lm::TestKit::advance(2.0);
-    lm::Node* toast = scene_->getChildByTag(ComToastText::kTag);
+    lm::Node* toast = m_scene->getChildByTag(ComToastText::kTag);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(lm::TestKit::textOf(toast), "second");
     EXPECT_EQ(toast->getOpacity(), 255);
 }
 
 TEST_F(SharedWidgets, DialogSwallowsTouchesBehindIt) {
-    Behind behind(scene_);
+    Behind behind(m_scene);
     ASSERT_TRUE(lm::TestKit::tapNode(behind.item));
     EXPECT_EQ(behind.presses, 1);
     ComDialog::getInstance()->display("modal", 2);
-    lm::Node* dim = scene_->getChildByTag(ComDialog::kTag);
+    lm::Node* dim = m_scene->getChildByTag(ComDialog::kTag);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(static_cast<lm::ColorLayer*>(dim)->getOpacity(), 154);
     lm::Node* frame = ComDialog::getInstance()->getFrame();
@@ -148,7 +148,7 @@ TEST_F(SharedWidgets, DialogButtons) {
     ASSERT_TRUE(d->setDialogMenu([&](lm::Object* sender) { pressedId = static_cast<lm::Node*>(sender)->getTag(); }, 113,
                                  "btn_a.png", "btn_b.png", "com_text_ok.png"));
     lm::Node* bottom =
-        lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag, 113});
+        lm::TestKit::findByTagPath(m_scene, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag, 113});
     ASSERT_NE(bottom, nullptr);
     lm::TestKit::tapNode(bottom);
     EXPECT_EQ(pressedId, 113);
@@ -156,7 +156,7 @@ TEST_F(SharedWidgets, DialogButtons) {
 
     // An empty callback closes; a button whose art is missing is still pressable.
     d->setDialogMenu(nullptr, 5, "missing_btn.png", "", "OK");
-    bottom = lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag, 5});
+    bottom = lm::TestKit::findByTagPath(m_scene, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag, 5});
     ASSERT_NE(bottom, nullptr);
     lm::TestKit::tapNode(bottom);
     lm::TestKit::frame();
@@ -172,7 +172,7 @@ TEST_F(SharedWidgets, DialogListButtonsAndCloseCross) {
             d->setDialoglistMenu([&pressed, i](lm::Object*) { pressed.push_back(i); }, 99, "btn_a.png", "btn_b.png"));
     EXPECT_FALSE(d->setDialoglistMenu([](lm::Object*) {}, 99, "btn_a.png", "btn_b.png"));
     lm::Node* list =
-        lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
+        lm::TestKit::findByTagPath(m_scene, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kListMenuTag});
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getChildrenCount(), 5u);
     EXPECT_GT(list->getChildByTag(0)->getPositionY(), list->getChildByTag(4)->getPositionY());
@@ -180,7 +180,8 @@ TEST_F(SharedWidgets, DialogListButtonsAndCloseCross) {
     EXPECT_EQ(pressed, (std::vector<int>{3}));
 
     ASSERT_TRUE(d->setDialogCloseBtn());
-    lm::Node* close = lm::TestKit::findByTagPath(scene_, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kCloseTag});
+    lm::Node* close =
+        lm::TestKit::findByTagPath(m_scene, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kCloseTag});
     ASSERT_NE(close, nullptr);
     ASSERT_EQ(close->getChildrenCount(), 1u);
     lm::TestKit::tapNode(close->getChildren()[0]);
@@ -191,9 +192,9 @@ TEST_F(SharedWidgets, DialogListButtonsAndCloseCross) {
 }
 
 TEST_F(SharedWidgets, WaitingSpinnerSwallowsAndSpins) {
-    Behind behind(scene_);
+    Behind behind(m_scene);
     ASSERT_TRUE(WaitingLayer::getInstance()->display());
-    lm::Node* spinner = lm::TestKit::findByTagPath(scene_, {WaitingLayer::kTag, WaitingLayer::kSpinnerTag});
+    lm::Node* spinner = lm::TestKit::findByTagPath(m_scene, {WaitingLayer::kTag, WaitingLayer::kSpinnerTag});
     ASSERT_NE(spinner, nullptr);
     lm::TestKit::advance(0.25);
     EXPECT_NE(spinner->getRotation(), 0.f);
@@ -207,10 +208,11 @@ TEST_F(SharedWidgets, WaitingSpinnerSwallowsAndSpins) {
 }
 
 TEST_F(SharedWidgets, GoldRainGoesAfterTwoSecondsOrATouch) {
-    Behind behind(scene_);
+    Behind behind(m_scene);
     GoldFallLayer::getInstance()->display(1234567);
-    EXPECT_EQ(lm::TestKit::textOf(lm::TestKit::findByTagPath(scene_, {GoldFallLayer::kTag, GoldFallLayer::kAmountTag})),
-              "+1,234,567");
+    EXPECT_EQ(
+        lm::TestKit::textOf(lm::TestKit::findByTagPath(m_scene, {GoldFallLayer::kTag, GoldFallLayer::kAmountTag})),
+        "+1,234,567");
     lm::TestKit::advance(1.9);
     EXPECT_TRUE(GoldFallLayer::getInstance()->isShown());
     lm::TestKit::advance(0.2);

@@ -12,10 +12,10 @@ class Node;
 class Action : public Object {
 public:
     // Remembers the node and reads its starting state.
-    virtual void startWithTarget(Node* target) { target_ = target; }
+    virtual void startWithTarget(Node* target) { m_target = target; }
     // Ends the run; must not assume the action finished. Never touches the
     // target after it has been cleared.
-    virtual void stop() { target_ = nullptr; }
+    virtual void stop() { m_target = nullptr; }
     // Advances by dt seconds (top-level driving).
     virtual void step(float dt) = 0;
     // Applies progress t in 0..1. Every update must do nothing once the
@@ -25,14 +25,14 @@ public:
     // Seconds; 0 for instant actions.
     virtual float getDuration() const { return 0; }
 
-    Node* getTarget() const { return target_; }
-    int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    Node* getTarget() const { return m_target; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
 
 protected:
     friend class ActionRunner;
-    Node* target_ = nullptr;
-    int tag_ = -1;
+    Node* m_target = nullptr;
+    int m_tag = -1;
 };
 
 }  // namespace lm

@@ -42,9 +42,9 @@ private:
     void dropSlot(Entry* e, size_t i, bool stop);
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const Node*, Entry*> index_;
-    bool dirty_ = false;
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::unordered_map<const Node*, Entry*> m_index;
+    bool m_dirty = false;
 };
 
 }  // namespace lm

@@ -17,7 +17,7 @@ public:
     Animation* getAnimation(const std::string& name) const;  // null if unknown
     void removeAnimation(const std::string& name);
     void removeAllAnimations();
-    size_t size() const { return animations_.size(); }
+    size_t size() const { return m_animations.size(); }
 
     AnimationLibrary(const AnimationLibrary&) = delete;
     AnimationLibrary& operator=(const AnimationLibrary&) = delete;
@@ -26,7 +26,7 @@ private:
     AnimationLibrary() = default;
     ~AnimationLibrary();
 
-    std::map<std::string, Animation*> animations_;
+    std::map<std::string, Animation*> m_animations;
 };
 
 }  // namespace lm

@@ -31,7 +31,7 @@ public:
     AssetUpdater(const AssetUpdater&) = delete;
     AssetUpdater& operator=(const AssetUpdater&) = delete;
 
-    void setDelegate(AssetUpdaterDelegate* delegate) { delegate_ = delegate; }
+    void setDelegate(AssetUpdaterDelegate* delegate) { m_delegate = delegate; }
 
     // Fetches the version file; done(true) when it names a version other than the
     // stored one. False (and nothing happens) while another step is running.
@@ -39,12 +39,12 @@ public:
     // Checks, then downloads the package when there is an update. Reports through the
     // delegate: onError(kNoNewVersion) when up to date.
     bool update();
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return m_busy; }
 
     std::string getVersion() const;  // stored version, "" when none
     void deleteVersion();
-    std::string getStoragePath() const { return storage_; }  // ends with '/'
-    std::string getPackagePath() const;                      // where the package is saved
+    std::string getStoragePath() const { return m_storage; }  // ends with '/'
+    std::string getPackagePath() const;                       // where the package is saved
 
 private:
     void fetchVersion(std::function<void(int error, const std::string& version)> done);
@@ -52,13 +52,13 @@ private:
     void fail(int code);
     WebClient& client();
 
-    std::string packageUrl_;
-    std::string versionUrl_;
-    std::string storage_;
-    WebClient* client_;
-    AssetUpdaterDelegate* delegate_ = nullptr;
-    bool busy_ = false;
-    std::shared_ptr<bool> alive_;
+    std::string m_packageUrl;
+    std::string m_versionUrl;
+    std::string m_storage;
+    WebClient* m_client;
+    AssetUpdaterDelegate* m_delegate = nullptr;
+    bool m_busy = false;
+    std::shared_ptr<bool> m_alive;
 };
 
 }  // namespace lm

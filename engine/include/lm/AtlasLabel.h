@@ -15,17 +15,17 @@ public:
                               float itemHeight, char startChar);
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    const std::string& getCharMapFile() const { return charMap_; }
-    float getItemWidth() const { return itemWidth_; }
-    float getItemHeight() const { return itemHeight_; }
-    char getStartChar() const { return startChar_; }
+    const std::string& getString() const { return m_text; }
+    const std::string& getCharMapFile() const { return m_charMap; }
+    float getItemWidth() const { return m_itemWidth; }
+    float getItemHeight() const { return m_itemHeight; }
+    char getStartChar() const { return m_startChar; }
     // Cell index of text[i] in the map, or -1 when the byte lies before startChar.
     int cellIndexAt(size_t i) const;
 
     const char* typeName() const override { return "AtlasLabel"; }
     std::string describe() const override;
-    std::string getDisplayedText() const override { return text_; }
+    std::string getDisplayedText() const override { return m_text; }
 
 protected:
     AtlasLabel();
@@ -33,11 +33,11 @@ protected:
 private:
     void layout();
 
-    std::string text_;
-    std::string charMap_;
-    float itemWidth_ = 0.f;
-    float itemHeight_ = 0.f;
-    char startChar_ = '0';
+    std::string m_text;
+    std::string m_charMap;
+    float m_itemWidth = 0.f;
+    float m_itemHeight = 0.f;
+    char m_startChar = '0';
 };
 
 }  // namespace lm

@@ -16,9 +16,9 @@ public:
 
 private:
     BezierAction(float duration, const Vec2& c1, const Vec2& c2, const Vec2& end, bool relative);
-    Vec2 c1_, c2_, end_, start_;
-    Vec2 rc1_, rc2_, rend_;
-    bool relative_;
+    Vec2 m_c1, m_c2, m_end, m_start;
+    Vec2 m_rc1, m_rc2, m_rend;
+    bool m_relative;
 };
 
 }  // namespace lm

@@ -14,14 +14,14 @@ public:
     static BitmapLabel* create(const std::string& text, const std::string& fntFile);
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    const std::string& getFontFile() const { return fntFile_; }
+    const std::string& getString() const { return m_text; }
+    const std::string& getFontFile() const { return m_fntFile; }
     // False when the font could not be read and the fallback measure is used.
-    bool hasFontMetrics() const { return hasMetrics_; }
+    bool hasFontMetrics() const { return m_hasMetrics; }
 
     const char* typeName() const override { return "BitmapLabel"; }
     std::string describe() const override;
-    std::string getDisplayedText() const override { return text_; }
+    std::string getDisplayedText() const override { return m_text; }
 
 protected:
     BitmapLabel();
@@ -29,9 +29,9 @@ protected:
 private:
     void layout();
 
-    std::string text_;
-    std::string fntFile_;
-    bool hasMetrics_ = false;
+    std::string m_text;
+    std::string m_fntFile;
+    bool m_hasMetrics = false;
 };
 
 }  // namespace lm

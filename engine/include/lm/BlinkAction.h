@@ -14,8 +14,8 @@ public:
 
 private:
     BlinkAction(float duration, unsigned times);
-    unsigned times_;
-    bool wasVisible_ = true;
+    unsigned m_times;
+    bool m_wasVisible = true;
 };
 
 }  // namespace lm

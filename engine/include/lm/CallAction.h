@@ -17,8 +17,8 @@ protected:
 
 private:
     CallAction() = default;
-    std::function<void()> fn_;
-    std::function<void(Node*)> fnNode_;
+    std::function<void()> m_fn;
+    std::function<void(Node*)> m_fnNode;
 };
 
 }  // namespace lm

@@ -17,16 +17,16 @@ public:
     // The stencil is retained and follows this node on and off the stage; it is
     // not a child.
     void setStencil(Node* stencil);
-    Node* getStencil() const { return stencil_; }
+    Node* getStencil() const { return m_stencil; }
     void setStencilRect(const Rect& rect);
-    bool hasStencilRect() const { return hasRect_; }
-    const Rect& getStencilRect() const { return rect_; }
+    bool hasStencilRect() const { return m_hasRect; }
+    const Rect& getStencilRect() const { return m_rect; }
 
-    void setInverted(bool inverted) { inverted_ = inverted; }
-    bool isInverted() const { return inverted_; }
+    void setInverted(bool inverted) { m_inverted = inverted; }
+    bool isInverted() const { return m_inverted; }
     // Stencil pixels with alpha above this count; 1 means the whole stencil box.
-    void setAlphaThreshold(float t) { alphaThreshold_ = t; }
-    float getAlphaThreshold() const { return alphaThreshold_; }
+    void setAlphaThreshold(float t) { m_alphaThreshold = t; }
+    float getAlphaThreshold() const { return m_alphaThreshold; }
 
     // The clipped area in this node's space: the stencil rectangle, or the stencil
     // node's bounding box (an empty rectangle when there is neither).
@@ -45,11 +45,11 @@ protected:
     ~ClipNode() override;
 
 private:
-    Node* stencil_ = nullptr;
-    bool hasRect_ = false;
-    Rect rect_{};
-    bool inverted_ = false;
-    float alphaThreshold_ = 1.f;
+    Node* m_stencil = nullptr;
+    bool m_hasRect = false;
+    Rect m_rect{};
+    bool m_inverted = false;
+    float m_alphaThreshold = 1.f;
 };
 
 }  // namespace lm

@@ -10,20 +10,20 @@ namespace lm {
 // journal reads it from the network threads too, hence the atomics.
 class Clock {
 public:
-    double now() const { return now_.load(std::memory_order_relaxed); }
-    uint64_t frames() const { return frames_.load(std::memory_order_relaxed); }
+    double now() const { return m_now.load(std::memory_order_relaxed); }
+    uint64_t frames() const { return m_frames.load(std::memory_order_relaxed); }
     void advance(double dt) {
-        now_.store(now_.load(std::memory_order_relaxed) + dt, std::memory_order_relaxed);
-        frames_.fetch_add(1, std::memory_order_relaxed);
+        m_now.store(m_now.load(std::memory_order_relaxed) + dt, std::memory_order_relaxed);
+        m_frames.fetch_add(1, std::memory_order_relaxed);
     }
     void reset() {
-        now_.store(0, std::memory_order_relaxed);
-        frames_.store(0, std::memory_order_relaxed);
+        m_now.store(0, std::memory_order_relaxed);
+        m_frames.store(0, std::memory_order_relaxed);
     }
 
 private:
-    std::atomic<double> now_{0};
-    std::atomic<uint64_t> frames_{0};
+    std::atomic<double> m_now{0};
+    std::atomic<uint64_t> m_frames{0};
 };
 
 }  // namespace lm

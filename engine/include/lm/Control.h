@@ -34,22 +34,22 @@ public:
     // Returns an id for removeHandler.
     int addHandler(Handler handler, unsigned events);
     void removeHandler(int id);
-    void removeAllHandlers() { handlers_.clear(); }
+    void removeAllHandlers() { m_handlers.clear(); }
     // Calls every handler registered for any of these events (one call per event).
     void sendActionsForControlEvents(unsigned events);
 
-    virtual void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
-    virtual void setSelected(bool on) { selected_ = on; }
-    bool isSelected() const { return selected_; }
-    virtual void setHighlighted(bool on) { highlighted_ = on; }
-    bool isHighlighted() const { return highlighted_; }
+    virtual void setEnabled(bool on) { m_enabled = on; }
+    bool isEnabled() const { return m_enabled; }
+    virtual void setSelected(bool on) { m_selected = on; }
+    bool isSelected() const { return m_selected; }
+    virtual void setHighlighted(bool on) { m_highlighted = on; }
+    bool isHighlighted() const { return m_highlighted; }
     State getState() const;
 
     // The touch in this node's space / inside (0,0)-(content size).
     Vec2 getTouchLocation(const Touch& touch) const;
     bool isTouchInside(const Touch& touch) const;
-    TouchListener* getTouchListener() const { return listener_; }
+    TouchListener* getTouchListener() const { return m_listener; }
 
     const char* typeName() const override { return "Control"; }
 
@@ -73,12 +73,12 @@ private:
         unsigned events;
         Handler fn;
     };
-    std::vector<Entry> handlers_;
-    int nextId_ = 1;
-    TouchListener* listener_ = nullptr;
-    bool enabled_ = true;
-    bool selected_ = false;
-    bool highlighted_ = false;
+    std::vector<Entry> m_handlers;
+    int m_nextId = 1;
+    TouchListener* m_listener = nullptr;
+    bool m_enabled = true;
+    bool m_selected = false;
+    bool m_highlighted = false;
 };
 
 }  // namespace lm

@@ -18,9 +18,9 @@ public:
 
 private:
     EaseAction(Action* inner, Mode mode, float rate);
-    Action* inner_;
-    Mode mode_;
-    float rate_;
+    Action* m_inner;
+    Mode m_mode;
+    float m_rate;
 };
 
 }  // namespace lm

@@ -26,38 +26,38 @@ public:
 
     // From code: not cut to the max length (typed input is).
     void setText(const std::string& text);
-    const std::string& getText() const { return text_; }
+    const std::string& getText() const { return m_text; }
     void setPlaceHolder(const std::string& text);
-    const std::string& getPlaceHolder() const { return placeholder_; }
+    const std::string& getPlaceHolder() const { return m_placeholder; }
     void setFont(const std::string& name, float size);
     void setFontName(const std::string& name);
     void setFontSize(float size);
-    const std::string& getFontName() const { return fontName_; }
-    float getFontSize() const { return fontSize_; }
+    const std::string& getFontName() const { return m_fontName; }
+    float getFontSize() const { return m_fontSize; }
     void setFontColor(const Color4& c);
-    const Color4& getFontColor() const { return fontColor_; }
+    const Color4& getFontColor() const { return m_fontColor; }
     void setPlaceholderFont(const std::string& name, float size);
     void setPlaceholderFontColor(const Color4& c);
-    const Color4& getPlaceholderFontColor() const { return placeholderColor_; }
+    const Color4& getPlaceholderFontColor() const { return m_placeholderColor; }
     // Characters (not bytes); 0 or less means no limit.
-    void setMaxLength(int n) { maxLength_ = n; }
-    int getMaxLength() const { return maxLength_; }
-    void setInputMode(InputMode m) { inputMode_ = m; }
-    InputMode getInputMode() const { return inputMode_; }
+    void setMaxLength(int n) { m_maxLength = n; }
+    int getMaxLength() const { return m_maxLength; }
+    void setInputMode(InputMode m) { m_inputMode = m; }
+    InputMode getInputMode() const { return m_inputMode; }
     void setInputFlag(InputFlag f);
-    InputFlag getInputFlag() const { return inputFlag_; }
-    void setReturnType(ReturnType r) { returnType_ = r; }
-    ReturnType getReturnType() const { return returnType_; }
-    void setDelegate(EditBoxWatcher* d) { delegate_ = d; }
-    EditBoxWatcher* getDelegate() const { return delegate_; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
+    InputFlag getInputFlag() const { return m_inputFlag; }
+    void setReturnType(ReturnType r) { m_returnType = r; }
+    ReturnType getReturnType() const { return m_returnType; }
+    void setDelegate(EditBoxWatcher* d) { m_delegate = d; }
+    EditBoxWatcher* getDelegate() const { return m_delegate; }
+    void setEnabled(bool on) { m_enabled = on; }
+    bool isEnabled() const { return m_enabled; }
 
     // Starts editing (delegate: began). Nothing when disabled or already editing.
     void openKeyboard();
     // Ends editing without the return key (delegate: ended).
     void closeKeyboard();
-    bool isEditing() const { return editing_; }
+    bool isEditing() const { return m_editing; }
 
     // The keyboard hands back `text`: it replaces the content, filtered by the
     // input mode and cut to the max length (delegate: changed, when it differs).
@@ -69,15 +69,15 @@ public:
 
     // What the field shows: the text (masked for passwords) or the placeholder.
     std::string getShownText() const;
-    bool isShowingPlaceholder() const { return text_.empty(); }
-    Label* getTextLabel() const { return textLabel_; }
-    Label* getPlaceholderLabel() const { return placeholderLabel_; }
-    Node* getBackground() const { return background_; }
+    bool isShowingPlaceholder() const { return m_text.empty(); }
+    Label* getTextLabel() const { return m_textLabel; }
+    Label* getPlaceholderLabel() const { return m_placeholderLabel; }
+    Node* getBackground() const { return m_background; }
 
     void setContentSize(const Size& s) override;
     void onExit() override;
     const char* typeName() const override { return "EditBox"; }
-    std::string getDisplayedText() const override { return text_; }
+    std::string getDisplayedText() const override { return m_text; }
     std::string describe() const override;
 
     // The text as the input mode lets it in, cut to at most maxLength characters.
@@ -91,24 +91,24 @@ private:
     void refresh();
     void layoutChildren();
 
-    std::string text_;
-    std::string placeholder_;
-    std::string fontName_ = "Arial";
-    float fontSize_ = 20.f;
-    Color4 fontColor_{255, 255, 255, 255};
-    Color4 placeholderColor_{166, 166, 166, 255};
-    int maxLength_ = -1;
-    InputMode inputMode_ = InputMode::SingleLine;
-    InputFlag inputFlag_ = InputFlag::Sensitive;
-    ReturnType returnType_ = ReturnType::Default;
-    EditBoxWatcher* delegate_ = nullptr;
-    bool enabled_ = true;
-    bool editing_ = false;
-    bool pressed_ = false;
-    Node* background_ = nullptr;
-    Label* textLabel_ = nullptr;
-    Label* placeholderLabel_ = nullptr;
-    TouchListener* listener_ = nullptr;
+    std::string m_text;
+    std::string m_placeholder;
+    std::string m_fontName = "Arial";
+    float m_fontSize = 20.f;
+    Color4 m_fontColor{255, 255, 255, 255};
+    Color4 m_placeholderColor{166, 166, 166, 255};
+    int m_maxLength = -1;
+    InputMode m_inputMode = InputMode::SingleLine;
+    InputFlag m_inputFlag = InputFlag::Sensitive;
+    ReturnType m_returnType = ReturnType::Default;
+    EditBoxWatcher* m_delegate = nullptr;
+    bool m_enabled = true;
+    bool m_editing = false;
+    bool m_pressed = false;
+    Node* m_background = nullptr;
+    Label* m_textLabel = nullptr;
+    Label* m_placeholderLabel = nullptr;
+    TouchListener* m_listener = nullptr;
 };
 
 }  // namespace lm

@@ -15,7 +15,7 @@ public:
 
 private:
     FadeAction(float duration, uint8_t opacity);
-    uint8_t end_, start_ = 255;
+    uint8_t m_end, m_start = 255;
 };
 
 }  // namespace lm

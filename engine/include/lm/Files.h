@@ -53,10 +53,10 @@ private:
     static std::string withSlash(const std::string& path);
     std::string resolve(const std::string& searchPath) const;
 
-    mutable std::mutex mutex_;
-    std::string root_;
-    std::string writable_;
-    std::vector<std::string> searchPaths_;
+    mutable std::mutex m_mutex;
+    std::string m_root;
+    std::string m_writable;
+    std::vector<std::string> m_searchPaths;
 };
 
 }  // namespace lm

@@ -16,8 +16,8 @@ public:
 
 private:
     explicit ForeverAction(Action* inner);
-    Action* inner_;
-    double cycle_ = 0;
+    Action* m_inner;
+    double m_cycle = 0;
 };
 
 }  // namespace lm

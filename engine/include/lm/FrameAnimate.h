@@ -17,19 +17,19 @@ public:
     void update(float t) override;
     void stop() override;
 
-    Animation* getAnimation() const { return animation_; }
+    Animation* getAnimation() const { return m_animation; }
     // Index (within the animation) of the frame last shown; -1 before the first.
-    int getCurrentFrameIndex() const { return current_; }
+    int getCurrentFrameIndex() const { return m_current; }
 
 protected:
     explicit FrameAnimate(Animation* animation);
     ~FrameAnimate() override;
 
 private:
-    Animation* animation_;
-    Sprite* sprite_ = nullptr;
-    ImageFrame* original_ = nullptr;
-    int current_ = -1;
+    Animation* m_animation;
+    Sprite* m_sprite = nullptr;
+    ImageFrame* m_original = nullptr;
+    int m_current = -1;
 };
 
 namespace act {

@@ -37,7 +37,7 @@ public:
     // Frees frames nobody but the cache holds.
     void removeUnusedFrames();
     void removeAllFrames();
-    size_t frameCount() const { return frames_.size(); }
+    size_t frameCount() const { return m_frames.size(); }
 
     FrameCache(const FrameCache&) = delete;
     FrameCache& operator=(const FrameCache&) = delete;
@@ -52,8 +52,8 @@ private:
     };
     void put(const std::string& name, ImageFrame* frame, const std::string& source);
 
-    std::map<std::string, Entry> frames_;
-    std::map<std::string, std::vector<std::string>> files_;  // sheet -> frame names
+    std::map<std::string, Entry> m_frames;
+    std::map<std::string, std::vector<std::string>> m_files;  // sheet -> frame names
 };
 
 }  // namespace lm

@@ -15,23 +15,23 @@ public:
     static ImageFrame* create(const std::string& textureName, const Rect& rect, bool rotated = false,
                               const Vec2& offset = Vec2{0, 0}, const Size& originalSize = Size{0, 0});
 
-    const std::string& getName() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
-    const std::string& getTextureName() const { return texture_; }
-    const Rect& getRect() const { return rect_; }
-    bool isRotated() const { return rotated_; }
-    const Vec2& getOffset() const { return offset_; }
-    const Size& getOriginalSize() const { return originalSize_; }
+    const std::string& getName() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
+    const std::string& getTextureName() const { return m_texture; }
+    const Rect& getRect() const { return m_rect; }
+    bool isRotated() const { return m_rotated; }
+    const Vec2& getOffset() const { return m_offset; }
+    const Size& getOriginalSize() const { return m_originalSize; }
 
 private:
     ImageFrame() = default;
 
-    std::string name_;
-    std::string texture_;
-    Rect rect_{};
-    bool rotated_ = false;
-    Vec2 offset_{};
-    Size originalSize_{};
+    std::string m_name;
+    std::string m_texture;
+    Rect m_rect{};
+    bool m_rotated = false;
+    Vec2 m_offset{};
+    Size m_originalSize{};
 };
 
 }  // namespace lm

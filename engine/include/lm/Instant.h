@@ -11,13 +11,13 @@ public:
     void step(float dt) override;
     // Runs execute() the first time it is called after a start.
     void update(float t) override;
-    bool isDone() const override { return done_; }
+    bool isDone() const override { return m_done; }
 
 protected:
     virtual void execute() = 0;
 
 private:
-    bool done_ = false;
+    bool m_done = false;
 };
 
 }  // namespace lm

@@ -14,15 +14,15 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    float getDuration() const override { return duration_; }
-    double getElapsed() const { return elapsed_; }
+    float getDuration() const override { return m_duration; }
+    double getElapsed() const { return m_elapsed; }
 
 protected:
     explicit Interval(float duration = 0) { setDuration(duration); }
-    void setDuration(float d) { duration_ = d > 0 ? d : 0; }
+    void setDuration(float d) { m_duration = d > 0 ? d : 0; }
 
-    float duration_ = 0;
-    double elapsed_ = 0;
+    float m_duration = 0;
+    double m_elapsed = 0;
 };
 
 }  // namespace lm

@@ -83,16 +83,16 @@ public:
 private:
     void write(const Entry& e);
 
-    mutable std::mutex mutex_;
-    std::function<double()> clock_;
-    std::ostream* text_ = nullptr;
-    std::ostream* json_ = nullptr;
-    std::unique_ptr<std::ofstream> textFile_;
-    std::unique_ptr<std::ofstream> jsonFile_;
-    std::deque<Entry> entries_;
-    size_t maxEntries_ = 10000;
-    std::vector<std::pair<int, std::shared_ptr<Listener>>> listeners_;
-    int nextListenerId_ = 1;
+    mutable std::mutex m_mutex;
+    std::function<double()> m_clock;
+    std::ostream* m_text = nullptr;
+    std::ostream* m_json = nullptr;
+    std::unique_ptr<std::ofstream> m_textFile;
+    std::unique_ptr<std::ofstream> m_jsonFile;
+    std::deque<Entry> m_entries;
+    size_t m_maxEntries = 10000;
+    std::vector<std::pair<int, std::shared_ptr<Listener>>> m_listeners;
+    int m_nextListenerId = 1;
 };
 
 }  // namespace lm

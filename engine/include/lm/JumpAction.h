@@ -15,10 +15,10 @@ public:
 
 private:
     JumpAction(float duration, const Vec2& v, float height, unsigned jumps, bool relative);
-    Vec2 value_, start_, delta_;
-    float height_;
-    unsigned jumps_;
-    bool relative_;
+    Vec2 m_value, m_start, m_delta;
+    float m_height;
+    unsigned m_jumps;
+    bool m_relative;
 };
 
 }  // namespace lm

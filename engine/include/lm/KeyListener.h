@@ -16,18 +16,18 @@ public:
 
     std::function<void()> onBack;
 
-    void setSwallow(bool on) { swallow_ = on; }
-    bool isSwallow() const { return swallow_; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
-    Node* getNode() const { return node_; }
+    void setSwallow(bool on) { m_swallow = on; }
+    bool isSwallow() const { return m_swallow; }
+    void setEnabled(bool on) { m_enabled = on; }
+    bool isEnabled() const { return m_enabled; }
+    Node* getNode() const { return m_node; }
 
 private:
     friend class Node;
     KeyListener() = default;
-    Node* node_ = nullptr;
-    bool swallow_ = false;
-    bool enabled_ = true;
+    Node* m_node = nullptr;
+    bool m_swallow = false;
+    bool m_enabled = true;
 };
 
 }  // namespace lm

@@ -21,28 +21,28 @@ public:
                          TextVAlign vAlign = TextVAlign::Top);
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    void setFontName(const std::string& font) { font_ = font; }
-    const std::string& getFontName() const { return font_; }
+    const std::string& getString() const { return m_text; }
+    void setFontName(const std::string& font) { m_font = font; }
+    const std::string& getFontName() const { return m_font; }
     void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
+    float getFontSize() const { return m_fontSize; }
     void setDimensions(const Size& dimensions);
     void setDimensions(float width, float height) { setDimensions(Size{width, height}); }
-    const Size& getDimensions() const { return dimensions_; }
-    void setHorizontalAlignment(TextHAlign a) { hAlign_ = a; }
-    TextHAlign getHorizontalAlignment() const { return hAlign_; }
-    void setVerticalAlignment(TextVAlign a) { vAlign_ = a; }
-    TextVAlign getVerticalAlignment() const { return vAlign_; }
-    void setTextColor(const Color4& c) { textColor_ = c; }
-    const Color4& getTextColor() const { return textColor_; }
+    const Size& getDimensions() const { return m_dimensions; }
+    void setHorizontalAlignment(TextHAlign a) { m_hAlign = a; }
+    TextHAlign getHorizontalAlignment() const { return m_hAlign; }
+    void setVerticalAlignment(TextVAlign a) { m_vAlign = a; }
+    TextVAlign getVerticalAlignment() const { return m_vAlign; }
+    void setTextColor(const Color4& c) { m_textColor = c; }
+    const Color4& getTextColor() const { return m_textColor; }
 
     // The text as laid out: one entry per line (wrapped inside the width).
-    const std::vector<std::string>& getLines() const { return lines_; }
+    const std::vector<std::string>& getLines() const { return m_lines; }
     float getLineHeight() const;
 
     const char* typeName() const override { return "Label"; }
     std::string describe() const override;
-    std::string getDisplayedText() const override { return text_; }
+    std::string getDisplayedText() const override { return m_text; }
 
 protected:
     Label();
@@ -52,14 +52,14 @@ protected:
 private:
     void layout();
 
-    std::string text_;
-    std::string font_;
-    float fontSize_ = 12.f;
-    Size dimensions_{};
-    TextHAlign hAlign_ = TextHAlign::Left;
-    TextVAlign vAlign_ = TextVAlign::Top;
-    Color4 textColor_{255, 255, 255, 255};
-    std::vector<std::string> lines_;
+    std::string m_text;
+    std::string m_font;
+    float m_fontSize = 12.f;
+    Size m_dimensions{};
+    TextHAlign m_hAlign = TextHAlign::Left;
+    TextVAlign m_vAlign = TextVAlign::Top;
+    Color4 m_textColor{255, 255, 255, 255};
+    std::vector<std::string> m_lines;
 };
 
 }  // namespace lm

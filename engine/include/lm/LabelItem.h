@@ -11,13 +11,13 @@ public:
     static LabelItem* create(Node* label, Callback callback = nullptr);
 
     void setLabel(Node* label);
-    Node* getLabel() const { return label_; }
+    Node* getLabel() const { return m_label; }
     void setDisabledColor(const Color3& c);
-    const Color3& getDisabledColor() const { return disabledColor_; }
+    const Color3& getDisabledColor() const { return m_disabledColor; }
     void setEnabled(bool enabled) override;
 
     const char* typeName() const override { return "LabelItem"; }
-    std::string getDisplayedText() const override { return label_ ? label_->getDisplayedText() : std::string(); }
+    std::string getDisplayedText() const override { return m_label ? m_label->getDisplayedText() : std::string(); }
 
 protected:
     LabelItem() = default;
@@ -25,9 +25,9 @@ protected:
 private:
     void applyColor();
 
-    Node* label_ = nullptr;
-    Color3 normalColor_{255, 255, 255};
-    Color3 disabledColor_{126, 126, 126};
+    Node* m_label = nullptr;
+    Color3 m_normalColor{255, 255, 255};
+    Color3 m_disabledColor{126, 126, 126};
 };
 
 }  // namespace lm

@@ -21,9 +21,9 @@ public:
 
 private:
     MainQueue() = default;
-    mutable std::mutex mutex_;
-    std::vector<std::function<void()>> queue_;
-    bool draining_ = false;  // main thread only
+    mutable std::mutex m_mutex;
+    std::vector<std::function<void()>> m_queue;
+    bool m_draining = false;  // main thread only
 };
 
 }  // namespace lm

@@ -22,17 +22,17 @@ public:
     static Menu* create(std::initializer_list<MenuItem*> items);
     static Menu* createWithItems(const std::vector<MenuItem*>& items);
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
 
     // Lines the items up through the menu's origin, centred, with gaps of padding.
     void alignItemsHorizontally(float padding = 5.f);
     void alignItemsVertically(float padding = 5.f);
 
     // The item tracked by the current touch, or null.
-    MenuItem* getSelectedItem() const { return selected_; }
-    bool isTracking() const { return tracking_; }
-    TouchListener* getTouchListener() const { return listener_; }
+    MenuItem* getSelectedItem() const { return m_selected; }
+    bool isTracking() const { return m_tracking; }
+    TouchListener* getTouchListener() const { return m_listener; }
 
     void onExit() override;
     const char* typeName() const override { return "Menu"; }
@@ -55,11 +55,11 @@ private:
     void select(MenuItem* item);
     void stopTracking();
 
-    TouchListener* listener_ = nullptr;
-    MenuItem* selected_ = nullptr;  // retained while tracked
-    bool enabled_ = true;
-    bool tracking_ = false;
-    int touchId_ = -1;
+    TouchListener* m_listener = nullptr;
+    MenuItem* m_selected = nullptr;  // retained while tracked
+    bool m_enabled = true;
+    bool m_tracking = false;
+    int m_touchId = -1;
 };
 
 }  // namespace lm

@@ -15,15 +15,15 @@ public:
     // An item without a picture (an invisible touch area once given a size).
     static MenuItem* create(Callback callback = nullptr);
 
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
+    void setCallback(Callback callback) { m_callback = std::move(callback); }
     // Runs the callback with this item as sender, when enabled. The item stays
     // alive during the call even if the callback removes it.
     virtual void activate();
-    virtual void selected() { selected_ = true; }
-    virtual void unselected() { selected_ = false; }
-    bool isSelected() const { return selected_; }
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    virtual void selected() { m_selected = true; }
+    virtual void unselected() { m_selected = false; }
+    bool isSelected() const { return m_selected; }
+    virtual void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
 
     // Content rectangle in world space.
     Rect rectInWorld() const;
@@ -35,9 +35,9 @@ protected:
     bool initItem(Callback callback);
 
 private:
-    Callback callback_;
-    bool selected_ = false;
-    bool enabled_ = true;
+    Callback m_callback;
+    bool m_selected = false;
+    bool m_enabled = true;
 };
 
 }  // namespace lm

@@ -15,8 +15,8 @@ public:
 
 private:
     MoveAction(float duration, const Vec2& v, bool relative);
-    Vec2 value_, start_, delta_;
-    bool relative_;
+    Vec2 m_value, m_start, m_delta;
+    bool m_relative;
 };
 
 }  // namespace lm

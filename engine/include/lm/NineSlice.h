@@ -19,11 +19,11 @@ public:
     void setPreferredSize(const Size& size);
     Size getPreferredSize() const { return getContentSize(); }
     const Size& getOriginalSize() const;
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const Rect& insets) { m_capInsets = insets; }
     // The centre rectangle actually used (defaults resolved).
     Rect getCapInsets() const;
 
-    ImageFrame* getSpriteFrame() const { return frame_; }
+    ImageFrame* getSpriteFrame() const { return m_frame; }
     std::string getFrameName() const;
     const std::string& getTextureName() const;
 
@@ -36,8 +36,8 @@ protected:
     ~NineSlice() override;
 
 private:
-    ImageFrame* frame_ = nullptr;
-    Rect capInsets_{};
+    ImageFrame* m_frame = nullptr;
+    Rect m_capInsets{};
 };
 
 }  // namespace lm

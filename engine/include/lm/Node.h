@@ -28,10 +28,10 @@ public:
     virtual bool init() { return true; }
 
     // --- identity ---
-    int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
-    const std::string& getName() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    const std::string& getName() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
     virtual const char* typeName() const { return "Node"; }
     // One line for dumps: type name plus name/tag when set.
     virtual std::string describe() const;
@@ -55,69 +55,69 @@ public:
     Node* getChildByName(const std::string& name) const;
     // Sorted by z, then insertion order.
     const std::vector<Node*>& getChildren() const;
-    size_t getChildrenCount() const { return children_.size(); }
-    Node* getParent() const { return parent_; }
-    int getLocalZOrder() const { return localZ_; }
+    size_t getChildrenCount() const { return m_children.size(); }
+    Node* getParent() const { return m_parent; }
+    int getLocalZOrder() const { return m_localZ; }
     void setLocalZOrder(int z);
     void reorderChild(Node* child, int localZ);
 
     // --- geometry ---
     virtual void setPosition(const Vec2& p);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    const Vec2& getPosition() const { return position_; }
-    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
-    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
-    virtual void setAnchorPoint(const Vec2& a) { anchor_ = a; }
-    const Vec2& getAnchorPoint() const { return anchor_; }
+    const Vec2& getPosition() const { return m_position; }
+    void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
+    float getPositionX() const { return m_position.x; }
+    float getPositionY() const { return m_position.y; }
+    virtual void setAnchorPoint(const Vec2& a) { m_anchor = a; }
+    const Vec2& getAnchorPoint() const { return m_anchor; }
     Vec2 getAnchorPointInPoints() const;
-    void setAnchorIgnored(bool ignore) { ignoreAnchor_ = ignore; }
-    bool isAnchorIgnored() const { return ignoreAnchor_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; }
-    const Size& getContentSize() const { return contentSize_; }
+    void setAnchorIgnored(bool ignore) { m_ignoreAnchor = ignore; }
+    bool isAnchorIgnored() const { return m_ignoreAnchor; }
+    virtual void setContentSize(const Size& s) { m_contentSize = s; }
+    const Size& getContentSize() const { return m_contentSize; }
     // In the parent's space.
     Rect getBoundingBox() const;
-    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
+    virtual void setScale(float s) { m_scaleX = m_scaleY = s; }
     void setScale(float sx, float sy) {
         setScaleX(sx);
         setScaleY(sy);
     }
-    virtual void setScaleX(float s) { scaleX_ = s; }
-    virtual void setScaleY(float s) { scaleY_ = s; }
-    float getScale() const { return scaleX_; }
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
+    virtual void setScaleX(float s) { m_scaleX = s; }
+    virtual void setScaleY(float s) { m_scaleY = s; }
+    float getScale() const { return m_scaleX; }
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
     // Degrees, clockwise.
-    virtual void setRotation(float degrees) { rotation_ = degrees; }
-    float getRotation() const { return rotation_; }
+    virtual void setRotation(float degrees) { m_rotation = degrees; }
+    float getRotation() const { return m_rotation; }
     // Degrees; kept for a renderer (hit tests and boxes leave it out).
-    virtual void setSkewX(float degrees) { skewX_ = degrees; }
-    virtual void setSkewY(float degrees) { skewY_ = degrees; }
-    float getSkewX() const { return skewX_; }
-    float getSkewY() const { return skewY_; }
+    virtual void setSkewX(float degrees) { m_skewX = degrees; }
+    virtual void setSkewY(float degrees) { m_skewY = degrees; }
+    float getSkewX() const { return m_skewX; }
+    float getSkewY() const { return m_skewY; }
 
     // --- appearance ---
-    virtual void setVisible(bool v) { visible_ = v; }
-    bool isVisible() const { return visible_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
-    uint8_t getOpacity() const { return opacity_; }
+    virtual void setVisible(bool v) { m_visible = v; }
+    bool isVisible() const { return m_visible; }
+    virtual void setOpacity(uint8_t o) { m_opacity = o; }
+    uint8_t getOpacity() const { return m_opacity; }
     // Own opacity times the displayed opacity of a cascading parent chain.
     uint8_t getShownOpacity() const;
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    virtual void setColor(const Color3& c) { color_ = c; }
-    const Color3& getColor() const { return color_; }
+    void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    virtual void setColor(const Color3& c) { m_color = c; }
+    const Color3& getColor() const { return m_color; }
     Color3 getShownColor() const;
-    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
 
     // --- user data ---
-    void setUserData(void* data) { userData_ = data; }
-    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { m_userData = data; }
+    void* getUserData() const { return m_userData; }
     // Retained until replaced or the node dies.
     void setUserObject(Object* obj);
-    Object* getUserObject() const { return userObject_; }
+    Object* getUserObject() const { return m_userObject; }
 
     // --- spaces ---
     AffineTransform getNodeToParentTransform() const;
@@ -132,7 +132,7 @@ public:
     bool hitTest(const Vec2& world) const;
 
     // --- lifecycle ---
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return m_running; }
     // Overrides must call the base version.
     virtual void onEnter();
     virtual void onExit();
@@ -166,39 +166,39 @@ public:
     void addTouchListener(TouchListener* listener);
     void removeTouchListener(TouchListener* listener);
     void removeAllTouchListeners();
-    const std::vector<TouchListener*>& getTouchListeners() const { return touchListeners_; }
+    const std::vector<TouchListener*>& getTouchListeners() const { return m_touchListeners; }
     void addKeyListener(KeyListener* listener);
     void removeKeyListener(KeyListener* listener);
-    const std::vector<KeyListener*>& getKeyListeners() const { return keyListeners_; }
+    const std::vector<KeyListener*>& getKeyListeners() const { return m_keyListeners; }
 
 private:
     void sortChildren() const;
     void detachChild(Node* child, size_t index, bool cleanup);
 
-    Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;
-    mutable bool childrenDirty_ = false;
-    int tag_ = -1;
-    int localZ_ = 0;
-    unsigned arrival_ = 0;
-    std::string name_;
-    Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
-    float skewX_ = 0, skewY_ = 0;
-    bool ignoreAnchor_ = false;
-    bool visible_ = true;
-    bool running_ = false;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
-    uint8_t opacity_ = 255;
-    Color3 color_;
-    void* userData_ = nullptr;
-    Object* userObject_ = nullptr;
-    std::vector<TouchListener*> touchListeners_;
-    std::vector<KeyListener*> keyListeners_;
+    Node* m_parent = nullptr;
+    mutable std::vector<Node*> m_children;
+    mutable bool m_childrenDirty = false;
+    int m_tag = -1;
+    int m_localZ = 0;
+    unsigned m_arrival = 0;
+    std::string m_name;
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Size m_contentSize;
+    float m_scaleX = 1, m_scaleY = 1;
+    float m_rotation = 0;
+    float m_skewX = 0, m_skewY = 0;
+    bool m_ignoreAnchor = false;
+    bool m_visible = true;
+    bool m_running = false;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
+    uint8_t m_opacity = 255;
+    Color3 m_color;
+    void* m_userData = nullptr;
+    Object* m_userObject = nullptr;
+    std::vector<TouchListener*> m_touchListeners;
+    std::vector<KeyListener*> m_keyListeners;
 };
 
 }  // namespace lm

@@ -19,10 +19,10 @@ public:
     void release();
     // Releases once when the release pool drains (end of the frame).
     Object* autorelease();
-    unsigned getRefCount() const { return refs_; }
+    unsigned getRefCount() const { return m_refs; }
 
 private:
-    unsigned refs_ = 1;
+    unsigned m_refs = 1;
 };
 
 // Factory helper: `new T(args...)`, then autorelease.

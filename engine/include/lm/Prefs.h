@@ -66,11 +66,11 @@ private:
     struct Writer;
     Writer& writer();
 
-    std::unique_ptr<Writer> writer_;
-    std::string path_;
-    bool loaded_ = false;
-    bool dirty_ = false;
-    std::map<std::string, std::string> values_;
+    std::unique_ptr<Writer> m_writer;
+    std::string m_path;
+    bool m_loaded = false;
+    bool m_dirty = false;
+    std::map<std::string, std::string> m_values;
 };
 
 }  // namespace lm

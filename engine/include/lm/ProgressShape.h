@@ -15,22 +15,22 @@ public:
     // Null for a null sprite. The content size is the sprite's.
     static ProgressShape* create(Sprite* sprite);
 
-    void setType(Type t) { type_ = t; }
-    Type getType() const { return type_; }
+    void setType(Type t) { m_type = t; }
+    Type getType() const { return m_type; }
     // Clamped to 0..100.
     void setPercentage(float pct);
-    float getPercentage() const { return percentage_; }
+    float getPercentage() const { return m_percentage; }
     // Clamped to 0..1 on both axes.
     void setMidpoint(const Vec2& mid);
-    const Vec2& getMidpoint() const { return midpoint_; }
+    const Vec2& getMidpoint() const { return m_midpoint; }
     // Bar only: which axes grow (1 grows, 0 stays full).
     void setBarChangeRate(const Vec2& rate);
-    const Vec2& getBarChangeRate() const { return barChangeRate_; }
-    void setReverseDirection(bool r) { reverse_ = r; }
-    bool isReverseDirection() const { return reverse_; }
+    const Vec2& getBarChangeRate() const { return m_barChangeRate; }
+    void setReverseDirection(bool r) { m_reverse = r; }
+    bool isReverseDirection() const { return m_reverse; }
 
     void setSprite(Sprite* sprite);
-    Sprite* getSprite() const { return sprite_; }
+    Sprite* getSprite() const { return m_sprite; }
 
     const char* typeName() const override { return "ProgressShape"; }
     std::string describe() const override;
@@ -40,12 +40,12 @@ protected:
     ~ProgressShape() override;
 
 private:
-    Sprite* sprite_ = nullptr;
-    Type type_ = Type::Radial;
-    float percentage_ = 0.f;
-    Vec2 midpoint_{0.5f, 0.5f};
-    Vec2 barChangeRate_{1.f, 1.f};
-    bool reverse_ = false;
+    Sprite* m_sprite = nullptr;
+    Type m_type = Type::Radial;
+    float m_percentage = 0.f;
+    Vec2 m_midpoint{0.5f, 0.5f};
+    Vec2 m_barChangeRate{1.f, 1.f};
+    bool m_reverse = false;
 };
 
 }  // namespace lm

@@ -16,13 +16,13 @@ public:
 
 protected:
     ProgressTween(float duration, bool hasFrom, float from, float to)
-        : Interval(duration), hasFrom_(hasFrom), from_(from), to_(to) {}
+        : Interval(duration), m_hasFrom(hasFrom), m_from(from), m_to(to) {}
 
 private:
-    bool hasFrom_;
-    float from_;
-    float to_;
-    float start_ = 0.f;
+    bool m_hasFrom;
+    float m_from;
+    float m_to;
+    float m_start = 0.f;
 };
 
 namespace act {

@@ -20,7 +20,7 @@ public:
     // Releases everything added so far, including objects added while draining.
     // Does nothing off the main thread.
     void drain();
-    size_t size() const { return objects_.size(); }
+    size_t size() const { return m_objects.size(); }
     bool contains(const Object* obj) const;
 
     bool isMainThread() const;
@@ -29,10 +29,10 @@ public:
 
 private:
     ReleasePool();
-    std::vector<Object*> objects_;
-    std::vector<Object*> draining_;
-    std::thread::id main_;
-    bool drainingNow_ = false;
+    std::vector<Object*> m_objects;
+    std::vector<Object*> m_draining;
+    std::thread::id m_main;
+    bool m_drainingNow = false;
 };
 
 }  // namespace lm

@@ -15,10 +15,10 @@ public:
 
 private:
     RepeatAction(Action* inner, unsigned times);
-    Action* inner_;
-    unsigned times_;
-    unsigned completed_ = 0;
-    bool innerStarted_ = false;
+    Action* m_inner;
+    unsigned m_times;
+    unsigned m_completed = 0;
+    bool m_innerStarted = false;
 };
 
 }  // namespace lm

@@ -14,8 +14,8 @@ public:
 
 private:
     RotateAction(float duration, float degrees, bool relative);
-    float value_, start_ = 0, delta_ = 0;
-    bool relative_;
+    float m_value, m_start = 0, m_delta = 0;
+    bool m_relative;
 };
 
 }  // namespace lm

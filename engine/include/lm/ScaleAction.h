@@ -14,8 +14,8 @@ public:
 
 private:
     ScaleAction(float duration, float sx, float sy, bool relative);
-    float sx_, sy_, startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
-    bool relative_;
+    float m_sx, m_sy, m_startX = 1, m_startY = 1, m_endX = 1, m_endY = 1;
+    bool m_relative;
 };
 
 }  // namespace lm

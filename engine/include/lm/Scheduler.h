@@ -62,11 +62,11 @@ private:
     void kill(Timer* t);
     void compact();
 
-    std::vector<std::unique_ptr<Timer>> timers_;
-    std::vector<std::unique_ptr<Timer>> updates_;
-    std::unordered_map<const void*, Target> targets_;
-    bool ticking_ = false;
-    bool dirty_ = false;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::unique_ptr<Timer>> m_updates;
+    std::unordered_map<const void*, Target> m_targets;
+    bool m_ticking = false;
+    bool m_dirty = false;
 };
 
 }  // namespace lm

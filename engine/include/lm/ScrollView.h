@@ -25,21 +25,21 @@ public:
     const Size& getViewSize() const { return getContentSize(); }
     // The view rectangle in world space (what a renderer clips to).
     Rect getViewRect() const;
-    Node* getContainer() const { return container_; }
+    Node* getContainer() const { return m_container; }
     void setContainer(Node* container);
     void setContainerSize(const Size& size);
     const Size& getContainerSize() const;
 
-    void setDirection(Direction d) { direction_ = d; }
-    Direction getDirection() const { return direction_; }
-    void setBounceable(bool b) { bounceable_ = b; }
-    bool isBounceable() const { return bounceable_; }
-    void setTouchEnabled(bool on) { touchEnabled_ = on; }
-    bool isTouchEnabled() const { return touchEnabled_; }
-    void setClippingToBounds(bool on) { clipping_ = on; }
-    bool isClippingToBounds() const { return clipping_; }
-    void setDelegate(ScrollWatcher* d) { delegate_ = d; }
-    ScrollWatcher* getDelegate() const { return delegate_; }
+    void setDirection(Direction d) { m_direction = d; }
+    Direction getDirection() const { return m_direction; }
+    void setBounceable(bool b) { m_bounceable = b; }
+    bool isBounceable() const { return m_bounceable; }
+    void setTouchEnabled(bool on) { m_touchEnabled = on; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    void setClippingToBounds(bool on) { m_clipping = on; }
+    bool isClippingToBounds() const { return m_clipping; }
+    void setDelegate(ScrollWatcher* d) { m_delegate = d; }
+    ScrollWatcher* getDelegate() const { return m_delegate; }
 
     // Without bounce the offset is clamped to the edges. Animated moves take
     // kAnimationSeconds on the clock (instant while off stage).
@@ -49,13 +49,13 @@ public:
     Vec2 maxContainerOffset() const { return Vec2{0, 0}; }
     // The offset moved inside the edges.
     Vec2 clampOffset(const Vec2& offset) const;
-    bool isAnimating() const { return animating_; }
+    bool isAnimating() const { return m_animating; }
 
     // A touch is being tracked / has moved far enough to count as a drag.
-    bool isTracking() const { return tracking_; }
-    bool isTouchMoved() const { return touchMoved_; }
-    bool isDragging() const { return touchMoved_ && tracking_; }
-    TouchListener* getTouchListener() const { return listener_; }
+    bool isTracking() const { return m_tracking; }
+    bool isTouchMoved() const { return m_touchMoved; }
+    bool isDragging() const { return m_touchMoved && m_tracking; }
+    TouchListener* getTouchListener() const { return m_listener; }
 
     void onExit() override;
     const char* typeName() const override { return "ScrollView"; }
@@ -81,19 +81,19 @@ private:
     void finishTouch();
     Vec2 project(const Vec2& delta) const;
 
-    Node* container_ = nullptr;
-    TouchListener* listener_ = nullptr;
-    ScrollWatcher* delegate_ = nullptr;
-    Direction direction_ = Direction::Both;
-    bool bounceable_ = true;
-    bool touchEnabled_ = true;
-    bool clipping_ = true;
-    bool tracking_ = false;
-    bool touchMoved_ = false;
-    int touchId_ = -1;
-    bool animating_ = false;
-    Vec2 animFrom_{}, animTo_{};
-    float animElapsed_ = 0.f;
+    Node* m_container = nullptr;
+    TouchListener* m_listener = nullptr;
+    ScrollWatcher* m_delegate = nullptr;
+    Direction m_direction = Direction::Both;
+    bool m_bounceable = true;
+    bool m_touchEnabled = true;
+    bool m_clipping = true;
+    bool m_tracking = false;
+    bool m_touchMoved = false;
+    int m_touchId = -1;
+    bool m_animating = false;
+    Vec2 m_animFrom{}, m_animTo{};
+    float m_animElapsed = 0.f;
 };
 
 }  // namespace lm

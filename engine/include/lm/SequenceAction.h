@@ -19,10 +19,10 @@ public:
 
 private:
     explicit SequenceAction(const std::vector<Action*>& actions);
-    std::vector<Action*> actions_;
-    std::vector<double> ends_;
-    size_t current_ = 0;
-    bool currentStarted_ = false;
+    std::vector<Action*> m_actions;
+    std::vector<double> m_ends;
+    size_t m_current = 0;
+    bool m_currentStarted = false;
 };
 
 }  // namespace lm

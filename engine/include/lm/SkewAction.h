@@ -13,7 +13,7 @@ public:
 
 private:
     SkewAction(float duration, float sx, float sy);
-    float endX_, endY_, startX_ = 0, startY_ = 0;
+    float m_endX, m_endY, m_startX = 0, m_startY = 0;
 };
 
 }  // namespace lm

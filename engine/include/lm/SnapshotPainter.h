@@ -53,8 +53,8 @@ public:
     static std::string cleanText(const std::string& s);
 
 private:
-    cairo_t* cr_;
-    float height_;
+    cairo_t* m_cr;
+    float m_height;
 };
 
 }  // namespace lm

@@ -54,16 +54,16 @@ private:
     static float clampVolume(float v);
     void log(Call c);
 
-    mutable std::mutex mutex_;
-    std::string musicFile_;
-    bool musicPlaying_ = false;
-    bool musicPaused_ = false;
-    float musicVolume_ = 1.f;
-    float effectsVolume_ = 1.f;
-    unsigned nextId_ = 1;
-    std::map<unsigned, std::string> loopingEffects_;
-    std::set<std::string> preloaded_;
-    std::vector<Call> history_;
+    mutable std::mutex m_mutex;
+    std::string m_musicFile;
+    bool m_musicPlaying = false;
+    bool m_musicPaused = false;
+    float m_musicVolume = 1.f;
+    float m_effectsVolume = 1.f;
+    unsigned m_nextId = 1;
+    std::map<unsigned, std::string> m_loopingEffects;
+    std::set<std::string> m_preloaded;
+    std::vector<Call> m_history;
 };
 
 }  // namespace lm

@@ -18,7 +18,7 @@ public:
 
 private:
     explicit SpawnAction(const std::vector<Action*>& actions);
-    std::vector<Action*> actions_;
+    std::vector<Action*> m_actions;
 };
 
 }  // namespace lm

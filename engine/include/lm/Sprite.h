@@ -26,7 +26,7 @@ public:
     void setSpriteFrame(ImageFrame* frame);
     // False (and nothing changes) when no frame of that name is cached.
     bool setSpriteFrame(const std::string& frameName);
-    ImageFrame* getSpriteFrame() const { return frame_; }
+    ImageFrame* getSpriteFrame() const { return m_frame; }
     // Name of the frame shown ("" for a picture file or an empty sprite).
     std::string getFrameName() const;
     const std::string& getTextureName() const;
@@ -34,10 +34,10 @@ public:
     // Cuts the shown rectangle (a bar that grows, a clipped track); content size follows.
     void setTextureRect(const Rect& rect);
 
-    void setFlippedX(bool f) { flippedX_ = f; }
-    void setFlippedY(bool f) { flippedY_ = f; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
+    void setFlippedX(bool f) { m_flippedX = f; }
+    void setFlippedY(bool f) { m_flippedY = f; }
+    bool isFlippedX() const { return m_flippedX; }
+    bool isFlippedY() const { return m_flippedY; }
 
     const char* typeName() const override { return "Sprite"; }
     std::string describe() const override;
@@ -49,9 +49,9 @@ protected:
     ~Sprite() override;
 
 private:
-    ImageFrame* frame_ = nullptr;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
+    ImageFrame* m_frame = nullptr;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
 };
 
 }  // namespace lm

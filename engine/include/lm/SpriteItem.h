@@ -17,9 +17,9 @@ public:
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
-    Node* getNormalImage() const { return normal_; }
-    Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
+    Node* getNormalImage() const { return m_normal; }
+    Node* getSelectedImage() const { return m_selected; }
+    Node* getDisabledImage() const { return m_disabled; }
     // The picture currently visible.
     Node* getShownImage() const;
 
@@ -38,9 +38,9 @@ private:
     void replaceImage(Node*& slot, Node* image, int z);
     void updateImages();
 
-    Node* normal_ = nullptr;
-    Node* selected_ = nullptr;
-    Node* disabled_ = nullptr;
+    Node* m_normal = nullptr;
+    Node* m_selected = nullptr;
+    Node* m_disabled = nullptr;
 };
 
 }  // namespace lm

@@ -33,14 +33,14 @@ public:
 
     // Screen size in pixels (the host sets it; default 800x480).
     void setFrameSize(float width, float height);
-    Size getFrameSize() const { return frame_; }
+    Size getFrameSize() const { return m_frame; }
     void setDesignResolution(float width, float height, ResolutionPolicy policy);
-    Size getDesignResolution() const { return design_; }
-    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    Size getDesignResolution() const { return m_design; }
+    ResolutionPolicy getResolutionPolicy() const { return m_policy; }
     // Equals the frame size until a design resolution is set.
-    Size getDisplaySize() const { return visible_; }
+    Size getDisplaySize() const { return m_visible; }
     Vec2 getDisplayOrigin() const { return Vec2(); }
-    Size getStageSize() const { return visible_; }
+    Size getStageSize() const { return m_visible; }
     // Pixels per design unit on each axis.
     float getScaleX() const;
     float getScaleY() const;
@@ -48,24 +48,24 @@ public:
     Vec2 frameToDesign(const Vec2& pixel) const;
 
     void setFrameInterval(double seconds);
-    double getFrameInterval() const { return interval_; }
+    double getFrameInterval() const { return m_interval; }
 
     void startWithScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getCurrentScene() const { return running_; }
+    Scene* getCurrentScene() const { return m_running; }
     // The scene waiting for the next frame boundary, if any.
-    Scene* getNextScene() const { return next_; }
+    Scene* getNextScene() const { return m_next; }
 
     // While stopped, advance() still drains queues and swaps scenes but no
     // time passes: scheduler and actions do not tick.
-    void stopClock() { stopped_ = true; }
-    void startClock() { stopped_ = false; }
-    bool isClockStopped() const { return stopped_; }
+    void stopClock() { m_stopped = true; }
+    void startClock() { m_stopped = false; }
+    bool isClockStopped() const { return m_stopped; }
     // The running scene exits and is released; advance() does nothing after.
     // Called from inside a frame or a touch (a quit button), the release
     // waits until that frame or touch has returned.
     void end();
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const { return m_ended; }
 
     // One frame: main queue, clock, scheduler, actions, pending scene change,
     // release pool.
@@ -73,10 +73,10 @@ public:
     // ignored: the running frame is walking the timers and the release pool.
     void advance(float dt);
 
-    Scheduler* getScheduler() { return scheduler_.get(); }
-    ActionRunner* getActionRunner() { return actions_.get(); }
-    TouchRouter* getTouchRouter() { return router_.get(); }
-    Clock& getClock() { return clock_; }
+    Scheduler* getScheduler() { return m_scheduler.get(); }
+    ActionRunner* getActionRunner() { return m_actions.get(); }
+    TouchRouter* getTouchRouter() { return m_router.get(); }
+    Clock& getClock() { return m_clock; }
 
     // Called with each scene that becomes the running one; returns an id.
     int addSceneObserver(std::function<void(Scene*)> fn);
@@ -84,7 +84,7 @@ public:
 
     // Bracket code that calls into scene nodes from outside a frame (the
     // touch router does); end() waits for the outermost bracket to close.
-    void beginDispatch() { ++dispatchDepth_; }
+    void beginDispatch() { ++m_dispatchDepth; }
     void endDispatch();
 
     // Back to a fresh state (tests, host restart): ends the scene, clears
@@ -98,29 +98,29 @@ private:
     void updateVisible();
     void purge();
 
-    std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<ActionRunner> actions_;
-    std::unique_ptr<TouchRouter> router_;
-    Clock clock_;
-    Size frame_{800, 480};
-    Size design_{800, 480};
-    Size visible_{800, 480};
-    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
-    bool designSet_ = false;
-    double interval_ = 1.0 / 60;
-    Scene* running_ = nullptr;
-    Scene* next_ = nullptr;
-    bool stopped_ = false;
-    bool ended_ = false;
-    bool purgePending_ = false;
-    int dispatchDepth_ = 0;
-    bool advancing_ = false;
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<ActionRunner> m_actions;
+    std::unique_ptr<TouchRouter> m_router;
+    Clock m_clock;
+    Size m_frame{800, 480};
+    Size m_design{800, 480};
+    Size m_visible{800, 480};
+    ResolutionPolicy m_policy = ResolutionPolicy::ExactFit;
+    bool m_designSet = false;
+    double m_interval = 1.0 / 60;
+    Scene* m_running = nullptr;
+    Scene* m_next = nullptr;
+    bool m_stopped = false;
+    bool m_ended = false;
+    bool m_purgePending = false;
+    int m_dispatchDepth = 0;
+    bool m_advancing = false;
     struct Observer {
         int id;
         std::function<void(Scene*)> fn;
     };
-    std::vector<Observer> observers_;
-    int nextObserverId_ = 1;
+    std::vector<Observer> m_observers;
+    int m_nextObserverId = 1;
 };
 
 }  // namespace lm

@@ -10,10 +10,10 @@ class TableCell : public Node {
 public:
     static TableCell* create();
 
-    int getIdx() const { return idx_; }
-    void setIdx(int idx) { idx_ = idx; }
+    int getIdx() const { return m_idx; }
+    void setIdx(int idx) { m_idx = idx; }
     // Detaches the cell from any index (the table does this when it recycles it).
-    void reset() { idx_ = -1; }
+    void reset() { m_idx = -1; }
 
     const char* typeName() const override { return "TableCell"; }
 
@@ -21,7 +21,7 @@ protected:
     TableCell() = default;
 
 private:
-    int idx_ = -1;
+    int m_idx = -1;
 };
 
 }  // namespace lm

@@ -21,13 +21,13 @@ public:
     // Vertical, top-down. Call reloadData() once the data source is ready.
     static TableView* create(TableSource* dataSource, const Size& viewSize);
 
-    void setDataSource(TableSource* ds) { dataSource_ = ds; }
-    TableSource* getDataSource() const { return dataSource_; }
+    void setDataSource(TableSource* ds) { m_dataSource = ds; }
+    TableSource* getDataSource() const { return m_dataSource; }
     // Also the scroll delegate.
     void setDelegate(TableWatcher* d);
-    TableWatcher* getDelegate() const { return tableDelegate_; }
+    TableWatcher* getDelegate() const { return m_tableDelegate; }
     void setVerticalFillOrder(FillOrder order);
-    FillOrder getVerticalFillOrder() const { return fillOrder_; }
+    FillOrder getVerticalFillOrder() const { return m_fillOrder; }
 
     // Asks the data source again for the count and sizes, recycles every cell,
     // scrolls back to the start of the list (index 0 in sight) and refills.
@@ -40,14 +40,14 @@ public:
     // Asks the data source again for the cell at idx (when in sight).
     void updateCellAtIndex(int idx);
 
-    int getNumberOfCells() const { return count_; }
+    int getNumberOfCells() const { return m_count; }
     // Bottom-left corner of idx's slot in the container (0,0 when out of range).
     Vec2 offsetFromIndex(int idx) const;
     // Index of the slot under a container point, or -1.
     int indexFromOffset(const Vec2& containerPoint) const;
     // Indices of the cells in use, ascending.
     std::vector<int> usedIndices() const;
-    size_t freeCellCount() const { return free_.size(); }
+    size_t freeCellCount() const { return m_free.size(); }
 
     const char* typeName() const override { return "TableView"; }
 
@@ -68,15 +68,15 @@ private:
     // Slot index along the axis for a distance from the start (top or left).
     int slotAt(float along) const;
 
-    TableSource* dataSource_ = nullptr;
-    TableWatcher* tableDelegate_ = nullptr;
-    FillOrder fillOrder_ = FillOrder::TopDown;
-    int count_ = 0;
-    std::vector<float> offsets_{0.f};  // start of each slot along the axis; count_+1 entries
-    std::vector<Size> sizes_;
-    std::map<int, TableCell*> used_;  // retained
-    std::deque<TableCell*> free_;     // retained
-    bool updating_ = false;
+    TableSource* m_dataSource = nullptr;
+    TableWatcher* m_tableDelegate = nullptr;
+    FillOrder m_fillOrder = FillOrder::TopDown;
+    int m_count = 0;
+    std::vector<float> m_offsets{0.f};  // start of each slot along the axis; m_count+1 entries
+    std::vector<Size> m_sizes;
+    std::map<int, TableCell*> m_used;  // retained
+    std::deque<TableCell*> m_free;     // retained
+    bool m_updating = false;
 };
 
 }  // namespace lm

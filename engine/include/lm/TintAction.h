@@ -14,7 +14,7 @@ public:
 
 private:
     TintAction(float duration, const Color3& color);
-    Color3 end_, start_;
+    Color3 m_end, m_start;
 };
 
 }  // namespace lm

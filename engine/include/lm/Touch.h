@@ -8,20 +8,20 @@ namespace lm {
 class Touch {
 public:
     Touch() = default;
-    Touch(int id, const Vec2& p) : id_(id), location_(p), previous_(p), start_(p) {}
-    int getId() const { return id_; }
-    const Vec2& getLocation() const { return location_; }
-    const Vec2& getPreviousLocation() const { return previous_; }
-    const Vec2& getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
+    Touch(int id, const Vec2& p) : m_id(id), m_location(p), m_previous(p), m_start(p) {}
+    int getId() const { return m_id; }
+    const Vec2& getLocation() const { return m_location; }
+    const Vec2& getPreviousLocation() const { return m_previous; }
+    const Vec2& getStartLocation() const { return m_start; }
+    Vec2 getDelta() const { return m_location - m_previous; }
     void moveTo(const Vec2& p) {
-        previous_ = location_;
-        location_ = p;
+        m_previous = m_location;
+        m_location = p;
     }
 
 private:
-    int id_ = 0;
-    Vec2 location_, previous_, start_;
+    int m_id = 0;
+    Vec2 m_location, m_previous, m_start;
 };
 
 }  // namespace lm

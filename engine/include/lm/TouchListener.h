@@ -21,19 +21,19 @@ public:
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
 
-    void setSwallow(bool on) { swallow_ = on; }
-    bool isSwallow() const { return swallow_; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
+    void setSwallow(bool on) { m_swallow = on; }
+    bool isSwallow() const { return m_swallow; }
+    void setEnabled(bool on) { m_enabled = on; }
+    bool isEnabled() const { return m_enabled; }
     // The node it is attached to, or null.
-    Node* getNode() const { return node_; }
+    Node* getNode() const { return m_node; }
 
 private:
     friend class Node;
     TouchListener() = default;
-    Node* node_ = nullptr;
-    bool swallow_ = false;
-    bool enabled_ = true;
+    Node* m_node = nullptr;
+    bool m_swallow = false;
+    bool m_enabled = true;
 };
 
 }  // namespace lm

@@ -36,7 +36,7 @@ public:
     // Returns true when some listener received it.
     bool pressBack();
 
-    size_t activeTouches() const { return touches_.size(); }
+    size_t activeTouches() const { return m_touches.size(); }
 
 private:
     struct Active {
@@ -48,7 +48,7 @@ private:
     int indexOf(int id) const;
     void finish(int id, const Vec2& p, bool cancelled);
 
-    std::vector<Active> touches_;
+    std::vector<Active> m_touches;
 };
 
 }  // namespace lm

@@ -14,8 +14,8 @@ protected:
     void execute() override;
 
 private:
-    explicit VisibilityAction(Mode mode) : mode_(mode) {}
-    Mode mode_;
+    explicit VisibilityAction(Mode mode) : m_mode(mode) {}
+    Mode m_mode;
 };
 
 }  // namespace lm

@@ -36,13 +36,13 @@ public:
     void shutdown();
 
     // Seconds; apply to transfers started afterwards.
-    void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
-    int getTimeoutForConnect() const { return connectTimeout_; }
-    void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }  // whole transfer
-    int getTimeoutForRead() const { return readTimeout_; }
+    void setTimeoutForConnect(int seconds) { m_connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return m_connectTimeout; }
+    void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }  // whole transfer
+    int getTimeoutForRead() const { return m_readTimeout; }
     // A reply body past this many bytes ends the transfer as a failure.
-    void setMaxResponseSize(size_t bytes) { maxBody_ = bytes; }
-    size_t getMaxResponseSize() const { return maxBody_; }
+    void setMaxResponseSize(size_t bytes) { m_maxBody = bytes; }
+    size_t getMaxResponseSize() const { return m_maxBody; }
 
 private:
     struct Job {
@@ -57,14 +57,14 @@ private:
     void run();
     void perform(const Job& job, WebReply& response);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> connectTimeout_{30};
-    std::atomic<int> readTimeout_{60};
-    std::atomic<size_t> maxBody_{16u << 20};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_queue;
+    std::thread m_worker;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connectTimeout{30};
+    std::atomic<int> m_readTimeout{60};
+    std::atomic<size_t> m_maxBody{16u << 20};
 };
 
 }  // namespace lm

@@ -14,30 +14,30 @@ class WebRequest;
 // with error text.
 class WebReply {
 public:
-    explicit WebReply(WebRequest* request = nullptr) : request_(request) {}
+    explicit WebReply(WebRequest* request = nullptr) : m_request(request) {}
 
-    WebRequest* getRequest() const { return request_; }
-    bool succeeded() const { return succeeded_; }
-    long getStatus() const { return code_; }  // 0 when no HTTP reply arrived
-    const std::vector<char>& getBody() const { return data_; }
-    std::string getBodyText() const { return std::string(data_.begin(), data_.end()); }
-    const std::vector<char>& getHeaderBytes() const { return header_; }  // raw header lines
-    const std::string& getError() const { return error_; }
+    WebRequest* getRequest() const { return m_request; }
+    bool succeeded() const { return m_succeeded; }
+    long getStatus() const { return m_code; }  // 0 when no HTTP reply arrived
+    const std::vector<char>& getBody() const { return m_data; }
+    std::string getBodyText() const { return std::string(m_data.begin(), m_data.end()); }
+    const std::vector<char>& getHeaderBytes() const { return m_header; }  // raw header lines
+    const std::string& getError() const { return m_error; }
 
-    void setRequest(WebRequest* r) { request_ = r; }
-    void setSucceeded(bool v) { succeeded_ = v; }
-    void setStatus(long v) { code_ = v; }
-    std::vector<char>& data() { return data_; }
-    std::vector<char>& header() { return header_; }
-    void setError(std::string v) { error_ = std::move(v); }
+    void setRequest(WebRequest* r) { m_request = r; }
+    void setSucceeded(bool v) { m_succeeded = v; }
+    void setStatus(long v) { m_code = v; }
+    std::vector<char>& data() { return m_data; }
+    std::vector<char>& header() { return m_header; }
+    void setError(std::string v) { m_error = std::move(v); }
 
 private:
-    WebRequest* request_;
-    bool succeeded_ = false;
-    long code_ = 0;
-    std::vector<char> data_;
-    std::vector<char> header_;
-    std::string error_;
+    WebRequest* m_request;
+    bool m_succeeded = false;
+    long m_code = 0;
+    std::vector<char> m_data;
+    std::vector<char> m_header;
+    std::string m_error;
 };
 
 }  // namespace lm

@@ -19,29 +19,29 @@ public:
 
     static WebRequest* create();  // autoreleased
 
-    void setUrl(const std::string& url) { url_ = url; }
-    const std::string& getUrl() const { return url_; }
-    void setMethod(Type t) { type_ = t; }
-    Type getMethod() const { return type_; }
+    void setUrl(const std::string& url) { m_url = url; }
+    const std::string& getUrl() const { return m_url; }
+    void setMethod(Type t) { m_type = t; }
+    Type getMethod() const { return m_type; }
     // Whole header lines, e.g. "Content-Type: application/octet-stream".
-    void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
-    const std::vector<std::string>& getHeaders() const { return headers_; }
-    void setBody(const char* data, size_t size) { body_.assign(data, size); }
-    void setBody(const std::string& body) { body_ = body; }
-    const std::string& getBody() const { return body_; }
-    void setTag(const std::string& tag) { tag_ = tag; }
-    const std::string& getTag() const { return tag_; }
+    void setHeaders(const std::vector<std::string>& headers) { m_headers = headers; }
+    const std::vector<std::string>& getHeaders() const { return m_headers; }
+    void setBody(const char* data, size_t size) { m_body.assign(data, size); }
+    void setBody(const std::string& body) { m_body = body; }
+    const std::string& getBody() const { return m_body; }
+    void setTag(const std::string& tag) { m_tag = tag; }
+    const std::string& getTag() const { return m_tag; }
     // Runs on the main thread when the transfer is over, whatever its outcome.
-    void setOnReply(Callback cb) { callback_ = std::move(cb); }
-    const Callback& getOnReply() const { return callback_; }
+    void setOnReply(Callback cb) { m_callback = std::move(cb); }
+    const Callback& getOnReply() const { return m_callback; }
 
 private:
-    std::string url_;
-    Type type_ = Type::GET;
-    std::vector<std::string> headers_;
-    std::string body_;
-    std::string tag_;
-    Callback callback_;
+    std::string m_url;
+    Type m_type = Type::GET;
+    std::vector<std::string> m_headers;
+    std::string m_body;
+    std::string m_tag;
+    Callback m_callback;
 };
 
 }  // namespace lm

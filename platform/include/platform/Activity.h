@@ -31,9 +31,9 @@ public:
         std::vector<std::string> filteredWords;  // each occurrence becomes one '*' per character
     };
 
-    Activity(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
+    Activity(CallLog& log, Courier& courier, NativeEntry& entry) : m_log(log), m_courier(courier), m_entry(entry) {}
 
-    Script& script() { return script_; }
+    Script& script() { return m_script; }
     void reset();
 
     std::string getDeviceId();
@@ -58,14 +58,14 @@ public:
 
     // Closes the activity: the host ends its main loop when it sees this.
     void exitApp();
-    bool exitRequested() const { return exitRequested_; }
+    bool exitRequested() const { return m_exitRequested; }
 
 private:
-    CallLog& log_;
-    Courier& courier_;
-    NativeEntry& entry_;
-    Script script_;
-    std::atomic<bool> exitRequested_{false};
+    CallLog& m_log;
+    Courier& m_courier;
+    NativeEntry& m_entry;
+    Script m_script;
+    std::atomic<bool> m_exitRequested{false};
 };
 
 }  // namespace platform

@@ -27,8 +27,8 @@ public:
     void clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<JavaCall> calls_;
+    mutable std::mutex m_mutex;
+    std::vector<JavaCall> m_calls;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ public:
 
 private:
     struct Post;
-    std::shared_ptr<Post> post_;
+    std::shared_ptr<Post> m_post;
 };
 
 }  // namespace platform

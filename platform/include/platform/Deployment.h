@@ -22,74 +22,74 @@ public:
     static const Deployment& current();
     static void setCurrent(const Deployment& d);
 
-    const std::string& getGameHost() const { return gameHost_; }
-    int getGamePort() const { return gamePort_; }
+    const std::string& getGameHost() const { return m_gameHost; }
+    int getGamePort() const { return m_gamePort; }
     void setGame(const std::string& host, int port = kGamePort) {
-        gameHost_ = host;
-        gamePort_ = port;
+        m_gameHost = host;
+        m_gamePort = port;
     }
 
-    const std::string& getLobbyHost() const { return lobbyHost_; }
-    int getLobbyPort() const { return lobbyPort_; }
+    const std::string& getLobbyHost() const { return m_lobbyHost; }
+    int getLobbyPort() const { return m_lobbyPort; }
     void setLobby(const std::string& host, int port = kLobbyPort) {
-        lobbyHost_ = host;
-        lobbyPort_ = port;
+        m_lobbyHost = host;
+        m_lobbyPort = port;
     }
 
-    const std::string& getWebHost() const { return webHost_; }
-    int getWebPort() const { return webPort_; }
+    const std::string& getWebHost() const { return m_webHost; }
+    int getWebPort() const { return m_webPort; }
     void setWeb(const std::string& host, int port = kWebPort) {
-        webHost_ = host;
-        webPort_ = port;
+        m_webHost = host;
+        m_webPort = port;
     }
 
     // The payment server is the web server unless set apart.
-    const std::string& getPayHost() const { return hasPay_ ? payHost_ : webHost_; }
-    int getPayPort() const { return hasPay_ ? payPort_ : webPort_; }
-    bool hasOwnPay() const { return hasPay_; }
+    const std::string& getPayHost() const { return m_hasPay ? m_payHost : m_webHost; }
+    int getPayPort() const { return m_hasPay ? m_payPort : m_webPort; }
+    bool hasOwnPay() const { return m_hasPay; }
     void setPay(const std::string& host, int port = kWebPort) {
-        payHost_ = host;
-        payPort_ = port;
-        hasPay_ = true;
+        m_payHost = host;
+        m_payPort = port;
+        m_hasPay = true;
     }
     void clearPay() {
-        payHost_.clear();
-        payPort_ = kWebPort;
-        hasPay_ = false;
+        m_payHost.clear();
+        m_payPort = kWebPort;
+        m_hasPay = false;
     }
 
-    const std::string& getKey() const { return key_; }
-    void setKey(const std::string& key) { key_ = key; }
+    const std::string& getKey() const { return m_key; }
+    void setKey(const std::string& key) { m_key = key; }
 
     // The store product id (eight decimal digits), the payment provider's service id and
     // its in-app secret (32 lowercase hexadecimal digits each) of the package offered when
     // the gem list has none of the relief's level. Empty until the host sets them.
-    const std::string& getFallbackProduct() const { return fallbackProduct_; }
-    const std::string& getFallbackService() const { return fallbackService_; }
-    const std::string& getFallbackInapps() const { return fallbackInapps_; }
+    const std::string& getFallbackProduct() const { return m_fallbackProduct; }
+    const std::string& getFallbackService() const { return m_fallbackService; }
+    const std::string& getFallbackInapps() const { return m_fallbackInapps; }
     void setFallbackPackage(const std::string& product, const std::string& service, const std::string& inapps) {
-        fallbackProduct_ = product;
-        fallbackService_ = service;
-        fallbackInapps_ = inapps;
+        m_fallbackProduct = product;
+        m_fallbackService = service;
+        m_fallbackInapps = inapps;
     }
 
     // "game H:P, lobby H:P, web H:P, pay H:P, key set|no key": safe to log.
     std::string describe() const;
 
 private:
-    std::string gameHost_;
-    int gamePort_ = kGamePort;
-    std::string lobbyHost_;
-    int lobbyPort_ = kLobbyPort;
-    std::string webHost_;
-    int webPort_ = kWebPort;
-    std::string payHost_;
-    int payPort_ = kWebPort;
-    bool hasPay_ = false;
-    std::string key_;
-    std::string fallbackProduct_;
-    std::string fallbackService_;
-    std::string fallbackInapps_;
+    std::string m_gameHost;
+    int m_gamePort = kGamePort;
+    std::string m_lobbyHost;
+    int m_lobbyPort = kLobbyPort;
+    std::string m_webHost;
+    int m_webPort = kWebPort;
+    std::string m_payHost;
+    int m_payPort = kWebPort;
+    bool m_hasPay = false;
+    std::string m_key;
+    std::string m_fallbackProduct;
+    std::string m_fallbackService;
+    std::string m_fallbackInapps;
 };
 
 }  // namespace platform

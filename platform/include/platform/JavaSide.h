@@ -22,26 +22,26 @@ public:
     JavaSide(const JavaSide&) = delete;
     JavaSide& operator=(const JavaSide&) = delete;
 
-    CallLog& log() { return log_; }
-    NativeEntry& entry() { return entry_; }
-    Courier& courier() { return courier_; }
-    Activity& activity() { return activity_; }
-    SdkHelper& sdk() { return sdk_; }
-    Recorder& recorder() { return recorder_; }
-    Updater& updater() { return updater_; }
+    CallLog& log() { return m_log; }
+    NativeEntry& entry() { return m_entry; }
+    Courier& courier() { return m_courier; }
+    Activity& activity() { return m_activity; }
+    SdkHelper& sdk() { return m_sdk; }
+    Recorder& recorder() { return m_recorder; }
+    Updater& updater() { return m_updater; }
 
     // Back to the state of a fresh start: default answers, empty log, no pending answers,
     // no listener.
     void reset();
 
 private:
-    CallLog log_;
-    NativeEntry entry_;
-    Courier courier_;
-    Activity activity_;
-    SdkHelper sdk_;
-    Recorder recorder_;
-    Updater updater_;
+    CallLog m_log;
+    NativeEntry m_entry;
+    Courier m_courier;
+    Activity m_activity;
+    SdkHelper m_sdk;
+    Recorder m_recorder;
+    Updater m_updater;
 };
 
 }  // namespace platform

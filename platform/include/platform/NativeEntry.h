@@ -12,11 +12,11 @@ namespace platform {
 
 class NativeEntry {
 public:
-    explicit NativeEntry(CallLog& log) : log_(log) {}
+    explicit NativeEntry(CallLog& log) : m_log(log) {}
 
     // Not owned; null detaches. The listener must outlive its registration.
-    void setListener(NativeListener* listener) { listener_ = listener; }
-    NativeListener* getListener() const { return listener_; }
+    void setListener(NativeListener* listener) { m_listener = listener; }
+    NativeListener* getListener() const { return m_listener; }
 
     void loginResult(const SdkLoginResult& result);
     void loginFinished();
@@ -27,8 +27,8 @@ public:
     void invitedFriends(int count);
 
 private:
-    CallLog& log_;
-    NativeListener* listener_ = nullptr;
+    CallLog& m_log;
+    NativeListener* m_listener = nullptr;
 };
 
 }  // namespace platform

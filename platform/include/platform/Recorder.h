@@ -19,9 +19,9 @@ public:
         long long firstStamp = 1700000000001LL;  // time stamp of the first clip; each next one adds 1
     };
 
-    explicit Recorder(CallLog& log) : log_(log) {}
+    explicit Recorder(CallLog& log) : m_log(log) {}
 
-    Script& script() { return script_; }
+    Script& script() { return m_script; }
     void reset();
 
     // True when recording started.
@@ -37,15 +37,15 @@ public:
     // The part of a clip text between "timestamp:" and ",base64"; empty when it is not there.
     static std::string timeStamp(const std::string& clip);
 
-    bool isRecording() const { return recording_; }
+    bool isRecording() const { return m_recording; }
 
 private:
-    CallLog& log_;
-    Script script_;
-    bool recording_ = false;
-    long long clips_ = 0;
-    std::string lastClip_;
-    std::map<std::string, std::string> saved_;
+    CallLog& m_log;
+    Script m_script;
+    bool m_recording = false;
+    long long m_clips = 0;
+    std::string m_lastClip;
+    std::map<std::string, std::string> m_saved;
 };
 
 }  // namespace platform

@@ -26,10 +26,10 @@ public:
         static SocialProfile defaultProfile();
     };
 
-    SdkHelper(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
+    SdkHelper(CallLog& log, Courier& courier, NativeEntry& entry) : m_log(log), m_courier(courier), m_entry(entry) {}
 
-    Script& script() { return script_; }
-    void reset() { script_ = Script{}; }
+    Script& script() { return m_script; }
+    void reset() { m_script = Script{}; }
     // Scripts a failed login: the result carries `status` and no user.
     void failLogin(int status);
 
@@ -53,10 +53,10 @@ public:
     void trackRevenue(const std::string& token, double amount);
 
 private:
-    CallLog& log_;
-    Courier& courier_;
-    NativeEntry& entry_;
-    Script script_;
+    CallLog& m_log;
+    Courier& m_courier;
+    NativeEntry& m_entry;
+    Script m_script;
 };
 
 }  // namespace platform

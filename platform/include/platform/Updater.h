@@ -20,19 +20,19 @@ public:
         float stateInterval = 0.5f;  // clock seconds between two reports
     };
 
-    Updater(CallLog& log, Courier& courier, NativeEntry& entry) : log_(log), courier_(courier), entry_(entry) {}
+    Updater(CallLog& log, Courier& courier, NativeEntry& entry) : m_log(log), m_courier(courier), m_entry(entry) {}
 
-    Script& script() { return script_; }
-    void reset() { script_ = Script{}; }
+    Script& script() { return m_script; }
+    void reset() { m_script = Script{}; }
 
     // True when the download started.
     bool startUpdate(const std::string& url);
 
 private:
-    CallLog& log_;
-    Courier& courier_;
-    NativeEntry& entry_;
-    Script script_;
+    CallLog& m_log;
+    Courier& m_courier;
+    NativeEntry& m_entry;
+    Script m_script;
 };
 
 }  // namespace platform
