@@ -60,7 +60,15 @@ peer::LobbyPeer::Script answer(const std::string& reply) {
 
 // The lobby's answers on the road: login, lobby, table, lobby, quit.
 void scriptLobby(peer::LobbyPeer& lobby, bool shopRun) {
-    lobby.On("initSessionReq", answer(R"({"type":"initSessionRsp","succ":0})"));
+    if (shopRun) {
+        // A shop run's account offers Google Play and Fortumo, so the purchases go through the channel list.
+        lobby.On("initSessionReq", [](const std::string&) {
+            return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
+                                            R"({"type":"OtherMessagePush","feeway":5,"onlineRewardDelay":600})"};
+        });
+    } else {
+        lobby.On("initSessionReq", answer(R"({"type":"initSessionRsp","succ":0})"));
+    }
     lobby.On("returnToTheLobbyReq", answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"));
     lobby.On("getEventNotifyReq", answer(R"({"type":"getEventNotifyRsp","succ":0})"));
     // A shop run sells the server's own packages and sale.

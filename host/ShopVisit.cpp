@@ -33,6 +33,15 @@ bool tapped(lm::Node* node, const char* what) {
     lm::TestKit::tapNode(node);
     return true;
 }
+
+// A channel list on the owner's dialog: its first channel pays; any other dialog just goes.
+void payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what) {
+    if (!dialog) return;
+    lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
+    lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
+    if (first) tapped(first, what);
+    owner.dialogDismiss();
+}
 }  // namespace
 
 void ShopVisit::opening(double elapsed) {
@@ -90,18 +99,14 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
             done = dialog && tapped(dialog->getButton(GameDialog::kTagConfirm), "prop confirm");
             break;
         case 6:
-            if (dialog) owner.dialogDismiss();  // a channel list left open
+            payFirstChannel(dialog, owner, "channel");  // the covering package's channel list
             done = tapped(panel ? panel->getChildByTag(ShopLayer::kTagTabGem) : nullptr, "shop gem page");
             break;
         case 7:
             done = tapped(itemOf(table, 700), "gem package");
             break;
         case 8: {
-            if (dialog) {  // the channel list: its first channel
-                lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
-                lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
-                if (tapped(first, "channel")) owner.dialogDismiss();
-            }
+            payFirstChannel(dialog, owner, "channel");
             lm::MenuItem* sale =
                 itemOf(panel ? panel->getChildByTag(ShopLayer::kTagSaleMenu) : nullptr, ShopLayer::kTagSaleMenu);
             if (!sale && !m_reopened) {
@@ -122,7 +127,12 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
         }
         case 10: {
             if (dialog) owner.dialogDismiss();
-            ComDialog::getInstance()->dismiss();  // the sale's channel list
+            // The sale's channel list: its first channel pays, then the list goes.
+            ComDialog* list = ComDialog::getInstance();
+            lm::Node* frame = list->isShown() ? list->getFrame() : nullptr;
+            lm::Node* menu = frame ? frame->getChildByTag(ComDialog::kListMenuTag) : nullptr;
+            if (menu && !menu->getChildren().empty()) tapped(menu->getChildren().front(), "sale channel");
+            list->dismiss();
             lm::Node* sale = shop->getChildByTag(ShopLayer::kTagSalePopup);
             lm::Node* salePanel = sale ? sale->getChildByTag(ShopSaleLayer::kTagPanel) : nullptr;
             done = tapped(itemOf(salePanel, ShopSaleLayer::kTagLater), "sale later");
