@@ -629,6 +629,7 @@ void LobbyLayer::lobMsgNotice(lm::Object* message) {
     } else if (type == "getEventNotifyRsp") {
         GetEventNotifyRsp rsp;
         rsp.decode(root);
+        user->applyEventNotify(rsp);  // the red points read the user's flags
         if (RewardLayer* reward = dynamic_cast<RewardLayer*>(getChildByTag(kTagRewardDialog))) reward->updateRedPoint();
         if (RankLayer* rank = dynamic_cast<RankLayer*>(getChildByTag(kTagRank))) rank->updateRedPoint();
     } else if (type == "AuthFailRsp") {

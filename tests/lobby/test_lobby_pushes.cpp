@@ -122,6 +122,15 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
          }},
         {"session opened", none, R"({"type":"initSessionRsp","succ":0})",
          [](LobbyPushes&) { EXPECT_TRUE(UserData::getInstance()->getInitSession()); }},
+        {"red points set the user's flags",
+         [](LobbyPushes&) { lm::TestKit::advance(2.0); },  // the music starts and the red points are asked for
+         R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1,"hasCupReward":1})",
+         [](LobbyPushes&) {
+             UserData* u = UserData::getInstance();
+             EXPECT_TRUE(u->getHasTaskReward());
+             EXPECT_TRUE(u->getHasCupReward());
+             EXPECT_FALSE(u->getHasVipReward());
+         }},
         {"red points with the reward dialog open",
          [](LobbyPushes& t) {
              t.hub->enterRewardLayer(0);
