@@ -15,7 +15,7 @@
 #include "lm/TestKit.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
-#include "peer/TableRecords.h"
+#include "peer/table/TableRecords.h"
 #include "state/GameData.h"
 #include "table/logic/CGameProcessManager.h"
 #include "table/logic/CGameTableLink.h"

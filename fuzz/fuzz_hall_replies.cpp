@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/ResourceLoader.h"
-#include "hall/WrcGameLayer.h"
-#include "hall/WrcGameLogic.h"
-#include "hall/WrcGameMsg.h"
+#include "hall/logic/WrcGameLayer.h"
+#include "hall/logic/WrcGameLogic.h"
+#include "hall/wire/WrcGameMsg.h"
 #include "lm/Files.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"

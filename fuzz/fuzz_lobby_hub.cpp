@@ -13,7 +13,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
-#include "lobby/LobbyLayer.h"
+#include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "state/UserData.h"
 

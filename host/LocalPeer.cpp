@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "peer/HallPeer.h"
-#include "peer/LobbyPeer.h"
-#include "peer/LoginPeer.h"
-#include "peer/TablePeer.h"
-#include "peer/WebPeer.h"
+#include "peer/hall/HallPeer.h"
+#include "peer/lobby/LobbyPeer.h"
+#include "peer/login/LoginPeer.h"
+#include "peer/table/TablePeer.h"
+#include "peer/web/WebPeer.h"
 
 // The peer library (peer/, dravo_peer) is wired here and only here. It serves the game server's
 // side (the login connection and the game connection share its endpoint, its login side signs any

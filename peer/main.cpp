@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
-#include "peer/HallPeer.h"
-#include "peer/LoginPeer.h"
-#include "peer/TablePeer.h"
+#include "peer/hall/HallPeer.h"
+#include "peer/login/LoginPeer.h"
+#include "peer/table/TablePeer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/EventController.h"
-#include "features/MatchRoomLayer.h"
+#include "features/match/MatchRoomLayer.h"
 #include "table/logic/DravoGameLayer.h"
 
 GameScene* GameScene::create(int type) {

@@ -1,7 +1,7 @@
 #include "app/WrcScene.h"
 
 #include "app/EventController.h"
-#include "hall/WrcGameLayer.h"
+#include "hall/logic/WrcGameLayer.h"
 
 WrcScene* WrcScene::create() {
     WrcScene* scene = new WrcScene();

@@ -14,7 +14,7 @@
 #include "core/NotificationWrapper.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
-#include "hall/WrcGameLogic.h"
+#include "hall/logic/WrcGameLogic.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/Prefs.h"

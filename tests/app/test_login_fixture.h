@@ -11,7 +11,7 @@
 #include "app/MainScene.h"
 #include "lm/Scene.h"
 #include "lm/TestKit.h"
-#include "peer/LoginPeer.h"
+#include "peer/login/LoginPeer.h"
 #include "utils/ComDialog.h"
 
 // The app started as at launch against the login server of the test peer on loopback.

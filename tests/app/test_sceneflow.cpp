@@ -5,7 +5,7 @@
 #include "app/WrcScene.h"
 #include "lm/Scene.h"
 #include "lm/TestKit.h"
-#include "lobby/LobbyLayer.h"
+#include "lobby/hub/LobbyLayer.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
-#include "peer/FrameCodec.h"
-#include "peer/LobbyCodec.h"
-#include "peer/PeerServer.h"
+#include "peer/frame/FrameCodec.h"
+#include "peer/frame/PeerServer.h"
+#include "peer/lobby/LobbyCodec.h"
 #include "state/UserData.h"
 
 namespace conntest {

@@ -1,7 +1,7 @@
 #include "test_conn_fixture.h"
 
 #include "net/CallBackManager.h"
-#include "peer/LobbyPeer.h"
+#include "peer/lobby/LobbyPeer.h"
 
 using namespace conntest;
 

@@ -8,7 +8,7 @@
 #include "net/CCDes.h"
 #include "net/CCNETInputStream.h"
 #include "net/CCNetHandle.h"
-#include "peer/FrameCodec.h"
+#include "peer/frame/FrameCodec.h"
 #include "protocol/ByteCursor.h"
 
 namespace {

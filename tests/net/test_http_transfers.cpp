@@ -25,7 +25,7 @@
 #include "net/DataStatistics.h"
 #include "net/HttpDownLoad.h"
 #include "net/MsgControl.h"
-#include "peer/WebPeer.h"
+#include "peer/web/WebPeer.h"
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
 

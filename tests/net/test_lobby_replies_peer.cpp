@@ -11,7 +11,7 @@
 
 #include "core/Settings.h"
 #include "lm/Prefs.h"
-#include "peer/LobbyReplies.h"
+#include "peer/lobby/LobbyReplies.h"
 #include "protocol/BuyCommodityRsp.h"
 #include "protocol/BuyGoldPackageRsp.h"
 #include "protocol/ExchangeGoodsRsp.h"

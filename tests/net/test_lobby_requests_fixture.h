@@ -8,7 +8,7 @@
 
 #include "test_conn_fixture.h"
 
-#include "peer/LobbyPeer.h"
+#include "peer/lobby/LobbyPeer.h"
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
 

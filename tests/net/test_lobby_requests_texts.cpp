@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "peer/LobbyReplies.h"
+#include "peer/lobby/LobbyReplies.h"
 
 using namespace conntest;
 using namespace lobbyreq;

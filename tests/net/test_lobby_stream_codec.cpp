@@ -5,7 +5,7 @@
 
 #include "net/LobbyStreamBuffer.h"
 #include "net/MsgCompress.h"
-#include "peer/LobbyCodec.h"
+#include "peer/lobby/LobbyCodec.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "net/CCNetHandle.h"
 #include "net/CClientSockMgr.h"
 #include "net/CNetModule.h"
-#include "peer/FrameCodec.h"
-#include "peer/PeerServer.h"
+#include "peer/frame/FrameCodec.h"
+#include "peer/frame/PeerServer.h"
 #include "protocol/ByteCursor.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "NetEventRecorder.h"
 #include "net/CCNetHandle.h"
 #include "net/CNetModule.h"
-#include "peer/FrameDecoder.h"
-#include "peer/FramePeer.h"
+#include "peer/frame/FrameDecoder.h"
+#include "peer/frame/FramePeer.h"
 #include "protocol/ByteCursor.h"
 
 namespace {

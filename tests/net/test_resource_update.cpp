@@ -13,7 +13,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
 #include "net/DravoDownRes.h"
-#include "peer/WebPeer.h"
+#include "peer/web/WebPeer.h"
 #include "support/TestAssets.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "peer/FrameDecoder.h"
+#include "peer/frame/FrameDecoder.h"
 
 // A bare client of the table server for the peer's own tests: it writes the
 // requests byte by byte from their layouts, reads frames and switches to the

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "peer/LoginPeer.h"
-#include "peer/TableRecords.h"
+#include "peer/login/LoginPeer.h"
+#include "peer/table/TableRecords.h"
 #include "support/TestAssets.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "lm/TestKit.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
-#include "peer/TableRecords.h"
+#include "peer/table/TableRecords.h"
 #include "state/GameData.h"
 #include "support/TestAssets.h"
 #include "table/components/CGamePlayChip.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "features/GameDJData.h"
-#include "features/GameNewHandTeach.h"
+#include "features/props/GameDJData.h"
+#include "features/tutorial/GameNewHandTeach.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"

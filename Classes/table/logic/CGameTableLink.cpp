@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/GameNewHandTeach.h"
+#include "features/tutorial/GameNewHandTeach.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/PayPopupOwner.h"
+#include "features/pay/PayPopupOwner.h"
 #include "lm/Layer.h"
 #include "table/logic/CGamePlayExchangeData.h"
 #include "table/logic/CGameProcessManager.h"

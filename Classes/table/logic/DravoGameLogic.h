@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/GameDJData.h"
+#include "features/props/GameDJData.h"
 #include "table/logic/GameProcessStatus.h"
 #include "table/seats/GameSeatViews.h"
 #include "table/wire/GameBankruptData.h"

@@ -1,7 +1,7 @@
 #include "table/seats/CGamePlayerManage.h"
 
-#include "features/CGamePlayerChat.h"
-#include "features/GamePlayerEmoj.h"
+#include "features/chat/CGamePlayerChat.h"
+#include "features/chat/GamePlayerEmoj.h"
 #include "lm/Actions.h"
 #include "lm/FrameAnimate.h"
 #include "lm/FrameCache.h"

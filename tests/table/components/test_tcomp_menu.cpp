@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TableCompFixture.h"
-#include "features/GameNewHandTeach.h"
+#include "features/tutorial/GameNewHandTeach.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "SeatFixture.h"
-#include "features/CGamePlayerChat.h"
-#include "features/GamePlayerEmoj.h"
+#include "features/chat/CGamePlayerChat.h"
+#include "features/chat/GamePlayerEmoj.h"
 #include "lm/Journal.h"
 #include "lm/MenuItem.h"
 #include "lm/Sprite.h"

@@ -1,7 +1,0 @@
-#include "features/GameNewHandTeach.h"
-
-GameNewHandTeach* GameNewHandTeach::create() {
-    auto* t = new GameNewHandTeach();
-    t->autorelease();
-    return t;
-}

@@ -1,0 +1,16 @@
+#include "hall/wire/MSG_WRJH_SendUserList.h"
+
+#include <utility>
+
+#include "protocol/ByteCursor.h"
+
+bool MSG_WRJH_SendUserList::read(const uint8_t* data, size_t len, MSG_WRJH_SendUserList& out) {
+    if (!data || len < kSize) return false;
+    ByteCursor in(data, len);
+    MSG_WRJH_SendUserList r;
+    if (!in.peekAt(0, r.userId) || !in.seek(4) || !in.readFixedString(32, r.name) || !in.peekAt(36, r.gender) ||
+        !in.peekAt(37, r.faceId) || !in.peekAt(41, r.gold))
+        return false;
+    out = std::move(r);
+    return true;
+}

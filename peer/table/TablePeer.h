@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "peer/frame/FramePeer.h"
+#include "peer/table/TableRecords.h"
+#include "peer/table/TableRequests.h"
+#include "peer/table/TableScript.h"
+
+namespace peer {
+
+// The game server's poker-table side, on a FramePeer shared with the login
+// side. Each client's table login (3001/3002) starts a visit played from a
+// TableScript: the login records, 3005 (after which the connection is under
+// the session key the login carried), the desk, then the hands, frame after
+// frame, stopping only where the client must act. Every request is checked
+// against its layout and kept; 100 is answered with an empty body, 4040 (quick
+// buy) with 3504 and 4041 or with 4042, 5301 (the relief) as the script says.
+//
+// Handlers run on the connection's thread of the FramePeer; the readers below
+// may be called from any thread. A test typically:
+//   peer::FramePeer frames(key); peer::TablePeer table(frames);
+//   table.SetScript(peer::TableScript::Showdown3()); frames.Start();
+//   ... the client logs in and plays; table.WaitClientTurn() before it acts ...
+//   table.WaitHandsFinished(1); table.Hands()[0].pots; table.Requests(4003);
+//   table.Problems() empty; then table.Stop(); frames.Stop() (in this order).
+// The first login on a connection gets 3005 with the key-switch byte set
+// (TableScript::keySwitch); the frames after it go out under the session key.
+class TablePeer {
+public:
+    static constexpr int kChairs = TableScript::kChairs;
+    using Chips = std::array<int32_t, kChairs>;
+
+    // One frame the peer sent.
+    struct Sent {
+        uint32_t command = 0;
+        int32_t sub = 0;  // for 4003
+        Bytes data;
+        bool sessionKey = false;  // sent under the session key
+    };
+    // How a hand went, as the server counted it.
+    struct HandRecord {
+        size_t index = 0;
+        bool finished = false;
+        bool aborted = false;  // the client left before the end
+        uint8_t endKind = 0;   // 1: won without showdown
+        std::vector<int32_t> pots;
+        std::vector<std::vector<int>> winners;
+        Chips contributed{};  // what each seat put in (so far, for an aborted hand)
+        Chips win{};
+        Chips stacks{};  // after the hand
+        int open = 0;    // board cards open at the end
+        std::array<uint8_t, 5> board{};
+    };
+    using Script = std::function<TableScript(const TableRequests::Request& login)>;
+
+    // Registers every table command on frames (before frames.Start()).
+    explicit TablePeer(FramePeer& frames);
+    ~TablePeer();
+    TablePeer(const TablePeer&) = delete;
+    TablePeer& operator=(const TablePeer&) = delete;
+
+    // The visit of each next login (default: Endless(0)).
+    void SetScript(Script script);
+    void SetScript(const TableScript& script);
+    // The visit a local run plays: endless hands against bots at a pace a
+    // person can follow, the client named as the login server signed it in
+    // (userOf gives its user id and name; null keeps the defaults).
+    // With shopRun the visit is TableScript::ShopRun's: two hands, a bust, the relief.
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false);
+    // A table login is refused with 3004 and this code (0: accepted).
+    void SetLoginFailure(int32_t code);
+    // The next keep-alive answer goes out behind count frames of command (no data).
+    void SetHeartBurst(uint32_t command, size_t count);
+    // Ends pauses and the play of every visit; call before the FramePeer stops.
+    void Stop();
+
+    // The last kKept requests and frames are kept (the counts cover the whole run),
+    // so a long run stays flat in memory.
+    static constexpr size_t kKept = 512;
+
+    std::vector<TableRequests::Request> Requests() const;
+    std::vector<TableRequests::Request> Requests(uint32_t command) const;
+    // Every request of the command received so far, kept or not.
+    size_t RequestCount(uint32_t command) const;
+    size_t SentCount() const;
+    // Malformed requests, requests out of turn and script faults, in order.
+    std::vector<std::string> Problems() const;
+    std::vector<Sent> SentFrames() const;
+    std::vector<HandRecord> Hands() const;
+    size_t HandsFinished() const;
+    // True while a visit waits for the client's action.
+    bool WaitingForClient() const;
+
+    // Waits (at most timeoutMs) until the condition holds.
+    bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
+    bool WaitClientTurn(int timeoutMs = 3000) const;
+    bool WaitHandsFinished(size_t count, int timeoutMs = 3000) const;
+    bool WaitSent(size_t count, int timeoutMs = 3000) const;
+
+private:
+    struct Visit;
+    void OnRequest(PeerConnection& connection, const Frame& frame);
+    void OnLogin(PeerConnection& connection, Visit& v, const TableRequests::Request& login);
+    void OnAction(Visit& v, const TableRequests::Request& request);
+    void OnQuickBuy(Visit& v, uint8_t index);
+    void OnReceiveBankrupt(Visit& v, bool take);
+    bool Send(Visit& v, uint32_t command, const Bytes& data);
+    void Problem(const std::string& what);
+    void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
+    void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
+
+    void Play(std::unique_lock<std::mutex>& lock, Visit& v);
+    bool StartHand(Visit& v);
+    void RunStep(std::unique_lock<std::mutex>& lock, Visit& v, const TableScript::Step& step);
+    void TurnStart(Visit& v, int chair);
+    void Apply(Visit& v, int chair, uint8_t op, int32_t amount, bool fromClient);
+    uint8_t BotChoice(Visit& v, int chair);
+    int NextToAct(const Visit& v) const;
+    int LiveCount(const Visit& v) const;
+    void EndStreet(Visit& v);
+    void EndHand(Visit& v);
+    void SendSnapshot(Visit& v);
+    std::vector<std::pair<int32_t, std::vector<int>>> Pots(const Visit& v, bool collectedOnly) const;
+
+    FramePeer& m_frames;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    bool m_bStop = false;
+    Script m_script;
+    int32_t m_loginFailure = 0;
+    uint32_t m_burstCommand = 0;
+    size_t m_burstCount = 0;
+    std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
+    void Keep(const TableRequests::Request& request);
+    void Keep(Sent sent);
+
+    std::deque<TableRequests::Request> m_requests;
+    std::map<uint32_t, size_t> m_requestCounts;
+    std::vector<std::string> m_problems;
+    std::deque<Sent> m_sent;
+    size_t m_sentCount = 0;
+    std::vector<HandRecord> m_hands;
+};
+
+}  // namespace peer

@@ -1,0 +1,286 @@
+#include "peer/table/TableRecords.h"
+
+namespace peer {
+
+namespace {
+
+void PutI32(Bytes& b, size_t off, int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) b.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
+}
+
+void PutI64(Bytes& b, size_t off, int64_t v) {
+    const uint64_t u = static_cast<uint64_t>(v);
+    for (int i = 0; i < 8; ++i) b.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
+}
+
+// At most size - 1 bytes, so the field always ends in a zero.
+void PutText(Bytes& b, size_t off, size_t size, const std::string& s) {
+    const size_t n = s.size() < size - 1 ? s.size() : size - 1;
+    for (size_t i = 0; i < n; ++i) b.at(off + i) = static_cast<uint8_t>(s[i]);
+}
+
+Bytes Playing(int32_t sub, size_t size) {
+    Bytes b(size, 0);
+    PutI32(b, 4, sub);
+    return b;
+}
+
+// Pot amounts as the records carry them: at most nine, the rest zero.
+void PutPots(Bytes& b, size_t off, const std::vector<int32_t>& pots) {
+    for (size_t i = 0; i < pots.size() && i < TableRecords::kChairs; ++i) PutI32(b, off + 4 * i, pots[i]);
+}
+
+uint8_t PotCount(const std::vector<int32_t>& pots) {
+    return static_cast<uint8_t>(pots.size() < TableRecords::kChairs ? pots.size() : TableRecords::kChairs);
+}
+
+}  // namespace
+
+Bytes TableRecords::MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount, int32_t gems,
+                               int64_t gold) {
+    Bytes b(57, 0);
+    PutI32(b, 0, userId);
+    PutText(b, 4, 32, name);
+    b[36] = gender;
+    PutI32(b, 41, seatCount);
+    PutI32(b, 45, gems);
+    PutI64(b, 49, gold);
+    return b;
+}
+
+Bytes TableRecords::Code(int32_t code) {
+    Bytes b(4, 0);
+    PutI32(b, 0, code);
+    return b;
+}
+
+Bytes TableRecords::LoginFinished(int32_t roomGameId, int32_t handCount, uint8_t keySwitch) {
+    Bytes b(17, 0);
+    PutI32(b, 4, roomGameId);
+    PutI32(b, 12, handCount);
+    b[16] = keySwitch;
+    return b;
+}
+
+Bytes TableRecords::RoomOtherConfig() {
+    Bytes b(142, 0);
+    b[0] = 1;  // emoji and quick phrases
+    b[1] = 1;  // typed text
+    b[2] = 1;  // voice
+    PutI32(b, 5, 0);
+    PutI32(b, 9, 1000);
+    PutI32(b, 13, 1000);
+    for (int i = 0; i < 6; ++i) {
+        PutI32(b, 58 + 8 * i, QuickBuyGems(i));
+        PutI32(b, 62 + 8 * i, QuickBuyGold(i));
+    }
+    PutI32(b, 110, 10000);  // least gold for the loudspeaker
+    PutI32(b, 114, 2);      // its price
+    PutI32(b, 118, 0);      // slot reminder off
+    PutI32(b, 134, 5);      // kick price in gems
+    PutI32(b, 138, 1);      // invite buttons
+    return b;
+}
+
+Bytes TableRecords::ProcessConfig(int32_t funOn) {
+    Bytes b(80, 0);
+    PutI32(b, 0, funOn);
+    return b;
+}
+
+Bytes TableRecords::GiftConfig(const std::array<int32_t, 5>& prices) {
+    Bytes b(64, 0);
+    for (int i = 0; i < 5; ++i) PutI32(b, 4 + 8 * i, prices[i]);
+    return b;
+}
+
+Bytes TableRecords::UserBaseInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t faceId, int32_t chair,
+                                 int32_t status) {
+    Bytes b(65, 0);
+    PutI32(b, 0, userId);
+    PutText(b, 4, 32, name);
+    b[36] = gender;
+    PutI32(b, 45, faceId);
+    PutI32(b, 57, chair);
+    PutI32(b, 61, status);
+    return b;
+}
+
+Bytes TableRecords::UserStatus(int32_t userId, int32_t chair, int32_t status) {
+    Bytes b(16, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 4, chair);
+    PutI32(b, 12, status);
+    return b;
+}
+
+Bytes TableRecords::UserGold(int32_t userId, int32_t gems, int64_t gold) {
+    Bytes b(24, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 12, gems);
+    PutI64(b, 16, gold);
+    return b;
+}
+
+int32_t TableRecords::QuickBuyGems(int i) {
+    static const int32_t kGems[6] = {1, 5, 10, 20, 50, 100};
+    return i >= 0 && i < 6 ? kGems[i] : 0;
+}
+
+int32_t TableRecords::QuickBuyGold(int i) { return QuickBuyGems(i) * 1000; }
+
+Bytes TableRecords::GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount) {
+    Bytes b(17, 0);
+    b[0] = kind;
+    PutI32(b, 1, userId);
+    PutI64(b, 5, gold);
+    PutI32(b, 13, amount);
+    return b;
+}
+
+Bytes TableRecords::QuickBuySuc(int32_t value) {
+    Bytes b(8, 0);
+    PutI32(b, 4, value);
+    return b;
+}
+
+Bytes TableRecords::QuickBuyFail(uint8_t reason) { return Bytes{reason}; }
+
+Bytes TableRecords::Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds,
+                             int32_t chargeLevel) {
+    Bytes b(20, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 4, presentGold);
+    PutI32(b, 8, notices);
+    PutI32(b, 12, seconds);
+    PutI32(b, 16, chargeLevel);
+    return b;
+}
+
+Bytes TableRecords::DeskInfo(bool handRunning) {
+    Bytes b(10, 0);
+    b[9] = handRunning ? 1 : 0;
+    return b;
+}
+
+Bytes TableRecords::RoomOnline(const std::vector<std::pair<int32_t, int32_t>>& rooms) {
+    Bytes b(8 * rooms.size(), 0);
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        PutI32(b, 8 * i, rooms[i].first);
+        PutI32(b, 8 * i + 4, rooms[i].second);
+    }
+    return b;
+}
+
+Bytes TableRecords::AllUserJetton(const Chips& chips) {
+    Bytes b = Playing(SUB_ALL_USER_CHIP, 44);
+    for (int i = 0; i < kChairs; ++i) PutI32(b, 8 + 4 * i, chips[i]);
+    return b;
+}
+
+Bytes TableRecords::GameStart(int dealer, const Flags& lastOp, const std::array<uint8_t, 2>& myCards, const Chips& bets,
+                              const Chips& stacks, const Flags& inHand, int32_t pot, int32_t bigBlind,
+                              int32_t smallBlind) {
+    Bytes b = Playing(SUB_GAME_START, 122);
+    b[9] = static_cast<uint8_t>(dealer);
+    for (int i = 0; i < kChairs; ++i) {
+        b[12 + i] = lastOp[i];
+        PutI32(b, 23 + 4 * i, bets[i]);
+        PutI32(b, 59 + 4 * i, stacks[i]);
+        b[95 + i] = inHand[i];
+    }
+    b[21] = myCards[0];
+    b[22] = myCards[1];
+    PutI32(b, 104, pot);
+    PutI32(b, 108, bigBlind);
+    PutI32(b, 112, smallBlind);
+    return b;  // 116..121: no preset board
+}
+
+Bytes TableRecords::UserStartOP(int round, int chair, uint8_t mask, int32_t stack, int32_t toCall, int32_t highest) {
+    Bytes b = Playing(SUB_USER_START_OP, 27);
+    b[8] = static_cast<uint8_t>(round);
+    b[9] = static_cast<uint8_t>(chair);
+    b[10] = mask;
+    PutI32(b, 11, stack);
+    PutI32(b, 19, toCall);
+    PutI32(b, 23, highest);
+    return b;
+}
+
+Bytes TableRecords::UserOPResult(int chair, uint8_t op, int32_t roundBet, int32_t stack, int32_t added) {
+    Bytes b = Playing(SUB_USER_OP_RESULT, 22);
+    b[8] = static_cast<uint8_t>(chair);
+    b[9] = op;
+    PutI32(b, 10, roundBet);
+    PutI32(b, 14, stack);
+    PutI32(b, 18, added);
+    return b;
+}
+
+Bytes TableRecords::TurnEnd(const std::vector<int32_t>& pots) {
+    Bytes b = Playing(SUB_TURN_END, 45);
+    b[8] = PotCount(pots);
+    PutPots(b, 9, pots);
+    return b;
+}
+
+Bytes TableRecords::NewTurn(int round, int open, const std::array<uint8_t, 5>& board) {
+    Bytes b = Playing(SUB_NEW_TURN, 16);
+    b[9] = static_cast<uint8_t>(round);
+    b[10] = static_cast<uint8_t>(open);
+    for (int i = 0; i < open && i < 5; ++i) b[11 + i] = board[i];
+    return b;
+}
+
+Bytes TableRecords::GameEnd(const End& end) {
+    Bytes b = Playing(SUB_GAME_END, 646);
+    b[9] = end.kind;
+    b[10] = PotCount(end.pots);
+    for (int c = 0; c < kChairs; ++c) {
+        b[16 + c] = end.handType[c];
+        b[25 + 2 * c] = end.cards[c][0];
+        b[26 + 2 * c] = end.cards[c][1];
+        for (int k = 0; k < 5; ++k) b[43 + 5 * c + k] = end.best[c][k];
+        PutI32(b, 538 + 4 * c, end.win[c]);
+        PutI32(b, 574 + 4 * c, end.left[c]);
+    }
+    for (size_t p = 0; p < end.winners.size() && p < kChairs; ++p) {
+        const size_t off = 376 + 10 * p;
+        const auto& chairs = end.winners[p];
+        const size_t n = chairs.size() < kChairs ? chairs.size() : kChairs;
+        b[off] = static_cast<uint8_t>(n);
+        for (size_t i = 0; i < n; ++i) b[off + 1 + i] = static_cast<uint8_t>(chairs[i]);
+    }
+    return b;
+}
+
+Bytes TableRecords::SceneFree() { return Playing(SUB_SCENE_FREE, 20); }
+
+Bytes TableRecords::SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags& inHand, const Chips& roundBets,
+                              const Chips& stacks, const std::vector<int32_t>& pots, int dealer,
+                              const std::array<uint8_t, 2>& myCards, int acting, const std::vector<uint8_t>& board,
+                              const Flags& lastOp) {
+    Bytes b = Playing(SUB_SCENE_GAME, 197);
+    PutI32(b, 12, smallBlind);
+    PutI32(b, 16, bigBlind);
+    for (int i = 0; i < kChairs; ++i) {
+        b[20 + i] = inHand[i];
+        PutI32(b, 65 + 4 * i, roundBets[i]);
+        PutI32(b, 101 + 4 * i, stacks[i]);
+        b[188 + i] = lastOp[i];
+    }
+    PutPots(b, 137, pots);
+    b[173] = PotCount(pots);
+    b[174] = static_cast<uint8_t>(dealer);
+    b[177] = myCards[0];
+    b[178] = myCards[1];
+    b[180] = static_cast<uint8_t>(acting);
+    const size_t open = board.size() < 5 ? board.size() : 5;
+    b[182] = static_cast<uint8_t>(open);
+    for (size_t i = 0; i < open; ++i) b[183 + i] = board[i];
+    return b;
+}
+
+}  // namespace peer

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "peer/frame/FrameCodec.h"
+
+namespace peer {
+
+// The table server's reply records, written byte by byte from their layouts
+// (little-endian, packed, zero where the layout names nothing). Kept apart
+// from the client's readers so that a fault there shows up against these.
+class TableRecords {
+public:
+    static constexpr int kChairs = 9;
+    using Chips = std::array<int32_t, kChairs>;
+    using Flags = std::array<uint8_t, kChairs>;
+
+    enum Op : uint8_t { OP_GIVEUP = 0x01, OP_FOLLOW = 0x02, OP_ADD = 0x04, OP_PASS = 0x08, OP_ALLIN = 0x10 };
+    enum Status : int32_t { STATUS_LEFT = 0, STATUS_SIT = 3, STATUS_PLAY = 4, STATUS_LOOK_ON = 6 };
+    enum Reply : uint32_t {
+        R_HEART = 100,
+        R_CONNECT_ERROR = 101,
+        R_ROOM_ONLINE = 106,
+        R_LOGIN_SUCCESS = 3003,
+        R_LOGIN_FAILED = 3004,
+        R_LOGIN_FINISHED = 3005,
+        R_ROOM_CONFIG = 3007,
+        R_PROCESS_CONFIG = 3008,
+        R_GIFT_CONFIG = 3009,
+        R_DJ_CONFIG_START = 3010,
+        R_DJ_CONFIG_END = 3012,
+        R_SIT_FAILED = 3501,
+        R_USER_ENTER = 3502,
+        R_USER_STATUS = 3503,
+        R_USER_GOLD = 3504,
+        R_GOLD_PRESENT = 3508,
+        R_DESK_INFO = 4002,
+        R_PLAYING = 4003,
+        R_QUICK_BUY_SUC = 4041,
+        R_QUICK_BUY_FAIL = 4042,
+        R_BANKRUPT = 5300,
+    };
+    enum Sub : int32_t {
+        SUB_USER_CHIP = 1,
+        SUB_ALL_USER_CHIP = 2,
+        SUB_GAME_START = 3,
+        SUB_USER_START_OP = 4,
+        SUB_USER_OP_RESULT = 5,
+        SUB_TURN_END = 6,
+        SUB_NEW_TURN = 7,
+        SUB_GAME_END = 8,
+        SUB_SCENE_FREE = 20,
+        SUB_SCENE_GAME = 21,
+    };
+
+    // 3003, 57 bytes.
+    static Bytes MyGameInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t seatCount, int32_t gems,
+                            int64_t gold);
+    // 101, 3004, 3501: an int32 code at 0.
+    static Bytes Code(int32_t code);
+    // 3005, 17 bytes.
+    static Bytes LoginFinished(int32_t roomGameId, int32_t handCount, uint8_t keySwitch);
+    // 3007, 142 bytes: chat, phrases and voice allowed, six quick-buy items, the slot reminder off.
+    static Bytes RoomOtherConfig();
+    // 3008, 80 bytes: int32 at 0 switches the fun statuses.
+    static Bytes ProcessConfig(int32_t funOn);
+    // 3009, 64 bytes: present i + 1 costs prices[i] gold.
+    static Bytes GiftConfig(const std::array<int32_t, 5>& prices);
+    // 3502, 65 bytes.
+    static Bytes UserBaseInfo(int32_t userId, const std::string& name, uint8_t gender, int32_t faceId, int32_t chair,
+                              int32_t status);
+    // 3503, 16 bytes.
+    static Bytes UserStatus(int32_t userId, int32_t chair, int32_t status);
+    // 3504, 24 bytes.
+    static Bytes UserGold(int32_t userId, int32_t gems, int64_t gold);
+    // 3508, 17 bytes: byte kind at 0 (1 gold given), int32 user id at 1, int64 gold at 5,
+    // int32 amount at 13.
+    static Bytes GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount);
+    // 4041, 8 bytes: int32 value at 4 (the gold bought).
+    static Bytes QuickBuySuc(int32_t value);
+    // 4042, 1 byte: the reason (2: the payment failed).
+    static Bytes QuickBuyFail(uint8_t reason);
+    // 5300, 20 bytes: user id, present gold, notice times, remaining seconds, charge level.
+    static Bytes Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds, int32_t chargeLevel);
+    // The gem price and the gold of quick-buy item i of RoomOtherConfig.
+    static int32_t QuickBuyGems(int i);
+    static int32_t QuickBuyGold(int i);
+    // 4002, 10 bytes.
+    static Bytes DeskInfo(bool handRunning);
+    // 106: {game id, online} pairs.
+    static Bytes RoomOnline(const std::vector<std::pair<int32_t, int32_t>>& rooms);
+
+    // 4003 records; each starts with the 8-byte head {0, sub}.
+    static Bytes AllUserJetton(const Chips& chips);
+    static Bytes GameStart(int dealer, const Flags& lastOp, const std::array<uint8_t, 2>& myCards, const Chips& bets,
+                           const Chips& stacks, const Flags& inHand, int32_t pot, int32_t bigBlind, int32_t smallBlind);
+    static Bytes UserStartOP(int round, int chair, uint8_t mask, int32_t stack, int32_t toCall, int32_t highest);
+    static Bytes UserOPResult(int chair, uint8_t op, int32_t roundBet, int32_t stack, int32_t added);
+    static Bytes TurnEnd(const std::vector<int32_t>& pots);
+    // round 2 is the flop; open = 3, 4 or 5; the board's open cards.
+    static Bytes NewTurn(int round, int open, const std::array<uint8_t, 5>& board);
+    struct End {
+        uint8_t kind = 0;  // 1: won without showdown
+        std::vector<int32_t> pots;
+        std::vector<std::vector<int>> winners;  // per pot
+        Flags handType{};
+        std::array<std::array<uint8_t, 2>, kChairs> cards{};
+        std::array<std::array<uint8_t, 5>, kChairs> best{};
+        Chips win{};
+        Chips left{};
+    };
+    static Bytes GameEnd(const End& end);
+    // Sub 20, 20 bytes: nothing beyond the head.
+    static Bytes SceneFree();
+    // Sub 21, 197 bytes; the board field at 182 is the count of open cards
+    // (at most five are written), then the cards.
+    static Bytes SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags& inHand, const Chips& roundBets,
+                           const Chips& stacks, const std::vector<int32_t>& pots, int dealer,
+                           const std::array<uint8_t, 2>& myCards, int acting, const std::vector<uint8_t>& board,
+                           const Flags& lastOp);
+};
+
+}  // namespace peer
