@@ -114,6 +114,12 @@ private:
     void OnAction(Visit& v, const TableRequests::Request& request);
     void OnQuickBuy(Visit& v, uint8_t index);
     void OnReceiveBankrupt(Visit& v, bool take);
+    // 4012: refused by the script's code, by the rules (4013), or served: the units
+    // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
+    void OnProp(Visit& v, const TableRequests::Request& request);
+    bool RefuseProp(Visit& v, const std::string& problem);
+    void SendPropCatalogue(Visit& v);
+    void BotChangesCard(Visit& v);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Problem(const std::string& what);
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);

@@ -255,6 +255,15 @@ TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs) {
     return t;
 }
 
+TableScript TableScript::PropsRun(size_t hands, int actionPauseMs, int handPauseMs) {
+    TableScript t = Endless(hands, actionPauseMs, handPauseMs);
+    t.myGems = 50;
+    t.props.catalogue = {{1, 1, 0, 5, {1, 2, 0}}, {2, 1, 0, 5, {1, 1, 0}}, {3, 1, 0, 5, {2, 0, 0}}};
+    t.props.owned = {{1, 2}, {2, 3}, {3, 1}};
+    t.props.botChangeChair = 1;
+    return t;
+}
+
 TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseMs) {
     TableScript t = Base();
     t.actionPauseMs = actionPauseMs;
