@@ -111,9 +111,9 @@ protected:
         if (ms <= 0) return;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!m_bStop && !v.left) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - std::chrono::steady_clock::now())
-                                  .count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0) break;
             lock.unlock();
             std::optional<Frame> frame = v.connection->ExpectFrame(static_cast<int>(std::min<long long>(left, 20)));
