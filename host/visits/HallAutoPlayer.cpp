@@ -354,6 +354,5 @@ void HallAutoPlayer::finish(bool lobby) {
         lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}, {"lobby", "not reached"}});
     m_stage = Stage::Done;
     m_done = true;
-    m_complete =
-        lobby && m_settled >= m_rounds && m_problems == 0 && m_inHall.complete();
+    m_complete = lobby && m_settled >= m_rounds && m_problems == 0 && m_inHall.complete();
 }
