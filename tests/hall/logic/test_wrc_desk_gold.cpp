@@ -47,7 +47,8 @@ TEST_F(WrcDeskGold, ANewRoundBeforeTheWinIsCountedInShowsTheWholeGold) {
         login();
         config();
         betAndConfirm();
-        if (c.answered) feed(R::R_XZ_RESULT, R::XZResult(Areas{0, 0, 5000, 0, 0, 0, 0}, Areas{0, 0, 5000, 0, 0, 0, 0}, 45000));
+        if (c.answered)
+            feed(R::R_XZ_RESULT, R::XZResult(Areas{0, 0, 5000, 0, 0, 0, 0}, Areas{0, 0, 5000, 0, 0, 0, 0}, 45000));
         feed(R::R_GAME_DATA, round(2, 0, 24));
         const int32_t win = c.answered ? 10000 : 0;
         feed(R::R_GAME_RESULT, R::RoundResult(Areas{0, 0, win, 0, 0, 0, 0}, win, kMe, "me", win));

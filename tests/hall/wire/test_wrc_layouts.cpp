@@ -37,8 +37,7 @@ void expectEachFieldAtItsOffset(const std::vector<Field<Record>>& fields, size_t
         put(b, f.offset, v, f.width);
         Record r;
         ASSERT_TRUE(Record::read(b.data(), b.size(), r));
-        for (const Field<Record>& other : fields)
-            EXPECT_EQ(other.value(r), &other == &f ? v : 0) << other.name;
+        for (const Field<Record>& other : fields) EXPECT_EQ(other.value(r), &other == &f ? v : 0) << other.name;
     }
 }
 
