@@ -146,12 +146,12 @@ public:
     // a third in which Kim (chair 1) goes all-in first with the better cards, so the
     // client, bringing all its gold each hand, busts and is offered the relief; no
     // more hands after it. Real-time pauses as Endless's.
-    static TableScript ShopRun(int actionPauseMs, int handPauseMs);
-    // A local run of the props: the three props offered (change card and
-    // see-through twice a hand, divination once), a few units of each and 50
-    // gems, lively bots, the bot at chair 1 changing a card each hand; endless hands
-    // (hands 0) or that many, at Endless's pauses.
-    static TableScript PropsRun(size_t hands, int actionPauseMs, int handPauseMs);
+    // The bust comes as hand bustHand (0-based) instead of the third.
+    static TableScript ShopRun(int actionPauseMs, int handPauseMs, size_t bustHand = 2);
+    // The props of a local run: the three offered (change card and see-through
+    // twice a hand, divination once, five units a gem), three units of each, and
+    // the bot at chair 1 changing a card each hand.
+    static void AddProps(TableScript& t);
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);

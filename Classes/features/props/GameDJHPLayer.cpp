@@ -10,7 +10,6 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "table/cards/CGamePoker.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/logic/DravoGameLayer.h"
@@ -57,12 +56,8 @@ GameDJHPLayer::~GameDJHPLayer() {
 bool GameDJHPLayer::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    touches->setSwallow(true);
-    addTouchListener(touches);
+    GameDJParts::listenTouches(
+        this, [this](const lm::Touch& t) { onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     m_visible = lm::Stage::instance().getDisplaySize();
     m_data = DravoGameLogic::getInstance()->getGameDJData();
     m_info = m_data->getDJInfo(DJ_CHANGE_CARD);
@@ -214,9 +209,4 @@ void GameDJHPLayer::changeCard(int index) {
     close();
 }
 
-void GameDJHPLayer::close() {
-    retain();
-    if (m_parentLayer) m_parentLayer->cleanGameLayer(kTag);
-    if (getParent()) removeFromParentAndCleanup(true);
-    release();
-}
+void GameDJHPLayer::close() { GameDJParts::close(this, m_parentLayer, kTag); }

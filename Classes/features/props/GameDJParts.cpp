@@ -6,6 +6,7 @@
 #include "lm/Node.h"
 #include "lm/Sprite.h"
 #include "lm/Touch.h"
+#include "lm/TouchListener.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
@@ -85,4 +86,24 @@ void GameDJParts::failToast(DravoGameLayer* layer) {
 lm::Vec2 GameDJParts::inParent(const lm::Node* node, const lm::Touch& touch) {
     const lm::Node* parent = node->getParent();
     return parent ? parent->toLocal(touch.getLocation()) : touch.getLocation();
+}
+
+void GameDJParts::listenTouches(lm::Node* popup, std::function<void(const lm::Touch&)> began,
+                                std::function<void(const lm::Touch&)> ended) {
+    lm::TouchListener* touches = lm::TouchListener::create();
+    touches->onBegan = [began](const lm::Touch& t) {
+        if (began) began(t);
+        return true;
+    };
+    touches->onMoved = [](const lm::Touch&) {};
+    touches->onEnded = std::move(ended);
+    touches->setSwallow(true);
+    popup->addTouchListener(touches);
+}
+
+void GameDJParts::close(lm::Node* popup, DravoGameLayer* layer, int tag) {
+    popup->retain();
+    if (layer) layer->cleanGameLayer(tag);
+    if (popup->getParent()) popup->removeFromParentAndCleanup(true);
+    popup->release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "lm/Geometry.h"
@@ -34,6 +35,11 @@ public:
     static void send(const TableRequest& request);
     static std::string sessionKey();
     static void failToast(DravoGameLayer* layer);
+    // A swallowing one-by-one listener that takes every touch it begins.
+    static void listenTouches(lm::Node* popup, std::function<void(const lm::Touch&)> began,
+                              std::function<void(const lm::Touch&)> ended);
+    // Forgets the tag on the table's stack and removes the pop-up with clean-up.
+    static void close(lm::Node* popup, DravoGameLayer* layer, int tag);
     // The touch's point in the coordinates of the node's parent.
     static lm::Vec2 inParent(const lm::Node* node, const lm::Touch& touch);
 };

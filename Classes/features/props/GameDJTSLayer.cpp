@@ -10,7 +10,6 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "table/cards/CGamePoker.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
@@ -53,12 +52,8 @@ GameDJTSLayer::~GameDJTSLayer() {
 bool GameDJTSLayer::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    touches->setSwallow(true);
-    addTouchListener(touches);
+    GameDJParts::listenTouches(
+        this, [this](const lm::Touch& t) { onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     m_data = DravoGameLogic::getInstance()->getGameDJData();
     m_info = m_data->getDJInfo(DJ_SEE_THROUGH);
     if (m_info) m_info->retain();
@@ -177,9 +172,4 @@ void GameDJTSLayer::lookCard(int index) {
     close();
 }
 
-void GameDJTSLayer::close() {
-    retain();
-    if (m_parentLayer) m_parentLayer->cleanGameLayer(kTag);
-    if (getParent()) removeFromParentAndCleanup(true);
-    release();
-}
+void GameDJTSLayer::close() { GameDJParts::close(this, m_parentLayer, kTag); }

@@ -7,7 +7,6 @@
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayer.h"
@@ -30,12 +29,8 @@ GameDJTSMode* GameDJTSMode::create(DravoGameLayer* parent) {
 bool GameDJTSMode::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    touches->setSwallow(true);
-    addTouchListener(touches);
+    GameDJParts::listenTouches(
+        this, [this](const lm::Touch& t) { onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     m_data = DravoGameLogic::getInstance()->getGameDJData();
     initBg();
     initTSPlayer();
@@ -113,9 +108,4 @@ void GameDJTSMode::selectPlayer(int view) {
     GameDJParts::send(DravoGameMsg::sendGameDJTSMsg(GameDJParts::sessionKey(), target, DravoGameLogic::getRand(2)));
 }
 
-void GameDJTSMode::dismiss() {
-    retain();
-    if (m_parentLayer) m_parentLayer->cleanGameLayer(kTag);
-    if (getParent()) removeFromParentAndCleanup(true);
-    release();
-}
+void GameDJTSMode::dismiss() { GameDJParts::close(this, m_parentLayer, kTag); }

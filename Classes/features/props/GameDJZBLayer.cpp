@@ -10,7 +10,6 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
@@ -57,12 +56,8 @@ GameDJZBLayer::~GameDJZBLayer() {
 bool GameDJZBLayer::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    touches->setSwallow(true);
-    addTouchListener(touches);
+    GameDJParts::listenTouches(
+        this, [this](const lm::Touch& t) { onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     m_visible = lm::Stage::instance().getDisplaySize();
     m_data = DravoGameLogic::getInstance()->getGameDJData();
     m_info = m_data->getDJInfo(DJ_DIVINATION);
@@ -215,9 +210,4 @@ void GameDJZBLayer::menuZB() {
     close();
 }
 
-void GameDJZBLayer::close() {
-    retain();
-    if (m_parentLayer) m_parentLayer->cleanGameLayer(kTag);
-    if (getParent()) removeFromParentAndCleanup(true);
-    release();
-}
+void GameDJZBLayer::close() { GameDJParts::close(this, m_parentLayer, kTag); }

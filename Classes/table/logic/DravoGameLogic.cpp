@@ -492,10 +492,13 @@ void DravoGameLogic::gameDJFail(const MSG_DJFail& r) {
     const GameFailText f = GameFailCodes::djFailed(r.code);
     std::string t = text(f.key);
     if (f.withCode) t = GameFailCodes::formatWithCode(t, r.code);
+    journalHand("prop refused", "code " + std::to_string(r.code));
     toast(t, 20);
 }
 
 void DravoGameLogic::gameDJResult(const MSG_DJResult& r) {
+    journalHand("prop used", "user " + std::to_string(r.userId) + " prop " + std::to_string(r.propId) + " left " +
+                                 std::to_string(r.count));
     if (r.userId == getMyUserId()) {
         m_djData.addDJNum(r.propId, r.count);
         if (r.propId == DJ_SEE_THROUGH)
@@ -918,6 +921,8 @@ void DravoGameLogic::gamePlayMatchSort(const MSG_MatchSort& r) { m_matchSort = r
 void DravoGameLogic::gamePlayDJMsg(const MSG_UserUseDJAction& r) {
     if (!m_meInGame || !isMeOnDesk() || r.chair != getMyChairID()) return;
     m_djData.addDJUsedTime(r.propId);
+    journalHand("prop shown", "prop " + std::to_string(r.propId) + " chair " + std::to_string(r.targetChair) +
+                                  " index " + std::to_string(r.cardIndex) + " [" + cardsText(r.cards, 3) + "]");
     if (!m_parentLayer) return;
     CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage();
     CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu();
