@@ -104,6 +104,8 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
         },
         shopRun));
     auto lobby = std::make_unique<peer::LobbyPeer>();
+    // The lobby takes only the session the login side issued.
+    lobby->SetSessions([login](peer::LobbyPeer::Session& out) { return login->IssuedSession(out.sid, out.uid); });
     scriptLobby(*lobby, shopRun);
     auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
@@ -148,6 +150,10 @@ void LocalPeer::stop() {
         m_impl->web->Stop();
         m_impl->web.reset();
     }
+}
+
+std::vector<std::string> LocalPeer::problems() const {
+    return m_impl->lobby ? m_impl->lobby->Problems() : std::vector<std::string>();
 }
 
 bool LocalPeer::isRunning() const { return m_impl->game != nullptr; }
