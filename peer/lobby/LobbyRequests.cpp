@@ -91,9 +91,7 @@ bool IsInteger(const cJSON* item) {
            item->valuedouble == std::floor(item->valuedouble);
 }
 
-LobbyRequests::Verdict Fail(LobbyRequests::Fault fault, std::string what) {
-    return {fault, std::move(what)};
-}
+LobbyRequests::Verdict Fail(LobbyRequests::Fault fault, std::string what) { return {fault, std::move(what)}; }
 
 }  // namespace
 
@@ -162,12 +160,14 @@ LobbyRequests::Verdict LobbyRequests::Check(const std::string& text, const std::
                 verdict = Fail(Fault::kLayout, what + "\"" + key.name + "\" is not a " +
                                                    (key.kind == kNumber ? "whole number" : "string"));
             } else if (key.userId && item->valuedouble != static_cast<double>(uid)) {
-                verdict = Fail(Fault::kSession, what + "\"uid\" " + std::to_string(static_cast<long long>(item->valuedouble)) +
+                verdict = Fail(Fault::kSession, what + "\"uid\" " +
+                                                    std::to_string(static_cast<long long>(item->valuedouble)) +
                                                     " is not the user's id " + std::to_string(uid));
             }
             ++i;
         }
-        if (verdict.ok() && i < items.size()) verdict = Fail(Fault::kLayout, what + "unexpected key \"" + name(i) + "\"");
+        if (verdict.ok() && i < items.size())
+            verdict = Fail(Fault::kLayout, what + "unexpected key \"" + name(i) + "\"");
     }
     cJSON_Delete(root);
     return verdict;
