@@ -46,8 +46,8 @@ void BM_StorePushOf200InOneTransaction(benchmark::State& state) {
     if (!store->isOpen()) state.SkipWithError("the store did not open");
     const std::string json = speakerPush();
     for (auto _ : state) {
-        CCProtocol* push = new CCProtocol(CCProtocol::kJson, "SpeakerMessagePush", json.data(),
-                                          static_cast<unsigned>(json.size()));
+        CCProtocol* push =
+            new CCProtocol(CCProtocol::kJson, "SpeakerMessagePush", json.data(), static_cast<unsigned>(json.size()));
         store->msgNotify(push);
         state.PauseTiming();
         push->release();
