@@ -108,9 +108,11 @@ TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
     int refreshes = 0;
     details->setRefreshCallback([&] { ++refreshes; });
     Deliver("receiveActivityAwardRsp",
-            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"4000000000\",\"gem\":12,\"addGold\":500}");
+            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"4000000000\",\"gem\":12,\"tikt\":77,"
+            "\"addGold\":500}");
     EXPECT_EQ(UserData::getInstance()->getGold(), 4000000000LL);
     EXPECT_EQ(UserData::getInstance()->getGem(), 12);
+    EXPECT_EQ(UserData::getInstance()->getTicket(), 77);
     EXPECT_EQ(refreshes, 1);
     Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":4,\"emsg\":\"claimed\"}");
     EXPECT_EQ(ToastText(), "claimed");
