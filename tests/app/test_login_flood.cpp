@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/MsgControl.h"
@@ -63,7 +63,8 @@ TEST_F(LoginFlowTest, EveryFloodIsCutWithBoundedMemoryAndTheRetryOffered) {
         std::printf("%s: heap %zu KB at the start, peak %zu KB\n", c.name, memory.start() >> 10, memory.peak() >> 10);
         EXPECT_LT(memory.peak(), kMemoryBound);
         EXPECT_EQ(dialogText(), ResourceLoader::getInstance()->getStringByKey("login_load_tips1"));
-        EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), LoginLoadingLayer::kBtnTimeout), nullptr);
+        EXPECT_NE(lm::TestKit::findByTag(ComDialog::getInstance()->getFrame(), LoginLoadingLayer::kBtnTimeout),
+                  nullptr);
         EXPECT_EQ(journalCount("login", "event", "connection closed"), 1u);
         EXPECT_EQ(journalCount("login", "event", "no answer"), 0u);
         EXPECT_EQ(journalCount("close", "conn", "login"), 1u);
