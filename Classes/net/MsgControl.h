@@ -70,6 +70,8 @@ public:
     size_t queuedBinary() const;
     size_t queuedJsonBytes() const;
     size_t queuedBinaryBytes() const;
+    // Binary messages queued whose command is one of commands.
+    size_t queuedBinaryOf(const std::vector<int>& commands) const;
 
     // ---- Lobby requests (MsgControlRequests.cpp) -----------------------------
     // Main thread. Each registers (target, handler) under the reply's "type",

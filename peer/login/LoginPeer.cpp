@@ -117,6 +117,10 @@ void LoginPeer::OnLogin(PeerConnection& connection, const Frame& frame) {
             connection.Close();
             return;
         }
+        if (reply.command == kFloodHere) {
+            if (FrameFlood::Send(connection, reply.shape, reply.count) < reply.count) return;
+            continue;
+        }
         if (reply.command == kBadCrcHere) {
             Bytes frame = FrameCodec::Encode(0, 1102, reply.data, true, true, connection.Key());
             frame.back() ^= 0x5A;  // the body no longer matches its CRC
