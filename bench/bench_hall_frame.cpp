@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,9 +87,9 @@ public:
         lm::TestKit::advance(0.05f);
         feed(R::R_LOGIN_SUCCESS, R::MyGameInfo(1, 10, 500000000));
         feed(R::R_LOGIN_FINISHED, R::LoginFinished(1));
-        feed(R::R_GAME_CONFIG, R::GameConfig({1000, 5000, 10000, 50000, 100000}, {1, 2, 3, 4, 5, 6, 7},
-                                             {1, 8, 0.95f, 2, 3, 3, 2},
-                                             Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}));
+        feed(R::R_GAME_CONFIG,
+             R::GameConfig({1000, 5000, 10000, 50000, 100000}, {1, 2, 3, 4, 5, 6, 7}, {1, 8, 0.95f, 2, 3, 3, 2},
+                           Areas{1000000, 100000, 1000000, 50000, 50000, 50000, 50000}));
     }
     ~Hall() {
         lm::Stage::instance().reset();
@@ -126,8 +126,9 @@ public:
     // The round closed and settled: my bets won on four areas and lost on three.
     void settle() {
         feed(R::R_GAME_DATA, R::RoundData(2, 0, 24, 1, {}, m_totals, 1));
-        feed(R::R_GAME_RESULT, R::RoundResult({1, -1, 1, -1, 2, -1, 3}, Areas{20000, -1000, 30000, -5000, 40000, -1000, 50000},
-                                              140000, 1, 0, 1, "me", 140000));
+        feed(R::R_GAME_RESULT,
+             R::RoundResult({1, -1, 1, -1, 2, -1, 3}, Areas{20000, -1000, 30000, -5000, 40000, -1000, 50000}, 140000, 1,
+                            0, 1, "me", 140000));
         feed(R::R_GOLD_GEM, R::GoldGem(10, 500140000));
     }
     int step() const { return m_layer->getWrcGameProgress()->getCurrentProcess(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/ResourceLoader.h"
 #include "hall/logic/WrcGameLayer.h"
 #include "hall/logic/WrcGameLogic.h"
@@ -47,6 +48,8 @@ protected:
         lm::Stage::instance().reset();
         lm::ReleasePool::instance().drain();
         WrcGameLogic::desInstance();
+        // The hall's sounds start Audio's preload thread: joined here, not left running.
+        Audio::desInstance();
     }
 
     // A fresh hall visit: a new layer, so a new session.

@@ -415,6 +415,13 @@ void DravoGameLogic::loginFaild(const MSG_LoginFail& r) {
         m_parentLayer->displayGameCloseDialog(t);
 }
 
+void DravoGameLogic::gameConnectionClosed() {
+    m_lastPrompt = text("game_network_fail_tip");
+    if (!m_parentLayer) return;
+    m_parentLayer->loadingDismiss();
+    m_parentLayer->displayGameCloseDialog(m_lastPrompt);
+}
+
 void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
     GameData* gd = GameData::getInstance();
     const bool first = m_firstLogin;
