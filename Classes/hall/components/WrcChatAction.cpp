@@ -137,8 +137,8 @@ void WrcChatAction::addEmoijText(const std::string& content) {
 
 void WrcChatAction::initChatVoice(const std::string& voice) {
     addVoiceTalkBubble();
-    startAction(lm::act::forever(
-        lm::act::sequence({lm::act::delay(kWaveSeconds), lm::act::call([this] { loadingRun(); })})));
+    startAction(
+        lm::act::forever(lm::act::sequence({lm::act::delay(kWaveSeconds), lm::act::call([this] { loadingRun(); })})));
     endAfter(kVoiceSeconds);
     if (Settings::getInstance()->getReceiveVoice()) {
         // A clip whose stamp is not digits only is neither saved nor played.

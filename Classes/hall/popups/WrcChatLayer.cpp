@@ -129,9 +129,9 @@ void WrcChatLayer::initChatLayer() {
                         nine("game_play_talk_shuru.png", lm::Rect(7, 7, 37, 12), lm::Size(220, 50)), nullptr, nullptr,
                         kTagInput, kBottomLeft, 0);
     addEditBox(panel);
-    MyGuiUtils::addMenu(panel, lm::Vec2(305, 7), MyGuiUtils::spriteOr("game_play_talk_bt_fasong1.png", lm::Size(88, 60)),
-                        MyGuiUtils::spriteOr("game_play_talk_bt_fasong2.png", lm::Size(88, 60)), press, kTagSend,
-                        kBottomLeft, 0);
+    MyGuiUtils::addMenu(
+        panel, lm::Vec2(305, 7), MyGuiUtils::spriteOr("game_play_talk_bt_fasong1.png", lm::Size(88, 60)),
+        MyGuiUtils::spriteOr("game_play_talk_bt_fasong2.png", lm::Size(88, 60)), press, kTagSend, kBottomLeft, 0);
     dispChatViewByMode(1);
 }
 
@@ -220,8 +220,9 @@ void WrcChatLayer::initListItemEmoj(lm::TableCell* cell, int row) {
             s->setScale(kGridScale);
             s->setContentSize(scaled);
         }
-        MyGuiUtils::addMyMenu(cell, lm::Vec2(x, 10), normal, pressed, [this](lm::Object* s) { clickMenuBack(s); },
-                              kTagEmoji + m_indexFlag, kBottomLeft, 0, grid != nullptr, grid);
+        MyGuiUtils::addMyMenu(
+            cell, lm::Vec2(x, 10), normal, pressed, [this](lm::Object* s) { clickMenuBack(s); },
+            kTagEmoji + m_indexFlag, kBottomLeft, 0, grid != nullptr, grid);
         x += scaled.width + 12;
     }
 }
@@ -269,9 +270,10 @@ lm::Node* WrcChatLayer::addScale9EmojTo(const WrcChatMsgItem* item) {
 }
 
 lm::Node* WrcChatLayer::addScaleAudioFrom(WrcChatMsgItem* item) {
-    lm::Menu* play = MyGuiUtils::addMenu(nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
-                                         MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)),
-                                         [this](lm::Object* s) { clickMenuBack(s); }, kTagVoice, kBottomLeft, 0);
+    lm::Menu* play = MyGuiUtils::addMenu(
+        nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
+        MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)), [this](lm::Object* s) { clickMenuBack(s); },
+        kTagVoice, kBottomLeft, 0);
     lm::Node* button = play->getChildByTag(kTagVoice);
     button->setScale(kVoiceScale);
     button->setUserObject(item);
@@ -280,9 +282,10 @@ lm::Node* WrcChatLayer::addScaleAudioFrom(WrcChatMsgItem* item) {
 }
 
 lm::Node* WrcChatLayer::addScaleAudioTo(WrcChatMsgItem* item) {
-    lm::Menu* play = MyGuiUtils::addMenu(nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
-                                         MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)),
-                                         [this](lm::Object* s) { clickMenuBack(s); }, kTagVoice, kBottomLeft, 0);
+    lm::Menu* play = MyGuiUtils::addMenu(
+        nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
+        MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)), [this](lm::Object* s) { clickMenuBack(s); },
+        kTagVoice, kBottomLeft, 0);
     lm::Node* button = play->getChildByTag(kTagVoice);
     button->setScale(kVoiceScale);
     button->setUserObject(item);
@@ -369,8 +372,9 @@ void WrcChatLayer::sendText(bool fromButton) {
         if (!goldReaches(logic->getMyGameInfo().gold, config.textGold))
             toast(TableText::fillNumbers(text("chat_gold_lack_tips"), {config.textGold}), 20);
         else
-            logic->sendRequest(WrcGameMsg::sendGameChatMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey(),
-                                                           MyGuiUtils::getStringByLength(box->getText(), kSentChars)));
+            logic->sendRequest(
+                WrcGameMsg::sendGameChatMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey(),
+                                            MyGuiUtils::getStringByLength(box->getText(), kSentChars)));
     } else {
         toast(text(fromButton ? "chat_time_wait" : "chat_not_open"), 24);
     }

@@ -41,7 +41,8 @@ bool WrcHistoryLayer::init() {
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
     m_data = logic ? logic->getGameHistoryData() : nullptr;
     if (m_data && !m_data->getGetDataFinished()) {
-        logic->sendRequest(WrcGameMsg::sendGameHistoryMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
+        logic->sendRequest(
+            WrcGameMsg::sendGameHistoryMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
         WaitingLayer::getInstance()->display();
         schedule([this](float dt) { reqHistoryDataTimeOut(dt); }, kTimeOut, kTimeOutKey);
     }
@@ -66,10 +67,10 @@ void WrcHistoryLayer::initBg() {
     setAnchorPoint(lm::Vec2(1, 0.5f));
     setAnchorIgnored(true);
     setPosition(m_visible.width / 2 - 55, m_visible.height / 2 - 95);
-    MyGuiUtils::addMenu(bg, lm::Vec2(size.width / 2 - 222, size.height / 2),
-                        MyGuiUtils::spriteOr("wrc_jf_a5.png", lm::Size(40, 40)),
-                        MyGuiUtils::spriteOr("wrc_jf_a5.png", lm::Size(40, 40)),
-                        [this](lm::Object* s) { clickMenuCallBack(s); }, kTagClose, lm::Vec2(0, 0.5f), 2);
+    MyGuiUtils::addMenu(
+        bg, lm::Vec2(size.width / 2 - 222, size.height / 2), MyGuiUtils::spriteOr("wrc_jf_a5.png", lm::Size(40, 40)),
+        MyGuiUtils::spriteOr("wrc_jf_a5.png", lm::Size(40, 40)), [this](lm::Object* s) { clickMenuCallBack(s); },
+        kTagClose, lm::Vec2(0, 0.5f), 2);
 }
 
 void WrcHistoryLayer::drawHistoryIcon() {

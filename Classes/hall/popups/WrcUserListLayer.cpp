@@ -77,8 +77,8 @@ bool WrcUserListLayer::init() {
 
 void WrcUserListLayer::takeRecords() {
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    m_users = logic ? logic->getUserListData()->getUserListAllInfo()
-                    : std::vector<std::shared_ptr<WRC_UserList_Data>>();
+    m_users =
+        logic ? logic->getUserListData()->getUserListAllInfo() : std::vector<std::shared_ptr<WRC_UserList_Data>>();
 }
 
 void WrcUserListLayer::reqUserListTimeOut(float) {
@@ -105,9 +105,10 @@ void WrcUserListLayer::initChatLayer() {
         m_HBlimit = config.hongBaoLeastGold;
     }
     if (!m_forbidHB) {
-        MyGuiUtils::addMenu(this, lm::Vec2(305, 7), MyGuiUtils::spriteOr("game_play_talk_bt_fasong1.png", lm::Size(88, 60)),
-                            MyGuiUtils::spriteOr("game_play_talk_bt_fasong2.png", lm::Size(88, 60)),
-                            [this](lm::Object* s) { menuCallBack(s); }, kTagSend, kBottomLeft, 1);
+        MyGuiUtils::addMenu(
+            this, lm::Vec2(305, 7), MyGuiUtils::spriteOr("game_play_talk_bt_fasong1.png", lm::Size(88, 60)),
+            MyGuiUtils::spriteOr("game_play_talk_bt_fasong2.png", lm::Size(88, 60)),
+            [this](lm::Object* s) { menuCallBack(s); }, kTagSend, kBottomLeft, 1);
         MyGuiUtils::addDimensionsLabel(this, lm::Vec2(10, 1), lm::Size(285, 65),
                                        TableText::fillTexts(text("wrc_send_hb_tip"), {commas(m_HBGold)}), 20, kWhite,
                                        kBottomLeft, lm::TextHAlign::Left, lm::TextVAlign::Center, kTagTip);
@@ -168,9 +169,8 @@ void WrcUserListLayer::UserListTableCell(lm::Node* cell, int index) {
     lm::Node* frame = bg->getChildByTag(kTagFrame + user->userId);
     const float right = frame ? frame->getBoundingBox().getMaxX() : 5;
     MyGuiUtils::addLabel(bg, lm::Vec2(right + 5, half), user->name, 20, kWhite, kBottomLeft, kTagName + index, 0);
-    lm::Sprite* icon =
-        MyGuiUtils::addImageWithFrameName(bg, "lob_gold_icon.png", lm::Vec2(right + 5, 20), kMiddleLeft, 1,
-                                          kTagGoldIcon + index);
+    lm::Sprite* icon = MyGuiUtils::addImageWithFrameName(bg, "lob_gold_icon.png", lm::Vec2(right + 5, 20), kMiddleLeft,
+                                                         1, kTagGoldIcon + index);
     const float goldX = right + 5 + (icon ? icon->getContentSize().width : 0);
     MyGuiUtils::addLabel(bg, lm::Vec2(goldX, 20), commas(user->gold), 20, kGoldColor, kMiddleLeft, kTagGold, 0);
 }
@@ -190,8 +190,8 @@ void WrcUserListLayer::disListUserHead(lm::Node* bg, WRC_UserList_Data* user) {
         cached = true;
         fitTo(picture, fs);
         picture->setAnchorPoint(kMiddle);
-        MyGuiUtils::addCliperSprite(frame, picture, lm::Sprite::createWithFrameName("game_player_head1_zz.png"),
-                                    centre, kMiddle, kTagHead, 0);
+        MyGuiUtils::addCliperSprite(frame, picture, lm::Sprite::createWithFrameName("game_player_head1_zz.png"), centre,
+                                    kMiddle, kTagHead, 0);
     } else {
         head = lm::Sprite::createWithFrameName(user->gender == 1 ? "lobby_head_3.png" : "lobby_head_0.png");
     }

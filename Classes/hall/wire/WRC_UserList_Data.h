@@ -9,10 +9,10 @@
 struct WRC_UserList_Data {
     static constexpr size_t kSize = 50;
 
-    int32_t userId = 0;           // at 0
-    std::string name;             // at 4, char[32], zero-terminated
-    uint8_t gender = 0;           // at 36, 1 selects the second default head
-    int32_t faceId = 0;           // at 37, 0 the user's own picture, n > 0 built-in head n
-    int64_t gold = 0;             // at 41
-    uint8_t pictureAsked = 0;     // at 49, set once a picture download was asked for
+    int32_t userId = 0;        // at 0
+    std::string name;          // at 4, char[32], zero-terminated
+    uint8_t gender = 0;        // at 36, 1 selects the second default head
+    int32_t faceId = 0;        // at 37, 0 the user's own picture, n > 0 built-in head n
+    int64_t gold = 0;          // at 41
+    uint8_t pictureAsked = 0;  // at 49, set once a picture download was asked for
 };
