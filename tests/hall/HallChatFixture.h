@@ -11,10 +11,10 @@
 #include "hall/popups/WrcChatPop.h"
 #include "lm/FrameCache.h"
 #include "lm/ScrollView.h"
-#include "utils/TableText.h"
 #include "platform/JavaSide.h"
 #include "utils/ChatLog.h"
 #include "utils/ComToastText.h"
+#include "utils/TableText.h"
 
 // The hall fixture with the chat's frames, a fixed clock for the lines' times, and the
 // hall's login configuration written from its layout.

@@ -161,7 +161,8 @@ TEST_F(WrcChatPanel, ADragOverFiftyPointsPressesNothingAndATouchOutsideCloses) {
 TEST_F(WrcChatPanel, TheHistoryListsMineRightOthersLeftNewestLowest) {
     UserData::getInstance()->setId(kMe);
     open(nullptr);
-    for (int i = 0; i < 25; ++i) feed(323, R::InputChat(i % 2 ? kMe : 5, i % 2 ? "me" : "ann", "l" + std::to_string(i)));
+    for (int i = 0; i < 25; ++i)
+        feed(323, R::InputChat(i % 2 ? kMe : 5, i % 2 ? "me" : "ann", "l" + std::to_string(i)));
     lm::Node* history = historyContainer();
     ASSERT_NE(history, nullptr);
     // Each line: its bubble (tag 0), name and time labels.
