@@ -21,6 +21,7 @@ public:
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
+    bool chat = false;            // in the hall: the trend, the user list with a red packet, the chat
     bool tour = false;            // every visit in turn: the table's hands, shop and relief, the hall's, the quit
     bool secondsGiven = false;    // --seconds was on the command line
     bool handsGiven = false;      // --hands was

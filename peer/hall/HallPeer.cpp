@@ -102,6 +102,7 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
         s.bankrupt.offered = relief;
         s.bankrupt.afterRound = kLocalReliefRound;
         s.bankrupt.seconds = 5;
+        s.botLines = HallScript::BotChat();  // the hall's other users talk
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;
@@ -442,6 +443,8 @@ void HallPeer::BotLine(Visit& v, const HallScript::ChatLine& line) {
         Relay(HallRecords::R_INPUT_CHAT, HallRecords::InputChat(line.userId, line.name, line.text));
     else if (line.command == 324)
         Relay(HallRecords::R_VOICE, HallRecords::Voice(line.userId, line.name, line.text));
+    else if (line.command == 362)
+        Relay(HallRecords::R_HONG_BAO, HallRecords::HongBao(line.userId, line.text));
 }
 
 void HallPeer::OnLounge(Visit& v, const HallRequests::Request& r) {

@@ -114,6 +114,7 @@ HallScript::Areas HallScript::BotsAt(const Round& round, int k, int n) {
 std::vector<HallScript::ChatLine> HallScript::BotChat() {
     return {
         {323, 901, "Amelia", 0, "good luck everyone"},
+        {362, 906, "Fay", 0, "Fay sent a red packet"},
         {324, 902, "Boris", 0, "data:audio/amr;timestamp:1700000001,base64,AAAA"},
         {322, 903, "Chen", 5, ""},
         {324, 904, "Dana", 0, "data:audio/amr;timestamp:../x,base64,AAAA"},

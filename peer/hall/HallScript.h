@@ -82,7 +82,8 @@ struct HallScript {
 
     // The hall's chat, users and trend. The name the server relays the user's lines under.
     std::string myName = "dravo";
-    // A bot's line (322 emoji index, 323 text, 324 voice clip), one after each round start in turn.
+    // A bot's line (322 emoji index, 323 text, 324 voice clip, 362 a red packet's notice), one
+    // after each round start in turn.
     struct ChatLine {
         uint32_t command = 323;
         int32_t userId = 0;
@@ -97,7 +98,8 @@ struct HallScript {
     int32_t hongBaoGold = 1000;
     // The trend 410 gives before this visit's rounds are added.
     std::vector<uint8_t> history = History29();
-    // The bots' lines: a text, a voice clip with a digit stamp, one stamped "../x", emoji 5 and 99.
+    // The bots' lines: a text, a red packet, a voice clip with a digit stamp, emoji 5, a clip
+    // stamped "../x", emoji 99.
     static std::vector<ChatLine> BotChat();
     // 29 codes of past rounds.
     static std::vector<uint8_t> History29();

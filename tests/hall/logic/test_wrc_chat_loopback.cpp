@@ -10,6 +10,7 @@
 #include "hall/logic/WrcUserListData.h"
 #include "hall/popups/WrcChatLayer.h"
 #include "hall/popups/WrcChatPop.h"
+#include "hall/popups/WrcHongBao.h"
 #include "hall/popups/WrcUserListLayer.h"
 #include "lm/EditBox.h"
 #include "lm/FrameCache.h"
@@ -77,19 +78,23 @@ TEST_F(WrcChatLoopback, ASentTextComesBackAsMyOwnLineOnTheRight) {
 
 TEST_F(WrcChatLoopback, TheBotsLinesReachTheHistoryAndTheDesk) {
     peer::HallScript s = Script(1, "dravo");
-    s.rounds = peer::HallScript::Rounds(5).rounds;
+    s.rounds = peer::HallScript::Rounds(6).rounds;
     s.bettingMs = 60;
     s.resultMs = 20;
     s.botLines = peer::HallScript::BotChat();
     enter(s);
     ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(TickUntil([] { return logic()->getWrcChatDataPtr()->getRoomChatItems().size() >= 5; }, 8000));
+    ASSERT_TRUE(TickUntil([] { return logic()->getWrcChatDataPtr()->getRoomChatItems().size() >= 6; }, 8000));
     const std::vector<std::string> got = lines();
     EXPECT_EQ(got[0], "901 Amelia: good luck everyone");
-    EXPECT_EQ(got[1], "902 Boris: data:audio/amr;timestamp:1700000001,base64,AAAA");
-    EXPECT_EQ(got[2], "903 Chen: /dravo_emoji:05");
-    EXPECT_EQ(got[3], "904 Dana: data:audio/amr;timestamp:../x,base64,AAAA");
-    EXPECT_EQ(got[4], "905 Emil: ") << "emoji 99 names no emoji";
+    EXPECT_EQ(got[1], "0 Lorix: Fay sent a red packet");
+    EXPECT_EQ(got[2], "902 Boris: data:audio/amr;timestamp:1700000001,base64,AAAA");
+    EXPECT_EQ(got[3], "903 Chen: /dravo_emoji:05");
+    EXPECT_EQ(got[4], "904 Dana: data:audio/amr;timestamp:../x,base64,AAAA");
+    EXPECT_EQ(got[5], "905 Emil: ") << "emoji 99 names no emoji";
+    auto* hb = dynamic_cast<WrcHongBao*>(layer->getChildByTag(WrcGameLayer::kTagHongBao));
+    ASSERT_NE(hb, nullptr);
+    EXPECT_EQ(hb->getPlays(), 1) << "another's packet plays";
     EXPECT_FALSE(layer->getChatPop()->getChildren().empty()) << "on the desk";
     const platform::CallLog& log = platform::JavaSide::instance().log();
     for (const platform::JavaCall& c : log.calls()) {
