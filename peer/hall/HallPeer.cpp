@@ -67,10 +67,10 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bool shortResult) {
     if (!(timeScale >= 1.0)) timeScale = 1.0;
     const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
-    const int resultMs = static_cast<int>(kLocalResultMs / timeScale);
+    const int resultMs = static_cast<int>((shortResult ? HallScript::kShortResultMs : kLocalResultMs) / timeScale);
     struct Issued {
         std::mutex mutex;
         std::string key;

@@ -73,9 +73,10 @@ public:
     static constexpr int kLocalBettingMs = 23000;
     static constexpr int kLocalResultMs = 24000;
     // With `relief`, 350 (five seconds) after the result of this round (0-based): the
-    // rounds before leave time for a visit to the shop.
+    // rounds before leave time for a visit to the shop. With `shortResult` the next round
+    // comes HallScript::kShortResultMs after the result instead.
     static constexpr size_t kLocalReliefRound = 3;
-    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false);
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false, bool shortResult = false);
 
     // The last kKept rounds are kept, as the requests and frames are.
     std::vector<RoundRecord> Rounds() const;
