@@ -109,8 +109,8 @@ void HallChatVisit::update(double elapsed) {
             if (WaitingLayer::getInstance()->isShown()) return;
             noteUsers(logic);
             WrcUserListLayer* list = layer->getUserListLayer();
-            if (list && logic->getUserListData()->getonlinenum() > 1 &&
-                tap(button(list, WrcUserListLayer::kTagSend)) && layer->getDialog()) {
+            if (list && logic->getUserListData()->getonlinenum() > 1 && tap(button(list, WrcUserListLayer::kTagSend)) &&
+                layer->getDialog()) {
                 journal.record("auto", {{"event", "red packet"}, {"asked", layer->getDialog()->getText()}});
                 tap(layer->getDialog()->getButton(GameDialog::kTagConfirm));
             } else if (list) {

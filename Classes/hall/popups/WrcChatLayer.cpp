@@ -237,61 +237,41 @@ lm::Node* WrcChatLayer::bubble(bool mine, lm::Node* content, float scale) {
     return bg;
 }
 
-lm::Node* WrcChatLayer::addScale9TextFrom(const WrcChatMsgItem* item) {
+lm::Node* WrcChatLayer::textBubble(const WrcChatMsgItem* item, bool mine) {
     lm::Label* label = lm::Label::create(item->getContent(), MyGuiUtils::kDefaultFont, 22);
     if (label->getContentSize().width > kTextWrap) label->setDimensions(kTextWrap, 0);
-    label->setColor(kWhite);
-    return bubble(false, label, 1);
+    label->setColor(mine ? kMine : kWhite);
+    return bubble(mine, label, 1);
 }
 
-lm::Node* WrcChatLayer::addScale9TextTo(const WrcChatMsgItem* item) {
-    lm::Label* label = lm::Label::create(item->getContent(), MyGuiUtils::kDefaultFont, 22);
-    if (label->getContentSize().width > kTextWrap) label->setDimensions(kTextWrap, 0);
-    label->setColor(kMine);
-    return bubble(true, label, 1);
-}
-
-lm::Node* WrcChatLayer::addScale9EmojFrom(const WrcChatMsgItem* item) {
+lm::Node* WrcChatLayer::emojiBubble(const WrcChatMsgItem* item, bool mine) {
     std::string prefix, code;
     if (!EmojiMarker::find(item->getContent(), prefix, code)) return nullptr;
     lm::Sprite* emoji = lm::Sprite::createWithFrameName(EmojiMarker::frameName(code));
     if (!emoji) return nullptr;
     emoji->setScale(kEmojiScale);
-    return bubble(false, emoji, kEmojiScale);
+    return bubble(mine, emoji, kEmojiScale);
 }
 
-lm::Node* WrcChatLayer::addScale9EmojTo(const WrcChatMsgItem* item) {
-    std::string prefix, code;
-    if (!EmojiMarker::find(item->getContent(), prefix, code)) return nullptr;
-    lm::Sprite* emoji = lm::Sprite::createWithFrameName(EmojiMarker::frameName(code));
-    if (!emoji) return nullptr;
-    emoji->setScale(kEmojiScale);
-    return bubble(true, emoji, kEmojiScale);
-}
-
-lm::Node* WrcChatLayer::addScaleAudioFrom(WrcChatMsgItem* item) {
+lm::Node* WrcChatLayer::audioBubble(WrcChatMsgItem* item, bool mine) {
     lm::Menu* play = MyGuiUtils::addMenu(
         nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
         MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)), [this](lm::Object* s) { clickMenuBack(s); },
         kTagVoice, kBottomLeft, 0);
     lm::Node* button = play->getChildByTag(kTagVoice);
     button->setScale(kVoiceScale);
+    // Retained by the button: a line the store drops meanwhile stays readable.
     button->setUserObject(item);
     play->setContentSize(button->getContentSize());
-    return bubble(false, play, kVoiceScale);
+    return bubble(mine, play, kVoiceScale);
 }
 
-lm::Node* WrcChatLayer::addScaleAudioTo(WrcChatMsgItem* item) {
-    lm::Menu* play = MyGuiUtils::addMenu(
-        nullptr, lm::Vec2(0, 0), MyGuiUtils::spriteOr("chat_spk_btn_1.png", lm::Size(60, 40)),
-        MyGuiUtils::spriteOr("chat_spk_btn_2.png", lm::Size(60, 40)), [this](lm::Object* s) { clickMenuBack(s); },
-        kTagVoice, kBottomLeft, 0);
-    lm::Node* button = play->getChildByTag(kTagVoice);
-    button->setScale(kVoiceScale);
-    button->setUserObject(item);
-    play->setContentSize(button->getContentSize());
-    return bubble(true, play, kVoiceScale);
-}
+lm::Node* WrcChatLayer::addScale9TextFrom(const WrcChatMsgItem* item) { return textBubble(item, false); }
+lm::Node* WrcChatLayer::addScale9TextTo(const WrcChatMsgItem* item) { return textBubble(item, true); }
+lm::Node* WrcChatLayer::addScale9EmojFrom(const WrcChatMsgItem* item) { return emojiBubble(item, false); }
+lm::Node* WrcChatLayer::addScale9EmojTo(const WrcChatMsgItem* item) { return emojiBubble(item, true); }
+lm::Node* WrcChatLayer::addScaleAudioFrom(WrcChatMsgItem* item) { return audioBubble(item, false); }
+lm::Node* WrcChatLayer::addScaleAudioTo(WrcChatMsgItem* item) { return audioBubble(item, true); }
 
 void WrcChatLayer::initHistoryScrollView() {
     lm::Node* panel = getChildByTag(kTagPanel);

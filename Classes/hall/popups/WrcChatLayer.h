@@ -96,6 +96,9 @@ private:
     lm::Node* addScaleAudioFrom(WrcChatMsgItem* item);
     lm::Node* addScaleAudioTo(WrcChatMsgItem* item);
     lm::Node* bubble(bool mine, lm::Node* content, float scale);
+    lm::Node* textBubble(const WrcChatMsgItem* item, bool mine);
+    lm::Node* emojiBubble(const WrcChatMsgItem* item, bool mine);
+    lm::Node* audioBubble(WrcChatMsgItem* item, bool mine);
     bool isTouchInside(const lm::Touch& touch) const;
     bool onTouchBegan(const lm::Touch& touch);
     void onTouchMoved(const lm::Touch& touch);
