@@ -29,6 +29,7 @@
 #include "state/UserData.h"
 #include "visits/AutoPlayer.h"
 #include "visits/HallAutoPlayer.h"
+#include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
@@ -159,7 +160,7 @@ int Host::run(const HostOptions& options) {
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
         if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0));
-        if (hall) needed += (options.fast ? 130.0 : 60.0) * hallRounds;
+        if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
         // The local payment server: every purchase is paid at once with 100 gems.
@@ -182,6 +183,7 @@ int Host::run(const HostOptions& options) {
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
+            if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
             tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
         }
         // A hall run ends back in the lobby; the others quit the app from there.

@@ -28,7 +28,7 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat]\n"
            "             [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
@@ -52,9 +52,12 @@ const char* HostOptions::usage() {
            "  --props         after the hands: a hand in which the player changes a card after the\n"
            "                  deal, sees through a player and uses divination on the flop (more\n"
            "                  hands until all three were used)\n"
+           "  --chat          with --hall: once a round's betting has closed, the trend (its road\n"
+           "                  logged), the user list (its rows logged, one red packet when others\n"
+           "                  are online) and the chat (one emoji, one text); every chat line logged\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
            "                  default), its props, its shop and relief, then the hall's rounds (--rounds, 1 by\n"
-           "                  default) with its shop and relief, then the quit; exits with 1 when a\n"
+           "                  default) with its shop, relief and chat, then the quit; exits with 1 when a\n"
            "                  visit falls short\n";
 }
 
@@ -95,6 +98,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             shop = true;
         } else if (arg == "--props") {
             props = true;
+        } else if (arg == "--chat") {
+            chat = true;
         } else if (arg == "--tour") {
             tour = true;
         } else if (arg == "--rounds") {
