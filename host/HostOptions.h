@@ -23,10 +23,10 @@ public:
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool chat = false;            // in the hall: the trend, the user list with a red packet, the chat
-    bool tour = false;            // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
-    bool secondsGiven = false;    // --seconds was on the command line
-    bool handsGiven = false;      // --hands was
-    bool roundsGiven = false;     // --rounds was
+    bool tour = false;          // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
+    bool secondsGiven = false;  // --seconds was on the command line
+    bool handsGiven = false;    // --hands was
+    bool roundsGiven = false;   // --rounds was
     bool help = false;
 
     // False with a message for a bad command line.
