@@ -85,6 +85,7 @@ public:
     bool lobConnectServed();
     CallBackManager* getCallBackManager() { return m_pCallBackManager; }
     size_t queuedLobbyTexts() const { return m_lobQueue.size(); }
+    const std::deque<std::string>& queuedLobbyTextList() const { return m_lobQueue; }
 
     ~SocketWrapper() override;
 

@@ -53,6 +53,7 @@ TEST_F(LayerOrder, OverlaysOpenAtTheirTagAndOrder) {
         {"present chooser", [](DravoGameLayer* l) { l->displayPresentSelect(7, false); }, 60, 60},
         {"in-table shop", [](DravoGameLayer* l) { l->displayQuickBuyGold(0); }, 70, 160},
         {"bankruptcy", [](DravoGameLayer* l) { l->displayBankrupt(); }, 138, 145},
+        {"slot machine", [](DravoGameLayer* l) { l->displaySlot(); }, 160, 150},
     };
     for (const Opened& o : opened) {
         o.open(m_layer);
