@@ -6,15 +6,15 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
-#include "AutoPlayer.h"
 #include "CreateApplication.h"
 #include "DataFolder.h"
-#include "HallAutoPlayer.h"
 #include "LocalPeer.h"
 #include "MainLoop.h"
 #include "ServersFile.h"
@@ -27,6 +27,12 @@
 #include "platform/Deployment.h"
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
+#include "visits/AutoPlayer.h"
+#include "visits/HallAutoPlayer.h"
+#include "visits/HallShopVisit.h"
+#include "visits/QuitVisit.h"
+#include "visits/TableShopVisit.h"
+#include "visits/Tour.h"
 
 #ifndef DRAVO_ASSETS_DIR
 #define DRAVO_ASSETS_DIR "assets"
@@ -96,7 +102,9 @@ int Host::run(const HostOptions& options) {
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
-        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, options.shop))
+        std::vector<std::string> features;
+        if (options.shop || options.tour) features.push_back("shop");
+        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features))
             note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
@@ -135,41 +143,56 @@ int Host::run(const HostOptions& options) {
         note("launch failed");
         code = 1;
     } else {
+        // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
+        const bool table = options.tour || !options.hall;
+        const bool hall = options.tour || options.hall;
+        const bool shop = options.tour || options.shop;
+        const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
+        const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
         // The auto-player needs time for the login and its hands unless the run length was given.
         // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
-        // over kFastHallScale, at ten times real time).
-        const double perUnit = options.hall ? (options.fast ? 130.0 : 60.0) : (options.fast ? 150.0 : 30.0);
-        // The shop run adds its visit, the bust hand and the relief's countdown; in the hall the
-        // rounds up to the relief and the one it comes in.
-        const int hallRounds =
-            options.shop ? std::max(options.rounds, LocalPeer::hallReliefRound() + 2) : options.rounds;
-        const int units = options.hall ? hallRounds : options.hands + (options.shop ? 3 : 0);
-        const double seconds =
-            options.secondsGiven ? options.seconds : std::max(options.seconds, 30.0 + perUnit * units);
+        // over kFastHallScale, at ten times real time). The shop run adds its visit, the bust hand
+        // and the relief's countdown; in the hall the rounds up to the relief and the one it comes in.
+        const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
+        double needed = 30.0;
+        if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0));
+        if (hall) needed += (options.fast ? 130.0 : 60.0) * hallRounds;
+        const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
-        AutoPlayer player(options.hands, options.shop);
+        // The local payment server: every purchase is paid at once with 100 gems.
+        std::function<void()> pay;
+        if (peer.isRunning()) {
+            pay = [&peer] {
+                const UserData* user = UserData::getInstance();
+                peer.pushPayment(user->getGem() + 100, user->getGold());
+            };
+        }
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
-        HallAutoPlayer hallPlayer(options.rounds, account, options.shop);
-        // The local payment server: every purchase is paid at once with 100 gems.
-        auto pay = [&peer] {
-            const UserData* user = UserData::getInstance();
-            peer.pushPayment(user->getGem() + 100, user->getGold());
-        };
-        if (peer.isRunning()) {
-            player.setPaymentHandler(pay);
-            hallPlayer.setPaymentHandler(pay);
+        Tour tour;
+        if (table) {
+            std::vector<std::unique_ptr<Visit>> atTable;
+            if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
+            tour.add(std::make_unique<AutoPlayer>(hands, std::move(atTable)));
         }
+        if (hall) {
+            std::vector<std::unique_ptr<Visit>> inHall;
+            if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
+            tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
+        }
+        // A hall run ends back in the lobby; the others quit the app from there.
+        if (table) tour.add(std::make_unique<QuitVisit>());
         const MainLoop::End end = loop.run(
             [&] {
-                if (options.hall) {
-                    hallPlayer.update(loop.elapsed());
-                    return hallPlayer.done() || platform::JavaSide::instance().activity().exitRequested();
-                }
-                player.update(loop.elapsed());
-                return player.done() || platform::JavaSide::instance().activity().exitRequested();
+                tour.update(loop.elapsed());
+                return tour.done() || platform::JavaSide::instance().activity().exitRequested();
             },
             gInterrupted);
+        if (options.tour && !tour.complete()) {
+            const Visit* missing = tour.shortOf();
+            note("tour fell short", {{"visit", missing ? missing->name() : "?"}});
+            code = 1;
+        }
         note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});
     }
 

@@ -28,7 +28,7 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -46,7 +46,11 @@ const char* HostOptions::usage() {
            "  --rounds N      hall rounds to follow before leaving the hall (default 3)\n"
            "  --shop          after the hands: the table's shop, then play on until the local\n"
            "                  peer busts the player, and let the relief run out; with --hall the\n"
-           "                  hall's shop from its second round and the hall's relief\n";
+           "                  hall's shop from its second round and the hall's relief\n"
+           "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
+           "                  default), its shop and relief, then the hall's rounds (--rounds, 1 by\n"
+           "                  default) with its shop and relief, then the quit; exits with 1 when a\n"
+           "                  visit falls short\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -79,10 +83,13 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
                 error = "--hands wants a whole number from 1, not \"" + text + "\"";
                 return false;
             }
+            handsGiven = true;
         } else if (arg == "--hall") {
             hall = true;
         } else if (arg == "--shop") {
             shop = true;
+        } else if (arg == "--tour") {
+            tour = true;
         } else if (arg == "--rounds") {
             std::string text;
             if (!value(text)) return false;
@@ -90,6 +97,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
                 error = "--rounds wants a whole number from 1, not \"" + text + "\"";
                 return false;
             }
+            roundsGiven = true;
         } else if (arg == "--servers") {
             if (!value(serversPath)) return false;
         } else if (arg == "--log") {

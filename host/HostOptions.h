@@ -21,7 +21,10 @@ public:
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
+    bool tour = false;            // every visit in turn: the table's hands, shop and relief, the hall's, the quit
     bool secondsGiven = false;    // --seconds was on the command line
+    bool handsGiven = false;      // --hands was
+    bool roundsGiven = false;     // --rounds was
     bool help = false;
 
     // False with a message for a bad command line.

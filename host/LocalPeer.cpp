@@ -2,7 +2,10 @@
 
 #include <cjson/cJSON.h>
 
+#include <map>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "peer/hall/HallPeer.h"
 #include "peer/lobby/LobbyPeer.h"
@@ -58,43 +61,22 @@ peer::LobbyPeer::Script answer(const std::string& reply) {
     return [reply](const std::string&) { return std::vector<std::string>{reply}; };
 }
 
-// The lobby's answers on the road: login, lobby, table, lobby, quit.
-void scriptLobby(peer::LobbyPeer& lobby, bool shopRun) {
-    if (shopRun) {
-        // A shop run's account offers Google Play and Fortumo, so the purchases go through the channel list.
-        lobby.On("initSessionReq", [](const std::string&) {
-            return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
-                                            R"({"type":"OtherMessagePush","feeway":5,"onlineRewardDelay":600})"};
-        });
-    } else {
-        lobby.On("initSessionReq", answer(R"({"type":"initSessionRsp","succ":0})"));
-    }
-    lobby.On("returnToTheLobbyReq", answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"));
-    lobby.On("getEventNotifyReq", answer(R"({"type":"getEventNotifyRsp","succ":0})"));
-    // A shop run sells the server's own packages and sale.
-    if (!shopRun) lobby.On("getGemPackageReq", answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})"));
-    // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
-    lobby.On("hasOnlineRewardReq", [](const std::string& request) {
-        const int what = whatOf(request);
-        return std::vector<std::string>{R"({"type":"hasOnlineRewardRsp","succ":1,"emsg":"later","what":)" +
-                                        std::to_string(what) + R"(,"wait":)" + (what == 0 ? "600" : "3600") + "}"};
-    });
-}
-}  // namespace
+// What the fresh sides of a run are set to before they start; a feature's script changes
+// what its visit needs and leaves the rest as the scripts before it left them.
+struct Setup {
+    peer::LoginPeer& game;
+    peer::TablePeer& table;
+    peer::HallPeer& hall;
+    std::map<std::string, peer::LobbyPeer::Script> lobby;  // by request type
+    platform::Deployment& deployment;
+    double timeScale = 1.0;
+};
 
-LocalPeer::LocalPeer() : m_impl(std::make_unique<Impl>()) {}
-
-LocalPeer::~LocalPeer() { stop(); }
-
-bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale, bool shopRun) {
-    stop();
-    const std::string key = makeKey();
-    auto game = std::make_unique<peer::LoginPeer>(key);
-    auto table = std::make_unique<peer::TablePeer>(game->frames());
-    auto hall = std::make_unique<peer::HallPeer>(game->frames());
-    hall->ServeSignedIn(*game, timeScale, shopRun);
-    peer::LoginPeer* login = game.get();
-    table->SetScript(peer::TablePeer::LocalPlay(
+// The table's endless hands for the user the login side signed in; with shopRun the shop
+// run's two hands, a bust and the relief.
+void playAtTable(Setup& s, bool shopRun) {
+    peer::LoginPeer* login = &s.game;
+    s.table.SetScript(peer::TablePeer::LocalPlay(
         [login](int32_t& userId, std::string& name) {
             const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
             if (signedIn.empty()) return false;
@@ -103,19 +85,84 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
             return true;
         },
         shopRun));
+}
+
+// Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
+// lobby, table, lobby, quit), and this run's fallback package.
+void scriptPlay(Setup& s) {
+    s.hall.ServeSignedIn(s.game, s.timeScale, false);
+    playAtTable(s, false);
+    s.lobby["initSessionReq"] = answer(R"({"type":"initSessionRsp","succ":0})");
+    s.lobby["returnToTheLobbyReq"] = answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})");
+    s.lobby["getEventNotifyReq"] = answer(R"({"type":"getEventNotifyRsp","succ":0})");
+    s.lobby["getGemPackageReq"] = answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})");
+    // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
+    s.lobby["hasOnlineRewardReq"] = [](const std::string& request) {
+        const int what = whatOf(request);
+        return std::vector<std::string>{R"({"type":"hasOnlineRewardRsp","succ":1,"emsg":"later","what":)" +
+                                        std::to_string(what) + R"(,"wait":)" + (what == 0 ? "600" : "3600") + "}"};
+    };
+    s.deployment.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
+}
+
+// The shop visits: the table busts the player after two hands and offers the relief, the hall
+// offers it after its round kLocalReliefRound; the account offers Google Play and Fortumo, so
+// the purchases go through the channel list, and the lobby sells its own packages and sale.
+void scriptShop(Setup& s) {
+    s.hall.ServeSignedIn(s.game, s.timeScale, true);
+    playAtTable(s, true);
+    s.lobby["initSessionReq"] = [](const std::string&) {
+        return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
+                                        R"({"type":"OtherMessagePush","feeway":5,"onlineRewardDelay":600})"};
+    };
+    s.lobby.erase("getGemPackageReq");
+}
+
+// The scripts by the feature whose visit needs them, in the order they apply.
+using Script = void (*)(Setup&);
+const std::vector<std::pair<std::string, Script>>& scripts() {
+    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay}, {"shop", scriptShop}};
+    return kScripts;
+}
+}  // namespace
+
+LocalPeer::LocalPeer() : m_impl(std::make_unique<Impl>()) {}
+
+LocalPeer::~LocalPeer() { stop(); }
+
+bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale,
+                      const std::vector<std::string>& features) {
+    stop();
+    for (const std::string& feature : features) {
+        bool known = false;
+        for (const auto& script : scripts()) known = known || script.first == feature;
+        if (!known) {
+            error = "the local test peer has no script for " + feature;
+            return false;
+        }
+    }
+    const std::string key = makeKey();
+    auto game = std::make_unique<peer::LoginPeer>(key);
+    auto table = std::make_unique<peer::TablePeer>(game->frames());
+    auto hall = std::make_unique<peer::HallPeer>(game->frames());
+    platform::Deployment d;
+    Setup setup{*game, *table, *hall, {}, d, timeScale};
+    scriptPlay(setup);
+    for (const auto& script : scripts()) {
+        for (const std::string& feature : features)
+            if (feature == script.first && feature != "play") script.second(setup);
+    }
     auto lobby = std::make_unique<peer::LobbyPeer>();
-    scriptLobby(*lobby, shopRun);
+    for (auto& answer : setup.lobby) lobby->On(answer.first, std::move(answer.second));
     auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
         error = "the local test peer cannot listen on loopback";
         return false;
     }
-    platform::Deployment d;
     d.setGame(kLoopback, game->port());
     d.setLobby(kLoopback, lobby->port());
     d.setWeb(kLoopback, web->port());
     d.setKey(key);
-    d.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
     m_impl->game = std::move(game);
     m_impl->table = std::move(table);
     m_impl->hall = std::move(hall);

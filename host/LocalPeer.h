@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Deployment.h"
 
@@ -20,9 +21,12 @@ public:
     // Starts the peer and fills `out` with its endpoints, key and a fallback package of this
     // run. False with a reason when the peer cannot start (or is not part of this build).
     // `timeScale`: how many times faster than real time the client's clock runs (the hall's
-    // rounds keep pace with it). With shopRun the table busts the player after two hands and
-    // offers the relief, and the hall offers it after the round hallReliefRound() (0-based).
-    bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0, bool shopRun = false);
+    // rounds keep pace with it). `features`: the visits of the run whose scripts the peer
+    // plays besides the hands and rounds ("shop": the table busts the player after two hands
+    // and offers the relief, the hall offers it after the round hallReliefRound(), 0-based);
+    // each feature's script lives in LocalPeer.cpp, in the list of scripts there.
+    bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
+               const std::vector<std::string>& features = {});
     // The payment server's result of a purchase: the lobby pushes "FeePush" with the user's
     // new gems and gold.
     void pushPayment(int gems, long long gold);

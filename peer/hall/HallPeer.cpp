@@ -16,27 +16,22 @@ int32_t Cap32(int64_t v) {
 
 }  // namespace
 
-struct HallPeer::Visit {
-    PeerConnection* connection = nullptr;
+struct HallVisitState : SideVisit {
     HallScript script;
-    std::string sessionKey;
     bool loggedIn = false;
-    bool left = false;
-    bool underSession = false;
     bool betting = false;
     bool playing = false;
     size_t round = 0;
     size_t recordIndex = 0;
     int32_t gems = 0;
     bool betThisRound = false;
-    Areas totals{};  // the bots'
-    Areas myBets{};
+    HallRecords::Areas totals{};  // the bots'
+    HallRecords::Areas myBets{};
     std::vector<uint8_t> winners;
-    std::vector<Frame> pending;  // logins read during a pause, handled after the play
-    bool reliefOpen = false;     // 350 went, the take or the decline has not come
+    bool reliefOpen = false;  // 350 went, the take or the decline has not come
 };
 
-HallPeer::HallPeer(FramePeer& frames) : m_frames(frames) {
+HallPeer::HallPeer(FramePeer& frames) : GameSide(frames) {
     m_script = [](const HallRequests::Request&) { return HallScript::Rounds(0); };
     m_frames.Login(300, "hall");
     for (uint32_t command : HallRequests::Commands())
@@ -64,10 +59,10 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bool shortResult) {
     if (!(timeScale >= 1.0)) timeScale = 1.0;
     const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
-    const int resultMs = static_cast<int>(kLocalResultMs / timeScale);
+    const int resultMs = static_cast<int>((shortResult ? HallScript::kShortResultMs : kLocalResultMs) / timeScale);
     struct Issued {
         std::mutex mutex;
         std::string key;
@@ -83,8 +78,7 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
             while (n < 33 && r.data[4 + n] != 0) ++n;
             std::lock_guard<std::mutex> lock(issued->mutex);
             issued->key.assign(reinterpret_cast<const char*>(r.data.data() + 4), n);
-            issued->userId = static_cast<int32_t>(r.data[0] | (r.data[1] << 8) | (r.data[2] << 16) |
-                                                  (static_cast<uint32_t>(r.data[3]) << 24));
+            issued->userId = RequestFields::Int32(r.data, 0);
         }
         return replies;
     });
@@ -106,62 +100,10 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
     });
 }
 
-void HallPeer::Stop() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = true;
-    m_changed.notify_all();
-}
-
-std::vector<HallRequests::Request> HallPeer::Requests() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::vector<HallRequests::Request>(m_requests.begin(), m_requests.end());
-}
-
-size_t HallPeer::RequestCount(uint32_t command) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_requestCounts.find(command);
-    return it == m_requestCounts.end() ? 0 : it->second;
-}
-
-size_t HallPeer::SentCount() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sentCount;
-}
-
-void HallPeer::Keep(const HallRequests::Request& request) {
-    m_requests.push_back(request);
-    ++m_requestCounts[request.command];
-    if (m_requests.size() > kKept) m_requests.pop_front();
-}
-
-void HallPeer::Keep(Sent sent) {
-    m_sent.push_back(std::move(sent));
-    ++m_sentCount;
-    if (m_sent.size() > kKept) m_sent.pop_front();
-}
-
 HallPeer::RoundRecord* HallPeer::RoundRecordAt(size_t index) {
     const size_t first = m_roundsStarted - m_rounds.size();
     if (index < first || index >= m_roundsStarted) return nullptr;
     return &m_rounds[index - first];
-}
-
-std::vector<HallRequests::Request> HallPeer::Requests(uint32_t command) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<HallRequests::Request> out;
-    for (const auto& r : m_requests)
-        if (r.command == command) out.push_back(r);
-    return out;
-}
-
-std::vector<std::string> HallPeer::Problems() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_problems;
-}
-
-std::vector<HallPeer::Sent> HallPeer::SentFrames() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::vector<Sent>(m_sent.begin(), m_sent.end());
 }
 
 std::vector<HallPeer::RoundRecord> HallPeer::Rounds() const {
@@ -172,14 +114,6 @@ std::vector<HallPeer::RoundRecord> HallPeer::Rounds() const {
 size_t HallPeer::RoundsFinished() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_roundsFinished;
-}
-
-bool HallPeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        auto it = m_requestCounts.find(command);
-        return (it == m_requestCounts.end() ? 0 : it->second) >= count;
-    });
 }
 
 bool HallPeer::WaitRounds(size_t count, int timeoutMs) const {
@@ -226,35 +160,7 @@ HallPeer::Areas HallPeer::AllTotals(const Visit& v) const {
     return all;
 }
 
-void HallPeer::Problem(const std::string& what) {
-    m_problems.push_back(what);
-    m_changed.notify_all();
-}
-
-bool HallPeer::Send(Visit& v, uint32_t command, const Bytes& data) {
-    if (v.left) return false;
-    const bool ok = v.connection->SendFrame(0, command, data);
-    Keep(Sent{command, data, v.underSession});
-    m_changed.notify_all();
-    if (!ok) v.left = true;  // the client is gone
-    return ok;
-}
-
-void HallPeer::OnRequest(PeerConnection& connection, const Frame& frame) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    std::shared_ptr<Visit>& slot = m_visits[&connection];
-    if (!slot) {
-        slot = std::make_shared<Visit>();
-        slot->connection = &connection;
-    }
-    std::shared_ptr<Visit> visit = slot;
-    Handle(lock, *visit, frame, false);
-    while (!visit->pending.empty()) {
-        const Frame next = visit->pending.front();
-        visit->pending.erase(visit->pending.begin());
-        Handle(lock, *visit, next, false);
-    }
-}
+bool HallPeer::Send(Visit& v, uint32_t command, const Bytes& data) { return SendKept(v, command, data); }
 
 void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested) {
     if (nested && frame.command == 300) {  // a new visit waits until the running play returns
@@ -434,26 +340,6 @@ void HallPeer::OnReceiveBankrupt(Visit& v, bool take) {
     gold += present;
     Send(v, HallRecords::R_BANKRUPT_PRESENT, HallRecords::BankruptPresent(1, v.script.myUserId, present));
     Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
-}
-
-void HallPeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
-    // The client's requests are read meanwhile, so keep-alives and bets get
-    // their answers and a leave ends the play at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-    while (!m_bStop && !v.left) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
-        lock.unlock();
-        std::optional<Frame> frame = v.connection->ExpectFrame(static_cast<int>(std::min<long long>(left, 20)));
-        const std::string error = frame ? std::string() : v.connection->LastError();
-        lock.lock();
-        if (frame) {
-            Handle(lock, v, *frame, true);
-        } else if (error != "time-out") {
-            v.left = true;  // closed or broken: the FramePeer reports it
-        }
-    }
 }
 
 void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peer/frame/FramePeer.h"
+#include "peer/frame/GameSide.h"
 #include "peer/hall/HallRecords.h"
 #include "peer/hall/HallRequests.h"
 #include "peer/hall/HallScript.h"
@@ -33,15 +34,12 @@ namespace peer {
 // across visits; rounds are settled by the script's payout rule and end with 320.
 //
 // Handlers run on the connection's thread of the FramePeer; the readers may
-// be called from any thread. Stop() before the FramePeer stops.
-class HallPeer {
+// be called from any thread. Stop() before the FramePeer stops. The requests,
+// frames sent and problems are read as GameSide keeps them.
+struct HallVisitState;
+class HallPeer : public GameSide<HallPeer, HallRequests::Request, HallVisitState> {
 public:
     using Areas = HallRecords::Areas;
-    struct Sent {
-        uint32_t command = 0;
-        Bytes data;
-        bool sessionKey = false;  // sent under the session key
-    };
     struct RoundRecord {
         size_t index = 0;
         Areas myBets{};
@@ -75,23 +73,13 @@ public:
     static constexpr int kLocalBettingMs = 23000;
     static constexpr int kLocalResultMs = 24000;
     // With `relief`, 350 (five seconds) after the result of this round (0-based): the
-    // rounds before leave time for a visit to the shop.
+    // rounds before leave time for a visit to the shop. With `shortResult` the next round
+    // comes HallScript::kShortResultMs after the result instead.
     static constexpr size_t kLocalReliefRound = 3;
-    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false);
-    void Stop();
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false, bool shortResult = false);
 
-    // The last kKept requests, frames and rounds are kept (the counts cover the
-    // whole run), so a long run stays flat in memory.
-    static constexpr size_t kKept = 512;
-
-    std::vector<HallRequests::Request> Requests() const;
-    std::vector<HallRequests::Request> Requests(uint32_t command) const;
-    std::vector<std::string> Problems() const;
-    std::vector<Sent> SentFrames() const;
+    // The last kKept rounds are kept, as the requests and frames are.
     std::vector<RoundRecord> Rounds() const;
-    // Every request of the command received so far, kept or not.
-    size_t RequestCount(uint32_t command) const;
-    size_t SentCount() const;
     size_t RoundsFinished() const;
     // The account of a user (the script's gold before its first visit).
     int64_t Gold(int32_t userId) const;
@@ -101,12 +89,11 @@ public:
     int64_t Bank() const;
     int64_t Issued() const;
 
-    bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
     bool WaitRounds(size_t count, int timeoutMs = 3000) const;
 
 private:
-    struct Visit;
-    void OnRequest(PeerConnection& connection, const Frame& frame);
+    friend class GameSide<HallPeer, HallRequests::Request, HallVisitState>;
+    using Visit = HallVisitState;
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
     bool OnLogin(Visit& v, const HallRequests::Request& login);
     void OnBet(Visit& v, const HallRequests::Request& bet);
@@ -115,29 +102,15 @@ private:
     // 350 after the round the script names.
     void OfferRelief(Visit& v, size_t round);
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
-    void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
-    void Problem(const std::string& what);
     int64_t& Account(Visit& v);
     Areas AllTotals(const Visit& v) const;
-    void Keep(const HallRequests::Request& request);
-    void Keep(Sent sent);
     // The kept record of the round started as the index-th of the run, or null.
     RoundRecord* RoundRecordAt(size_t index);
 
-    FramePeer& m_frames;
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    bool m_bStop = false;
     bool m_answerHeart = true;
     Script m_script;
     std::function<std::string()> m_issued;
-    std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
-    std::deque<HallRequests::Request> m_requests;
-    std::map<uint32_t, size_t> m_requestCounts;
-    std::vector<std::string> m_problems;
-    std::deque<Sent> m_sent;
-    size_t m_sentCount = 0;
     std::deque<RoundRecord> m_rounds;
     size_t m_roundsStarted = 0;
     size_t m_roundsFinished = 0;

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "peer/frame/FrameCodec.h"
+#include "peer/frame/GameRequest.h"
+#include "peer/frame/RequestFields.h"
 
 namespace peer {
 
@@ -14,22 +15,14 @@ namespace peer {
 // out of line is named in `problem`.
 class HallRequests {
 public:
-    static constexpr size_t kHeadSize = 45;
-    static constexpr size_t kKeySize = 33;
+    static constexpr size_t kHeadSize = RequestFields::kHeadSize;
+    static constexpr size_t kKeySize = RequestFields::kKeySize;
     static constexpr int kAreas = 7;
 
-    struct Request {
-        uint32_t type = 0;
-        uint32_t command = 0;
-        Bytes data;
-        std::string problem;        // empty: the request is as its layout says
-        std::string sessionKey;     // the login's (300)
-        std::vector<int32_t> ints;  // the int32 fields after the head (322, 324's user id, 420's seven bets)
-        uint8_t flag = 0;           // the byte at 45 (340, 351)
-        std::string text;           // 323, 324
-
-        bool ok() const { return problem.empty(); }
-    };
+    // sessionKey: the login's (300); ints: the int32 fields after the head
+    // (322, 324's user id, 420's seven bets); flag: the byte at 45 (340, 351);
+    // text: 323, 324.
+    using Request = GameRequest;
 
     // Reads one request. sessionKey is the key the login must carry (300) or
     // the head must carry (the others); "" accepts any non-empty login key.

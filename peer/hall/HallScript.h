@@ -97,6 +97,9 @@ struct HallScript {
     static HallScript Rounds(int n);
     // Endless rounds at a pace a person can follow.
     static HallScript Endless(int bettingMs, int resultMs);
+    // A short result phase: the next round this long after the result (404), as a server may
+    // start it while the client's result steps still run (the win is counted in some 16 s after).
+    static constexpr int kShortResultMs = 5000;
     // The round to play as the i-th (0-based); false when there is none.
     bool RoundAt(size_t i, Round& out) const;
 

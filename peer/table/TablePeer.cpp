@@ -20,7 +20,7 @@ constexpr uint8_t kNoChair = 0xFF;
 
 int32_t SubOf(uint32_t command, const Bytes& data) {
     if (command != TableRecords::R_PLAYING || data.size() < 8) return 0;
-    return static_cast<int32_t>(data[4] | (data[5] << 8) | (data[6] << 16) | (static_cast<uint32_t>(data[7]) << 24));
+    return RequestFields::Int32(data, 4);
 }
 
 // Board cards open after a street: none before the flop, then 3, 4, 5.
@@ -28,13 +28,9 @@ int OpenAfter(int street) { return street <= 0 ? 0 : street + 2; }
 
 }  // namespace
 
-struct TablePeer::Visit {
-    PeerConnection* connection = nullptr;
+struct TableVisitState : SideVisit {
     TableScript script;
-    std::string sessionKey;
     int logins = 0;
-    bool left = false;
-    bool underSession = false;
     bool silent = false;  // playing up to a late client's entry: nothing is sent
     bool running = false;
     bool waiting = false;
@@ -44,7 +40,7 @@ struct TablePeer::Visit {
     size_t recordIndex = 0;
     TableScript::Hand hand;
     std::array<int, kChairs> seatOf{};
-    Chips stack{}, bet{}, contrib{}, startStack{};
+    TablePeer::Chips stack{}, bet{}, contrib{}, startStack{};
     std::array<bool, kChairs> inHand{}, folded{}, allin{}, acted{};
     TableRecords::Flags lastOp{};
     std::array<int32_t, kChairs> announcedUser{};
@@ -59,9 +55,8 @@ struct TablePeer::Visit {
     int botRaises = 0;
     int64_t gold = 0;  // the client's gold off the table: its stack is not in it
     int32_t gems = 0;
-    bool bankruptSent = false;   // 5300 went (once per visit)
-    bool bankruptOpen = false;   // waiting for the take or the decline
-    std::vector<Frame> pending;  // read during a pause, handled after the play
+    bool bankruptSent = false;  // 5300 went (once per visit)
+    bool bankruptOpen = false;  // waiting for the take or the decline
 
     bool Live(int c) const { return inHand[c] && !folded[c]; }
     bool CanAct(int c) const { return Live(c) && !allin[c]; }
@@ -72,7 +67,7 @@ struct TablePeer::Visit {
     }
 };
 
-TablePeer::TablePeer(FramePeer& frames) : m_frames(frames) {
+TablePeer::TablePeer(FramePeer& frames) : GameSide(frames) {
     m_script = [](const TableRequests::Request&) { return TableScript::Endless(0); };
     for (uint32_t command : TableRequests::Commands()) {
         m_frames.On(command, [this](PeerConnection& c, const Frame& f) { OnRequest(c, f); });
@@ -81,9 +76,8 @@ TablePeer::TablePeer(FramePeer& frames) : m_frames(frames) {
     for (uint32_t login : {3001u, 3002u}) m_frames.Login(login, "table");
     m_frames.OnConnect([this](PeerConnection& c) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto v = std::make_shared<Visit>();
-        v->connection = &c;
-        m_visits[&c] = v;
+        m_visits.erase(&c);  // a new client where a gone one was
+        VisitOf(c);
     });
 }
 
@@ -116,62 +110,10 @@ void TablePeer::SetLoginFailure(int32_t code) {
     m_loginFailure = code;
 }
 
-void TablePeer::Stop() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = true;
-    m_changed.notify_all();
-}
-
 void TablePeer::SetHeartBurst(uint32_t command, size_t count) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_burstCommand = command;
     m_burstCount = count;
-}
-
-void TablePeer::Keep(const TableRequests::Request& request) {
-    m_requests.push_back(request);
-    ++m_requestCounts[request.command];
-    if (m_requests.size() > kKept) m_requests.pop_front();
-}
-
-void TablePeer::Keep(Sent sent) {
-    m_sent.push_back(std::move(sent));
-    ++m_sentCount;
-    if (m_sent.size() > kKept) m_sent.pop_front();
-}
-
-size_t TablePeer::RequestCount(uint32_t command) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_requestCounts.find(command);
-    return it == m_requestCounts.end() ? 0 : it->second;
-}
-
-size_t TablePeer::SentCount() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sentCount;
-}
-
-std::vector<TableRequests::Request> TablePeer::Requests() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::vector<TableRequests::Request>(m_requests.begin(), m_requests.end());
-}
-
-std::vector<TableRequests::Request> TablePeer::Requests(uint32_t command) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<TableRequests::Request> out;
-    for (const auto& r : m_requests)
-        if (r.command == command) out.push_back(r);
-    return out;
-}
-
-std::vector<std::string> TablePeer::Problems() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_problems;
-}
-
-std::vector<TablePeer::Sent> TablePeer::SentFrames() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::vector<Sent>(m_sent.begin(), m_sent.end());
 }
 
 std::vector<TablePeer::HandRecord> TablePeer::Hands() const {
@@ -192,14 +134,6 @@ bool TablePeer::WaitingForClient() const {
     return false;
 }
 
-bool TablePeer::WaitRequests(uint32_t command, size_t count, int timeoutMs) const {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        auto it = m_requestCounts.find(command);
-        return (it == m_requestCounts.end() ? 0 : it->second) >= count;
-    });
-}
-
 bool TablePeer::WaitClientTurn(int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
@@ -217,61 +151,9 @@ bool TablePeer::WaitHandsFinished(size_t count, int timeoutMs) const {
     });
 }
 
-bool TablePeer::WaitSent(size_t count, int timeoutMs) const {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_sentCount >= count; });
-}
-
-void TablePeer::Problem(const std::string& what) {
-    m_problems.push_back(what);
-    m_changed.notify_all();
-}
-
-void TablePeer::Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms) {
-    if (ms <= 0) return;
-    // The client's requests are read meanwhile, so keep-alives get their
-    // answers and a leave ends the play at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!m_bStop && !v.left) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
-        lock.unlock();
-        std::optional<Frame> frame = v.connection->ExpectFrame(static_cast<int>(std::min<long long>(left, 20)));
-        const std::string error = frame ? std::string() : v.connection->LastError();
-        lock.lock();
-        if (frame) {
-            Handle(lock, v, *frame, true);
-        } else if (error != "time-out") {
-            v.left = true;  // closed or broken: the FramePeer reports it
-        }
-    }
-}
-
 bool TablePeer::Send(Visit& v, uint32_t command, const Bytes& data) {
     if (v.silent) return true;
-    if (v.left) return false;
-    const bool ok = v.connection->SendFrame(0, command, data);
-    Keep(Sent{command, SubOf(command, data), data, v.underSession});
-    m_changed.notify_all();
-    if (!ok) v.left = true;  // the client is gone
-    return ok;
-}
-
-void TablePeer::OnRequest(PeerConnection& connection, const Frame& frame) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    std::shared_ptr<Visit>& slot = m_visits[&connection];
-    if (!slot) {
-        slot = std::make_shared<Visit>();
-        slot->connection = &connection;
-    }
-    std::shared_ptr<Visit> visit = slot;
-    Handle(lock, *visit, frame, false);
-    while (!visit->pending.empty()) {
-        const Frame next = visit->pending.front();
-        visit->pending.erase(visit->pending.begin());
-        Handle(lock, *visit, next, false);
-    }
+    return SendKept(v, command, data, SubOf(command, data));
 }
 
 void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peer/frame/FramePeer.h"
+#include "peer/frame/GameSide.h"
 #include "peer/table/TableRecords.h"
 #include "peer/table/TableRequests.h"
 #include "peer/table/TableScript.h"
@@ -35,18 +36,12 @@ namespace peer {
 //   table.Problems() empty; then table.Stop(); frames.Stop() (in this order).
 // The first login on a connection gets 3005 with the key-switch byte set
 // (TableScript::keySwitch); the frames after it go out under the session key.
-class TablePeer {
+// The requests, frames sent and problems are read as GameSide keeps them.
+struct TableVisitState;
+class TablePeer : public GameSide<TablePeer, TableRequests::Request, TableVisitState> {
 public:
     static constexpr int kChairs = TableScript::kChairs;
     using Chips = std::array<int32_t, kChairs>;
-
-    // One frame the peer sent.
-    struct Sent {
-        uint32_t command = 0;
-        int32_t sub = 0;  // for 4003
-        Bytes data;
-        bool sessionKey = false;  // sent under the session key
-    };
     // How a hand went, as the server counted it.
     struct HandRecord {
         size_t index = 0;
@@ -81,43 +76,24 @@ public:
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).
     void SetHeartBurst(uint32_t command, size_t count);
-    // Ends pauses and the play of every visit; call before the FramePeer stops.
-    void Stop();
-
-    // The last kKept requests and frames are kept (the counts cover the whole run),
-    // so a long run stays flat in memory.
-    static constexpr size_t kKept = 512;
-
-    std::vector<TableRequests::Request> Requests() const;
-    std::vector<TableRequests::Request> Requests(uint32_t command) const;
-    // Every request of the command received so far, kept or not.
-    size_t RequestCount(uint32_t command) const;
-    size_t SentCount() const;
-    // Malformed requests, requests out of turn and script faults, in order.
-    std::vector<std::string> Problems() const;
-    std::vector<Sent> SentFrames() const;
     std::vector<HandRecord> Hands() const;
     size_t HandsFinished() const;
     // True while a visit waits for the client's action.
     bool WaitingForClient() const;
 
     // Waits (at most timeoutMs) until the condition holds.
-    bool WaitRequests(uint32_t command, size_t count, int timeoutMs = 3000) const;
     bool WaitClientTurn(int timeoutMs = 3000) const;
     bool WaitHandsFinished(size_t count, int timeoutMs = 3000) const;
-    bool WaitSent(size_t count, int timeoutMs = 3000) const;
 
 private:
-    struct Visit;
-    void OnRequest(PeerConnection& connection, const Frame& frame);
+    friend class GameSide<TablePeer, TableRequests::Request, TableVisitState>;
+    using Visit = TableVisitState;
     void OnLogin(PeerConnection& connection, Visit& v, const TableRequests::Request& login);
     void OnAction(Visit& v, const TableRequests::Request& request);
     void OnQuickBuy(Visit& v, uint8_t index);
     void OnReceiveBankrupt(Visit& v, bool take);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
-    void Problem(const std::string& what);
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
-    void Pause(std::unique_lock<std::mutex>& lock, Visit& v, int ms);
 
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     bool StartHand(Visit& v);
@@ -132,23 +108,10 @@ private:
     void SendSnapshot(Visit& v);
     std::vector<std::pair<int32_t, std::vector<int>>> Pots(const Visit& v, bool collectedOnly) const;
 
-    FramePeer& m_frames;
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    bool m_bStop = false;
     Script m_script;
     int32_t m_loginFailure = 0;
     uint32_t m_burstCommand = 0;
     size_t m_burstCount = 0;
-    std::map<PeerConnection*, std::shared_ptr<Visit>> m_visits;
-    void Keep(const TableRequests::Request& request);
-    void Keep(Sent sent);
-
-    std::deque<TableRequests::Request> m_requests;
-    std::map<uint32_t, size_t> m_requestCounts;
-    std::vector<std::string> m_problems;
-    std::deque<Sent> m_sent;
-    size_t m_sentCount = 0;
     std::vector<HandRecord> m_hands;
 };
 

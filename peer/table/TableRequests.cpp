@@ -6,115 +6,79 @@ namespace peer {
 
 namespace {
 
-int32_t GetI32(const Bytes& b, size_t off) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(b[off + i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
-bool AllZero(const Bytes& b, size_t off, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (b[off + i] != 0) return false;
-    return true;
-}
-
-// A text field: the bytes before the first zero; the rest must be zero.
-// With needZero the field must hold a zero.
-bool GetText(const Bytes& b, size_t off, size_t size, bool needZero, std::string& out) {
-    size_t n = 0;
-    while (n < size && b[off + n] != 0) ++n;
-    out.assign(reinterpret_cast<const char*>(b.data() + off), n);
-    if (n == size) return !needZero;
-    return AllZero(b, off + n, size - n);
-}
-
-void Fail(TableRequests::Request& r, const std::string& what) {
-    if (r.problem.empty()) r.problem = what;
-}
+using F = RequestFields;
 
 bool OneOpBit(uint8_t op) { return op == 0x01 || op == 0x02 || op == 0x04 || op == 0x08 || op == 0x10; }
 
 void CheckLogin(TableRequests::Request& r) {
     const Bytes& d = r.data;
-    if (r.type != 0) Fail(r, "login type word " + std::to_string(r.type) + ", not 0");
-    if (GetI32(d, 0) != 0) Fail(r, "login int32 at 0 not 0");
-    r.gameId = GetI32(d, 4);
-    if (!GetText(d, 8, TableRequests::kKeySize, true, r.sessionKey))
-        Fail(r, "login session key not terminated and zero-padded");
-    if (r.sessionKey.empty()) Fail(r, "login without a session key");
-    r.seatCount = GetI32(d, 41);
-    r.followId = GetI32(d, 45);
-    if (!AllZero(d, 49, 12)) Fail(r, "login bytes 49..60 not zero");
-    if (r.command == 3002 && r.seatCount != 0) Fail(r, "follow login with a seat count");
-    if (r.command == 3002 && r.followId <= 0) Fail(r, "follow login without a user id");
-    if (r.command == 3001 && r.gameId == 0 && r.followId == 0) Fail(r, "quick start without a room game id");
+    if (r.type != 0) F::Fail(r, "login type word " + std::to_string(r.type) + ", not 0");
+    if (F::Int32(d, 0) != 0) F::Fail(r, "login int32 at 0 not 0");
+    r.gameId = F::Int32(d, 4);
+    if (!F::Text(d, 8, TableRequests::kKeySize, true, r.sessionKey))
+        F::Fail(r, "login session key not terminated and zero-padded");
+    if (r.sessionKey.empty()) F::Fail(r, "login without a session key");
+    r.seatCount = F::Int32(d, 41);
+    r.followId = F::Int32(d, 45);
+    if (!F::AllZero(d, 49, 12)) F::Fail(r, "login bytes 49..60 not zero");
+    if (r.command == 3002 && r.seatCount != 0) F::Fail(r, "follow login with a seat count");
+    if (r.command == 3002 && r.followId <= 0) F::Fail(r, "follow login without a user id");
+    if (r.command == 3001 && r.gameId == 0 && r.followId == 0) F::Fail(r, "quick start without a room game id");
     if (r.command == 3001 && r.gameId != 0 && (r.seatCount != 0 || r.followId != 0)) {
-        Fail(r, "room login with a seat count or a game id at 45");
+        F::Fail(r, "room login with a seat count or a game id at 45");
     }
 }
 
-void CheckHead(TableRequests::Request& r, const std::string& sessionKey) {
-    const Bytes& d = r.data;
-    if (r.type != 1) Fail(r, "type word " + std::to_string(r.type) + ", not 1");
-    std::string key;
-    if (!GetText(d, 0, TableRequests::kKeySize, true, key)) Fail(r, "head key not terminated and zero-padded");
-    if (sessionKey.empty())
-        Fail(r, "request before the table login");
-    else if (key != sessionKey)
-        Fail(r, "head key is not the session key");
-    if (!AllZero(d, 33, 12)) Fail(r, "head bytes 33..44 not zero");
-}
-
 void Ints(TableRequests::Request& r, size_t from, size_t count) {
-    for (size_t i = 0; i < count; ++i) r.ints.push_back(GetI32(r.data, from + 4 * i));
+    for (size_t i = 0; i < count; ++i) r.ints.push_back(F::Int32(r.data, from + 4 * i));
 }
 
 void CheckFields(TableRequests::Request& r) {
     const Bytes& d = r.data;
     switch (r.command) {
         case 4003:
-            if (GetI32(d, 45) != 0) Fail(r, "action int32 at 45 not 0");
-            if (GetI32(d, 49) != 30) Fail(r, "action sub id not 30");
+            if (F::Int32(d, 45) != 0) F::Fail(r, "action int32 at 45 not 0");
+            if (F::Int32(d, 49) != 30) F::Fail(r, "action sub id not 30");
             r.chair = d[53];
             r.op = d[54];
-            r.amount = GetI32(d, 55);
-            if (r.chair > 8) Fail(r, "action chair out of range");
-            if (!OneOpBit(r.op)) Fail(r, "action op is not one operation bit");
-            if (r.op == 0x04 && r.amount <= 0) Fail(r, "raise without an amount");
-            if (r.op != 0x04 && r.amount != 0) Fail(r, "amount with an op other than raise");
+            r.amount = F::Int32(d, 55);
+            if (r.chair > 8) F::Fail(r, "action chair out of range");
+            if (!OneOpBit(r.op)) F::Fail(r, "action op is not one operation bit");
+            if (r.op == 0x04 && r.amount <= 0) F::Fail(r, "raise without an amount");
+            if (r.op != 0x04 && r.amount != 0) F::Fail(r, "amount with an op other than raise");
             break;
         case 4012: {
             Ints(r, 45, 4);
             const int32_t id = r.ints[0];
-            if (id < 1 || id > 3) Fail(r, "prop id out of range");
-            if (r.ints[3] != 0) Fail(r, "prop int32 at 57 not 0");
-            if (id == 1 && r.ints[1] != 0) Fail(r, "change-card prop with a user id");
-            if (id == 3 && (r.ints[1] != 0 || r.ints[2] != 0)) Fail(r, "divination prop with arguments");
+            if (id < 1 || id > 3) F::Fail(r, "prop id out of range");
+            if (r.ints[3] != 0) F::Fail(r, "prop int32 at 57 not 0");
+            if (id == 1 && r.ints[1] != 0) F::Fail(r, "change-card prop with a user id");
+            if (id == 3 && (r.ints[1] != 0 || r.ints[2] != 0)) F::Fail(r, "divination prop with arguments");
             break;
         }
         case 4008:
         case 5301:
         case 4040:
             r.flag = d[45];
-            if (r.command == 4008 && r.flag != 0) Fail(r, "trust cancel byte not 0");
-            if (r.command == 5301 && r.flag > 1) Fail(r, "bankrupt choice not 0 or 1");
-            if (r.command == 4040 && r.flag > 5) Fail(r, "quick-buy item out of range");
+            if (r.command == 4008 && r.flag != 0) F::Fail(r, "trust cancel byte not 0");
+            if (r.command == 5301 && r.flag > 1) F::Fail(r, "bankrupt choice not 0 or 1");
+            if (r.command == 4040 && r.flag > 5) F::Fail(r, "quick-buy item out of range");
             break;
         case 4020:
-            if (!GetText(d, 45, 64, false, r.text)) Fail(r, "chat text not zero-padded");
+            if (!F::Text(d, 45, 64, false, r.text)) F::Fail(r, "chat text not zero-padded");
             break;
         case 4021: {
             Ints(r, 45, 1);
             const size_t n = d.size() - 50;
             r.text.assign(reinterpret_cast<const char*>(d.data() + 49), n);
-            if (d.back() != 0) Fail(r, "voice text not terminated");
-            if (std::memchr(d.data() + 49, 0, n) != nullptr) Fail(r, "voice length does not match its text");
+            if (d.back() != 0) F::Fail(r, "voice text not terminated");
+            if (std::memchr(d.data() + 49, 0, n) != nullptr) F::Fail(r, "voice length does not match its text");
             break;
         }
         case 4009:
             Ints(r, 45, 1);
             if (!((r.ints[0] >= 1 && r.ints[0] <= 24) || (r.ints[0] >= 52 && r.ints[0] <= 77))) {
-                Fail(r, "emoji or phrase index out of range");
+                F::Fail(r, "emoji or phrase index out of range");
             }
             break;
         case 107:
@@ -123,18 +87,18 @@ void CheckFields(TableRequests::Request& r) {
         case 4070:
             r.flag = d[45];
             Ints(r, 46, 3);
-            if (r.flag > 1) Fail(r, "present friend flag not 0 or 1");
+            if (r.flag > 1) F::Fail(r, "present friend flag not 0 or 1");
             break;
         case 4085:
             r.flag = d[45];
             Ints(r, 46, 1);
-            if (r.flag > 1) Fail(r, "buy-in flag not 0 or 1");
-            if (r.ints[0] < 0) Fail(r, "negative buy-in");
+            if (r.flag > 1) F::Fail(r, "buy-in flag not 0 or 1");
+            if (r.ints[0] < 0) F::Fail(r, "negative buy-in");
             break;
         case 4015:
         case 5400:
             Ints(r, 45, 1);
-            if (r.ints[0] <= 0) Fail(r, "no user id");
+            if (r.ints[0] <= 0) F::Fail(r, "no user id");
             break;
         default:
             break;
@@ -216,7 +180,7 @@ TableRequests::Request TableRequests::Check(uint32_t type, uint32_t command, con
         CheckLogin(r);
         return r;
     }
-    CheckHead(r, sessionKey);
+    RequestFields::CheckHead(r, sessionKey, "table");
     CheckFields(r);
     return r;
 }

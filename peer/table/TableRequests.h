@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "peer/frame/FrameCodec.h"
+#include "peer/frame/GameRequest.h"
+#include "peer/frame/RequestFields.h"
 
 namespace peer {
 
@@ -14,16 +15,13 @@ namespace peer {
 // out of line is named in `problem`, so a test sees the client's fault.
 class TableRequests {
 public:
-    static constexpr size_t kHeadSize = 45;
-    static constexpr size_t kKeySize = 33;
+    static constexpr size_t kHeadSize = RequestFields::kHeadSize;
+    static constexpr size_t kKeySize = RequestFields::kKeySize;
 
-    struct Request {
-        uint32_t type = 0;
-        uint32_t command = 0;
-        Bytes data;
-        std::string problem;  // empty: the request is as its layout says
+    // ints: the int32 fields after the head (4012, 4009, 4015, 5400, 107, 4070,
+    // 4085...); flag: the byte at 45; text: chat (4020) and voice (4021).
+    struct Request : GameRequest {
         // The table login (3001/3002).
-        std::string sessionKey;
         int32_t gameId = 0;
         int32_t seatCount = 0;
         int32_t followId = 0;
@@ -31,12 +29,6 @@ public:
         int chair = -1;
         uint8_t op = 0;
         int32_t amount = 0;
-        // The int32 fields after the head, in order (4012, 4009, 4015, 5400, 107, 4070, 4085...).
-        std::vector<int32_t> ints;
-        uint8_t flag = 0;  // the byte at 45 where a request has one
-        std::string text;  // chat (4020) and voice (4021) texts
-
-        bool ok() const { return problem.empty(); }
     };
 
     // Reads one request. sessionKey is the key the table login carried ("" before it).

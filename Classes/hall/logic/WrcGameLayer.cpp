@@ -443,6 +443,7 @@ void WrcGameLayer::refreashMyGold() {
     if (gold != mine.gold) mine.gold = gold;
     // The gems too: a gem package changes them alone.
     mine.gems = UserData::getInstance()->getGem();
+    m_logic->showDeskGold();
     updateShopLayerInfo(mine.gold, mine.gems);
 }
 

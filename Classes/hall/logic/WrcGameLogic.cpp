@@ -4,6 +4,7 @@
 
 #include "core/ResourceLoader.h"
 #include "hall/components/WrcChipSelect.h"
+#include "hall/components/WrcChipStackCollect.h"
 #include "hall/components/WrcChipStackManager.h"
 #include "hall/components/WrcChipXZRect.h"
 #include "hall/components/WrcDeskInfo.h"
@@ -429,7 +430,13 @@ void WrcGameLogic::gameDataMsg(const WrcRoundData& r) {
         m_startData = r;
         ++m_round;
         if (m_parentLayer) m_parentLayer->clearGamePlayData();
+        // A win not yet counted in, or bets never answered, left the desk below my gold: the new
+        // round ends that sequence, so the desk shows my gold and the win boxes go.
         clearGameData();
+        if (m_parentLayer)
+            if (WrcChipStackCollect* collect = m_parentLayer->getWrcChipCollect()) collect->clear();
+        if (WrcDeskInfo* desk = deskInfo())
+            if (desk->getShownGold() != m_myInfo.gold) showDeskGold();
         changePushSpaceTime(r.pushSpaceTime);
         if (WrcDeskInfo* desk = deskInfo()) desk->setTimeClock(r.clock);
         const std::string detail = "clock " + std::to_string(r.clock) + " of " + std::to_string(r.length);

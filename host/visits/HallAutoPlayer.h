@@ -7,33 +7,36 @@
 // number of rounds, notes each round's gold before and after, and compares the desk's gold with the peer's account when
 // it has one (a "problem" entry when they differ). At each step of a round it logs what the desk shows ("desk": the
 // cards as their pictures show them, each side's hand type and best five, the winner mark, the biggest-winner banner).
-// After the last round's banner it leaves as a person would: the back key, then the quit dialog's confirm button.
-// In a shop run it opens the hall's quick-gold shop from the second round as a finger would (the largest chip on the
-// player's area until the gold does not cover it), goes through it as at the table, plays on until the hall offers
-// the relief, lets its countdown run out and waits for the present before it leaves.
+// It runs the visits in the hall it was given (the shop run's, say), which may take a round's betting, and after the
+// last round's banner and the visits it leaves as a person would: the back key, then the quit dialog's confirm button.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
-#include "ShopVisit.h"
+#include "Tour.h"
+#include "Visit.h"
 
 class WrcGameLayer;
 
-class HallAutoPlayer {
+class HallAutoPlayer : public Visit {
 public:
     // The peer's account of a user (false when it has none), null without a local peer.
     using Account = std::function<bool(int32_t userId, int64_t& gold)>;
-    explicit HallAutoPlayer(int rounds, Account account = nullptr, bool shop = false)
-        : m_rounds(rounds), m_account(std::move(account)), m_shop(shop) {}
+    explicit HallAutoPlayer(int rounds, Account account = nullptr, std::vector<std::unique_ptr<Visit>> inHall = {})
+        : m_rounds(rounds), m_account(std::move(account)), m_inHall(std::move(inHall)) {}
 
+    const char* name() const override { return "hall"; }
     // Once per frame, on the main thread.
-    void update(double elapsed);
-    bool done() const { return m_done; }
+    void update(double elapsed) override;
+    bool done() const override { return m_done; }
+    // The rounds followed without a problem, the visits in the hall complete, the lobby back.
+    bool complete() const override { return m_complete; }
     int roundsFollowed() const { return m_settled; }
     int problems() const { return m_problems; }
-    // Run for each payment the Java side was asked for (the local peer's push of its result).
-    void setPaymentHandler(std::function<void()> onPaid) { m_visit.setPaymentHandler(std::move(onPaid)); }
 
 private:
     enum class Stage { Lobby, Hall, Asking, Leaving, Done };
@@ -48,19 +51,13 @@ private:
     void endOfRound(double elapsed);
     // Logs what the desk shows after the round's step.
     void logDesk(WrcGameLayer* layer, int round, int step);
-    // The shop run's steps in the hall; true once they are over (at once without a shop run).
-    enum class Errand { None, Shop, Bust, Relief, Present, Over };
-    bool errand(WrcGameLayer* layer, double elapsed);
-    // Taps the largest chip on the player's area until the gold does not cover it: the quick shop.
-    void openShop(WrcGameLayer* layer, int round, double elapsed);
+    // The visit in the hall under way; true once they are all over.
+    bool visitsOver(double elapsed);
+    void finish(bool lobby);
 
     int m_rounds;
     Account m_account;
-    bool m_shop = false;
-    Errand m_errand = Errand::None;
-    double m_errandAt = 0;
-    int64_t m_reliefGold = 0;  // the gold when the relief closed
-    ShopVisit m_visit;
+    Tour m_inHall;
     int m_settled = 0;
     int m_seenRound = 0;
     int m_checkedRound = 0;
@@ -77,4 +74,5 @@ private:
     double m_askedAt = -1;
     double m_bannerAt = -1;
     bool m_done = false;
+    bool m_complete = false;
 };

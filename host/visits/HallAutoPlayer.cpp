@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/EventController.h"
-#include "features/pay/GameBankruptLayer.h"
-#include "features/pay/GameShopLayer.h"
 #include "hall/components/WrcChipSelect.h"
 #include "hall/components/WrcChipXZRect.h"
 #include "hall/components/WrcDeskInfo.h"
@@ -120,11 +118,10 @@ void HallAutoPlayer::update(double elapsed) {
             asking(elapsed);
             break;
         case Stage::Leaving:
-            if (elapsed - m_leftAt > 2.0 || findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
-                m_stage = Stage::Done;
-                m_done = true;
-                lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}});
-            }
+            if (findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"))
+                finish(true);
+            else if (elapsed - m_leftAt > 10.0)
+                finish(false);
             break;
         case Stage::Done:
             break;
@@ -154,12 +151,11 @@ void HallAutoPlayer::atHall(double elapsed) {
     }
     if (round != m_betRound && logic->isCanXZ()) {
         m_betRound = round;
-        if (m_shop && m_errand == Errand::None && round >= 2)
-            openShop(layer, round, elapsed);
-        else if (m_errand != Errand::Shop)
-            bet(round);
+        Visit* visit = m_inHall.current();
+        const bool taken = visit && visit->takesTurn(round, elapsed);
+        if (!taken) bet(round);
     }
-    const bool errandOver = errand(layer, elapsed);
+    const bool errandOver = visitsOver(elapsed);
     endOfRound(elapsed);
     WrcGameProgress* progress = layer->getWrcGameProgress();
     const int step = progress ? progress->getCurrentProcess() : 0;
@@ -192,9 +188,7 @@ void HallAutoPlayer::asking(double elapsed) {
         return;
     }
     if (elapsed - m_leftAt > 10.0) {
-        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}, {"lobby", "not reached"}});
-        m_stage = Stage::Done;
-        m_done = true;
+        finish(false);
         return;
     }
     if (m_askedAt >= 0 && elapsed - m_askedAt < 0.5) return;
@@ -348,69 +342,17 @@ void HallAutoPlayer::endOfRound(double elapsed) {
     }
 }
 
-void HallAutoPlayer::openShop(WrcGameLayer* layer, int round, double elapsed) {
-    WrcChipSelect* select = layer->getWrcChipSlelect();
-    WrcChipXZRect* areas = layer->getWrcChipXZRect();
-    if (!select || !areas) return;
-    const int chip = kWrcChipCount - 1;
-    if (select->getCurSlelectChipIndx() != chip) tap(select->getChipItem(chip));
-    const std::vector<lm::MenuItem*> items = areas->getAreaItems(0);
-    if (items.empty()) return;
-    lm::Journal::instance().record("auto", {{"event", "shop"}, {"round", round}});
-    m_visit.opening(elapsed);
-    m_errand = Errand::Shop;
-    // Bounded: an area's limit stops the chips before the gold runs out.
-    for (int k = 0; k < 16 && !layer->getChildByTag(WrcGameLayer::kTagQuickShop); ++k)
-        if (!tap(items[0])) break;
+bool HallAutoPlayer::visitsOver(double elapsed) {
+    m_inHall.update(elapsed);
+    return m_inHall.done();
 }
 
-bool HallAutoPlayer::errand(WrcGameLayer* layer, double elapsed) {
-    if (!m_shop) return true;
-    WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(WrcGameLayer::kTagQuickShop));
-    lm::Journal& journal = lm::Journal::instance();
-    switch (m_errand) {
-        case Errand::None:
-            return false;
-        case Errand::Shop:
-            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
-                case ShopVisit::Outcome::Waiting:
-                    break;
-                case ShopVisit::Outcome::Reopen:
-                    m_errand = Errand::None;  // the next betting opens it again
-                    break;
-                case ShopVisit::Outcome::Closed:
-                    m_errand = Errand::Bust;
-                    break;
-            }
-            return false;
-        case Errand::Bust: {
-            // A bet the gold no longer covers opens the quick shop: closed, the player waits.
-            if (shop && elapsed - m_errandAt > 1.0 && ShopVisit::close(shop)) m_errandAt = elapsed;
-            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(layer->getBankruptTag()));
-            if (!relief) return false;
-            ShopVisit::noteRelief(relief);
-            m_errand = Errand::Relief;
-            m_errandAt = elapsed;
-            return false;
-        }
-        case Errand::Relief:
-            // The countdown runs out by itself and takes the relief.
-            if (layer->getChildByTag(layer->getBankruptTag())) return false;
-            journal.record("auto", {{"event", "relief taken"}});
-            m_reliefGold = logic->getMyGameInfo().gold;
-            m_errand = Errand::Present;
-            m_errandAt = elapsed;
-            return false;
-        case Errand::Present:
-            // The present's gold (352, then 320).
-            if (logic->getMyGameInfo().gold == m_reliefGold && elapsed - m_errandAt < 5) return false;
-            journal.record("auto",
-                           {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
-            m_errand = Errand::Over;
-            return true;
-        case Errand::Over:
-            return true;
-    }
-    return true;
+void HallAutoPlayer::finish(bool lobby) {
+    if (lobby)
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}});
+    else
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"rounds", m_settled}, {"lobby", "not reached"}});
+    m_stage = Stage::Done;
+    m_done = true;
+    m_complete = lobby && m_settled >= m_rounds && m_problems == 0 && m_inHall.complete();
 }

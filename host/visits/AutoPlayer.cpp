@@ -1,16 +1,12 @@
 #include "AutoPlayer.h"
 
 #include "app/EventController.h"
-#include "features/FeatureStandIn.h"
-#include "features/pay/GameBankruptLayer.h"
-#include "features/pay/GameShopLayer.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
-#include "lobby/dialogs/QuitLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/hub/RoomScrollView.h"
 #include "table/components/CGameDeskMenu.h"
@@ -33,11 +29,11 @@ lm::Node* findType(lm::Node* root, const char* type) {
 }
 
 const char* const kChoiceNames[] = {"fold", "middle", "right"};
-// The table's quick-gold shop and relief pop-up.
-constexpr int kTagShop = 70;
-constexpr int kTagRelief = 138;
 
 }  // namespace
+
+AutoPlayer::AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable)
+    : m_hands(hands), m_atTable(std::move(atTable)) {}
 
 int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
     // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
@@ -67,9 +63,6 @@ void AutoPlayer::update(double elapsed) {
             break;
         case Stage::Leaving:
             leaving(elapsed);
-            break;
-        case Stage::BackInLobby:
-            backInLobby(elapsed);
             break;
         case Stage::Done:
             break;
@@ -103,7 +96,7 @@ void AutoPlayer::atTable(double elapsed) {
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
-    if (m_played >= m_hands && errand(elapsed)) return;
+    if (m_played >= m_hands && visitAtTable(hand.handNumber, elapsed)) return;
     // Leave once the last hand's result has shown a moment, before the next deal.
     if (m_played >= m_hands && (elapsed - m_endedAt > 1.2 || logic->getProcessManager()->isIdle())) {
         CGameDeskMenu* desk = layer->getGameDeskMenu();
@@ -149,103 +142,19 @@ void AutoPlayer::playTurn(double elapsed) {
     }
 }
 
-bool AutoPlayer::errand(double elapsed) {
-    if (!m_shop) return false;
-    DravoGameLogic* logic = DravoGameLogic::peekInstance();
-    DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
-    if (!layer) return true;
-    lm::Journal& journal = lm::Journal::instance();
-    switch (m_errand) {
-        case Errand::None: {
-            if (elapsed - m_lastTap < 0.6) return true;
-            CGameDeskMenu* desk = layer->getGameDeskMenu();
-            lm::Node* market =
-                desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kMarket}) : nullptr;
-            if (!market) return true;
-            m_lastTap = elapsed;
-            journal.record("auto", {{"event", "shop"}});
-            lm::TestKit::tapNode(market);
-            m_visit.opening(elapsed);
-            m_errand = Errand::Shop;
-            return true;
-        }
-        case Errand::Shop: {
-            auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
-            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
-                case ShopVisit::Outcome::Waiting:
-                    break;
-                case ShopVisit::Outcome::Reopen:
-                    m_errand = Errand::None;
-                    break;
-                case ShopVisit::Outcome::Closed:
-                    m_errand = Errand::Bust;
-                    break;
-            }
-            return true;
-        }
-        case Errand::Bust: {
-            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
-            if (!relief) {
-                playTurn(elapsed);
-                return true;
-            }
-            ShopVisit::noteRelief(relief);
-            m_errand = Errand::Relief;
-            m_errandAt = elapsed;
-            return true;
-        }
-        case Errand::Relief: {
-            // The countdown runs out by itself and takes the relief; meanwhile its charge.
-            auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
-            if (relief && !m_charged && elapsed - m_errandAt > 1.0) {
-                m_charged = true;
-                m_gemsBefore = logic->getMyGameInfo().gems;
-                lm::Node* charge =
-                    lm::TestKit::findByTagPath(relief, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge});
-                journal.record("auto", {{"event", "relief charge"}});
-                if (charge) lm::TestKit::tapNode(charge);
-                m_visit.notePayments();
-                if (layer->getChildByTag(kTagShop)) {
-                    // Enough gems: the charge opened the quick-gold shop instead of a payment.
-                    journal.record("auto", {{"event", "relief charge opened the shop"}});
-                    layer->closechargeLayerCallBack();
-                    m_pushed = true;  // no payment, no push to wait for
-                }
-            }
-            notePush();
-            if (relief) return true;
-            journal.record("auto", {{"event", "relief taken"}});
-            m_errand = Errand::Present;
-            m_errandAt = elapsed;
-            return true;
-        }
-        case Errand::Present:
-            notePush();
-            // The present, and the payment's push when one was asked for.
-            if ((logic->getMyGameInfo().gold <= 0 || (m_charged && !m_pushed)) && elapsed - m_errandAt < 5) return true;
-            journal.record("auto",
-                           {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
-            m_errand = Errand::Over;
-            m_endedAt = elapsed;
-            return false;
-        case Errand::Over:
-            return false;
-    }
-    return false;
-}
-
-void AutoPlayer::notePush() {
-    DravoGameLogic* logic = DravoGameLogic::peekInstance();
-    if (!logic || !m_charged || m_pushed || logic->getMyGameInfo().gems == m_gemsBefore) return;
-    m_pushed = true;  // the payment's push reached the table
-    lm::Journal::instance().record("auto", {{"event", "gems"}, {"gems", logic->getMyGameInfo().gems}});
+bool AutoPlayer::visitAtTable(int hand, double elapsed) {
+    Visit* visit = m_atTable.current();
+    if (!visit) return false;
+    if (!visit->takesTurn(hand, elapsed)) playTurn(elapsed);
+    m_atTable.update(elapsed);
+    if (visit->done()) m_endedAt = elapsed;  // the table is left a moment after the visit, as after a hand
+    return !m_atTable.done();
 }
 
 void AutoPlayer::leaving(double elapsed) {
     lm::Scene* scene = lm::Stage::instance().getCurrentScene();
     if (findType(scene, "LobbyLayer")) {
-        m_lobbySince = elapsed;
-        m_stage = Stage::BackInLobby;
+        finish(true);
         return;
     }
     // The back button asks first: its confirm button leaves the table.
@@ -259,33 +168,15 @@ void AutoPlayer::leaving(double elapsed) {
             lm::TestKit::tapNode(confirm);
         }
     }
-    if (elapsed - m_leftAt > 10.0) {
-        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}, {"lobby", "not reached"}});
-        m_stage = Stage::Done;
-        m_done = true;
-    }
+    if (elapsed - m_leftAt > 10.0) finish(false);
 }
 
-void AutoPlayer::backInLobby(double elapsed) {
-    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
-    if (!hub || elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;
-    m_lastTap = elapsed;
-    lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
-    if (!quit) {
-        // Each press closes what lies on top (a pop-up the return brought, say) until the
-        // quit dialog opens.
-        if (m_backPresses >= kMaxBackPresses) return;
-        ++m_backPresses;
-        lm::Journal::instance().record("auto", {{"event", "back key"}});
-        lm::TestKit::pressBack();
-        return;
-    }
-    lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
-    if (!button) return;
-    lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}});
-    lm::Journal::instance().record("auto", {{"event", "quit"}});
+void AutoPlayer::finish(bool lobby) {
+    if (lobby)
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}});
+    else
+        lm::Journal::instance().record("auto", {{"event", "done"}, {"hands", m_played}, {"lobby", "not reached"}});
     m_stage = Stage::Done;
-    // The quit button ends the app: the Java side is asked to close it.
-    lm::TestKit::tapNode(button);
     m_done = true;
+    m_complete = lobby && m_played >= m_hands && m_atTable.complete();
 }

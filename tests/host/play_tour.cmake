@@ -1,0 +1,33 @@
+# Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
+# table's hand, its shop and relief, the way back to the lobby, the hall's round with its shop and
+# relief, the way back, and the quit; each visit's end is logged complete.
+#   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
+cmake_minimum_required(VERSION 3.20)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${DRAVO} --fast --tour --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err TIMEOUT 200)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
+endif()
+# The visits' ends, in this order.
+set(at 0)
+foreach(line "auto +event=\"room\"" "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+             "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
+             "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
+             "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
+             "auto +event=\"visit end\" visit=\"hall\" complete=\"yes\"" "auto +event=\"quit\""
+             "auto +event=\"visit end\" visit=\"quit\" complete=\"yes\"" "host +event=\"stop\" reason=\"exit\"")
+  string(SUBSTRING "${out}" ${at} -1 rest)
+  string(REGEX MATCH "${line}" found "${rest}")
+  if(NOT found)
+    message(FATAL_ERROR "the log lacks ${line} after the visit before it:\n${out}")
+  endif()
+  string(FIND "${rest}" "${found}" offset)
+  string(LENGTH "${found}" length)
+  math(EXPR at "${at} + ${offset} + ${length}")
+endforeach()
+if(out MATCHES "complete=\"no\"" OR out MATCHES "tour fell short")
+  message(FATAL_ERROR "a visit fell short:\n${out}")
+endif()
