@@ -28,7 +28,8 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--tour]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--slot]\n"
+           "             [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -47,8 +48,11 @@ const char* HostOptions::usage() {
            "  --shop          after the hands: the table's shop, then play on until the local\n"
            "                  peer busts the player, and let the relief run out; with --hall the\n"
            "                  hall's shop from its second round and the hall's relief\n"
+           "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
+           "                  change, a collect, the jackpot the local peer awards, closed with a\n"
+           "                  round open)\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its shop and relief, then the hall's rounds (--rounds, 1 by\n"
+           "                  default), its shop and relief, its slot machine, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop and relief, then the quit; exits with 1 when a\n"
            "                  visit falls short\n";
 }
@@ -88,6 +92,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             hall = true;
         } else if (arg == "--shop") {
             shop = true;
+        } else if (arg == "--slot") {
+            slot = true;
         } else if (arg == "--tour") {
             tour = true;
         } else if (arg == "--rounds") {

@@ -19,6 +19,7 @@ public:
     int hands = kDefaultHands;  // hands the auto-player plays at the table before leaving
     bool hall = false;          // enter the betting hall instead of a table
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
+    bool slot = false;          // after the hands: the table's slot machine
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool tour = false;            // every visit in turn: the table's hands, shop and relief, the hall's, the quit

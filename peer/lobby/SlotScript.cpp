@@ -29,7 +29,9 @@ cJSON* Reply(const char* type) {
     return o;
 }
 
-void GoldText(cJSON* o, const char* key, int64_t gold) { cJSON_AddStringToObject(o, key, std::to_string(gold).c_str()); }
+void GoldText(cJSON* o, const char* key, int64_t gold) {
+    cJSON_AddStringToObject(o, key, std::to_string(gold).c_str());
+}
 
 void Cards(cJSON* o, int a, int b) {
     cJSON* list = cJSON_AddArrayToObject(o, "pokers");
@@ -280,8 +282,8 @@ void SlotScript::StartPushing(LobbyPeer& lobby, double seconds) {
     }
     m_pusher = std::thread([this, &lobby, seconds] {
         std::unique_lock<std::mutex> lock(m_mutex);
-        const auto gap = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(seconds));
+        const auto gap =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
         while (!m_wake.wait_for(lock, gap, [this] { return m_stopPushing; })) {
             lock.unlock();
             lobby.Push(ChangePush());

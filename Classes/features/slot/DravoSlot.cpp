@@ -202,8 +202,8 @@ void DravoSlot::initBg() {
 }
 
 void DravoSlot::initBigWinInfo() {
-    if (lm::Sprite* panel = MyGuiUtils::addImageWithFrameName(this, "lhj_top_02.jpg", lm::Vec2(302, 388), kBottomLeft,
-                                                               2, -1))
+    if (lm::Sprite* panel =
+            MyGuiUtils::addImageWithFrameName(this, "lhj_top_02.jpg", lm::Vec2(302, 388), kBottomLeft, 2, -1))
         panel->startAction(lm::act::forever(lm::act::blink(0.8f, 1)));
     MyGuiUtils::addLabelAtlas(this, number(m_shownPool), "lhj_nb_01.png", 29, 41, '0', lm::Vec2(568, 395), kBottomRight,
                               3, kTagPool);
@@ -265,11 +265,10 @@ void DravoSlot::showReelCard(int reel) {
 lm::MenuItem* DravoSlot::addButton(Button tag, const char* normal, const char* pressed, const char* disabled,
                                    const lm::Vec2& anchor, const lm::Vec2& pos, void (DravoSlot::*action)()) {
     auto* menu = getChildByTag(kTagMenu);
-    lm::SpriteItem* item =
-        lm::SpriteItem::create(MyGuiUtils::spriteOr(normal, lm::Size(60, 60)), MyGuiUtils::spriteOr(pressed, lm::Size(60, 60)),
-                               disabled ? MyGuiUtils::spriteOr(disabled, lm::Size(60, 60)) : nullptr,
-                               action ? lm::MenuItem::Callback([this, action](lm::Object*) { (this->*action)(); })
-                                      : lm::MenuItem::Callback());
+    lm::SpriteItem* item = lm::SpriteItem::create(
+        MyGuiUtils::spriteOr(normal, lm::Size(60, 60)), MyGuiUtils::spriteOr(pressed, lm::Size(60, 60)),
+        disabled ? MyGuiUtils::spriteOr(disabled, lm::Size(60, 60)) : nullptr,
+        action ? lm::MenuItem::Callback([this, action](lm::Object*) { (this->*action)(); }) : lm::MenuItem::Callback());
     item->setAnchorPoint(anchor);
     item->setPosition(pos);
     menu->addChild(item, 0, tag);
@@ -339,7 +338,8 @@ int DravoSlot::myGems() const {
 }
 
 void DravoSlot::releaseLater(lm::Node* node, bool DravoSlot::*lock) {
-    node->startAction(lm::act::sequence({lm::act::delay(kLockSeconds), lm::act::call([this, lock] { this->*lock = false; })}));
+    node->startAction(
+        lm::act::sequence({lm::act::delay(kLockSeconds), lm::act::call([this, lock] { this->*lock = false; })}));
 }
 
 void DravoSlot::pressSound() { play("game_slot_button.ogg"); }

@@ -86,7 +86,8 @@ void DravoSlotData::readWagers(const cJSON* root) {
     m_wagers.clear();
     const cJSON* w = nullptr;
     cJSON_ArrayForEach(w, list) {
-        if (cJSON_IsNumber(w)) m_wagers.push_back(static_cast<int32_t>(std::clamp<double>(w->valuedouble, INT32_MIN, INT32_MAX)));
+        if (cJSON_IsNumber(w))
+            m_wagers.push_back(static_cast<int32_t>(std::clamp<double>(w->valuedouble, INT32_MIN, INT32_MAX)));
     }
     holdWagerIndex();
 }
@@ -216,16 +217,11 @@ bool DravoSlotData::decode(const cJSON* root) {
         const char* type;
         Decoder decoder;
     } kDecoders[] = {
-        {"SlotsInitRsp", &DravoSlotData::decodeInitRsp},
-        {"SlotsStartRsp", &DravoSlotData::decodeStartRsp},
-        {"SlotsChangeRsp", &DravoSlotData::decodeChangeRsp},
-        {"SlotsEndRsp", &DravoSlotData::decodeEndRsp},
-        {"SlotsGradeRsp", &DravoSlotData::decodeUpGradeRsp},
-        {"joinOnlineGoldRsp", &DravoSlotData::decodeOGPInitRsp},
-        {"OGPStartPush", &DravoSlotData::decodeOGPStartPush},
-        {"OGPChangePush", &DravoSlotData::decodeOGPChangePush},
-        {"OGPAwardPush", &DravoSlotData::decodeOGPAwardPush},
-        {"SlotsAwardPush", &DravoSlotData::decodeSlotsAwardPush},
+        {"SlotsInitRsp", &DravoSlotData::decodeInitRsp},      {"SlotsStartRsp", &DravoSlotData::decodeStartRsp},
+        {"SlotsChangeRsp", &DravoSlotData::decodeChangeRsp},  {"SlotsEndRsp", &DravoSlotData::decodeEndRsp},
+        {"SlotsGradeRsp", &DravoSlotData::decodeUpGradeRsp},  {"joinOnlineGoldRsp", &DravoSlotData::decodeOGPInitRsp},
+        {"OGPStartPush", &DravoSlotData::decodeOGPStartPush}, {"OGPChangePush", &DravoSlotData::decodeOGPChangePush},
+        {"OGPAwardPush", &DravoSlotData::decodeOGPAwardPush}, {"SlotsAwardPush", &DravoSlotData::decodeSlotsAwardPush},
     };
     if (!cJSON_IsObject(root)) return false;
     const std::string type = DecodeJson::jsonGetString(root, "type");

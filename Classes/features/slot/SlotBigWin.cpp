@@ -41,8 +41,8 @@ bool SlotBigWin::init() {
 
 void SlotBigWin::dispBigWin(int64_t amount) {
     const float cx = m_winSize.width / 2, cy = m_winSize.height / 2;
-    if (lm::Sprite* rays = MyGuiUtils::addImageWithFrameName(this, "lhj_hj_01.png", lm::Vec2(cx, cy - kRise), kMiddle,
-                                                              0, kTagRays)) {
+    if (lm::Sprite* rays =
+            MyGuiUtils::addImageWithFrameName(this, "lhj_hj_01.png", lm::Vec2(cx, cy - kRise), kMiddle, 0, kTagRays)) {
         rays->startAction(lm::act::moveBy(0.2f, lm::Vec2(0, kRise)));
         rays->startAction(lm::act::forever(lm::act::rotateBy(4, 180)));
     }

@@ -2,13 +2,13 @@
 
 #include "features/slot/SlotBigWin.h"
 #include "lm/AtlasLabel.h"
+#include "lm/Files.h"
 #include "lm/FrameCache.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "support/TestAssets.h"
-#include "lm/Files.h"
 
 // The big-win overlay alone, as the machine and the lobby's wheel show it.
 namespace {

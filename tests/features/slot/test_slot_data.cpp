@@ -34,7 +34,8 @@ struct DecoderCase {
 
 TEST_F(SlotData, DecodersReadTheirKeys) {
     const std::vector<DecoderCase> cases = {
-        {"three wagers open the machine", false,
+        {"three wagers open the machine",
+         false,
          {SlotFixture::initReply({100, 500, 1000}, 2, 4)},
          [](SlotData& t) {
              DravoSlotData* d = t.data();
@@ -49,14 +50,16 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(d->getBuyXZTipStr(), "Raise the bets?");
              EXPECT_NE(t.machine(), nullptr) << "a successful init opens the machine";
          }},
-        {"a second init leaves exactly its two wagers", false,
+        {"a second init leaves exactly its two wagers",
+         false,
          {SlotFixture::initReply({100, 500, 1000}), SlotFixture::initReply({200, 400})},
          [](SlotData& t) {
              EXPECT_EQ(t.data()->getMyXZLevelMax(), 2);
              EXPECT_EQ(t.data()->getXZGold(0), 200);
              EXPECT_EQ(t.data()->getXZGold(1), 400);
          }},
-        {"a failed init clears the flag and the list", false,
+        {"a failed init clears the flag and the list",
+         false,
          {SlotFixture::initReply({100, 500}), R"({"type":"SlotsInitRsp","succ":3,"emsg":"closed today"})"},
          [](SlotData& t) {
              EXPECT_FALSE(t.data()->getInitSuccess());
@@ -65,7 +68,8 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(t.dialog()->getText(), "closed today");
              EXPECT_TRUE(t.dialog()->getKeyCanClose());
          }},
-        {"a gold above 2^32 goes into both golds", false,
+        {"a gold above 2^32 goes into both golds",
+         false,
          {SlotFixture::startReply(0x1C, 0x2A, 2, "5000000000")},
          [](SlotData& t) {
              EXPECT_EQ(t.logic()->getMyGameInfo().gold, 5000000000LL);
@@ -74,21 +78,24 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(t.data()->getRollEndCard(1), 0x2A);
              EXPECT_EQ(t.data()->getRollType(), 2);
          }},
-        {"a reply without a gold keeps the old one", false,
+        {"a reply without a gold keeps the old one",
+         false,
          {R"({"type":"SlotsStartRsp","succ":0,"pokers":[1,2],"pokerType":1})",
           R"({"type":"SlotsEndRsp","succ":0,"pokerType":1,"wingold":0,"gold":"lots"})"},
          [](SlotData& t) {
              EXPECT_EQ(t.logic()->getMyGameInfo().gold, 1000000);
              EXPECT_EQ(UserData::getInstance()->getGold(), 0);
          }},
-        {"pokers of length 1 leave the cards", false,
+        {"pokers of length 1 leave the cards",
+         false,
          {SlotFixture::startReply(0x1C, 0x2A, 2), R"({"type":"SlotsStartRsp","succ":0,"pokers":[5],"pokerType":0})"},
          [](SlotData& t) {
              EXPECT_EQ(t.data()->getRollEndCard(0), 0x1C);
              EXPECT_EQ(t.data()->getRollEndCard(1), 0x2A);
              EXPECT_EQ(t.data()->getRollType(), 0);
          }},
-        {"change index 5 changes no card but counts", false,
+        {"change index 5 changes no card but counts",
+         false,
          {SlotFixture::startReply(0x1C, 0x2A, 2), SlotFixture::changeReply(5, 0x33, 3)},
          [](SlotData& t) {
              EXPECT_EQ(t.data()->getRollEndCard(0), 0x1C);
@@ -97,13 +104,15 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(t.data()->getRollType(), 3);
              EXPECT_EQ(t.logic()->getMyGameInfo().gold, 800000);
          }},
-        {"change index 1 changes the right card", false,
+        {"change index 1 changes the right card",
+         false,
          {SlotFixture::startReply(0x1C, 0x2A, 2), SlotFixture::changeReply(1, 0x33, 3)},
          [](SlotData& t) {
              EXPECT_EQ(t.data()->getRollEndCard(0), 0x1C);
              EXPECT_EQ(t.data()->getRollEndCard(1), 0x33);
          }},
-        {"a grade reply without wagers keeps the list and shows its message", false,
+        {"a grade reply without wagers keeps the list and shows its message",
+         false,
          {SlotFixture::initReply({100, 500, 1000}),
           R"({"type":"SlotsGradeRsp","succ":0,"emsg":"Level 2","minGold":2000,"level":2,"maxLevel":3,"gradeGemCost":30,"gradeTip":"More?","gem":70})"},
          [](SlotData& t) {
@@ -115,13 +124,15 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              ASSERT_NE(t.dialog(), nullptr);
              EXPECT_EQ(t.dialog()->getText(), "Level 2");
          }},
-        {"closed machine: no win toasts tip1", false,
+        {"closed machine: no win toasts tip1",
+         false,
          {SlotFixture::endReply(0, 0)},
          [](SlotData& t) {
              EXPECT_EQ(t.toastText(), t.text("game_slot_balance_tip1"));
              EXPECT_EQ(t.data()->getWinGold(), 0);
          }},
-        {"closed machine: a win toasts its amount", false,
+        {"closed machine: a win toasts its amount",
+         false,
          {SlotFixture::endReply(3, 2500)},
          [](SlotData& t) {
              EXPECT_EQ(t.toastText(), TableText::fillNumbers(t.text("game_slot_balance_tip"), {2500}));
@@ -129,10 +140,12 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(t.data()->getWinGold(), 2500);
              EXPECT_EQ(t.data()->getChangedTime(), 0);
          }},
-        {"closed machine: the jackpot award toasts its 64-bit amount", false,
+        {"closed machine: the jackpot award toasts its 64-bit amount",
+         false,
          {R"({"type":"OGPAwardPush","gold":"5000000000"})"},
          [](SlotData& t) { EXPECT_NE(t.toastText().find("5000000000"), std::string::npos); }},
-        {"the pool and its cards", false,
+        {"the pool and its cards",
+         false,
          {R"({"type":"joinOnlineGoldRsp","succ":0,"goldpool":"5000000000","pokers":[17,61]})",
           R"({"type":"OGPChangePush","goldpool":"5000000100"})"},
          [](SlotData& t) {
@@ -140,7 +153,8 @@ TEST_F(SlotData, DecodersReadTheirKeys) {
              EXPECT_EQ(t.data()->getBigWinCard(0), 0x11);
              EXPECT_EQ(t.data()->getBigWinCard(1), 0x3D);
          }},
-        {"the award news goes to the dealer's bubble", false,
+        {"the award news goes to the dealer's bubble",
+         false,
          {R"({"type":"SlotsAwardPush","msg":"Bo won the jackpot"})"},
          [](SlotData& t) {
              lm::Node* bubble = t.m_layer->getChildByTag(DravoGameLayer::kTagGirlChat);
