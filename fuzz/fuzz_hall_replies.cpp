@@ -25,6 +25,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void reply(uint32_t command, const std::vector<char>& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     char dir[] = "/tmp/dravo_fuzz_hall_XXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     lm::Prefs::instance().setPath(std::string(dir) + "/UserDefault.txt");

@@ -207,6 +207,11 @@ int Host::run(const HostOptions& options) {
     platform::JavaSide::instance().courier().cancelAll();
     app.reset();
     lm::Prefs::instance().flush();
+    // A request the lobby server refused fails the run.
+    for (const std::string& problem : peer.problems()) {
+        note("lobby peer problem", {{"problem", problem}});
+        code = 1;
+    }
     peer.stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -173,6 +173,9 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
             if (feature == script.first && feature != "play") script.second(setup);
     }
     auto lobby = std::make_unique<peer::LobbyPeer>();
+    // The lobby takes only the session the login side issued.
+    peer::LoginPeer* login = game.get();
+    lobby->SetSessions([login](peer::LobbyPeer::Session& out) { return login->IssuedSession(out.sid, out.uid); });
     for (auto& answer : setup.lobby) lobby->On(answer.first, std::move(answer.second));
     auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
@@ -221,6 +224,10 @@ void LocalPeer::stop() {
         m_impl->web.reset();
     }
     m_impl->slot.reset();
+}
+
+std::vector<std::string> LocalPeer::problems() const {
+    return m_impl->lobby ? m_impl->lobby->Problems() : std::vector<std::string>();
 }
 
 bool LocalPeer::isRunning() const { return m_impl->game != nullptr; }

@@ -186,6 +186,8 @@ public:
     void cancelGetGemPackages(lm::Node* target, SEL_ProtocolHandler handler);
 
     // Without a callback of their own: a reply reaches whoever registered its type.
+    // The lobby session's start, in the session of the login like every request ("initSessionRsp").
+    void initSession(int versionCode);
     void modifyProfileDefault(int gender, const std::string& nickname, const std::string& sign,
                               const std::string& location, int faceId);
     void submitTaskDoneReq(int taskId);

@@ -70,6 +70,9 @@ public:
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
 
+    // The session of the last 1105 sent (its key text and user id); false before any.
+    bool IssuedSession(std::string& key, uint32_t& userId) const;
+
     // Signs any user in: user 1102, a small room list 1104, a fresh session 1105.
     static std::vector<Reply> DefaultReplies(const Request& request);
 
@@ -94,6 +97,8 @@ private:
     Script m_script;
     std::deque<Request> m_requests;
     size_t m_requestCount = 0;
+    std::string m_issuedKey;
+    uint32_t m_issuedUserId = 0;
 };
 
 }  // namespace peer
