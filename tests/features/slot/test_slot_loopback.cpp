@@ -23,8 +23,12 @@ namespace {
 
 class SlotLoopback : public AppTest {
 protected:
+    static constexpr uint32_t kUserId = 5001;
+    static constexpr const char* kSession = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
     void SetUp() override {
         AppTest::SetUp();
+        m_lobby.ExpectSession(kSession, kUserId);
         m_script.Register(m_lobby);
         ASSERT_TRUE(m_lobby.Start());
         m_saved = platform::Deployment::current();
@@ -36,8 +40,8 @@ protected:
         platform::Deployment::setCurrent(d);
         VexoUtils::getInstance()->dravoAppInit();
         UserData* u = UserData::getInstance();
-        u->setId(5001);
-        u->setSession(std::string(32, 'b'));
+        u->setId(kUserId);
+        u->setSession(kSession);
         m_scene = lm::Scene::create();
         lm::Stage::instance().startWithScene(m_scene);
         lm::FrameCache::instance().addFramesFromFile("slot_poker.plist");
