@@ -15,6 +15,7 @@ endif()
 set(at 0)
 foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
              "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
              "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
