@@ -31,11 +31,18 @@ bool isShopStep(const lm::Journal::Entry& e) {
                    f.value.s == "sale";
     return false;
 }
+// A dialog the lobby hub opened (profile, shop, friends, settings, ...).
+bool isLobbyDialog(const lm::Journal::Entry& e) {
+    if (e.kind != "lobby") return false;
+    for (const lm::Journal::Field& f : e.fields)
+        if (f.key == "event" && !f.value.isInt) return f.value.s == "dialog";
+    return false;
+}
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e);
+    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e) || isLobbyDialog(e);
 }
-// The file's event name: the shop run's steps as "shop".
+// The file's event name: the shop run's steps as "shop", the lobby's dialogs as "lobby".
 std::string pictureName(const lm::Journal::Entry& e) { return isShopStep(e) ? "shop" : e.kind; }
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;
