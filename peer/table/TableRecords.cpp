@@ -63,23 +63,60 @@ Bytes TableRecords::LoginFinished(int32_t roomGameId, int32_t handCount, uint8_t
     return b;
 }
 
-Bytes TableRecords::RoomOtherConfig() {
+Bytes TableRecords::RoomOtherConfig() { return RoomOtherConfig(ChatConfig()); }
+
+Bytes TableRecords::RoomOtherConfig(const ChatConfig& chat) {
     Bytes b(142, 0);
-    b[0] = 1;  // emoji and quick phrases
-    b[1] = 1;  // typed text
-    b[2] = 1;  // voice
-    PutI32(b, 5, 0);
-    PutI32(b, 9, 1000);
-    PutI32(b, 13, 1000);
+    for (int i = 0; i < 3; ++i) {
+        b[i] = chat.allowed[i];  // emoji and quick phrases, typed text, voice
+        PutI32(b, 5 + 4 * i, chat.leastGold[i]);
+    }
     for (int i = 0; i < 6; ++i) {
         PutI32(b, 58 + 8 * i, QuickBuyGems(i));
         PutI32(b, 62 + 8 * i, QuickBuyGold(i));
     }
-    PutI32(b, 110, 10000);  // least gold for the loudspeaker
-    PutI32(b, 114, 2);      // its price
-    PutI32(b, 118, 0);      // slot reminder off
-    PutI32(b, 134, 5);      // kick price in gems
-    PutI32(b, 138, 1);      // invite buttons
+    PutI32(b, 106, chat.speakerBlocked);
+    PutI32(b, 110, chat.speakerLeastGold);  // least gold for the loudspeaker
+    PutI32(b, 114, chat.speakerPrice);      // its price
+    PutI32(b, 118, 0);                      // slot reminder off
+    PutI32(b, 134, 5);                      // kick price in gems
+    PutI32(b, 138, 1);                      // invite buttons
+    return b;
+}
+
+Bytes TableRecords::UserChat(int32_t userId, int32_t chair, int32_t index) {
+    Bytes b(20, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 12, chair);
+    PutI32(b, 16, index);
+    return b;
+}
+
+namespace {
+// A fixed head of `head` bytes, the text from there and its zero.
+Bytes WithText(size_t head, const std::string& text) {
+    Bytes b(head + text.size() + 1, 0);
+    for (size_t i = 0; i < text.size(); ++i) b[head + i] = static_cast<uint8_t>(text[i]);
+    return b;
+}
+}  // namespace
+
+Bytes TableRecords::InputChat(int32_t userId, const std::string& text) {
+    Bytes b = WithText(17, text);
+    PutI32(b, 1, userId);
+    return b;
+}
+
+Bytes TableRecords::VoiceChat(int32_t userId, const std::string& clip) {
+    Bytes b = WithText(49, clip);
+    PutI32(b, 45, userId);
+    return b;
+}
+
+Bytes TableRecords::GameTask(int32_t userId, int32_t count, const std::string& text) {
+    Bytes b = WithText(12, text);
+    PutI32(b, 0, userId);
+    PutI32(b, 8, count);
     return b;
 }
 

@@ -45,6 +45,10 @@ public:
         R_PLAYING = 4003,
         R_QUICK_BUY_SUC = 4041,
         R_QUICK_BUY_FAIL = 4042,
+        R_USER_CHAT = 4009,
+        R_INPUT_CHAT = 4020,
+        R_VOICE_CHAT = 4021,
+        R_GAME_TASK = 4030,
         R_BANKRUPT = 5300,
     };
     enum Sub : int32_t {
@@ -70,6 +74,24 @@ public:
     static Bytes LoginFinished(int32_t roomGameId, int32_t handCount, uint8_t keySwitch);
     // 3007, 142 bytes: chat, phrases and voice allowed, six quick-buy items, the slot reminder off.
     static Bytes RoomOtherConfig();
+    // The same with the chat switches (bytes 0..2), their least gold (5, 9, 13) and the
+    // loudspeaker's block, least gold and price (106, 110, 114).
+    struct ChatConfig {
+        std::array<uint8_t, 3> allowed{{1, 1, 1}};
+        std::array<int32_t, 3> leastGold{{0, 1000, 1000}};
+        int32_t speakerBlocked = 0;
+        int32_t speakerLeastGold = 10000;
+        int32_t speakerPrice = 2;
+    };
+    static Bytes RoomOtherConfig(const ChatConfig& chat);
+    // 4009: sender at 0, chair at 12, chat index at 16 (20 bytes).
+    static Bytes UserChat(int32_t userId, int32_t chair, int32_t index);
+    // 4020: sender at 1, the text from 17, zero-terminated.
+    static Bytes InputChat(int32_t userId, const std::string& text);
+    // 4021: sender at 45, the voice text from 49, zero-terminated.
+    static Bytes VoiceChat(int32_t userId, const std::string& clip);
+    // 4030: the user at 0, the count at 8, the task text from 12, zero-terminated.
+    static Bytes GameTask(int32_t userId, int32_t count, const std::string& text);
     // 3008, 80 bytes: int32 at 0 switches the fun statuses.
     static Bytes ProcessConfig(int32_t funOn);
     // 3009, 64 bytes: present i + 1 costs prices[i] gold.

@@ -7,4 +7,5 @@ class GameTalkChatLayer : public FeatureStandIn {
 public:
     static GameTalkChatLayer* create() { return make<GameTalkChatLayer>("GameTalkChatLayer"); }
     const char* typeName() const override { return "GameTalkChatLayer"; }
+    void reFreashChatHistory() {}
 };

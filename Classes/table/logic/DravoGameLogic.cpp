@@ -7,6 +7,7 @@
 #include "core/Audio.h"
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
+#include "features/chat/GamePlayerEmoj.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
 #include "state/GameData.h"
@@ -314,6 +315,7 @@ void DravoGameLogic::beginVisit() {
 
 void DravoGameLogic::clearDeskData() {
     clearGameData();
+    m_chatData.clear();
     for (int32_t& u : m_chairUser) u = 0;
     m_users.clear();
     m_seats.clear();
@@ -1035,30 +1037,22 @@ void DravoGameLogic::gameTrustMsg(const MSG_GameTrust& r) {
 }
 
 void DravoGameLogic::userCommonChatMsg(const MSG_GC_UserChat& r) {
-    if (!m_parentLayer || r.userId == getMyUserId()) return;
-    const int chair = getChairIdByUserId(r.userId);
-    if (chair < 0) return;
-    if (r.index >= 1 && r.index <= 24)
+    if (!m_parentLayer) return;
+    if (r.index >= 1 && r.index <= GamePlayerEmoj::kCount) {
+        // My own emoji showed at my seat when I sent it.
+        if (r.userId == getMyUserId()) return;
+        const int chair = getChairIdByUserId(r.userId);
+        if (chair < 0) return;
         if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage())
             seats->chatEmoj(getViewIdByChairId(chair), r.index);
+        return;
+    }
+    m_chatData.setUserCommonChat(r);
 }
 
-void DravoGameLogic::userInputChatMsg(const MSG_GC_RoomSysInfo& r) {
-    // Bounded by the record and kept as plain text.
-    if (!m_parentLayer) return;
-    const int chair = getChairIdByUserId(r.userId);
-    if (chair < 0) return;
-    if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage())
-        seats->chatTxt(getViewIdByChairId(chair), r.text);
-}
+void DravoGameLogic::userInputChatMsg(const MSG_GC_RoomSysInfo& r) { m_chatData.setUserInputChat(r); }
 
-void DravoGameLogic::gameVoiceMsg(const MSG_GameVoice& r) {
-    if (!m_parentLayer || !Settings::getInstance()->getReceiveVoice()) return;
-    const int chair = getChairIdByUserId(r.userId);
-    if (chair < 0) return;
-    if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage())
-        seats->chatVocie(getViewIdByChairId(chair), r.text);
-}
+void DravoGameLogic::gameVoiceMsg(const MSG_GameVoice& r) { m_chatData.setVoiceChatMsg(r.text, r.userId); }
 
 void DravoGameLogic::gameTaskMsg(const MSG_GameTask& r) {
     if (r.userId != getMyUserId()) return;

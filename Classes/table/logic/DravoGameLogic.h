@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/chat/CGameTalkChatData.h"
 #include "features/props/GameDJData.h"
 #include "table/logic/GameProcessStatus.h"
 #include "table/seats/GameSeatViews.h"
@@ -146,6 +147,7 @@ public:
 
     GameSeatViews& getSeatViews() { return m_seats; }
     GameDJData* getGameDJData() { return &m_djData; }
+    CGameTalkChatData* getGameChatData() { return &m_chatData; }
     GameRoomOtherConfig* getGameRoomOtherConfig() { return &m_roomConfig; }
     // Whether 3007 has arrived (the record is all zero before).
     bool hasGameRoomOtherConfig() const { return m_hasRoomConfig; }
@@ -293,6 +295,7 @@ private:
     std::map<int32_t, PlayerInfo> m_users;  // seated and looking on
     std::vector<int32_t> m_friendRequests;
     GameDJData m_djData;
+    CGameTalkChatData m_chatData{this};
     GameRoomOtherConfig m_roomConfig;
     bool m_hasRoomConfig = false;
     GameProcessConfig m_processConfig;
