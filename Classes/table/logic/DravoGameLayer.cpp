@@ -642,7 +642,10 @@ void DravoGameLayer::displayGameShopLayer(int tab) {
 
 void DravoGameLayer::displayTalkChatView() {
     if (getChildByTag(kTagTalkChat)) return;
-    addPopup(standIn<GameTalkChatLayer>(this, kTagTalkChat), kZTalkChat, kTagTalkChat, true);
+    GameTalkChatLayer* chat = GameTalkChatLayer::create();
+    if (!chat) return;
+    chat->setParentLayer(this);
+    addPopup(chat, kZTalkChat, kTagTalkChat, true);
 }
 
 void DravoGameLayer::displaySlot() {

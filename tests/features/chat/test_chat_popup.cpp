@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableLogicFixture.h"
+#include "core/Audio.h"
+#include "features/chat/GameTalkChatLayer.h"
+#include "features/chat/GameTalkMsgItem.h"
+#include "features/chat/GameVoiceLayer.h"
+#include "features/chat/VoiceHold.h"
+#include "platform/JavaSide.h"
+
+// The chat pop-up's gates and the hold to talk on the manual clock.
+namespace {
+
+class ChatPopup : public TableLogicFixture {
+protected:
+    void SetUp() override {
+        TableLogicFixture::SetUp();
+        platform::JavaSide::instance().reset();
+        login(6, {{0, 1}, {1, 7}});
+    }
+    void config(const R::ChatConfig& c) { feed(R::R_ROOM_CONFIG, R::RoomOtherConfig(c)); }
+    GameTalkChatLayer* open() {
+        m_layer->displayTalkChatView();
+        return dynamic_cast<GameTalkChatLayer*>(m_layer->getTalkChatLayer());
+    }
+};
+
+TEST_F(ChatPopup, GateTableByKindSwitchAndGold) {
+    // Before 3007 every kind is off.
+    for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(GameTalkChatLayer::gate(kind).pass) << kind;
+    const int64_t gold = logic()->getMyGameInfo().gold;  // 50,000 from the login
+    struct Case {
+        int kind;
+        uint8_t allowed;
+        int64_t least;
+        bool pass;
+    };
+    const Case cases[] = {{0, 1, gold - 1, true}, {0, 1, gold, true},     {0, 1, gold + 1, false}, {0, 0, 0, false},
+                          {1, 1, gold, true},     {1, 2, 0, false},       {1, 1, gold + 1, false}, {2, 1, gold, true},
+                          {2, 0, 0, false},       {2, 1, gold + 1, false}};
+    for (const Case& c : cases) {
+        R::ChatConfig cc;
+        cc.allowed = {{0, 0, 0}};
+        cc.allowed[c.kind] = c.allowed;
+        cc.leastGold[c.kind] = static_cast<int32_t>(c.least);
+        config(cc);
+        EXPECT_EQ(GameTalkChatLayer::gate(c.kind).pass, c.pass) << c.kind << " " << int(c.allowed) << " " << c.least;
+    }
+}
+
+TEST_F(ChatPopup, HoldSendsOnceAndRestoresTheVolumes) {
+    lm::Node* owner = lm::Node::create();
+    m_layer->addChild(owner);
+    int sends = 0, startFails = 0;
+    VoiceHold hold(owner, {nullptr, [&] { ++startFails; }, [&](const std::string&) { ++sends; }, nullptr});
+    Audio::getInstance()->setMusicVolume(0.7f);
+    hold.press();
+    lm::TestKit::advance(0.3f);
+    hold.release();  // before 0.35 s: nothing records
+    EXPECT_FALSE(hold.isRecording());
+    EXPECT_EQ(sends, 0);
+    hold.press();
+    lm::TestKit::advance(2.0f);
+    EXPECT_TRUE(hold.isRecording());
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.f);
+    hold.release();
+    EXPECT_EQ(sends, 1);
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.7f);
+    hold.release();
+    EXPECT_EQ(sends, 1);
+    // Left mid-recording: stopped, nothing sent, volumes back.
+    hold.press();
+    lm::TestKit::advance(0.5f);
+    hold.abandon();
+    EXPECT_EQ(sends, 1);
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.7f);
+    platform::JavaSide::instance().recorder().script().startOk = false;
+    hold.press();
+    lm::TestKit::advance(0.5f);
+    EXPECT_EQ(startFails, 1);
+}
+
+TEST_F(ChatPopup, OpensOnTheEmojiTabWithTheHistoryCopy) {
+    feed(R::R_INPUT_CHAT, R::InputChat(7, "hi"));
+    GameTalkChatLayer* chat = open();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getCurrentTab(), GameTalkChatLayer::kTabEmoji);
+    EXPECT_EQ(chat->getHistoryItems().size(), 1u);
+    for (int i = 0; i < 21; ++i) feed(R::R_INPUT_CHAT, R::InputChat(7, "h" + std::to_string(i)));
+    EXPECT_EQ(chat->getHistoryItems().size(), 20u);
+    EXPECT_EQ(chat->getHistoryItems().front()->getContent(), "h1");
+}
+
+}  // namespace
