@@ -29,8 +29,11 @@
 #include "state/UserData.h"
 #include "visits/AutoPlayer.h"
 #include "visits/HallAutoPlayer.h"
+#include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
+#include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
 
@@ -104,6 +107,8 @@ int Host::run(const HostOptions& options) {
         std::string error;
         std::vector<std::string> features;
         if (options.shop || options.tour) features.push_back("shop");
+        if (options.props || options.tour) features.push_back("props");
+        if (options.slot || options.tour) features.push_back("slot");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features))
             note("no local peer", {{"text", error}});
     }
@@ -147,6 +152,8 @@ int Host::run(const HostOptions& options) {
         const bool table = options.tour || !options.hall;
         const bool hall = options.tour || options.hall;
         const bool shop = options.tour || options.shop;
+        const bool props = table && (options.tour || options.props);
+        const bool slot = options.tour || options.slot;
         const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
         const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
         // The auto-player needs time for the login and its hands unless the run length was given.
@@ -155,8 +162,9 @@ int Host::run(const HostOptions& options) {
         // and the relief's countdown; in the hall the rounds up to the relief and the one it comes in.
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
-        if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0));
-        if (hall) needed += (options.fast ? 130.0 : 60.0) * hallRounds;
+        if (table)
+            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+        if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
         // The local payment server: every purchase is paid at once with 100 gems.
@@ -172,12 +180,15 @@ int Host::run(const HostOptions& options) {
         Tour tour;
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
+            if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
+            if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             tour.add(std::make_unique<AutoPlayer>(hands, std::move(atTable)));
         }
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
+            if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
             tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
         }
         // A hall run ends back in the lobby; the others quit the app from there.

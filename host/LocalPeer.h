@@ -23,7 +23,8 @@ public:
     // `timeScale`: how many times faster than real time the client's clock runs (the hall's
     // rounds keep pace with it). `features`: the visits of the run whose scripts the peer
     // plays besides the hands and rounds ("shop": the table busts the player after two hands
-    // and offers the relief, the hall offers it after the round hallReliefRound(), 0-based);
+    // and offers the relief, the hall offers it after the round hallReliefRound(), 0-based;
+    // "props": the table offers the props and a bot changes a card each hand);
     // each feature's script lives in LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
                const std::vector<std::string>& features = {});

@@ -103,6 +103,11 @@ private:
     void OfferRelief(Visit& v, size_t round);
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
+    // The chat, the user list, red packets and the trend.
+    void OnLounge(Visit& v, const HallRequests::Request& request);
+    // To every signed-in hall client.
+    void Relay(uint32_t command, const Bytes& data);
+    void BotLine(Visit& v, const HallScript::ChatLine& line);
     int64_t& Account(Visit& v);
     Areas AllTotals(const Visit& v) const;
     // The kept record of the round started as the index-th of the run, or null.

@@ -17,6 +17,8 @@
 #include "hall/logic/WrcHeart.h"
 #include "hall/logic/WrcHistoryData.h"
 #include "hall/logic/WrcUserListData.h"
+#include "hall/popups/WrcHistoryLayer.h"
+#include "hall/popups/WrcUserListLayer.h"
 #include "hall/wire/MSG_WC_UserXZResult.h"
 #include "hall/wire/MSG_WRJH_History.h"
 #include "hall/wire/MSG_WRJH_HongBao.h"
@@ -75,7 +77,9 @@ void WrcGameLogic::desInstance() {
 }
 
 WrcGameLogic::WrcGameLogic()
-    : m_chat(new WrcChatDataMgr()), m_userList(new WrcUserListData()), m_history(new WrcHistoryData()) {
+    : m_chat(new WrcChatDataMgr([this] { return m_parentLayer; })),
+      m_userList(new WrcUserListData()),
+      m_history(new WrcHistoryData()) {
     m_gameMsg = WrcGameMsg::create();
     if (m_gameMsg) {
         m_gameMsg->retain();
@@ -415,6 +419,8 @@ void WrcGameLogic::userListData(const MSG_WRJH_UserList& r) {
 
 void WrcGameLogic::userListEnd() {
     m_userList->sortUserList();
+    if (m_parentLayer)
+        if (WrcUserListLayer* list = m_parentLayer->getUserListLayer()) list->refreshUserListView();
     m_userList->setisUpdate(false);
 }
 
@@ -499,7 +505,11 @@ void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
         if (WrcGameProgress* progress = m_parentLayer->getWrcGameProgress()) progress->gameEnd();
 }
 
-void WrcGameLogic::gameHistoryMsg(const MSG_WRJH_History& r) { m_history->receiveMsg(r); }
+void WrcGameLogic::gameHistoryMsg(const MSG_WRJH_History& r) {
+    m_history->receiveMsg(r);
+    if (m_parentLayer)
+        if (WrcHistoryLayer* trend = m_parentLayer->getHistoryLayer()) trend->refreshView();
+}
 
 void WrcGameLogic::userXZResultMsg(const MSG_WC_UserXZResult& r) {
     m_myXZOver = true;
