@@ -22,47 +22,47 @@ bool wantsRoundStep(const lm::Journal::Entry& e) {
             return f.value.i == 3 || f.value.i == 4 || f.value.i == 8 || f.value.i == 9;
     return false;
 }
-// The shop run's pages and its sale, as the auto-player opens them.
-bool isShopStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt)
-            return f.value.s == "shop gold page" || f.value.s == "shop prop page" || f.value.s == "shop gem page" ||
-                   f.value.s == "sale";
-    return false;
-}
-// The props run's seen card and foretold board.
-bool isPropStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt) return f.value.s == "prop seen" || f.value.s == "prop board";
-    return false;
-}
-// The hall chat's desk bubble and the red packet's animation.
-bool isChatStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt)
-            return f.value.s == "desk bubble" || f.value.s == "red packet animation";
-    return false;
-}
-// A slot result with its change cost, as the auto-player notes it.
-bool isSlotStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt) return f.value.s == "slot result";
-    return false;
+// The steps that are pictured besides scenes, dialogs, toasts and pop-ups, by the entry's kind and
+// event, and the file's name for them.
+struct PicturedStep {
+    const char* kind;
+    const char* event;
+    const char* name;
+};
+const PicturedStep kPicturedSteps[] = {
+    // The shop run's pages and its sale.
+    {"auto", "shop gold page", "shop"},
+    {"auto", "shop prop page", "shop"},
+    {"auto", "shop gem page", "shop"},
+    {"auto", "sale", "shop"},
+    // The props run's seen card and foretold board.
+    {"auto", "prop seen", "prop"},
+    {"auto", "prop board", "prop"},
+    // The hall chat's desk bubble and the red packet's animation.
+    {"auto", "desk bubble", "auto"},
+    {"auto", "red packet animation", "auto"},
+    // A slot result with its change cost.
+    {"auto", "slot result", "slot"},
+    // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
+    {"lobby", "dialog", "lobby"},
+};
+const PicturedStep* picturedStep(const lm::Journal::Entry& e) {
+    for (const lm::Journal::Field& f : e.fields) {
+        if (f.key != "event" || f.value.isInt) continue;
+        for (const PicturedStep& step : kPicturedSteps)
+            if (e.kind == step.kind && f.value.s == step.event) return &step;
+        return nullptr;
+    }
+    return nullptr;
 }
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e) || isPropStep(e) || isChatStep(e) || isSlotStep(e);
+    return (e.kind == "round" && wantsRoundStep(e)) || picturedStep(e) != nullptr;
 }
-// The file's event name: the shop run's steps as "shop", the props run's as "prop", the slot's
-// results as "slot".
+// The file's event name: a pictured step by its name in the table, else the entry's kind.
 std::string pictureName(const lm::Journal::Entry& e) {
-    if (isShopStep(e)) return "shop";
-    if (isPropStep(e)) return "prop";
-    return isSlotStep(e) ? "slot" : e.kind;
+    const PicturedStep* step = picturedStep(e);
+    return step ? step->name : e.kind;
 }
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;

@@ -15,9 +15,9 @@
 #include "features/lottery/GameLotteryLayer.h"
 #include "features/match/CGameRoomLayer.h"
 #include "features/match/MatchEndLayer.h"
-#include "features/match/MatchGameHelp.h"
 #include "features/match/MatchGameKill.h"
 #include "features/match/MatchRankLayer.h"
+#include "features/match/MatchRoomHelp.h"
 #include "features/match/MatchStartTip.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
@@ -666,7 +666,9 @@ void DravoGameLayer::displayGameCupList() {
 
 void DravoGameLayer::displayMatchHelp() {
     if (getChildByTag(kTagMatchHelp)) return;
-    addPopup(standIn<MatchGameHelp>(this, kTagMatchHelp), kZMatchHelp, kTagMatchHelp, true);
+    MatchRoomHelp* help = MatchRoomHelp::create("MatchGameHelp");
+    if (help) help->setCloseAction([this] { cleanGameLayer(kTagMatchHelp); });
+    addPopup(help, kZMatchHelp, kTagMatchHelp, true);
 }
 
 void DravoGameLayer::displayMatchRank() {
