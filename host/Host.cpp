@@ -99,12 +99,19 @@ int Host::run(const HostOptions& options) {
         return 1;
     }
 
+    // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
+    const bool table = options.tour || !options.hall;
+    const bool hall = options.tour || options.hall;
+    const bool shop = options.tour || options.shop;
+    const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
+    const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
+
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
         std::vector<std::string> features;
-        if (options.shop || options.tour) features.push_back("shop");
-        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features))
+        if (shop) features.push_back("shop");
+        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
@@ -143,12 +150,6 @@ int Host::run(const HostOptions& options) {
         note("launch failed");
         code = 1;
     } else {
-        // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
-        const bool table = options.tour || !options.hall;
-        const bool hall = options.tour || options.hall;
-        const bool shop = options.tour || options.shop;
-        const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
-        const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
         // The auto-player needs time for the login and its hands unless the run length was given.
         // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
         // over kFastHallScale, at ten times real time). The shop run adds its visit, the bust hand

@@ -70,10 +70,11 @@ struct Setup {
     std::map<std::string, peer::LobbyPeer::Script> lobby;  // by request type
     platform::Deployment& deployment;
     double timeScale = 1.0;
+    int hands = 2;  // the hands the run plays at the table before its visits there
 };
 
 // The table's endless hands for the user the login side signed in; with shopRun the shop
-// run's two hands, a bust and the relief.
+// run's: the run's hands, then (once the shop is visited) a bust and the relief.
 void playAtTable(Setup& s, bool shopRun) {
     peer::LoginPeer* login = &s.game;
     s.table.SetScript(peer::TablePeer::LocalPlay(
@@ -84,7 +85,7 @@ void playAtTable(Setup& s, bool shopRun) {
             name = signedIn.back().displayName;
             return true;
         },
-        shopRun));
+        shopRun, static_cast<size_t>(s.hands > 0 ? s.hands : 0)));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
@@ -105,7 +106,8 @@ void scriptPlay(Setup& s) {
     s.deployment.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
 }
 
-// The shop visits: the table busts the player after two hands and offers the relief, the hall
+// The shop visits: the table busts the player in the hand after the run's and offers the relief
+// (its charge the run's fallback package), the hall
 // offers it after its round kLocalReliefRound; the account offers Google Play and Fortumo, so
 // the purchases go through the channel list, and the lobby sells its own packages and sale.
 void scriptShop(Setup& s) {
@@ -131,7 +133,7 @@ LocalPeer::LocalPeer() : m_impl(std::make_unique<Impl>()) {}
 LocalPeer::~LocalPeer() { stop(); }
 
 bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale,
-                      const std::vector<std::string>& features) {
+                      const std::vector<std::string>& features, int hands) {
     stop();
     for (const std::string& feature : features) {
         bool known = false;
@@ -146,7 +148,7 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto table = std::make_unique<peer::TablePeer>(game->frames());
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
     platform::Deployment d;
-    Setup setup{*game, *table, *hall, {}, d, timeScale};
+    Setup setup{*game, *table, *hall, {}, d, timeScale, hands};
     scriptPlay(setup);
     for (const auto& script : scripts()) {
         for (const std::string& feature : features)

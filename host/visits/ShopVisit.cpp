@@ -34,15 +34,16 @@ bool tapped(lm::Node* node, const char* what) {
     return true;
 }
 
-// A channel list on the owner's dialog: its first channel pays; any other dialog just goes.
-void payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what) {
-    if (!dialog) return;
+}  // namespace
+
+bool ShopVisit::payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what) {
+    if (!dialog) return false;
     lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
     lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
-    if (first) tapped(first, what);
+    const bool paid = first && tapped(first, what);
     owner.dialogDismiss();
+    return paid;
 }
-}  // namespace
 
 void ShopVisit::opening(double elapsed) {
     m_at = elapsed;

@@ -31,6 +31,9 @@ public:
     void setPaymentHandler(std::function<void()> onPaid) { m_onPaid = std::move(onPaid); }
     // Logs the payments the Java side was asked for since the last look.
     void notePayments();
+    // A channel list on the owner's dialog: its first channel pays (true); any other dialog
+    // just goes.
+    static bool payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what);
     // Taps the shop's close button; false when it does not show.
     static bool close(GameShopLayer* shop);
     // Logs the relief's present and what its countdown shows.

@@ -92,9 +92,10 @@ void TablePeer::SetScript(const TableScript& script) {
     SetScript([script](const TableRequests::Request&) { return script; });
 }
 
-TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun) {
-    return [userOf, shopRun](const TableRequests::Request&) {
-        TableScript t = shopRun ? TableScript::ShopRun(300, 1500) : TableScript::Endless(0, 300, 1500);
+TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
+                                       size_t handsBefore) {
+    return [userOf, shopRun, handsBefore](const TableRequests::Request&) {
+        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, handsBefore) : TableScript::Endless(0, 300, 1500);
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {

@@ -232,18 +232,20 @@ TableScript TableScript::Bust() {
     return t;
 }
 
-TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs) {
+TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t handsBefore) {
     TableScript t = Endless(0, actionPauseMs, handPauseMs);
     t.bringAllGold = true;
     t.myGems = 3;  // fewer than any offer: the relief's charge is a payment
     t.bankrupt.offered = true;
     t.bankrupt.seconds = 5;
+    t.bankrupt.chargeLevel = 4;  // the lobby's gem list has three packages
     const auto lively = t.more;
     const int32_t myUserId = t.myUserId;
     const std::string myName = t.myName;
-    t.more = [lively, myUserId, myName](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
-        if (index < 2) return lively(index, stacks, h);
-        if (index > 2) return false;  // the table waits for the relief
+    t.more = [lively, myUserId, myName, handsBefore](size_t index, const std::array<int32_t, kChairs>& stacks,
+                                                     Hand& h) {
+        if (index < handsBefore) return lively(index, stacks, h);
+        if (index > handsBefore) return false;  // the table waits for the relief
         h = Hand();
         h.dealer = 1;  // heads-up: Kim is the small blind and acts first
         h.seats = {MakeSeat(0, myUserId, myName, -1, {K(D, 2), K(C, 7)}),

@@ -123,11 +123,12 @@ public:
     // The client (with no gold beside its 1,000 chips) is expected to go all-in
     // pre-flop and loses to Kim; then the relief is offered (5300).
     static TableScript Bust();
-    // A local run of the shop and the relief: two hands against lively bots, then
-    // a third in which Kim (chair 1) goes all-in first with the better cards, so the
+    // A local run of the shop and the relief: `handsBefore` hands against lively bots,
+    // then one in which Kim (chair 1) goes all-in first with the better cards, so the
     // client, bringing all its gold each hand, busts and is offered the relief; no
-    // more hands after it. Real-time pauses as Endless's.
-    static TableScript ShopRun(int actionPauseMs, int handPauseMs);
+    // more hands after it. The relief's charge level is beyond the lobby's gem list,
+    // so its charge is the deployment's fallback package. Real-time pauses as Endless's.
+    static TableScript ShopRun(int actionPauseMs, int handPauseMs, size_t handsBefore = 2);
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);
