@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "CreateApplication.h"
@@ -171,15 +172,21 @@ int Host::run(const HostOptions& options) {
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
         Tour tour;
+        const AutoPlayer* tablePlayer = nullptr;
+        const HallAutoPlayer* hallPlayer = nullptr;
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
-            tour.add(std::make_unique<AutoPlayer>(hands, std::move(atTable)));
+            auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
+            tablePlayer = player.get();
+            tour.add(std::move(player));
         }
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
-            tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
+            auto player = std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall));
+            hallPlayer = player.get();
+            tour.add(std::move(player));
         }
         // A hall run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());
@@ -189,9 +196,23 @@ int Host::run(const HostOptions& options) {
                 return tour.done() || platform::JavaSide::instance().activity().exitRequested();
             },
             gInterrupted);
-        if (options.tour && !tour.complete()) {
+        if (!tour.complete()) {
+            // Short of what it was asked: how far it got, in the log and on the error output.
+            std::vector<std::pair<const Visit*, std::string>> counts;
+            if (tablePlayer && tablePlayer->handsPlayed() < hands)
+                counts.push_back({tablePlayer, "hands " + std::to_string(tablePlayer->handsPlayed()) + " of " +
+                                                   std::to_string(hands)});
+            if (hallPlayer && hallPlayer->roundsFollowed() < rounds)
+                counts.push_back({hallPlayer, "rounds " + std::to_string(hallPlayer->roundsFollowed()) + " of " +
+                                                  std::to_string(rounds)});
+            for (const auto& count : counts) {
+                note("short", {{"visit", count.first->name()}, {"done", count.second}});
+                std::cerr << "dravo: " << count.second << "\n";
+            }
             const Visit* missing = tour.shortOf();
-            note("tour fell short", {{"visit", missing ? missing->name() : "?"}});
+            const std::string visit = missing ? missing->name() : "?";
+            if (counts.empty()) std::cerr << "dravo: the " << visit << " visit fell short\n";
+            if (options.tour) note("tour fell short", {{"visit", visit}});
             code = 1;
         }
         note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});

@@ -50,7 +50,8 @@ const char* HostOptions::usage() {
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
            "                  default), its shop and relief, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop and relief, then the quit; exits with 1 when a\n"
-           "                  visit falls short\n";
+           "                  visit falls short\n"
+           "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
