@@ -1,5 +1,7 @@
 #include "AutoPlayer.h"
 
+#include "Screen.h"
+
 #include "app/EventController.h"
 #include "core/ResourceLoader.h"
 #include "lm/Journal.h"
@@ -20,15 +22,6 @@
 #include "table/logic/GameDialog.h"
 
 namespace {
-
-// The first node of that class under the root (depth first).
-lm::Node* findType(lm::Node* root, const char* type) {
-    if (!root) return nullptr;
-    if (std::string(root->typeName()) == type) return root;
-    for (lm::Node* c : root->getChildren())
-        if (lm::Node* n = findType(c, type)) return n;
-    return nullptr;
-}
 
 const char* const kChoiceNames[] = {"fold", "middle", "right"};
 
@@ -92,8 +85,7 @@ void AutoPlayer::atLobby(double elapsed) {
             return;
         }
     }
-    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(scene, "LobbyLayer"));
+    LobbyLayer* hub = Screen::lobby();
     if (!hub) {
         m_lobbySince = -1;
         return;
@@ -203,8 +195,7 @@ bool AutoPlayer::visitAtTable(int hand, double elapsed) {
 }
 
 void AutoPlayer::leaving(double elapsed) {
-    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    if (findType(scene, "LobbyLayer")) {
+    if (Screen::lobby()) {
         finish(true);
         return;
     }
