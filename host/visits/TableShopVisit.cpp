@@ -35,16 +35,8 @@ void TableShopVisit::update(double elapsed) {
         }
         case Step::Shop: {
             auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
-            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
-                case ShopVisit::Outcome::Waiting:
-                    break;
-                case ShopVisit::Outcome::Reopen:
-                    m_step = Step::None;
-                    break;
-                case ShopVisit::Outcome::Closed:
-                    m_step = Step::Bust;
-                    break;
-            }
+            // The table's desk shows no gems.
+            m_step = ShopVisit::stepAfter(m_visit.update(elapsed, shop, *layer, layer->getDialog(), std::string()));
             return;
         }
         case Step::Bust: {

@@ -22,7 +22,7 @@ public:
     bool takesTurn(int, double) override { return m_step != Step::Bust; }
 
 private:
-    enum class Step { None, Shop, Bust, Relief, Present, Over };
+    using Step = ShopVisit::Step;
     // Logs the gems once a payment's push has changed them.
     void notePush();
 

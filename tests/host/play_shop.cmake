@@ -16,7 +16,7 @@ endif()
 foreach(line "auto +event=\"shop\"" "auto +event=\"quick buy\"" "send +conn=\"game\" cmd=4040"
              "recv +conn=\"game\" cmd=4041" "auto +event=\"prop package\"" "auto +event=\"channel\""
              "auto +event=\"paid\" channel=\"google\" product=\"pkg1\""
-             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"102\" desk gems=102"
+             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"102\""
              "auto +event=\"sale buy\"" "auto +event=\"sale channel\""
              "auto +event=\"paid\" channel=\"google\" product=\"salepkg\"" "auto +event=\"close shop\""
              "recv +conn=\"game\" cmd=5300" "auto +event=\"relief\" gold=2000 countdown=\"00:05\""
