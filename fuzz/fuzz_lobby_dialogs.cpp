@@ -16,6 +16,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/profile/EditProfileLayer.h"
@@ -45,6 +46,8 @@ void buildHub() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     char dir[] = "/tmp/dravo_fuzz_dialogs_XXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     lm::ReleasePool::instance().setMainThread();

@@ -13,6 +13,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "state/UserData.h"
@@ -41,6 +42,8 @@ void buildHub() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     char dir[] = "/tmp/dravo_fuzz_hub_XXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     lm::ReleasePool::instance().setMainThread();

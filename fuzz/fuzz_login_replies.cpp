@@ -16,6 +16,7 @@
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
 #include "state/GameData.h"
@@ -64,6 +65,8 @@ void readBack() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     char dir[] = "/tmp/dravo_fuzz_login_XXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     lm::Prefs::instance().setPath(std::string(dir) + "/UserDefault.txt");

@@ -9,6 +9,7 @@
 #include "core/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/ReleasePool.h"
+#include "lm/WebClient.h"
 #include "net/CCProtocol.h"
 #include "net/DBMsgLogic.h"
 #include "net/MsgControl.h"
@@ -34,6 +35,8 @@ DBMsgLogic* store() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     store();
     return 0;
 }

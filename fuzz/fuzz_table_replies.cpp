@@ -16,6 +16,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
 #include "state/GameData.h"
@@ -47,6 +48,8 @@ void endTable() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // No input may make the client resolve or reach a host past loopback.
+    lm::WebClient::instance().setLoopbackOnly(true);
     char dir[] = "/tmp/dravo_fuzz_table_XXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     lm::Prefs::instance().setPath(std::string(dir) + "/UserDefault.txt");

@@ -30,7 +30,9 @@
 #include "state/UserData.h"
 #include "visits/AutoPlayer.h"
 #include "visits/HallAutoPlayer.h"
+#include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
@@ -104,6 +106,7 @@ int Host::run(const HostOptions& options) {
     const bool table = options.tour || !options.hall;
     const bool hall = options.tour || options.hall;
     const bool shop = options.tour || options.shop;
+    const bool props = table && (options.tour || options.props);
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -112,6 +115,8 @@ int Host::run(const HostOptions& options) {
         std::string error;
         std::vector<std::string> features;
         if (shop) features.push_back("shop");
+        if (options.props || options.tour) features.push_back("props");
+        if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
     }
@@ -157,8 +162,8 @@ int Host::run(const HostOptions& options) {
         // and the relief's countdown; in the hall the rounds up to the relief and the one it comes in.
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
-        if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0));
-        if (hall) needed += (options.fast ? 130.0 : 60.0) * hallRounds;
+        if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0));
+        if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
         // The local payment server: every purchase is paid at once with 100 gems.
@@ -176,6 +181,7 @@ int Host::run(const HostOptions& options) {
         const HallAutoPlayer* hallPlayer = nullptr;
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
+            if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
@@ -184,6 +190,7 @@ int Host::run(const HostOptions& options) {
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
+            if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
             auto player = std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall));
             hallPlayer = player.get();
             tour.add(std::move(player));
@@ -225,6 +232,11 @@ int Host::run(const HostOptions& options) {
     platform::JavaSide::instance().courier().cancelAll();
     app.reset();
     lm::Prefs::instance().flush();
+    // A request the lobby server refused fails the run.
+    for (const std::string& problem : peer.problems()) {
+        note("lobby peer problem", {{"problem", problem}});
+        code = 1;
+    }
     peer.stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

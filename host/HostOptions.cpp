@@ -28,7 +28,8 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--tour]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat]\n"
+           "             [--short-result] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -37,8 +38,9 @@ const char* HostOptions::usage() {
            "  --events FILE   the same events as JSON lines\n"
            "  --data DIR      writable folder (default: a new temporary folder)\n"
            "  --snapshots DIR a picture of the screen at every scene change, dialog, toast,\n"
-           "                  pop-up, hall round steps 3, 4, 8 and 9 and the shop run's pages\n"
-           "                  and sale, and at the end\n"
+           "                  pop-up, hall round steps 3, 4, 8 and 9, the shop run's pages\n"
+           "                  and sale, the props run's seen card and foretold board, and at\n"
+           "                  the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
            "                  enough for them\n"
@@ -47,9 +49,17 @@ const char* HostOptions::usage() {
            "  --shop          after the hands: the table's shop, then play on until the local\n"
            "                  peer busts the player, and let the relief run out; with --hall the\n"
            "                  hall's shop from its second round and the hall's relief\n"
+           "  --props         after the hands: a hand in which the player changes a card after the\n"
+           "                  deal, sees through a player and uses divination on the flop (more\n"
+           "                  hands until all three were used)\n"
+           "  --short-result  with --hall: the local hall starts each next round five seconds after\n"
+           "                  the result, while the desk's last steps still run, as a faster server may\n"
+           "  --chat          with --hall: once a round's betting has closed, the trend (its road\n"
+           "                  logged), the user list (its rows logged, one red packet when others\n"
+           "                  are online) and the chat (one emoji, one text); every chat line logged\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its shop and relief, then the hall's rounds (--rounds, 1 by\n"
-           "                  default) with its shop and relief, then the quit; exits with 1 when a\n"
+           "                  default), its props, its shop and relief, then the hall's rounds (--rounds, 1 by\n"
+           "                  default) with its shop, relief and chat, then the quit; exits with 1 when a\n"
            "                  visit falls short\n"
            "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
 }
@@ -89,6 +99,12 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             hall = true;
         } else if (arg == "--shop") {
             shop = true;
+        } else if (arg == "--props") {
+            props = true;
+        } else if (arg == "--short-result") {
+            shortResult = true;
+        } else if (arg == "--chat") {
+            chat = true;
         } else if (arg == "--tour") {
             tour = true;
         } else if (arg == "--rounds") {

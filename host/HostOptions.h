@@ -19,12 +19,15 @@ public:
     int hands = kDefaultHands;  // hands the auto-player plays at the table before leaving
     bool hall = false;          // enter the betting hall instead of a table
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
+    bool props = false;         // after the hands: a change card, a see-through and a divination
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
-    bool tour = false;            // every visit in turn: the table's hands, shop and relief, the hall's, the quit
-    bool secondsGiven = false;    // --seconds was on the command line
-    bool handsGiven = false;      // --hands was
-    bool roundsGiven = false;     // --rounds was
+    bool shortResult = false;     // the local hall starts each next round five seconds after the result
+    bool chat = false;            // in the hall: the trend, the user list with a red packet, the chat
+    bool tour = false;          // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
+    bool secondsGiven = false;  // --seconds was on the command line
+    bool handsGiven = false;    // --hands was
+    bool roundsGiven = false;   // --rounds was
     bool help = false;
 
     // False with a message for a bad command line.

@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -70,12 +71,20 @@ struct Setup {
     std::map<std::string, peer::LobbyPeer::Script> lobby;  // by request type
     platform::Deployment& deployment;
     double timeScale = 1.0;
-    int hands = 2;  // the hands the run plays at the table before its visits there
+    bool shopRun = false;      // the table's visit: the shop run's hands
+    bool props = false;        // ... with the props offered
+    int hands = 2;             // the hands the run plays at the table before its visits there
+    bool hallRelief = false;   // the hall offers the relief (the shop run's)
+    bool shortResult = false;  // the hall's next round comes soon after each result
 };
 
-// The table's endless hands for the user the login side signed in; with shopRun the shop
-// run's: the run's hands, then (once the shop is visited) a bust and the relief.
-void playAtTable(Setup& s, bool shopRun) {
+// The hall's rounds for the users the login side signed in.
+void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult); }
+
+// The table's endless hands for the user the login side signed in; with the shop run the run's
+// hands, then (once its visits are under way) a bust and the relief; with the props the props
+// offered, and the bust four hands later, after the props visit's.
+void playAtTable(Setup& s) {
     peer::LoginPeer* login = &s.game;
     s.table.SetScript(peer::TablePeer::LocalPlay(
         [login](int32_t& userId, std::string& name) {
@@ -85,14 +94,14 @@ void playAtTable(Setup& s, bool shopRun) {
             name = signedIn.back().displayName;
             return true;
         },
-        shopRun, static_cast<size_t>(s.hands > 0 ? s.hands : 0)));
+        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0))));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
 // lobby, table, lobby, quit), and this run's fallback package.
 void scriptPlay(Setup& s) {
-    s.hall.ServeSignedIn(s.game, s.timeScale, false);
-    playAtTable(s, false);
+    serveHall(s);
+    playAtTable(s);
     s.lobby["initSessionReq"] = answer(R"({"type":"initSessionRsp","succ":0})");
     s.lobby["returnToTheLobbyReq"] = answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})");
     s.lobby["getEventNotifyReq"] = answer(R"({"type":"getEventNotifyRsp","succ":0})");
@@ -111,8 +120,10 @@ void scriptPlay(Setup& s) {
 // offers it after its round kLocalReliefRound; the account offers Google Play and Fortumo, so
 // the purchases go through the channel list, and the lobby sells its own packages and sale.
 void scriptShop(Setup& s) {
-    s.hall.ServeSignedIn(s.game, s.timeScale, true);
-    playAtTable(s, true);
+    s.hallRelief = true;
+    serveHall(s);
+    s.shopRun = true;
+    playAtTable(s);
     s.lobby["initSessionReq"] = [](const std::string&) {
         return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
                                         R"({"type":"OtherMessagePush","feeway":5,"onlineRewardDelay":600})"};
@@ -120,10 +131,25 @@ void scriptShop(Setup& s) {
     s.lobby.erase("getGemPackageReq");
 }
 
+// The props visit: the table offers the three props with a few units of each, and a bot
+// changes a card each hand (with the shop run, its bust comes four hands later).
+void scriptProps(Setup& s) {
+    s.props = true;
+    playAtTable(s);
+}
+
+// A faster hall: the next round some five seconds after each result, while the desk's steps
+// of the last one still run.
+void scriptShortResult(Setup& s) {
+    s.shortResult = true;
+    serveHall(s);
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
-    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay}, {"shop", scriptShop}};
+    static const std::vector<std::pair<std::string, Script>> kScripts = {
+        {"play", scriptPlay}, {"shop", scriptShop}, {"props", scriptProps}, {"short result", scriptShortResult}};
     return kScripts;
 }
 }  // namespace
@@ -148,13 +174,17 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto table = std::make_unique<peer::TablePeer>(game->frames());
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
     platform::Deployment d;
-    Setup setup{*game, *table, *hall, {}, d, timeScale, hands};
+    Setup setup{*game, *table, *hall, {}, d, timeScale};
+    setup.hands = hands;
     scriptPlay(setup);
     for (const auto& script : scripts()) {
         for (const std::string& feature : features)
             if (feature == script.first && feature != "play") script.second(setup);
     }
     auto lobby = std::make_unique<peer::LobbyPeer>();
+    // The lobby takes only the session the login side issued.
+    peer::LoginPeer* login = game.get();
+    lobby->SetSessions([login](peer::LobbyPeer::Session& out) { return login->IssuedSession(out.sid, out.uid); });
     for (auto& answer : setup.lobby) lobby->On(answer.first, std::move(answer.second));
     auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
@@ -197,6 +227,10 @@ void LocalPeer::stop() {
         m_impl->web->Stop();
         m_impl->web.reset();
     }
+}
+
+std::vector<std::string> LocalPeer::problems() const {
+    return m_impl->lobby ? m_impl->lobby->Problems() : std::vector<std::string>();
 }
 
 bool LocalPeer::isRunning() const { return m_impl->game != nullptr; }

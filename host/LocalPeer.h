@@ -23,9 +23,11 @@ public:
     // `timeScale`: how many times faster than real time the client's clock runs (the hall's
     // rounds keep pace with it). `features`: the visits of the run whose scripts the peer
     // plays besides the hands and rounds ("shop": the table busts the player in the hand after
-    // the `hands` the run plays first and offers the relief, the hall offers it after the round
-    // hallReliefRound(), 0-based); each feature's script lives in LocalPeer.cpp, in the list of
-    // scripts there.
+    // the `hands` the run plays first (and the props visit's, with "props") and offers the relief,
+    // the hall offers it after the round hallReliefRound(), 0-based; "props": the table offers
+    // the props and a bot changes a card each hand; "short result": the hall's next round
+    // comes five seconds after each result); each feature's script lives in
+    // LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
                const std::vector<std::string>& features = {}, int hands = 2);
     // The payment server's result of a purchase: the lobby pushes "FeePush" with the user's
@@ -33,6 +35,8 @@ public:
     void pushPayment(int gems, long long gold);
     void stop();
     bool isRunning() const;
+    // The requests the lobby server refused (a session it did not issue, a bad layout).
+    std::vector<std::string> problems() const;
     // The hall's account of a user, as the peer keeps it (false when the peer has none).
     bool hallGold(int32_t userId, int64_t& gold) const;
     static int hallReliefRound();

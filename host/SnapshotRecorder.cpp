@@ -31,12 +31,29 @@ bool isShopStep(const lm::Journal::Entry& e) {
                    f.value.s == "sale";
     return false;
 }
+// The props run's seen card and foretold board.
+bool isPropStep(const lm::Journal::Entry& e) {
+    if (e.kind != "auto") return false;
+    for (const lm::Journal::Field& f : e.fields)
+        if (f.key == "event" && !f.value.isInt) return f.value.s == "prop seen" || f.value.s == "prop board";
+    return false;
+}
+// The hall chat's desk bubble and the red packet's animation.
+bool isChatStep(const lm::Journal::Entry& e) {
+    if (e.kind != "auto") return false;
+    for (const lm::Journal::Field& f : e.fields)
+        if (f.key == "event" && !f.value.isInt)
+            return f.value.s == "desk bubble" || f.value.s == "red packet animation";
+    return false;
+}
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e);
+    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e) || isPropStep(e) || isChatStep(e);
 }
-// The file's event name: the shop run's steps as "shop".
-std::string pictureName(const lm::Journal::Entry& e) { return isShopStep(e) ? "shop" : e.kind; }
+// The file's event name: the shop run's steps as "shop", the props run's as "prop".
+std::string pictureName(const lm::Journal::Entry& e) {
+    return isShopStep(e) ? "shop" : (isPropStep(e) ? "prop" : e.kind);
+}
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;
 // The winner mark and the lit cards settle in 0.3 s.

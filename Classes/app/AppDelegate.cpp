@@ -3,7 +3,7 @@
 #include "app/EventController.h"
 #include "app/VexoUtils.h"
 #include "core/DravoConfig.h"
-#include "lm/Prefs.h"
+#include "core/Settings.h"
 #include "lm/SoundEngine.h"
 #include "lm/Stage.h"
 
@@ -35,7 +35,7 @@ void AppDelegate::onEnterBackground() {
     lm::Stage::instance().stopClock();
     lm::SoundEngine::instance().pauseMusic();
     // A paused app may be ended without warning: what the setters wrote is on disk now.
-    lm::Prefs::instance().flush();
+    Settings::flushStore("pause");
 }
 
 void AppDelegate::onEnterForeground() {

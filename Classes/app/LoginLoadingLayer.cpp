@@ -295,6 +295,14 @@ void LoginLoadingLayer::onLoginClosed(lm::Object* notice) {
 
 void LoginLoadingLayer::loginOutTimer(float) {
     if (LoginLogic::getInstance()->getLoginStatus() != LoginLogic::kWaiting && m_sdkInHand) return;
+    // The server did answer: its replies wait in the dispatcher's queue, which
+    // hands out ten a second. Looked at again once these have had their turn.
+    MsgControl* control = MsgControl::peekInstance();
+    const size_t queued = control ? control->queuedBinaryOf(LoginLogic::replyCommands()) : 0;
+    if (queued > 0) {
+        scheduleOnce([this](float dt) { loginOutTimer(dt); }, kQueuedRecheck, kOutKey);
+        return;
+    }
     journal("no answer");
     showDialog(text("login_load_tips1"), kBtnTimeout);
 }

@@ -31,6 +31,8 @@ public:
     static constexpr float kTipInterval = 6.0f;
     static constexpr float kStatusInterval = 2.0f;
     static constexpr float kLoginTimeout = 20.0f;
+    // While login replies still wait in the dispatcher, the notice waits this long and looks again.
+    static constexpr float kQueuedRecheck = 1.0f;
     static constexpr float kUpdateViewInterval = 0.5f;
 
     static LoginLoadingLayer* create();

@@ -135,6 +135,12 @@ void LoginLogic::applyReply(unsigned command, const char* data, size_t length) {
     journal("reply", {{"cmd", static_cast<int>(command)}, {"bytes", static_cast<long long>(length)}});
 
     if (command == 1104) {
+        // The room lists belong to the login: once signed in, a server that
+        // keeps sending them changes nothing.
+        if (getLoginStatus() == kSignedIn) {
+            journal("late rooms", {{"bytes", static_cast<long long>(length)}});
+            return;
+        }
         // Whole 304-byte records only; a cut one at the end is dropped.
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data);
         size_t added = 0;

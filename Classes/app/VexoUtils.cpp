@@ -185,12 +185,18 @@ void VexoUtils::registerLocalNotify(int userId) { CppCallJava::getInstance()->re
 
 bool VexoUtils::startRecoder() { return CppCallJava::getInstance()->startRecoder(); }
 bool VexoUtils::stopRecoder() { return CppCallJava::getInstance()->stopRecoder(); }
-void VexoUtils::saveAudioData(const std::string& clip) { CppCallJava::getInstance()->saveAudioData(clip); }
+bool VexoUtils::saveAudioData(const std::string& clip) {
+    // The stamp comes from another user: "../x" would name a file outside the clips.
+    if (!VoiceClip::isSafeTimeStamp(getAudioTimeStamp(clip))) return false;
+    return CppCallJava::getInstance()->saveAudioData(clip);
+}
 
-void VexoUtils::playRecoderData(const std::string& clip) {
+bool VexoUtils::playRecoderData(const std::string& clip) {
     // Callers pass either the stamp or the whole clip text.
-    std::string stamp = getAudioTimeStamp(clip);
-    CppCallJava::getInstance()->playRecoderData(stamp.empty() ? clip : stamp);
+    const std::string found = getAudioTimeStamp(clip);
+    const std::string stamp = found.empty() && !VoiceClip::hasMarker(clip) ? clip : found;
+    if (!VoiceClip::isSafeTimeStamp(stamp)) return false;
+    return CppCallJava::getInstance()->playRecoderData(stamp);
 }
 
 std::string VexoUtils::getAudioTimeStamp(const std::string& clip) { return VoiceClip::timeStamp(clip); }

@@ -55,8 +55,11 @@ public:
 
     bool startRecoder();
     bool stopRecoder();
-    void saveAudioData(const std::string& clip);
-    void playRecoderData(const std::string& clip);
+    // The recorder names its file after the clip's stamp: a clip whose stamp is not digits
+    // only is neither saved nor played (false).
+    bool saveAudioData(const std::string& clip);
+    // Plays a clip by its stamp; the clip text or the stamp itself may be given.
+    bool playRecoderData(const std::string& clip);
     // The part of a clip text between "timestamp:" and ",base64"; "" when not there.
     static std::string getAudioTimeStamp(const std::string& clip);
     // What a stored voice message keeps of its clip: the text up to ",base64" (the voice

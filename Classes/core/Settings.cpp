@@ -1,13 +1,25 @@
 #include "core/Settings.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
+#include "lm/Journal.h"
 #include "lm/Prefs.h"
 
 namespace {
 Settings* s_settings = nullptr;
 lm::Prefs& store() { return lm::Prefs::instance(); }
+
+// Any thread (the store's writer too): one line for a run of failed writes.
+std::atomic<bool> s_writeFailing{false};
+void onWrite(bool ok, const std::string& /*path*/) {
+    if (ok) {
+        s_writeFailing = false;
+        return;
+    }
+    if (!s_writeFailing.exchange(true)) lm::Journal::instance().record("settings", {{"event", "write failed"}});
+}
 }  // namespace
 
 Settings* Settings::getInstance() {
@@ -22,7 +34,16 @@ void Settings::cleanup() {
     s_settings = nullptr;
 }
 
-Settings::~Settings() { store().flush(); }
+Settings::~Settings() {
+    flushStore("shutdown");
+    store().setWriteWatcher(nullptr);
+}
+
+bool Settings::flushStore(const char* when) {
+    if (store().flush()) return true;
+    lm::Journal::instance().record("settings", {{"event", "flush failed"}, {"when", when}});
+    return false;
+}
 
 const char* Settings::defaultSysPostPush() {
     return "{\"actionI\":0,\"actionName\":\"确定\",\"autoShow\":false,\"hideWhen\":1,"
@@ -40,6 +61,7 @@ std::string Settings::getcurrDay() {
 
 void Settings::init() {
     lm::Prefs& p = store();
+    p.setWriteWatcher(onWrite);
     m_userId = p.getInt(KEY_USER_ID, 0);
     m_hasPlayVedio = p.getInt(HAS_PLAY_VEDIO, 0);
     m_nickName = p.getString(KEY_NICK_NAME, "babyGirl");

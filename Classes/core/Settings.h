@@ -37,7 +37,8 @@ typedef int LoginType;
 // The typed front of the user-defaults store (lm::Prefs). Values are cached; every
 // setter stores its key and hands the file's write (and its disk sync) to the
 // store's writer thread, so a setter on a busy frame never waits for the disk.
-// commit(), the pause and the destructor flush and wait.
+// commit(), the pause and the destructor flush and wait. A write that fails (a full
+// disk, a folder that cannot be written) is logged once, until one succeeds again.
 class Settings {
 public:
     static Settings* getInstance();
@@ -54,6 +55,9 @@ public:
     // when the stored day is not today.
     void init();
     void commit();
+    // Flushes the store and waits; a failure is reported in the journal with
+    // when ("pause", "shutdown"). The older file stays whole either way.
+    static bool flushStore(const char* when);
 
     // Today's local date, "%d/%02d/%02d".
     static std::string getcurrDay();

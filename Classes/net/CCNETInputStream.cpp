@@ -22,7 +22,13 @@ CCNETInputStream::CCNETInputStream(CCNetHandle* owner) : m_pOwner(owner), m_pBuf
 
 void CCNETInputStream::Reset() {
     m_nRead = m_nEnd = 0;
+    m_nMalformed = 0;
     m_bStopped = false;
+}
+
+void CCNETInputStream::Resync() {
+    ++m_nMalformed;
+    FindHead();
 }
 
 bool CCNETInputStream::Write(const char* data, unsigned n) {
@@ -70,6 +76,13 @@ void CCNETInputStream::FindHead() {
 
 bool CCNETInputStream::AnalyseData(const CCDes::Schedule& key) {
     for (unsigned pass = 0; pass < NET_STREAM_SIZE && !m_bStopped; ++pass) {
+        // A server that keeps sending what is no frame is not read any further.
+        if (m_nMalformed >= NET_MAX_MALFORMED) {
+            m_bStopped = true;
+            m_nRead = m_nEnd = 0;
+            DisposeMalformed();
+            break;
+        }
         unsigned held = m_nEnd - m_nRead;
         if (held <= NET_HEAD_SIZE) break;
         char* frame = m_pBuffer.get() + m_nRead;
@@ -122,5 +135,9 @@ void CCNETInputStream::OnPacket(char* body, unsigned n) {
 }
 
 void CCNETInputStream::DisposeCrc32Error() {
+    if (m_pOwner) m_pOwner->Close();
+}
+
+void CCNETInputStream::DisposeMalformed() {
     if (m_pOwner) m_pOwner->Close();
 }

@@ -29,21 +29,27 @@ public:
     void Commit(unsigned n);
 
     // Cuts every complete frame held and hands each deciphered body to
-    // OnPacket. False once a CRC mismatch stopped the stream: nothing more is
-    // parsed until Reset().
+    // OnPacket. False once a CRC mismatch or too many malformed frames
+    // (NET_MAX_MALFORMED) stopped the stream: nothing more is parsed until Reset().
     bool AnalyseData(const CCDes::Schedule& key);
     bool IsStopped() const { return m_bStopped; }
+    // Resyncs since the last Reset(): a bad magic, inconsistent lengths, a cipher error.
+    unsigned MalformedCount() const { return m_nMalformed; }
 
 protected:
     // One deciphered body (padding included); valid only during the call.
     virtual void OnPacket(char* body, unsigned n);
     // Default: asks the owning connection to close.
     virtual void DisposeCrc32Error();
+    // The stream stopped for malformed frames. Default: asks the owning connection to close.
+    virtual void DisposeMalformed();
 
 private:
-    void DisposeMesTagError() { FindHead(); }
-    void DisposeMesLenError() { FindHead(); }
-    void DisposeDesError() { FindHead(); }
+    void DisposeMesTagError() { Resync(); }
+    void DisposeMesLenError() { Resync(); }
+    void DisposeDesError() { Resync(); }
+    // Counts the malformed frame, then skips to the next magic.
+    void Resync();
     // Skips at least one byte, up to the next magic; keeps a trailing partial
     // magic so that a head split across reads is not lost.
     void FindHead();
@@ -55,5 +61,6 @@ private:
     unsigned m_nRead = 0;
     unsigned m_nEnd = 0;
     unsigned m_nCapacity = NET_STREAM_SIZE;
+    unsigned m_nMalformed = 0;
     bool m_bStopped = false;
 };

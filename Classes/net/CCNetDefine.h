@@ -13,6 +13,14 @@ enum : unsigned {
     NET_MIN_BODY = 16,        // a body without data
     NET_MAX_BODY = NET_STREAM_SIZE - NET_HEAD_SIZE,
     NET_KEY_SIZE = 32,  // key text buffer, zero-terminated
+    // What one connection may have read and not yet handed to the application:
+    // past either bound its socket is left unread, so TCP slows the server.
+    NET_READ_CHUNKS_PER_PASS = NET_STREAM_SIZE / NET_READ_CHUNK,
+    NET_MAX_IN_FLIGHT_BYTES = 4 * NET_STREAM_SIZE,
+    NET_MAX_IN_FLIGHT_BLOCKS = 1024,
+    // Malformed frames (bad head, lengths, cipher; a body the receiver drops)
+    // a connection may send before it is closed as a misbehaving server.
+    NET_MAX_MALFORMED = 16,
 };
 
 // Kind and events of MES_SYS_Command.

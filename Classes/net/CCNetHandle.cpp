@@ -285,8 +285,23 @@ bool CCNetHandle::PostEvent(uint32_t event, const char* data, unsigned n) {
     if (engine == nullptr) return false;
     CCMesBlock* block = CCMesBlock::MakeNetEvent(this, event, data, n);
     if (block == nullptr) return false;
+    if (event == NET_EVENT_DATA) {
+        m_nInFlightBytes += n;
+        ++m_nInFlightBlocks;
+    }
     engine->WriteInputMesBlock(block);
     return true;
+}
+
+void CCNetHandle::OnDataDelivered(unsigned n) {
+    unsigned bytes = m_nInFlightBytes.load();
+    while (!m_nInFlightBytes.compare_exchange_weak(bytes, bytes > n ? bytes - n : 0)) {}
+    unsigned blocks = m_nInFlightBlocks.load();
+    while (!m_nInFlightBlocks.compare_exchange_weak(blocks, blocks > 0 ? blocks - 1 : 0)) {}
+}
+
+bool CCNetHandle::IsInputBacklogged() const {
+    return m_nInFlightBytes.load() >= NET_MAX_IN_FLIGHT_BYTES || m_nInFlightBlocks.load() >= NET_MAX_IN_FLIGHT_BLOCKS;
 }
 
 bool CCNetHandle::PutOutputQueue(const char* data, unsigned n) {
@@ -359,7 +374,9 @@ bool CCNetHandle::OnEventRead() {
     if (m_nFlags & NET_HANDLE_CLOSING) return true;
     if (m_nSocket < 0) return true;
     m_lastTime = time(nullptr);
-    for (;;) {
+    // At most one stream's worth per pass, and nothing while the application
+    // is behind: the bytes wait in the socket and TCP slows the server.
+    for (unsigned chunk = 0; chunk < NET_READ_CHUNKS_PER_PASS && !IsInputBacklogged(); ++chunk) {
         if (m_tranModel == TRAN_FRAME) {
             unsigned want = m_input.Free();
             if (want > NET_READ_CHUNK) want = NET_READ_CHUNK;
@@ -373,14 +390,15 @@ bool CCNetHandle::OnEventRead() {
             if (!m_input.AnalyseData(m_schedule)) return true;
             if (static_cast<unsigned>(r) < want) return true;
         } else {
-            char chunk[NET_READ_CHUNK];
-            ssize_t r = ::recv(m_nSocket, chunk, sizeof(chunk), 0);
+            char buffer[NET_READ_CHUNK];
+            ssize_t r = ::recv(m_nSocket, buffer, sizeof(buffer), 0);
             if (r == 0) return false;
             if (r < 0) return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
-            PostEvent(NET_EVENT_DATA, chunk, static_cast<unsigned>(r));
-            if (static_cast<unsigned>(r) < sizeof(chunk)) return true;
+            PostEvent(NET_EVENT_DATA, buffer, static_cast<unsigned>(r));
+            if (static_cast<unsigned>(r) < sizeof(buffer)) return true;
         }
     }
+    return true;
 }
 
 void CCNetHandle::OnEventClose() {

@@ -68,6 +68,12 @@ public:
     // connect again; the handle manager asks this before reusing it.
     bool IsReusable();
     void OnCloseDelivered() { m_bClosePending = false; }
+    // Data read and posted but not yet handed to the application (task thread
+    // after each data event). Past NET_MAX_IN_FLIGHT_* the socket is not read.
+    void OnDataDelivered(unsigned n);
+    unsigned InFlightBytes() const { return m_nInFlightBytes.load(); }
+    unsigned InFlightBlocks() const { return m_nInFlightBlocks.load(); }
+    bool IsInputBacklogged() const;
 
     // Body size for n data bytes: 12 + n rounded up to a multiple of 8.
     static unsigned BodySize(unsigned n) { return (n + 19) / 8 * 8; }
@@ -90,5 +96,7 @@ private:
     time_t m_lastTime = 0;
     CCDes::Schedule m_schedule{};
     std::atomic<bool> m_bClosePending{false};
+    std::atomic<unsigned> m_nInFlightBytes{0};
+    std::atomic<unsigned> m_nInFlightBlocks{0};
     char m_szIP[INET_ADDRSTRLEN] = {};
 };

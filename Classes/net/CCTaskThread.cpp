@@ -90,6 +90,10 @@ void CCTaskThread::DeliverEvents() {
                     break;
             }
         }
+        // Handed over (or unheard): the connection may read that much again.
+        if (command.kind == NET_KIND_NETWORK && command.event == NET_EVENT_DATA && info.handle) {
+            static_cast<CCNetHandle*>(info.handle)->OnDataDelivered(info.length);
+        }
         // Whether or not anyone heard it, the close is over: the handle may be reused.
         if (command.kind == NET_KIND_NETWORK && command.event == NET_EVENT_CLOSE && info.handle) {
             static_cast<CCNetHandle*>(info.handle)->OnCloseDelivered();

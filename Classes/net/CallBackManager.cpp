@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Notification.h"
@@ -97,6 +98,7 @@ void CallBackManager::OnNetSockCreateBack(unsigned connectId, CCNetInterface* ha
             if (m_owner->lobConnectServed()) {
                 superseded = m_pLobSocket;
                 m_pLobSocket = handle;
+                m_nLobMalformed = 0;
                 m_decodeBuf.clear();
                 which = LOBBY;
             }
@@ -105,11 +107,13 @@ void CallBackManager::OnNetSockCreateBack(unsigned connectId, CCNetInterface* ha
             handle->SetTranModle(TRAN_RAW);
             superseded = m_pGameSocket;
             m_pGameSocket = handle;
+            m_nGameMalformed = 0;
             which = GAME;
         } else if (connectId == m_nLoginIndex) {
             handle->SetTranModle(TRAN_FRAME);
             superseded = m_pLoginSocket;
             m_pLoginSocket = handle;
+            m_nLoginMalformed = 0;
             which = LOGIN;
         }
     }
@@ -150,6 +154,7 @@ void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
     if (handle == nullptr) return;
     const char* conn = nullptr;
     unsigned loginId = kNone;
+    unsigned gameId = kNone;
     {
         CCAutoMutex lock(&m_mutex);
         if (handle == m_pLoginSocket) {
@@ -160,6 +165,7 @@ void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
         } else if (handle == m_pGameSocket) {
             m_pGameSocket = nullptr;
             m_owner->setGameConnected(false);
+            gameId = m_nGameIndex;
             conn = "game";
         } else if (handle == m_pLobSocket) {
             m_pLobSocket = nullptr;
@@ -171,12 +177,15 @@ void CallBackManager::OnNetEventClose(CCNetInterface* handle) {
     if (conn) journal("close", conn);
     {
         CCAutoMutex lock(&m_mutex);
-        if (handle == m_pFlooded) m_pFlooded = nullptr;
+        m_cutOff.erase(std::remove(m_cutOff.begin(), m_cutOff.end(), handle), m_cutOff.end());
     }
-    // The login screen learns of it after the replies that came first.
+    // The login screen and the game learn of it after the replies that came first.
     if (loginId != kNone)
         MsgControl::getInstance()->dispatchProtocol(
             new CCProtocol(CCProtocol::kBinary, loginId, SocketWrapper::kLoginClosedNotice, nullptr, 0));
+    if (gameId != kNone)
+        MsgControl::getInstance()->dispatchProtocol(
+            new CCProtocol(CCProtocol::kBinary, gameId, SocketWrapper::kGameClosedNotice, nullptr, 0));
 }
 
 void CallBackManager::OnNetEventRead(CCNetInterface* handle, char* data, unsigned length) {
@@ -185,7 +194,7 @@ void CallBackManager::OnNetEventRead(CCNetInterface* handle, char* data, unsigne
     {
         CCAutoMutex lock(&m_mutex);
         // Cut off: what it still sends before the close is not handled.
-        if (handle == m_pFlooded) return;
+        if (std::find(m_cutOff.begin(), m_cutOff.end(), handle) != m_cutOff.end()) return;
         login = handle == m_pLoginSocket;
         game = handle == m_pGameSocket;
         lobby = handle == m_pLobSocket;
@@ -223,20 +232,59 @@ void CallBackManager::handOver(CCProtocol* p, CCNetInterface* handle, const char
     // with its usual outcome.
     {
         CCAutoMutex lock(&m_mutex);
-        m_pFlooded = handle;
+        cutOff(handle);
     }
     journal("flood", conn);
     if (handle) handle->Close();
 }
 
+void CallBackManager::cutOff(CCNetInterface* handle) {
+    if (handle && std::find(m_cutOff.begin(), m_cutOff.end(), handle) == m_cutOff.end()) m_cutOff.push_back(handle);
+}
+
 bool CallBackManager::isFlooded(CCNetInterface* handle) {
     CCAutoMutex lock(&m_mutex);
-    return handle && handle == m_pFlooded;
+    return handle && std::find(m_cutOff.begin(), m_cutOff.end(), handle) != m_cutOff.end();
+}
+
+unsigned* CallBackManager::malformedSlot(const void* connection) {
+    if (connection == nullptr) return nullptr;
+    if (connection == m_pLoginSocket) return &m_nLoginMalformed;
+    if (connection == m_pGameSocket) return &m_nGameMalformed;
+    if (connection == m_pLobSocket) return &m_nLobMalformed;
+    return nullptr;
+}
+
+unsigned CallBackManager::malformedCount(const void* connection) {
+    CCAutoMutex lock(&m_mutex);
+    unsigned* slot = malformedSlot(connection);
+    return slot ? *slot : 0;
+}
+
+void CallBackManager::noteMalformed(const void* connection) {
+    CCNetInterface* handle = nullptr;
+    const char* conn = nullptr;
+    {
+        CCAutoMutex lock(&m_mutex);
+        unsigned* slot = malformedSlot(connection);
+        if (slot == nullptr || ++*slot != NET_MAX_MALFORMED) return;
+        handle = connection == m_pLoginSocket  ? m_pLoginSocket
+                 : connection == m_pGameSocket ? m_pGameSocket
+                                               : m_pLobSocket;
+        conn = handle == m_pLoginSocket ? "login" : handle == m_pGameSocket ? "game" : "lobby";
+        cutOff(handle);
+    }
+    // A real server sends none: this one cannot be trusted any more.
+    journal("malformed", conn);
+    handle->Close();
 }
 
 void CallBackManager::onLoginBody(CCNetInterface* handle, const char* body, unsigned n) {
     CCProtocol* p = makeBinary(body, n);
-    if (p == nullptr) return;
+    if (p == nullptr) {
+        noteMalformed(handle);
+        return;
+    }
     lm::Journal::instance().record("recv", {{"conn", "login"}, {"cmd", p->getCommand()}});
     handOver(p, handle, "login");
 }
@@ -245,7 +293,10 @@ void CallBackManager::onGameBody(const char* body, unsigned n) {
     // Runs under m_gameMutex, between two frames of the stream.
     if (isFlooded(m_pReadingGame)) return;
     CCProtocol* p = makeBinary(body, n);
-    if (p == nullptr) return;
+    if (p == nullptr) {
+        noteMalformed(m_pReadingGame);
+        return;
+    }
     lm::Journal::instance().record("recv", {{"conn", "game"}, {"cmd", p->getCommand()}});
     if (p->getCommand() == SocketWrapper::kGameHeartCommand) m_owner->noteGameHeartAnswer();
     if (m_keySwitch) {
@@ -309,6 +360,7 @@ void CallBackManager::unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigne
     std::string text;
     if (!m_lobCompress.extract(flag, payload, length, text)) {
         ++m_droppedLobby;
+        noteMalformed(getLobSocket());
         return;
     }
     // text is zero-terminated by std::string; the parser is told its length too.
@@ -317,6 +369,7 @@ void CallBackManager::unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigne
     if (!cJSON_IsString(type) || type->valuestring == nullptr) {
         cJSON_Delete(root);
         ++m_droppedLobby;
+        noteMalformed(getLobSocket());
         return;
     }
     std::string key = type->valuestring;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "net/CCMutex.h"
 #include "net/CNetMsgBack.h"
@@ -64,6 +65,14 @@ public:
     // completes at once on the task thread still finds its id.
     CCMutex* indexMutex() { return &m_mutex; }
 
+    // Any thread: a frame of the connection was dropped as malformed (a body
+    // whose length word overruns it, a reply too short for its record). The
+    // NET_MAX_MALFORMED-th closes the connection with its usual outcome. A
+    // connection no longer bound (or null) is not counted.
+    void noteMalformed(const void* connection);
+    // Malformed frames counted on the connection bound now (login, game, lobby).
+    unsigned malformedCount(const void* connection);
+
 private:
     void unzipDataMsg(uint8_t flag, const uint8_t* payload, unsigned length);
     void onLoginBody(CCNetInterface* handle, const char* body, unsigned n);
@@ -83,8 +92,14 @@ private:
     unsigned m_nLoginIndex = static_cast<unsigned>(-1);
     unsigned m_nLobIndex = static_cast<unsigned>(-1);
     unsigned m_nGameIndex = static_cast<unsigned>(-1);
-    // The connection cut off for flooding, until its close arrives.
-    CCNetInterface* m_pFlooded = nullptr;
+    // Connections cut off (flooding, malformed frames), each until its close arrives.
+    std::vector<CCNetInterface*> m_cutOff;
+    unsigned m_nLoginMalformed = 0;
+    unsigned m_nGameMalformed = 0;
+    unsigned m_nLobMalformed = 0;
+    // Caller holds m_mutex.
+    unsigned* malformedSlot(const void* connection);
+    void cutOff(CCNetInterface* handle);
     LobbyStreamBuffer m_decodeBuf;
     MsgCompress m_lobCompress;
 

@@ -6,6 +6,7 @@
 
 #include "core/CppCallJava.h"
 #include "core/ResourceLoader.h"
+#include "lm/Journal.h"
 #include "net/CCProtocol.h"
 #include "net/DravoDBHelper.h"
 #include "net/MsgControl.h"
@@ -26,6 +27,29 @@ const char* const kPushes[] = {"SpeakerMessagePush", "SystemMessagePush", "UserM
 
 void announce(const char* notice, lm::Object* record, CCProtocol::ClassType type) {
     MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, notice, record, type));
+}
+
+// A push's list in one transaction: built, inserted and announced item by item, committed once.
+// Every record is announced; those the store could not keep are logged, never dropped unseen.
+template <class Build, class Insert>
+void storeList(const cJSON* root, const char* push, const char* notice, CCProtocol::ClassType type, const Build& build,
+               const Insert& insert) {
+    const std::vector<const cJSON*> items = DecodeJson::jsonGetObjects(root, "list");
+    if (items.empty()) return;
+    DravoDBHelper* db = DravoDBHelper::getInstance();
+    const bool inOne = db->begin();
+    size_t kept = 0;
+    for (const cJSON* item : items) {
+        auto* record = build(item);
+        kept += insert(*record);
+        announce(notice, record, type);
+    }
+    if (inOne && !db->commit()) kept = 0;
+    if (kept < items.size())
+        lm::Journal::instance().record("store", {{"event", "not kept"},
+                                                 {"push", push},
+                                                 {"count", static_cast<long long>(items.size() - kept)},
+                                                 {"of", static_cast<long long>(items.size())}});
 }
 
 }  // namespace
@@ -50,8 +74,8 @@ DBMsgLogic::~DBMsgLogic() {
 }
 
 void DBMsgLogic::initDBMsgLogic() {
-    // An unopened store still takes the pushes: they are announced, just not kept.
-    m_open = DravoDBHelper::getInstance()->initDravoDB();
+    // An unopened store still takes the pushes: they are announced, and logged as not kept.
+    DravoDBHelper::getInstance()->initDravoDB();
     MsgControl* control = MsgControl::getInstance();
     for (const char* key : kPushes) control->regMsgCallback(key, this, protocol_selector(DBMsgLogic::msgNotify));
 }
@@ -63,7 +87,11 @@ void DBMsgLogic::uninitDBMsgLogic() {
     SpeakerMsgHelper::desInstance();
     SystemMsgHelper::desInstance();
     UserMsgHelper::desInstance();
-    m_open = false;
+}
+
+bool DBMsgLogic::isOpen() const {
+    const DravoDBHelper* db = DravoDBHelper::peekInstance();
+    return db && db->isOpen();
 }
 
 void DBMsgLogic::setObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler) {
@@ -101,7 +129,7 @@ void DBMsgLogic::msgNotify(lm::Object* message) {
 }
 
 void DBMsgLogic::insertSpeakerMsg(const cJSON* root) {
-    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+    auto build = [](const cJSON* item) {
         SpeakerMsg* m = new SpeakerMsg();
         m->setSenderName(DecodeJson::jsonGetString(item, "senderName"));
         m->setMsgId(DecodeJson::jsonGetInt(item, "sender"));
@@ -114,25 +142,27 @@ void DBMsgLogic::insertSpeakerMsg(const cJSON* root) {
         m->setMsgTimeStamp(when);
         if (m->getMsgId() == 0) m->setSenderName(ResourceLoader::getInstance()->getStringByKey("system_speaker"));
         m->setMsgStatus(0);
-        SpeakerMsgHelper::getInstance()->insertMessage(*m);
-        announce(kSpeakerNotice, m, CCProtocol::kSpeakerMsg);
-    }
+        return m;
+    };
+    storeList(root, "SpeakerMessagePush", kSpeakerNotice, CCProtocol::kSpeakerMsg, build,
+              [](SpeakerMsg& m) { return SpeakerMsgHelper::getInstance()->insertMessage(m); });
 }
 
 void DBMsgLogic::insertSystemMsg(const cJSON* root) {
-    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+    auto build = [](const cJSON* item) {
         SystemMsg* m = new SystemMsg();
         m->setMsgId(DecodeJson::jsonGetInt(item, "id"));
         m->setMsgContent(DecodeJson::jsonGetString(item, "content"));
         m->setMsgTitle(DecodeJson::jsonGetString(item, "title"));
         m->setMsgTimeStamp(DecodeJson::timetodate());
-        SystemMsgHelper::getInstance()->insertMessage(*m);
-        announce(kSystemNotice, m, CCProtocol::kSystemMsg);
-    }
+        return m;
+    };
+    storeList(root, "SystemMessagePush", kSystemNotice, CCProtocol::kSystemMsg, build,
+              [](SystemMsg& m) { return SystemMsgHelper::getInstance()->insertMessage(m); });
 }
 
 void DBMsgLogic::insertUserMsg(const cJSON* root) {
-    for (const cJSON* item : DecodeJson::jsonGetObjects(root, "list")) {
+    auto build = [](const cJSON* item) {
         UserMsg* m = new UserMsg();
         m->setMsgId(DecodeJson::jsonGetInt(item, "id"));
         const std::string content = DecodeJson::jsonGetString(item, "content");
@@ -155,7 +185,8 @@ void DBMsgLogic::insertUserMsg(const cJSON* root) {
                 m->setMsgTimeStamp(DecodeJson::timetodate());
             }
         }
-        UserMsgHelper::getInstance()->insertMessage(*m);
-        announce(kUserNotice, m, CCProtocol::kUserMsg);
-    }
+        return m;
+    };
+    storeList(root, "UserMessagePush", kUserNotice, CCProtocol::kUserMsg, build,
+              [](UserMsg& m) { return UserMsgHelper::getInstance()->insertMessage(m); });
 }

@@ -23,8 +23,8 @@ public:
     void initDBMsgLogic();
     // Removes the registrations, closes the database, deletes the three table helpers.
     void uninitDBMsgLogic();
-    // Whether the database file is open.
-    bool isOpen() const { return m_open; }
+    // True while the store holds an open, writable database.
+    bool isOpen() const;
 
     void setObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler);
     void clearObserveSpeaker(lm::Node* target, SEL_ProtocolHandler handler);
@@ -43,6 +43,4 @@ private:
     void insertSpeakerMsg(const cJSON* root);
     void insertSystemMsg(const cJSON* root);
     void insertUserMsg(const cJSON* root);
-
-    bool m_open = false;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,10 +21,20 @@ public:
     virtual sqlite3* getDravoDB() const { return m_db; }
     virtual void setDravoDB(sqlite3* db) { m_db = db; }
 
-    // Opens the file and creates the three tables (an existing table stays as it is).
-    // False when the file cannot be opened.
+    // How long a statement waits for another connection's lock before it gives up.
+    static constexpr int kBusyTimeoutMs = 300;
+
+    // Opens the file and creates the three tables (an existing table stays as it is). A file
+    // that is not a database or cannot be written is moved aside (".bad") and a fresh store
+    // made in its place, logged once. False when no usable store could be opened.
     bool initDravoDB();
     void closeDravoDB();
+    bool isOpen() const { return m_db != nullptr; }
+
+    // One transaction around a push's rows, so the whole list costs one disk sync. False
+    // when it cannot start (the rows then go one by one) or cannot be committed.
+    bool begin();
+    bool commit();
 
     using Binder = std::function<void(sqlite3_stmt*)>;
     using RowReader = std::function<void(sqlite3_stmt*)>;
@@ -39,5 +50,8 @@ public:
 
 private:
     DravoDBHelper() = default;
+    static sqlite3* openUsable(const std::string& path, std::string& problem);
     sqlite3* m_db = nullptr;
+    // Statements prepared once per open database, by their SQL text.
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
 };

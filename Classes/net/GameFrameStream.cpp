@@ -6,7 +6,7 @@ GameFrameStream::GameFrameStream() : CCNETInputStream(nullptr) { CCDes::MakeSche
 
 void GameFrameStream::reset(const char* keyText) {
     Reset();
-    m_bCrcError = false;
+    m_bBroken = false;
     setKey(keyText);
 }
 
@@ -19,7 +19,7 @@ void GameFrameStream::setKey(const char* keyText) {
 }
 
 bool GameFrameStream::feed(const char* data, unsigned n, const BodySink& sink) {
-    if (m_bCrcError) return false;
+    if (m_bBroken) return false;
     m_pSink = &sink;
     bool ok = true;
     while (n > 0 && ok) {
@@ -33,7 +33,7 @@ bool GameFrameStream::feed(const char* data, unsigned n, const BodySink& sink) {
         data += take;
         n -= take;
         // m_schedule is read per frame, so a switch made by the sink takes effect at once.
-        ok = AnalyseData(m_schedule) && !m_bCrcError;
+        ok = AnalyseData(m_schedule) && !m_bBroken;
     }
     m_pSink = nullptr;
     return ok;

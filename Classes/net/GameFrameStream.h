@@ -20,15 +20,17 @@ public:
     void reset(const char* keyText);
     void setKey(const char* keyText);
     // Cuts every whole frame of the bytes held plus data. False when the
-    // connection must close: a CRC mismatch, or bytes that can never make a frame.
+    // connection must close: a CRC mismatch, too many malformed frames, or bytes
+    // that can never make a frame.
     bool feed(const char* data, unsigned n, const BodySink& sink);
 
 protected:
     void OnPacket(char* body, unsigned n) override;
-    void DisposeCrc32Error() override { m_bCrcError = true; }
+    void DisposeCrc32Error() override { m_bBroken = true; }
+    void DisposeMalformed() override { m_bBroken = true; }
 
 private:
     CCDes::Schedule m_schedule{};
     const BodySink* m_pSink = nullptr;
-    bool m_bCrcError = false;
+    bool m_bBroken = false;
 };

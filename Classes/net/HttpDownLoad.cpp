@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,6 +64,44 @@ std::string headerValue(const std::vector<char>& headers, const std::string& nam
     return all.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
+uint32_t bigEndian(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A whole PNG or JPEG: its signature, a width and height that read above 0, and its end
+// marker (so an HTML page or a cut body is no picture).
+bool isWholePicture(const std::vector<char>& body) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(body.data());
+    const size_t n = body.size();
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char kPngEnd[8] = {'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    if (n >= 8 + 25 + 12 && std::equal(kPng, kPng + 8, b)) {
+        // The first chunk is IHDR: width and height at 16 and 20.
+        return std::equal(b + 12, b + 16, reinterpret_cast<const unsigned char*>("IHDR")) && bigEndian(b + 16, 4) > 0 &&
+               bigEndian(b + 20, 4) > 0 && std::equal(kPngEnd, kPngEnd + 8, b + n - 8);
+    }
+    if (n < 4 || b[0] != 0xff || b[1] != 0xd8 || b[n - 2] != 0xff || b[n - 1] != 0xd9) return false;
+    // Segments up to a frame header (SOFn), whose height and width must read.
+    size_t at = 2;
+    while (at + 4 <= n) {
+        if (b[at] != 0xff) return false;
+        const unsigned char marker = b[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        const size_t length = bigEndian(b + at + 2, 2);
+        if (length < 2 || at + 2 + length > n) return false;
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) return length >= 7 && bigEndian(b + at + 5, 2) > 0 && bigEndian(b + at + 7, 2) > 0;
+        if (marker == 0xda || marker == 0xd9) return false;  // scan data before any frame header
+        at += 2 + length;
+    }
+    return false;
+}
+
 std::string pictureUrl(const std::string& base, int id) {
     char path[64];
     std::snprintf(path, sizeof path, "avatar/%d/%d.jpg", HttpDownLoad::getDir(id), id);
@@ -83,6 +123,8 @@ void HttpDownLoad::desInstance() {
     s_loader = nullptr;
     loader->release();
 }
+
+HttpDownLoad::HttpDownLoad() { lm::WebClient::instance().setStallLimit(kStallSeconds); }
 
 HttpDownLoad::~HttpDownLoad() {
     if (s_loader == this) s_loader = nullptr;
@@ -219,8 +261,8 @@ void HttpDownLoad::onHttpRequestCompleted(lm::WebReply* reply, int kind) {
         default:
             return;  // uploads: nothing more
     }
-    // An empty body is no picture: the cached one stays.
-    if (reply->getBody().empty() || !writeWhole(file, reply->getBody())) {
+    // Only a whole picture replaces the cached one: not an empty body, an HTML page or a cut one.
+    if (!isWholePicture(reply->getBody()) || !writeWhole(file, reply->getBody())) {
         announce(-1);
         return;
     }

@@ -34,6 +34,8 @@ public:
     static constexpr size_t kMaxUpload = 51200;
     // The social network's picture size asked for.
     static constexpr int kSocialPictureSize = 144;
+    // A transfer that moves no bytes this long gives up, so a slow server holds no queue.
+    static constexpr int kStallSeconds = 10;
 
     static HttpDownLoad* getInstance();
     // Null while none was made.
@@ -68,7 +70,7 @@ public:
     ~HttpDownLoad() override;
 
 private:
-    HttpDownLoad() = default;
+    HttpDownLoad();
     void send(const std::string& tag, const std::string& url, bool post, const std::vector<std::string>& headers,
               const char* data, size_t length, int kind);
     static void announce(int id);

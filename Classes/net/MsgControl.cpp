@@ -215,6 +215,16 @@ size_t MsgControl::queuedBinaryBytes() const {
     return m_binaryQueue.bytes;
 }
 
+size_t MsgControl::queuedBinaryOf(const std::vector<int>& commands) const {
+    CCAutoMutex lock(&_gControlQueMutex);
+    size_t n = 0;
+    for (const CCProtocol* p : m_binaryQueue.messages) {
+        const int command = static_cast<int>(p->getCommand());
+        n += std::find(commands.begin(), commands.end(), command) != commands.end();
+    }
+    return n;
+}
+
 void MsgControl::dropQueues() {
     CCAutoMutex lock(&_gControlQueMutex);
     for (Queue* queue : {&m_jsonQueue, &m_binaryQueue}) {

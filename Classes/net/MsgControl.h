@@ -70,6 +70,8 @@ public:
     size_t queuedBinary() const;
     size_t queuedJsonBytes() const;
     size_t queuedBinaryBytes() const;
+    // Binary messages queued whose command is one of commands.
+    size_t queuedBinaryOf(const std::vector<int>& commands) const;
 
     // ---- Lobby requests (MsgControlRequests.cpp) -----------------------------
     // Main thread. Each registers (target, handler) under the reply's "type",
@@ -186,6 +188,8 @@ public:
     void cancelGetGemPackages(lm::Node* target, SEL_ProtocolHandler handler);
 
     // Without a callback of their own: a reply reaches whoever registered its type.
+    // The lobby session's start, in the session of the login like every request ("initSessionRsp").
+    void initSession(int versionCode);
     void modifyProfileDefault(int gender, const std::string& nickname, const std::string& sign,
                               const std::string& location, int faceId);
     void submitTaskDoneReq(int taskId);

@@ -55,6 +55,7 @@
 #include "protocol/GetWheelRunRsp.h"
 #include "protocol/HasOnlineRewardReq.h"
 #include "protocol/HasOnlineRewardRsp.h"
+#include "protocol/InitSessionReq.h"
 #include "protocol/InviteReq.h"
 #include "protocol/JoinOnlineGoldReq.h"
 #include "protocol/LeaveOnlineGoldReq.h"
@@ -304,6 +305,11 @@ void MsgControl::exchangeGoods(int goodsId, const std::string& consignee, const 
 }
 void MsgControl::cancelExchangeGoods(lm::Node* target, SEL_ProtocolHandler handler) {
     unregMsgCallback(ExchangeGoodsRsp::kType, target, handler);
+}
+
+void MsgControl::initSession(int versionCode) {
+    InitSessionReq request(versionCode);
+    queue(request);
 }
 
 void MsgControl::getGemPackages() {

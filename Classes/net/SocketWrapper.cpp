@@ -14,6 +14,7 @@
 #include "net/CCAutoMutex.h"
 #include "net/CCNetHandle.h"
 #include "net/CCNetInterface.h"
+#include "net/CCProtocol.h"
 #include "net/CNetModule.h"
 #include "state/UserData.h"
 
@@ -214,6 +215,10 @@ bool SocketWrapper::gameSendMsg(unsigned type, unsigned command, const char* dat
     bool ok = static_cast<CCNetHandle*>(c)->MakeData(frame.data(), static_cast<unsigned>(frame.size()), true, true);
     if (ok) lm::Journal::instance().record("send", {{"conn", "game"}, {"cmd", command}});
     return ok;
+}
+
+void SocketWrapper::noteMalformed(const CCProtocol& message) {
+    if (m_pCallBackManager) m_pCallBackManager->noteMalformed(message.getSource());
 }
 
 void SocketWrapper::setGameKey(const char* keyText) {

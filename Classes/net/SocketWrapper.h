@@ -22,6 +22,8 @@ public:
     // Local notice in the binary queue when the login connection closes: behind
     // the replies that came before the close, its type word the connect id.
     static constexpr unsigned kLoginClosedNotice = 0x80000100u;
+    // The same for the game connection, its type word the game connect id.
+    static constexpr unsigned kGameClosedNotice = 0x80000101u;
 
     static SocketWrapper* getInstance();
     static SocketWrapper* peekInstance();
@@ -84,6 +86,9 @@ public:
     // false when it was given up meanwhile.
     bool lobConnectServed();
     CallBackManager* getCallBackManager() { return m_pCallBackManager; }
+    // Main thread: the message was dropped as malformed; counts against the
+    // connection it came from (see CallBackManager::noteMalformed).
+    void noteMalformed(const CCProtocol& message);
     size_t queuedLobbyTexts() const { return m_lobQueue.size(); }
 
     ~SocketWrapper() override;

@@ -10,8 +10,8 @@
 // Reply "getTaskInfoRsp": every task, with the system tasks (kind 3) also listed
 // apart. Decoding sets the settings' three task-reward red points from the tasks
 // whose award is ready ("fs" 1): any task, a system task (kind 3), a daily task
-// (kind 2; the one other kind the server sends). Each is cleared when no such
-// task is ready.
+// (kind 2 exactly: a ready task of any other kind sets only the first). Each is
+// cleared when no such task is ready.
 class GetTaskInfoRsp : public StatusRspMsg {
 public:
     static constexpr const char* kType = "getTaskInfoRsp";

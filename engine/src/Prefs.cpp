@@ -149,6 +149,7 @@ struct Prefs::Writer {
     bool lastFailed = false;
     std::string text;
     std::string path;
+    WriteWatcher watcher;
 
     ~Writer() {
         {
@@ -158,10 +159,11 @@ struct Prefs::Writer {
         changed.notify_all();
         if (thread.joinable()) thread.join();
     }
-    void submit(std::string t, const std::string& p) {
+    void submit(std::string t, const std::string& p, const WriteWatcher& w) {
         std::lock_guard<std::mutex> lock(mutex);
         text = std::move(t);
         path = p;
+        watcher = w;
         pending = true;
         if (!thread.joinable()) thread = std::thread([this] { run(); });
         changed.notify_all();
@@ -188,10 +190,12 @@ struct Prefs::Writer {
             if (!pending) return;  // stopping with nothing left
             std::string t = std::move(text);
             const std::string p = path;
+            const WriteWatcher w = watcher;
             pending = false;
             writing = true;
             lock.unlock();
             const bool ok = Files::instance().writeStringToFile(t, p);
+            if (w) w(ok, p);
             lock.lock();
             writing = false;
             lastFailed = !ok;
@@ -258,16 +262,23 @@ bool Prefs::waitForWrites() {
 void Prefs::flushInBackground() {
     if (m_writer && m_writer->drainFailedNow()) m_dirty = true;
     if (!m_dirty) return;
-    writer().submit(encode(m_values), getPath());
+    writer().submit(encode(m_values), getPath(), m_watcher);
     m_dirty = false;
 }
 
 bool Prefs::flush() {
     waitForWrites();
     if (!m_dirty) return true;
-    if (!Files::instance().writeStringToFile(encode(m_values), getPath())) return false;
+    const bool ok = Files::instance().writeStringToFile(encode(m_values), getPath());
+    if (m_watcher) m_watcher(ok, getPath());
+    if (!ok) return false;
     m_dirty = false;
     return true;
+}
+
+void Prefs::setWriteWatcher(WriteWatcher watcher) {
+    // A background write under way reports to the watcher it was handed.
+    m_watcher = std::move(watcher);
 }
 
 std::string Prefs::encode(const std::map<std::string, std::string>& values) {

@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
+
 #include <memory>
 
 namespace lm {
@@ -125,7 +127,33 @@ void WebClient::run() {
     }
 }
 
+namespace {
+
+// The URL's host is a loopback address written as one (no name to resolve).
+bool onLoopback(const std::string& url) {
+    CURLU* u = curl_url();
+    char* host = nullptr;
+    bool ok = u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+              curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host;
+    if (ok) {
+        const std::string h(host);
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        char tail = 0;
+        ok = h == "[::1]" || (std::sscanf(h.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a == 127 &&
+                              b < 256 && c < 256 && d < 256);
+    }
+    curl_free(host);
+    curl_url_cleanup(u);
+    return ok;
+}
+
+}  // namespace
+
 void WebClient::perform(const Job& job, WebReply& response) {
+    if (m_loopbackOnly && !onLoopback(job.url)) {
+        response.setError("host not on loopback: " + job.url);
+        return;
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.setError("cannot start a transfer");
@@ -145,6 +173,10 @@ void WebClient::perform(const Job& job, WebReply& response) {
 #endif
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout.load()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_readTimeout.load()));
+    if (const int stall = m_stallLimit.load()) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(stall));
+    }
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);

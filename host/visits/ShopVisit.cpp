@@ -59,7 +59,7 @@ ShopVisit::Step ShopVisit::stepAfter(Outcome outcome) {
 
 void ShopVisit::opening(double elapsed) {
     m_at = elapsed;
-    if (!m_started) m_paymentsSeen = platform::JavaSide::instance().log().calls().size();
+    if (!m_started) m_paymentsSeen = platform::JavaSide::instance().log().total();
     m_started = true;
 }
 
@@ -169,9 +169,8 @@ bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dial
 void ShopVisit::notePayments() {
     if (!m_started) return;
     // What the Java side was asked to charge: the channel and, for the store, the product.
-    const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().calls();
-    for (; m_paymentsSeen < calls.size(); ++m_paymentsSeen) {
-        const platform::JavaCall& c = calls[m_paymentsSeen];
+    const std::vector<platform::JavaCall> calls = platform::JavaSide::instance().log().callsSince(m_paymentsSeen);
+    for (const platform::JavaCall& c : calls) {
         const char* channel = c.name == "googlePlayPurchase" ? "google"
                               : c.name == "fortumoPayment"   ? "fortumo"
                               : c.name == "xsollaPayment"    ? "xsolla"

@@ -104,6 +104,7 @@ void FramePeer::Serve(std::shared_ptr<PeerConnection> connection, std::shared_pt
             m_other(*connection, *frame);
         }
     }
+    for (const ConnectHandler& gone : m_onClose) gone(*connection);
     connection->Close();
     done->store(true);
 }

@@ -37,6 +37,8 @@ public:
     void On(const std::string& side, uint32_t command, Handler handler);
     void OnOther(Handler handler);
     void OnConnect(ConnectHandler handler);
+    // Run on the connection's thread once its client has gone, before it is closed.
+    void OnClose(ConnectHandler handler) { m_onClose.push_back(std::move(handler)); }
 
     bool Start();
     void Stop();
@@ -57,6 +59,7 @@ private:
     std::map<std::string, std::map<uint32_t, Handler>> m_sideHandlers;
     Handler m_other;
     ConnectHandler m_onConnect;
+    std::vector<ConnectHandler> m_onClose;
     std::atomic<bool> m_bStop{false};
     std::thread m_acceptThread;
     std::mutex m_mutex;

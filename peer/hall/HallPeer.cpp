@@ -32,6 +32,14 @@ struct HallVisitState : SideVisit {
 };
 
 HallPeer::HallPeer(FramePeer& frames) : GameSide(frames) {
+    // Lines are relayed to every hall client: a client that has gone is forgotten first.
+    m_frames.OnClose([this](PeerConnection& c) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_visits.find(&c);
+        if (it == m_visits.end()) return;
+        it->second->left = true;
+        m_visits.erase(it);
+    });
     m_script = [](const HallRequests::Request&) { return HallScript::Rounds(0); };
     m_frames.Login(300, "hall");
     for (uint32_t command : HallRequests::Commands())
@@ -59,10 +67,10 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bool shortResult) {
     if (!(timeScale >= 1.0)) timeScale = 1.0;
     const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
-    const int resultMs = static_cast<int>(kLocalResultMs / timeScale);
+    const int resultMs = static_cast<int>((shortResult ? HallScript::kShortResultMs : kLocalResultMs) / timeScale);
     struct Issued {
         std::mutex mutex;
         std::string key;
@@ -94,6 +102,7 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief) {
         s.bankrupt.offered = relief;
         s.bankrupt.afterRound = kLocalReliefRound;
         s.bankrupt.seconds = 5;
+        s.botLines = HallScript::BotChat();  // the hall's other users talk
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;
@@ -193,23 +202,14 @@ void HallPeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame&
         case 351:
             if (request.ok()) OnReceiveBankrupt(v, request.flag == 1);
             break;
-        case 410:
-            Send(v, HallRecords::R_HISTORY, HallRecords::History(v.winners));
-            break;
+        case 322:
+        case 323:
+        case 324:
         case 360:
-            Send(v, HallRecords::R_ONLINE_NUM, HallRecords::OnlineNum(12));
-            break;
-        case 370: {
-            Bytes users = HallRecords::User(v.script.myUserId, "me", 0, 0, Account(v));
-            const Bytes bot = HallRecords::User(900, "bot", 1, 3, 250000);
-            users.insert(users.end(), bot.begin(), bot.end());
-            Send(v, HallRecords::R_USER_LIST_START, {});
-            Send(v, HallRecords::R_USER_LIST_DATA, users);
-            Send(v, HallRecords::R_USER_LIST_END, {});
-            break;
-        }
         case 361:
-            Send(v, HallRecords::R_HONG_BAO, HallRecords::HongBao(v.script.myUserId, "a red packet"));
+        case 370:
+        case 410:
+            if (request.ok()) OnLounge(v, request);
             break;
         case 321:
             // The server ends the visit as it does for any closing: the
@@ -250,7 +250,7 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
              HallRecords::OtherGame(v.script.otherGameKind, v.script.otherGameId));
         return false;
     }
-    Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, 1000));
+    Send(v, HallRecords::R_LOGIN_CONFIG, HallRecords::LoginConfig(1, 10000, v.script.hongBaoGold));
     Send(v, HallRecords::R_GAME_CONFIG,
          HallRecords::GameConfig(v.script.chips, v.script.kinds, v.script.ratios, v.script.limits));
     if (v.script.joinInResult) {
@@ -365,6 +365,7 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         Send(v, HallRecords::R_GAME_DATA,
              HallRecords::RoundData(1, v.script.clock, v.script.length, v.script.pushSpace,
                                     HallScript::StartCards(round), AllTotals(v), 0));
+        if (!v.script.botLines.empty()) BotLine(v, v.script.botLines[v.round % v.script.botLines.size()]);
         if (v.script.pushMs <= 0) {
             v.totals = HallScript::BotsAt(round, pushes, pushes);
             Send(v, HallRecords::R_XZ_PUSH, HallRecords::AreaTotals(AllTotals(v)));
@@ -424,6 +425,84 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         m_changed.notify_all();
         ++v.round;
         Pause(lock, v, v.script.resultMs);
+    }
+}
+
+void HallPeer::Relay(uint32_t command, const Bytes& data) {
+    for (auto& entry : m_visits) {
+        Visit& other = *entry.second;
+        if (other.loggedIn && !other.left) Send(other, command, data);
+    }
+}
+
+void HallPeer::BotLine(Visit& v, const HallScript::ChatLine& line) {
+    (void)v;
+    if (line.command == 322)
+        Relay(HallRecords::R_COMMON_CHAT, HallRecords::UserChat(line.userId, line.name, line.index));
+    else if (line.command == 323)
+        Relay(HallRecords::R_INPUT_CHAT, HallRecords::InputChat(line.userId, line.name, line.text));
+    else if (line.command == 324)
+        Relay(HallRecords::R_VOICE, HallRecords::Voice(line.userId, line.name, line.text));
+    else if (line.command == 362)
+        Relay(HallRecords::R_HONG_BAO, HallRecords::HongBao(line.userId, line.text));
+}
+
+void HallPeer::OnLounge(Visit& v, const HallRequests::Request& r) {
+    if (!v.loggedIn) {
+        Problem("request " + std::to_string(r.command) + " before the hall login");
+        return;
+    }
+    const HallScript& s = v.script;
+    switch (r.command) {
+        case 322:
+            if (r.ints[0] < 0 || r.ints[0] > 23) {
+                Problem("emoji index " + std::to_string(r.ints[0]) + " not 0..23");
+                return;
+            }
+            Relay(HallRecords::R_COMMON_CHAT, HallRecords::UserChat(s.myUserId, s.myName, r.ints[0]));
+            break;
+        case 323:
+            Relay(HallRecords::R_INPUT_CHAT, HallRecords::InputChat(s.myUserId, s.myName, r.text));
+            break;
+        case 324:
+            if (r.ints[0] != s.myUserId) {
+                Problem("voice request of user " + std::to_string(r.ints[0]) + ", not the signed-in user");
+                return;
+            }
+            Relay(HallRecords::R_VOICE, HallRecords::Voice(s.myUserId, s.myName, r.text));
+            break;
+        case 360:
+            Send(v, HallRecords::R_ONLINE_NUM, HallRecords::OnlineNum(s.onlineUsers));
+            break;
+        case 370:
+            Send(v, HallRecords::R_USER_LIST_START, {});
+            for (const Bytes& chunk : s.UserChunks(Account(v))) Send(v, HallRecords::R_USER_LIST_DATA, chunk);
+            Send(v, HallRecords::R_USER_LIST_END, {});
+            break;
+        case 361: {
+            // Every other user gets the packet's gold: the sender pays it to the bank.
+            const int64_t total = static_cast<int64_t>(s.hongBaoGold) * std::max(0, s.onlineUsers - 1);
+            int64_t& gold = Account(v);
+            if (s.onlineUsers < 2 || gold < total) {
+                Send(v, HallRecords::R_HONG_BAO_FAIL, HallRecords::HongBaoFail(s.myUserId));
+                break;
+            }
+            gold -= total;
+            m_bank += total;
+            Relay(HallRecords::R_HONG_BAO,
+                  HallRecords::HongBao(s.myUserId, s.myName + " sent a red packet of " + std::to_string(total)));
+            Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
+            break;
+        }
+        case 410: {
+            std::vector<uint8_t> codes = s.history;
+            codes.insert(codes.end(), v.winners.begin(), v.winners.end());
+            if (codes.size() > 255) codes.erase(codes.begin(), codes.end() - 255);
+            Send(v, HallRecords::R_HISTORY, HallRecords::History(codes));
+            break;
+        }
+        default:
+            break;
     }
 }
 

@@ -73,9 +73,10 @@ public:
     static constexpr int kLocalBettingMs = 23000;
     static constexpr int kLocalResultMs = 24000;
     // With `relief`, 350 (five seconds) after the result of this round (0-based): the
-    // rounds before leave time for a visit to the shop.
+    // rounds before leave time for a visit to the shop. With `shortResult` the next round
+    // comes HallScript::kShortResultMs after the result instead.
     static constexpr size_t kLocalReliefRound = 3;
-    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false);
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false, bool shortResult = false);
 
     // The last kKept rounds are kept, as the requests and frames are.
     std::vector<RoundRecord> Rounds() const;
@@ -102,6 +103,11 @@ private:
     void OfferRelief(Visit& v, size_t round);
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
+    // The chat, the user list, red packets and the trend.
+    void OnLounge(Visit& v, const HallRequests::Request& request);
+    // To every signed-in hall client.
+    void Relay(uint32_t command, const Bytes& data);
+    void BotLine(Visit& v, const HallScript::ChatLine& line);
     int64_t& Account(Visit& v);
     Areas AllTotals(const Visit& v) const;
     // The kept record of the round started as the index-th of the run, or null.

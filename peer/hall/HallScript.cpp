@@ -1,5 +1,7 @@
 #include "peer/hall/HallScript.h"
 
+#include <algorithm>
+
 #include "peer/table/TableScript.h"
 
 namespace peer {
@@ -107,6 +109,39 @@ HallScript::Areas HallScript::BotsAt(const Round& round, int k, int n) {
     for (int a = 0; a < kAreas; ++a)
         out[a] = static_cast<int32_t>(static_cast<int64_t>(round.totals[a]) * (k < 0 ? 0 : k) / n);
     return out;
+}
+
+std::vector<HallScript::ChatLine> HallScript::BotChat() {
+    return {
+        {323, 901, "Amelia", 0, "good luck everyone"},
+        {362, 906, "Fay", 0, "Fay sent a red packet"},
+        {324, 902, "Boris", 0, "data:audio/amr;timestamp:1700000001,base64,AAAA"},
+        {322, 903, "Chen", 5, ""},
+        {324, 904, "Dana", 0, "data:audio/amr;timestamp:../x,base64,AAAA"},
+        {322, 905, "Emil", 99, ""},
+    };
+}
+
+std::vector<uint8_t> HallScript::History29() {
+    std::vector<uint8_t> codes;
+    for (int i = 0; i < 29; ++i) codes.push_back(static_cast<uint8_t>((i * 7 + i / 3) % 3));
+    return codes;
+}
+
+std::vector<Bytes> HallScript::UserChunks(int64_t myGold) const {
+    std::vector<Bytes> users;
+    users.push_back(HallRecords::User(myUserId, myName, 0, 0, myGold));
+    for (int32_t i = 1; i < onlineUsers; ++i)
+        users.push_back(HallRecords::User(1000 + i, "bot" + std::to_string(i), static_cast<uint8_t>(i % 2), i % 9,
+                                          5000 * static_cast<int64_t>(i * 37 % 101)));
+    std::vector<Bytes> chunks(3);
+    for (size_t i = 0; i < users.size(); ++i) {
+        Bytes& chunk = chunks[std::min<size_t>(i * 3 / users.size(), 2)];
+        chunk.insert(chunk.end(), users[i].begin(), users[i].end());
+    }
+    chunks[1].push_back(0x7F);
+    chunks[1].push_back(0x7F);
+    return chunks;
 }
 
 }  // namespace peer

@@ -80,6 +80,33 @@ struct HallScript {
     };
     Bankrupt bankrupt;
 
+    // The hall's chat, users and trend. The name the server relays the user's lines under.
+    std::string myName = "dravo";
+    // A bot's line (322 emoji index, 323 text, 324 voice clip, 362 a red packet's notice), one
+    // after each round start in turn.
+    struct ChatLine {
+        uint32_t command = 323;
+        int32_t userId = 0;
+        std::string name;
+        int32_t index = 0;
+        std::string text;
+    };
+    std::vector<ChatLine> botLines;
+    // The users in the hall (360, and the user and bots 370 lists).
+    int32_t onlineUsers = 40;
+    // Each receiver's gold of a red packet (304 at 109; the least usable gold at 113 is ten of them).
+    int32_t hongBaoGold = 1000;
+    // The trend 410 gives before this visit's rounds are added.
+    std::vector<uint8_t> history = History29();
+    // The bots' lines: a text, a red packet, a voice clip with a digit stamp, emoji 5, a clip
+    // stamped "../x", emoji 99.
+    static std::vector<ChatLine> BotChat();
+    // 29 codes of past rounds.
+    static std::vector<uint8_t> History29();
+    // The 372 bodies of the user list: the user and onlineUsers - 1 bots, in three chunks, the
+    // second with a 2-byte remainder that is not a user.
+    std::vector<Bytes> UserChunks(int64_t myGold) const;
+
     // Instead of a visit: the login refused by 302 with this code (0: not refused).
     int32_t loginFailCode = 0;
     // After 303, instead of the rest of the visit: 110 saying the user plays
@@ -97,6 +124,9 @@ struct HallScript {
     static HallScript Rounds(int n);
     // Endless rounds at a pace a person can follow.
     static HallScript Endless(int bettingMs, int resultMs);
+    // A short result phase: the next round this long after the result (404), as a server may
+    // start it while the client's result steps still run (the win is counted in some 16 s after).
+    static constexpr int kShortResultMs = 5000;
     // The round to play as the i-th (0-based); false when there is none.
     bool RoundAt(size_t i, Round& out) const;
 

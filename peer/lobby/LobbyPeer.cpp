@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "peer/lobby/LobbyReplies.h"
+#include "peer/lobby/LobbyRequests.h"
 
 namespace peer {
 
@@ -13,6 +14,62 @@ LobbyPeer::LobbyPeer() = default;
 LobbyPeer::~LobbyPeer() { Stop(); }
 
 void LobbyPeer::On(const std::string& type, Script script) { m_scripts[type] = std::move(script); }
+
+void LobbyPeer::SetSessions(SessionSource source) { m_issued = std::move(source); }
+
+void LobbyPeer::ExpectSession(const std::string& sid, uint32_t uid) {
+    SetSessions([sid, uid](Session& out) {
+        out.sid = sid;
+        out.uid = uid;
+        return true;
+    });
+}
+
+std::vector<std::string> LobbyPeer::Problems() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<std::string>(m_problems.begin(), m_problems.end());
+}
+
+size_t LobbyPeer::ProblemCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_problemCount;
+}
+
+void LobbyPeer::Problem(const std::string& what) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_problems.push_back(what);
+    ++m_problemCount;
+    if (m_problems.size() > kKept) m_problems.pop_front();
+}
+
+std::vector<std::string> LobbyPeer::Answer(const std::string& text) {
+    Session session;
+    if (!m_issued || !m_issued(session)) session = Session();
+    if (LobbyRequests::IsHeartbeat(text)) {
+        const LobbyRequests::Verdict verdict = LobbyRequests::CheckHeartbeat(text, session.sid);
+        if (!verdict.ok()) {
+            Problem(verdict.problem);
+            return {R"({"type":"AuthFailRsp","succ":1,"emsg":"session not valid"})"};
+        }
+        return {};
+    }
+    const std::string type = TypeOf(text);
+    const LobbyRequests::Verdict verdict = LobbyRequests::Check(text, session.sid, session.uid);
+    if (verdict.fault == LobbyRequests::Fault::kSession) {
+        Problem(verdict.problem);
+        return {R"({"type":"AuthFailRsp","succ":1,"emsg":"session not valid"})"};
+    }
+    if (verdict.fault == LobbyRequests::Fault::kLayout) {
+        Problem(verdict.problem);
+        const std::string reply = LobbyReplies::ReplyType(type);
+        if (reply.empty()) return {};
+        return {R"({"type":")" + reply + R"(","succ":1,"emsg":"bad request"})"};
+    }
+    auto it = m_scripts.find(type);
+    if (it == m_scripts.end()) return LobbyReplies::For(text);
+    if (it->second) return it->second(text);
+    return {};
+}
 
 bool LobbyPeer::Start() {
     if (!m_server.Start()) return false;
@@ -24,12 +81,12 @@ bool LobbyPeer::Start() {
 void LobbyPeer::Stop() {
     m_bStop = true;
     if (m_acceptThread.joinable()) m_acceptThread.join();
-    std::vector<Session> sessions;
+    std::vector<Client> sessions;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         sessions.swap(m_sessions);
     }
-    for (Session& session : sessions) session.thread.join();
+    for (Client& session : sessions) session.thread.join();
     m_server.Stop();
 }
 
@@ -110,7 +167,7 @@ void LobbyPeer::AcceptLoop() {
                             m_connections.end());
         m_connections.push_back(connection);
         ReapFinished();
-        Session session;
+        Client session;
         session.done = std::make_shared<std::atomic<bool>>(false);
         session.thread = std::thread(&LobbyPeer::Serve, this, connection, session.done);
         m_sessions.push_back(std::move(session));
@@ -118,8 +175,8 @@ void LobbyPeer::AcceptLoop() {
 }
 
 void LobbyPeer::ReapFinished() {
-    std::vector<Session> kept;
-    for (Session& session : m_sessions) {
+    std::vector<Client> kept;
+    for (Client& session : m_sessions) {
         if (session.done->load()) {
             session.thread.join();
         } else {
@@ -142,12 +199,7 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection, std::shared_pt
             ++m_receivedCount;
             if (m_received.size() > kKept) m_received.pop_front();
         }
-        auto it = m_scripts.find(TypeOf(message->text));
-        std::vector<std::string> replies;
-        if (it == m_scripts.end())
-            replies = LobbyReplies::For(message->text);
-        else if (it->second)
-            replies = it->second(message->text);
+        const std::vector<std::string> replies = Answer(message->text);
         for (const std::string& reply : replies) {
             if (!Send(*connection, reply)) break;
         }

@@ -117,14 +117,36 @@ void LoginPeer::OnLogin(PeerConnection& connection, const Frame& frame) {
             connection.Close();
             return;
         }
+        if (reply.command == kFloodHere) {
+            if (FrameFlood::Send(connection, reply.shape, reply.count) < reply.count) return;
+            continue;
+        }
         if (reply.command == kBadCrcHere) {
             Bytes frame = FrameCodec::Encode(0, 1102, reply.data, true, true, connection.Key());
             frame.back() ^= 0x5A;  // the body no longer matches its CRC
             if (!connection.SendBytes(frame)) return;
             continue;
         }
+        if (reply.command == 1105 && reply.data.size() >= 37) {
+            // The session reply: user id at 0, the key text at 4.
+            size_t n = 0;
+            while (n < 33 && reply.data[4 + n] != 0) ++n;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_issuedKey.assign(reinterpret_cast<const char*>(reply.data.data() + 4), n);
+            m_issuedUserId = static_cast<uint32_t>(reply.data[0]) | (static_cast<uint32_t>(reply.data[1]) << 8) |
+                             (static_cast<uint32_t>(reply.data[2]) << 16) |
+                             (static_cast<uint32_t>(reply.data[3]) << 24);
+        }
         if (!connection.SendFrame(0, reply.command, reply.data)) return;
     }
+}
+
+bool LoginPeer::IssuedSession(std::string& key, uint32_t& userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_issuedKey.empty()) return false;
+    key = m_issuedKey;
+    userId = m_issuedUserId;
+    return true;
 }
 
 std::vector<LoginPeer::Reply> LoginPeer::DefaultReplies(const Request& request) {

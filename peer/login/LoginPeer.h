@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "peer/frame/FrameFlood.h"
 #include "peer/frame/FramePeer.h"
 
 namespace peer {
@@ -45,11 +46,17 @@ public:
     struct Reply {
         uint32_t command = 0;
         Bytes data;
+        // For kFloodHere: what is sent, and how many frames.
+        FrameFlood::Shape shape = FrameFlood::kSmall;
+        size_t count = 0;
     };
     // Not replies but steps of a script: the connection is closed here, or a
-    // frame (command 1102, the data given) whose checksum is wrong is sent.
+    // frame (command 1102, the data given) whose checksum is wrong is sent, or
+    // a flood of frames (Flood()) is sent until its count or the client's close.
     static constexpr uint32_t kCloseHere = 0;
     static constexpr uint32_t kBadCrcHere = 1;
+    static constexpr uint32_t kFloodHere = 2;
+    static Reply Flood(FrameFlood::Shape shape, size_t count) { return {kFloodHere, {}, shape, count}; }
     // The replies to one login, sent in order (empty: no answer at all).
     using Script = std::function<std::vector<Reply>(const Request&)>;
 
@@ -69,6 +76,9 @@ public:
     static constexpr size_t kKept = 256;
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
+
+    // The session of the last 1105 sent (its key text and user id); false before any.
+    bool IssuedSession(std::string& key, uint32_t& userId) const;
 
     // Signs any user in: user 1102, a small room list 1104, a fresh session 1105.
     static std::vector<Reply> DefaultReplies(const Request& request);
@@ -94,6 +104,8 @@ private:
     Script m_script;
     std::deque<Request> m_requests;
     size_t m_requestCount = 0;
+    std::string m_issuedKey;
+    uint32_t m_issuedUserId = 0;
 };
 
 }  // namespace peer

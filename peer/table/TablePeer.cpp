@@ -55,8 +55,11 @@ struct TableVisitState : SideVisit {
     int botRaises = 0;
     int64_t gold = 0;  // the client's gold off the table: its stack is not in it
     int32_t gems = 0;
-    bool bankruptSent = false;  // 5300 went (once per visit)
-    bool bankruptOpen = false;  // waiting for the take or the decline
+    bool bankruptSent = false;           // 5300 went (once per visit)
+    bool bankruptOpen = false;           // waiting for the take or the decline
+    std::array<int32_t, 3> djOwned{};    // the client's units of props 1..3
+    std::array<int32_t, 3> djUsed{};     // its uses this hand
+    std::array<bool, kChairs> djSeen{};  // chairs it saw through this hand
 
     bool Live(int c) const { return inHand[c] && !folded[c]; }
     bool CanAct(int c) const { return Live(c) && !allin[c]; }
@@ -93,9 +96,10 @@ void TablePeer::SetScript(const TableScript& script) {
 }
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       size_t handsBefore) {
-    return [userOf, shopRun, handsBefore](const TableRequests::Request&) {
-        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, handsBefore) : TableScript::Endless(0, 300, 1500);
+                                       bool props, size_t bustHand) {
+    return [userOf, shopRun, props, bustHand](const TableRequests::Request&) {
+        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
+        if (props) TableScript::AddProps(t);
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {
@@ -197,6 +201,9 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         case 5301:
             if (request.ok()) OnReceiveBankrupt(v, request.flag == 1);
             break;
+        case 4012:
+            if (request.ok()) OnProp(v, request);
+            break;
         case 4007:
             v.left = true;
             if (v.running && v.recordIndex < m_hands.size()) {
@@ -241,8 +248,7 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     Send(v, TableRecords::R_ROOM_CONFIG, TableRecords::RoomOtherConfig());
     Send(v, TableRecords::R_PROCESS_CONFIG, TableRecords::ProcessConfig(t.funStatuses));
     Send(v, TableRecords::R_GIFT_CONFIG, TableRecords::GiftConfig({100, 500, 1000, 5000, 10000}));
-    Send(v, TableRecords::R_DJ_CONFIG_START, {});
-    Send(v, TableRecords::R_DJ_CONFIG_END, {});
+    SendPropCatalogue(v);
     const bool haveHand = StartHand(v);  // loads and seats the first hand; dealt below
     const uint8_t keySwitch = first ? t.keySwitch : 0;
     Send(v, TableRecords::R_LOGIN_FINISHED, TableRecords::LoginFinished(t.roomGameId, t.handCount, keySwitch));
@@ -287,6 +293,8 @@ bool TablePeer::StartHand(Visit& v) {
     v.botRaises = 0;
     v.waiting = false;
     v.dealPending = true;
+    v.djUsed.fill(0);
+    v.djSeen.fill(false);
     v.smallBlind = hand.smallBlind;
     v.bigBlind = hand.bigBlind;
     for (size_t i = 0; i < v.hand.seats.size(); ++i) {
@@ -402,6 +410,7 @@ void TablePeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
         if (v.dealPending) {
             v.dealPending = false;
             deal();
+            BotChangesCard(v);
             continue;
         }
         if (v.waiting) break;
@@ -764,6 +773,116 @@ void TablePeer::OnReceiveBankrupt(Visit& v, bool take) {
     v.gold += present;
     Send(v, TableRecords::R_GOLD_PRESENT, TableRecords::GoldPresent(1, v.script.myUserId, v.gold, present));
     Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
+}
+
+void TablePeer::SendPropCatalogue(Visit& v) {
+    const TableScript::Props& p = v.script.props;
+    Send(v, TableRecords::R_DJ_CONFIG_START, {});
+    for (const TableScript::Prop& prop : p.catalogue)
+        Send(v, TableRecords::R_DJ_CONFIG_DATA,
+             TableRecords::DJConfig(prop.id, prop.enabled, prop.bc, prop.price, prop.cards));
+    Send(v, TableRecords::R_DJ_CONFIG_END, {});
+    v.djOwned.fill(0);
+    for (const auto& kv : p.owned)
+        if (kv.first >= 1 && kv.first <= 3) v.djOwned[static_cast<size_t>(kv.first - 1)] = kv.second;
+    Send(v, TableRecords::R_DJ_LIST, TableRecords::DJList(p.owned));
+}
+
+void TablePeer::BotChangesCard(Visit& v) {
+    const int c = v.script.props.botChangeChair;
+    if (c < 0 || c >= kChairs || c == v.script.myChair || !v.Live(c)) return;
+    Send(v, TableRecords::R_DJ_RESULT, TableRecords::DJResult(v.SeatAt(c)->userId, 1, 0));
+}
+
+bool TablePeer::RefuseProp(Visit& v, const std::string& problem) {
+    if (!problem.empty()) Problem("client: " + problem);
+    Send(v, TableRecords::R_DJ_FAIL, TableRecords::DJFail(1));
+    return false;
+}
+
+void TablePeer::OnProp(Visit& v, const TableRequests::Request& request) {
+    const TableScript::Props& props = v.script.props;
+    if (props.refusal != 0) {
+        Send(v, TableRecords::R_DJ_FAIL, TableRecords::DJFail(props.refusal));
+        return;
+    }
+    const int me = v.script.myChair;
+    // A use that raced the hand's end or the client's fold: refused, no fault.
+    if (!v.running || v.silent || !v.ClientPlays() || !v.Live(me)) {
+        RefuseProp(v, "");
+        return;
+    }
+    const int32_t type = request.ints[0];
+    const size_t k = static_cast<size_t>(type - 1);
+    const TableScript::Prop* prop = nullptr;
+    for (const TableScript::Prop& p : props.catalogue)
+        if (p.id == type) prop = &p;
+    if (!prop || prop->enabled != 1) {
+        RefuseProp(v, "prop " + std::to_string(type) + " used but not offered");
+        return;
+    }
+    int32_t allowance = 0;
+    for (size_t i = 0; i < prop->cards.size() && i < 3; ++i) allowance += prop->cards[i] != 0 ? 1 : 0;
+    if (v.djUsed[k] >= allowance) {
+        RefuseProp(v, "prop " + std::to_string(type) + " used past its allowance");
+        return;
+    }
+    int target = -1;
+    if (type == 2) {
+        for (int c = 0; c < kChairs; ++c)
+            if (v.SeatAt(c) && v.SeatAt(c)->userId == request.ints[1]) target = c;
+        if (target < 0 || target == me || !v.Live(target) || v.djSeen[static_cast<size_t>(target)]) {
+            RefuseProp(v, "see-through of user " + std::to_string(request.ints[1]) + ", not a target");
+            return;
+        }
+    }
+    const int open = OpenAfter(v.street);
+    if (type == 3 && (open < 3 || open > 4)) {
+        RefuseProp(v, "divination with " + std::to_string(open) + " board cards open");
+        return;
+    }
+    // The units: owned first, then gems at the price.
+    const int64_t need = prop->cards[static_cast<size_t>(v.djUsed[k])];
+    int64_t owned = v.djOwned[k];
+    if (owned < need) {
+        const int64_t price = prop->price > 0 ? prop->price : 1;
+        const int64_t gems = (need - owned + price - 1) / price;
+        if (gems > v.gems) {
+            RefuseProp(v, "prop " + std::to_string(type) + " used without the units or the gems");
+            return;
+        }
+        v.gems -= static_cast<int32_t>(gems);
+        owned += gems * price;
+        Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
+    }
+    v.djOwned[k] = static_cast<int32_t>(owned - need);
+    ++v.djUsed[k];
+    Send(v, TableRecords::R_DJ_RESULT, TableRecords::DJResult(v.script.myUserId, type, v.djOwned[k]));
+
+    const uint8_t index = static_cast<uint8_t>(request.ints[2]);
+    std::array<uint8_t, 3> cards{};
+    if (type == 1) {
+        // A card nobody holds and the board does not show; the showdown uses it.
+        std::array<bool, 64> taken{};
+        for (int c = 0; c < kChairs; ++c)
+            if (const TableScript::Seat* s = v.SeatAt(c))
+                for (uint8_t card : s->cards) taken[card & 63] = true;
+        for (uint8_t card : v.hand.board) taken[card & 63] = true;
+        for (int suit = 0; suit < 4 && cards[0] == 0; ++suit)
+            for (int rank = 1; rank <= 13 && cards[0] == 0; ++rank)
+                if (!taken[TableScript::Card(suit, rank) & 63]) cards[0] = TableScript::Card(suit, rank);
+        v.hand.seats[static_cast<size_t>(v.seatOf[me])].cards[index] = cards[0];
+        Send(v, TableRecords::R_PLAYING, TableRecords::UseDJAction(1, static_cast<uint8_t>(me), 0, index, cards));
+    } else if (type == 2) {
+        v.djSeen[static_cast<size_t>(target)] = true;
+        cards[0] = v.SeatAt(target)->cards[index];
+        Send(v, TableRecords::R_PLAYING,
+             TableRecords::UseDJAction(2, static_cast<uint8_t>(me), static_cast<uint8_t>(target), index, cards));
+    } else {
+        for (int i = open; i < 5 && i - open < 3; ++i) cards[static_cast<size_t>(i - open)] = v.hand.board[i];
+        Send(v, TableRecords::R_PLAYING,
+             TableRecords::UseDJAction(3, static_cast<uint8_t>(me), 0, static_cast<uint8_t>(open), cards));
+    }
 }
 
 void TablePeer::SendSnapshot(Visit& v) {

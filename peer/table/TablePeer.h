@@ -70,9 +70,10 @@ public:
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
-    // With shopRun the visit is TableScript::ShopRun's: handsBefore hands, a bust, the relief.
+    // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
+    // (0-based), the relief; with props the table offers TableScript::AddProps's.
     static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            size_t handsBefore = 2);
+                            bool props = false, size_t bustHand = 2);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).
@@ -93,6 +94,12 @@ private:
     void OnAction(Visit& v, const TableRequests::Request& request);
     void OnQuickBuy(Visit& v, uint8_t index);
     void OnReceiveBankrupt(Visit& v, bool take);
+    // 4012: refused by the script's code, by the rules (4013), or served: the units
+    // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
+    void OnProp(Visit& v, const TableRequests::Request& request);
+    bool RefuseProp(Visit& v, const std::string& problem);
+    void SendPropCatalogue(Visit& v);
+    void BotChangesCard(Visit& v);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     void Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame& frame, bool nested);
 

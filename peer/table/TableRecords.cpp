@@ -256,6 +256,42 @@ Bytes TableRecords::GameEnd(const End& end) {
     return b;
 }
 
+Bytes TableRecords::UseDJAction(int32_t type, uint8_t chair, uint8_t target, uint8_t index,
+                                const std::array<uint8_t, 3>& cards) {
+    Bytes b = Playing(SUB_USE_DJ, 18);
+    PutI32(b, 8, type);
+    b[12] = chair;
+    b[13] = target;
+    b[14] = index;
+    for (size_t i = 0; i < 3; ++i) b[15 + i] = cards[i];
+    return b;
+}
+
+Bytes TableRecords::DJConfig(int32_t id, int32_t enabled, int32_t bc, int32_t price,
+                             const std::vector<int32_t>& cards) {
+    std::string text = "{\"id\":" + std::to_string(id) + ",\"enabled\":" + std::to_string(enabled) +
+                       ",\"bc\":" + std::to_string(bc) + ",\"price\":" + std::to_string(price) + ",\"cards\":[";
+    for (size_t i = 0; i < cards.size(); ++i) text += (i ? "," : "") + std::to_string(cards[i]);
+    text += "]}";
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes TableRecords::DJList(const std::vector<std::pair<int, int32_t>>& owned) {
+    std::string text = "{";
+    for (size_t i = 0; i < owned.size(); ++i)
+        text += (i ? ",\"" : "\"") + std::to_string(owned[i].first) + "\":" + std::to_string(owned[i].second);
+    text += "}";
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes TableRecords::DJResult(int32_t userId, int32_t type, int32_t owned) {
+    Bytes b(16, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 4, type);
+    PutI32(b, 12, owned);
+    return b;
+}
+
 Bytes TableRecords::SceneFree() { return Playing(SUB_SCENE_FREE, 20); }
 
 Bytes TableRecords::SceneGame(int32_t smallBlind, int32_t bigBlind, const Flags& inHand, const Chips& roundBets,

@@ -31,7 +31,11 @@ public:
         R_PROCESS_CONFIG = 3008,
         R_GIFT_CONFIG = 3009,
         R_DJ_CONFIG_START = 3010,
+        R_DJ_CONFIG_DATA = 3011,
         R_DJ_CONFIG_END = 3012,
+        R_DJ_LIST = 4011,
+        R_DJ_FAIL = 4013,
+        R_DJ_RESULT = 4014,
         R_SIT_FAILED = 3501,
         R_USER_ENTER = 3502,
         R_USER_STATUS = 3503,
@@ -52,6 +56,7 @@ public:
         SUB_TURN_END = 6,
         SUB_NEW_TURN = 7,
         SUB_GAME_END = 8,
+        SUB_USE_DJ = 10,
         SUB_SCENE_FREE = 20,
         SUB_SCENE_GAME = 21,
     };
@@ -85,6 +90,14 @@ public:
     static Bytes QuickBuyFail(uint8_t reason);
     // 5300, 20 bytes: user id, present gold, notice times, remaining seconds, charge level.
     static Bytes Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds, int32_t chargeLevel);
+    // 3011: one prop of the catalogue as JSON text {"id", "enabled", "bc", "price", "cards": [...]}.
+    static Bytes DJConfig(int32_t id, int32_t enabled, int32_t bc, int32_t price, const std::vector<int32_t>& cards);
+    // 4011: the owned units as JSON text, one key ("1", "2", "3") per pair given.
+    static Bytes DJList(const std::vector<std::pair<int, int32_t>>& owned);
+    // 4013, 4 bytes: the failure code at 0.
+    static Bytes DJFail(int32_t code) { return Code(code); }
+    // 4014, 16 bytes: user id at 0, prop type at 4, zero at 8, owned units at 12.
+    static Bytes DJResult(int32_t userId, int32_t type, int32_t owned);
     // The gem price and the gold of quick-buy item i of RoomOtherConfig.
     static int32_t QuickBuyGems(int i);
     static int32_t QuickBuyGold(int i);
@@ -113,6 +126,10 @@ public:
         Chips left{};
     };
     static Bytes GameEnd(const End& end);
+    // Sub 10, 18 bytes: int32 prop type at 8, byte acting chair at 12, byte target
+    // chair at 13, byte card index at 14, three card bytes at 15.
+    static Bytes UseDJAction(int32_t type, uint8_t chair, uint8_t target, uint8_t index,
+                             const std::array<uint8_t, 3>& cards);
     // Sub 20, 20 bytes: nothing beyond the head.
     static Bytes SceneFree();
     // Sub 21, 197 bytes; the board field at 182 is the count of open cards

@@ -54,6 +54,8 @@ void CheckFields(TableRequests::Request& r) {
             if (r.ints[3] != 0) F::Fail(r, "prop int32 at 57 not 0");
             if (id == 1 && r.ints[1] != 0) F::Fail(r, "change-card prop with a user id");
             if (id == 3 && (r.ints[1] != 0 || r.ints[2] != 0)) F::Fail(r, "divination prop with arguments");
+            if ((id == 1 || id == 2) && (r.ints[2] < 0 || r.ints[2] > 1)) F::Fail(r, "prop card index not 0 or 1");
+            if (id == 2 && r.ints[1] == 0) F::Fail(r, "see-through prop without a target");
             break;
         }
         case 4008:

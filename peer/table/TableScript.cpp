@@ -232,7 +232,7 @@ TableScript TableScript::Bust() {
     return t;
 }
 
-TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t handsBefore) {
+TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t bustHand) {
     TableScript t = Endless(0, actionPauseMs, handPauseMs);
     t.bringAllGold = true;
     t.myGems = 3;  // fewer than any offer: the relief's charge is a payment
@@ -242,10 +242,9 @@ TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t hand
     const auto lively = t.more;
     const int32_t myUserId = t.myUserId;
     const std::string myName = t.myName;
-    t.more = [lively, myUserId, myName, handsBefore](size_t index, const std::array<int32_t, kChairs>& stacks,
-                                                     Hand& h) {
-        if (index < handsBefore) return lively(index, stacks, h);
-        if (index > handsBefore) return false;  // the table waits for the relief
+    t.more = [lively, myUserId, myName, bustHand](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
+        if (index < bustHand) return lively(index, stacks, h);
+        if (index > bustHand) return false;  // the table waits for the relief
         h = Hand();
         h.dealer = 1;  // heads-up: Kim is the small blind and acts first
         h.seats = {MakeSeat(0, myUserId, myName, -1, {K(D, 2), K(C, 7)}),
@@ -255,6 +254,12 @@ TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t hand
         return true;
     };
     return t;
+}
+
+void TableScript::AddProps(TableScript& t) {
+    t.props.catalogue = {{1, 1, 0, 5, {1, 2, 0}}, {2, 1, 0, 5, {1, 1, 0}}, {3, 1, 0, 5, {2, 0, 0}}};
+    t.props.owned = {{1, 3}, {2, 3}, {3, 3}};
+    t.props.botChangeChair = 1;
 }
 
 TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseMs) {

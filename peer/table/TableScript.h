@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace peer {
@@ -93,6 +94,24 @@ public:
         int32_t chargeLevel = 1;
     };
     Bankrupt bankrupt;
+    // The props: the catalogue (3011, in order), the client's owned units (4011,
+    // one key per pair; a prop left out is sent without its key), a refusal code
+    // answering every use with 4013 (0: uses are served), and a bot that changes
+    // a card (4014 of its user id, type 1) right after each deal.
+    struct Prop {
+        int32_t id = 0;
+        int32_t enabled = 1;
+        int32_t bc = 0;
+        int32_t price = 1;           // units one gem buys
+        std::vector<int32_t> cards;  // units of the 1st, 2nd, 3rd use in a hand
+    };
+    struct Props {
+        std::vector<Prop> catalogue;
+        std::vector<std::pair<int, int32_t>> owned;
+        int32_t refusal = 0;
+        int botChangeChair = -1;
+    };
+    Props props;
 
     static Step Bot(int chair, uint8_t op, int32_t amount = 0);
     static Step Client(int chair);
@@ -128,7 +147,12 @@ public:
     // client, bringing all its gold each hand, busts and is offered the relief; no
     // more hands after it. The relief's charge level is beyond the lobby's gem list,
     // so its charge is the deployment's fallback package. Real-time pauses as Endless's.
-    static TableScript ShopRun(int actionPauseMs, int handPauseMs, size_t handsBefore = 2);
+    // The bust comes as hand bustHand (0-based), after the hands the run plays first.
+    static TableScript ShopRun(int actionPauseMs, int handPauseMs, size_t bustHand = 2);
+    // The props of a local run: the three offered (change card and see-through
+    // twice a hand, divination once, five units a gem), three units of each, and
+    // the bot at chair 1 changing a card each hand.
+    static void AddProps(TableScript& t);
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);

@@ -38,7 +38,12 @@ void WebPeer::SetPicture(const std::string& path, const std::string& bytes, int6
 
 void WebPeer::SetReply(const std::string& path, int status, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_fixed[path] = Fixed{status, body};
+    m_fixed[path] = Fixed{status, body, false};
+}
+
+void WebPeer::SetStalled(const std::string& path, const std::string& firstBytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fixed[path] = Fixed{200, firstBytes, true};
 }
 
 std::vector<WebPeer::Request> WebPeer::Received() const {
@@ -65,6 +70,7 @@ std::vector<std::string> WebPeer::Statistics() const {
 bool WebPeer::Start() {
     if (m_server) return true;
     m_server = std::make_unique<Server>();
+    *m_stopping = false;
     httplib::Server& http = m_server->http;
     auto keep = [this](const httplib::Request& req) {
         Request r;
@@ -84,6 +90,19 @@ bool WebPeer::Start() {
             const std::string path = req.path.substr(prefix.size());
             std::lock_guard<std::mutex> lock(m_mutex);
             auto fixed = m_fixed.find(path);
+            if (fixed != m_fixed.end() && fixed->second.stall) {
+                res.status = 200;
+                const std::string first = fixed->second.body;
+                std::shared_ptr<std::atomic<bool>> stopping = m_stopping;
+                res.set_content_provider(first.size() + 1024, "image/jpeg",
+                                         [first, stopping](size_t offset, size_t, httplib::DataSink& sink) {
+                                             if (offset == 0) sink.write(first.data(), first.size());
+                                             for (int i = 0; i < 6000 && !*stopping; ++i)
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                             return false;
+                                         });
+                return;
+            }
             if (fixed != m_fixed.end()) {
                 res.status = fixed->second.status;
                 res.set_content(fixed->second.body, "image/jpeg");
@@ -131,6 +150,7 @@ bool WebPeer::Start() {
 
 void WebPeer::Stop() {
     if (!m_server) return;
+    *m_stopping = true;
     m_server->http.stop();
     if (m_thread.joinable()) m_thread.join();
     m_server.reset();

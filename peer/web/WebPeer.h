@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -38,6 +39,9 @@ public:
     // A fixed reply for that path (without "/static/"), whatever the request: e.g. 404,
     // or 200 with an empty body.
     void SetReply(const std::string& path, int status, const std::string& body);
+    // A server that stalls on that path: 200 with a longer length, the first bytes, then
+    // nothing more until Stop (or 60 s).
+    void SetStalled(const std::string& path, const std::string& firstBytes);
 
     // The last kKept requests, so a long run stays flat; the count covers the whole run.
     static constexpr size_t kKept = 512;
@@ -58,12 +62,14 @@ private:
     struct Fixed {
         int status = 200;
         std::string body;
+        bool stall = false;
     };
     struct Server;
 
     std::unique_ptr<Server> m_server;
     std::thread m_thread;
     unsigned short m_port = 0;
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     mutable std::mutex m_mutex;
     std::map<std::string, Picture> m_pictures;
     std::map<std::string, Fixed> m_fixed;

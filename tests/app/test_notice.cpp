@@ -177,15 +177,37 @@ TEST_F(EventQueueTest, GameNoticeGoesByConnectionType) {
 }
 
 TEST_F(EventQueueTest, ConnectCallsRegisterOnce) {
+    // The socket layer started against a port nobody listens on: every connect is
+    // a real request, answered by a refusal.
+    DravoConfig* config = DravoConfig::getInstance();
+    config->setReleaseMode(0);
+    config->setLoginServerIP("127.0.0.1");
+    config->setLoginServerPort(1025);
+    SocketWrapper* sw = SocketWrapper::getInstance();
+    sw->initialization();
+    CallBackManager* manager = sw->getCallBackManager();
+    const unsigned none = static_cast<unsigned>(-1);
     EventController* ec = EventController::getInstance();
     ec->dravoGameConnect();
+    EXPECT_NE(manager->getGameIndex(), none);
     ec->wrcConnect();
     ec->dravoGameConnect();
     EXPECT_EQ(NotificationWrapper::getInstance()->listenerCount(NOTIFY_GAME_CONNECTED), 1u);
+    EXPECT_EQ(manager->getLoginIndex(), none);
+    LoginLogic::getInstance()->setLoginStatus(3);
     ec->loginConnect();
     EXPECT_EQ(LoginLogic::getInstance()->getLoginStatus(), -1);
-    // The connects went to the socket layer (which, not started here, opens nothing).
-    EXPECT_NE(SocketWrapper::peekInstance(), nullptr);
+    EXPECT_EQ(NotificationWrapper::getInstance()->listenerCount(NOTIFY_LOGIN_CONNECTED), 1u);
+    // The login connect went to the socket layer as a request of its own.
+    EXPECT_NE(manager->getLoginIndex(), none);
+    EXPECT_NE(manager->getLoginIndex(), manager->getGameIndex());
+    size_t loginRequests = 0;
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
+        if (e.kind != "connect request") continue;
+        for (const lm::Journal::Field& f : e.fields) loginRequests += f.key == "conn" && f.value.s == "login";
+    }
+    EXPECT_EQ(loginRequests, 1u);
+    SocketWrapper::desInstance();
 }
 
 TEST_F(EventQueueTest, CleanupStopsTheTimerAndDropsNotices) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,6 +164,68 @@ TEST_F(SettingsTest, ShutdownLeavesEverySetterOnDisk) {
     Settings::cleanup();
     lm::Prefs other(lm::Prefs::instance().getPath());
     EXPECT_EQ(other.getInt(SLOTTIP_DAYWINGOLD), 50);
+}
+
+}  // namespace
+
+namespace {
+
+size_t settingsLines(const std::string& event) {
+    size_t n = 0;
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
+        if (e.kind != "settings") continue;
+        for (const lm::Journal::Field& f : e.fields) n += f.key == "event" && f.value.s == event;
+    }
+    return n;
+}
+
+std::string fileText(const std::string& path) {
+    std::string text;
+    lm::Files::instance().readFile(path, text);
+    return text;
+}
+
+// A defaults folder that cannot be written (a full disk, a read-only folder):
+// the first failed write is logged, the later ones not; a flush at the pause or
+// at shutdown that fails is reported; the older whole file stays.
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsLoggedOnceAndKeepsTheOlderFile) {
+    const std::string dir = m_dir + "/ro";
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    const std::string path = dir + "/prefs.txt";
+    lm::Prefs::instance().setPath(path);
+    Settings* s = Settings::getInstance();
+    s->init();
+    s->setNickName("before");
+    ASSERT_TRUE(lm::Prefs::instance().waitForWrites());
+    const std::string older = fileText(path);
+    ASSERT_NE(older.find("before"), std::string::npos);
+    EXPECT_EQ(settingsLines("write failed"), 0u);
+
+    // Read-only, and (as root ignores modes) the temporary file's place taken by a folder.
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    for (int i = 0; i < 5; ++i) {
+        s->setNickName("after" + std::to_string(i));
+        lm::Prefs::instance().waitForWrites();
+    }
+    EXPECT_EQ(settingsLines("write failed"), 1u);
+    EXPECT_EQ(s->getNickName(), "after4");
+    EXPECT_FALSE(Settings::flushStore("pause"));
+    Settings::cleanup();
+    EXPECT_EQ(settingsLines("write failed"), 1u);
+    EXPECT_EQ(settingsLines("flush failed"), 2u);
+    size_t shutdown = 0;
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries())
+        for (const lm::Journal::Field& f : e.fields) shutdown += f.key == "when" && f.value.s == "shutdown";
+    EXPECT_EQ(shutdown, 1u);
+    EXPECT_EQ(fileText(path), older);
+
+    // Writable again: the newest values land, and a later failure is logged again.
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::rmdir((path + ".tmp").c_str()), 0);
+    EXPECT_TRUE(Settings::flushStore("pause"));
+    EXPECT_NE(fileText(path).find("after4"), std::string::npos);
+    lm::Prefs::instance().setWriteWatcher(nullptr);
 }
 
 }  // namespace

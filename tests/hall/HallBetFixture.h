@@ -59,7 +59,8 @@ protected:
         const std::vector<std::string> sounds = {
             "wrc_select_chip.ogg",    "game_xz_0.ogg",         "game_xz_1.ogg",       "wrc_add_chip.ogg",
             "game_collectchip.ogg",   "wrc_add_voice_0.ogg",   "wrc_add_voice_1.ogg", "wrc_add_voice_2.ogg",
-            "wrc_add_voice_full.ogg", "game_pokerdisplay.ogg", "wrc_lose.ogg",        "wrc_gold_add.ogg"};
+            "wrc_add_voice_full.ogg", "game_pokerdisplay.ogg", "wrc_lose.ogg",        "wrc_gold_add.ogg",
+            "wrc_time_remain.ogg"};
         for (const std::string& s : sounds) std::ofstream(m_soundDir + "/audio/effect/" + s) << "x";
         lm::Files::instance().addSearchPath(m_soundDir, true);
         Audio* audio = Audio::getInstance();

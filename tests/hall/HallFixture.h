@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/ResourceLoader.h"
+#include "hall/logic/WrcChatDataMgr.h"
+#include "hall/logic/WrcChatMsgItem.h"
 #include "hall/logic/WrcGameLayer.h"
 #include "hall/logic/WrcGameLogic.h"
 #include "hall/logic/WrcHeart.h"
+#include "hall/logic/WrcHistoryData.h"
+#include "hall/logic/WrcUserListData.h"
 #include "hall/wire/WrcGameMsg.h"
 #include "lm/Files.h"
 #include "lm/ReleasePool.h"
@@ -47,6 +52,8 @@ protected:
         lm::Stage::instance().reset();
         lm::ReleasePool::instance().drain();
         WrcGameLogic::desInstance();
+        // The hall's sounds start Audio's preload thread: joined here, not left running.
+        Audio::desInstance();
     }
 
     // A fresh hall visit: a new layer, so a new session.
@@ -93,6 +100,25 @@ protected:
     static Bytes round(uint8_t kind, uint16_t clock, uint16_t length, uint8_t winner = 1) {
         return R::RoundData(kind, clock, length, 2, {0x11, 0x22, 0x33, 0x04, 0x15, 0x26, 0x37, 0x08, 0x19}, Areas{},
                             winner);
+    }
+
+    // The newest line of the chat history as "kind user name content" ("" with none).
+    static std::string lastChat() {
+        const std::vector<WrcChatMsgItem*> lines = logic()->getWrcChatDataPtr()->getRoomChatItems();
+        if (lines.empty()) return "";
+        const WrcChatMsgItem* l = lines.back();
+        return std::to_string(l->getType()) + " " + std::to_string(l->getUserId()) + " " + l->getName() + " " +
+               l->getContent();
+    }
+    static std::vector<int32_t> userIds() {
+        std::vector<int32_t> ids;
+        for (const auto& u : logic()->getUserListData()->getUserListAllInfo()) ids.push_back(u->userId);
+        return ids;
+    }
+    // The trend's full list, oldest first.
+    static std::vector<int32_t> winners() {
+        const WrcHistoryData* h = logic()->getGameHistoryData();
+        return std::vector<int32_t>(h->getFullList(), h->getFullList() + h->getNewHistoryNum());
     }
 
     GameDialog* dialog() const { return m_layer->getDialog(); }

@@ -17,7 +17,7 @@ foreach(line "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +
              "auto +event=\"quick buy\"" "send +conn=\"game\" cmd=340" "recv +conn=\"game\" cmd=320"
              "recv +conn=\"game\" cmd=341" "auto +event=\"shop shows\" gems=\"10\" desk gems=\"10\""
              "auto +event=\"prop package\"" "auto +event=\"channel\"" "auto +event=\"paid\" channel=\"google\" product=\"pkg1\""
-             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"110\" desk gems=\"[0-9,]+\""
+             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"110\" desk gems=\"110\""
              "auto +event=\"sale buy\"" "auto +event=\"sale channel\"" "auto +event=\"paid\" channel=\"google\" product=\"salepkg\""
              "auto +event=\"close shop\"" "recv +conn=\"game\" cmd=350"
              "auto +event=\"relief\" gold=3000 countdown=\"00:05\"" "send +conn=\"game\" cmd=351"

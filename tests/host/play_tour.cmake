@@ -1,5 +1,5 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its shop and relief, the way back to the lobby, the hall's round with its shop and
+# table's hand, its props, its shop and relief, the way back to the lobby, the hall's round with its shop and
 # relief, the way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -7,13 +7,14 @@ cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${DRAVO} --fast --tour --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 200)
+                ERROR_VARIABLE err TIMEOUT 260)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
 # The visits' ends, in this order.
 set(at 0)
-foreach(line "auto +event=\"room\"" "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
+             "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
              "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
              "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"

@@ -26,6 +26,7 @@
 // dispatcher, and the clock is manual.
 struct HubTest : AppTest {
     static constexpr unsigned kUserId = 5001;
+    static constexpr const char* kSession = "0123456789abcdef0123456789abcdef";
 
     void SetUp() override {
         AppTest::SetUp();
@@ -34,6 +35,7 @@ struct HubTest : AppTest {
         lobby.On("returnToTheLobbyReq", [](const std::string&) {
             return std::vector<std::string>{R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"};
         });
+        lobby.ExpectSession(kSession, kUserId);  // a test's script may change it
         Script(lobby);
         ASSERT_TRUE(lobby.Start());
         ASSERT_TRUE(web.Start());
@@ -47,7 +49,7 @@ struct HubTest : AppTest {
         VexoUtils::getInstance()->dravoAppInit();
         UserData* u = UserData::getInstance();
         u->setId(kUserId);
-        u->setSession(std::string(32, 'a'));
+        u->setSession(kSession);
         u->setNickname("Ann");
         u->setGold(123456);
         u->setGem(7890);
@@ -60,6 +62,9 @@ struct HubTest : AppTest {
         DravoDownRes::desInstance();
         lm::Stage::instance().reset();
         lobby.Stop();
+        // Every request went out as the server takes it.
+        if (!m_expectProblems)
+            for (const std::string& problem : lobby.Problems()) ADD_FAILURE() << "lobby peer: " << problem;
         web.Stop();
         platform::Deployment::setCurrent(saved);
         AppTest::TearDown();
@@ -154,6 +159,7 @@ struct HubTest : AppTest {
     lm::Node* menuItem(int tag) const { return lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagMenu, tag}); }
 
     peer::LobbyPeer lobby;
+    bool m_expectProblems = false;  // a test that sends a bad request on purpose
     peer::WebPeer web;
     platform::Deployment saved;
     lm::Scene* scene = nullptr;

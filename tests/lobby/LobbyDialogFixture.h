@@ -101,6 +101,7 @@ protected:
         stage.startWithScene(m_scene);
 
         Script(lobby);
+        lobby.ExpectSession(SessionText(), kUserId);
         ASSERT_TRUE(lobby.Start());
         ASSERT_TRUE(web.Start());
         DravoConfig* config = DravoConfig::getInstance();
@@ -122,6 +123,8 @@ protected:
     void TearDown() override {
         lm::Stage::instance().reset();
         lobby.Stop();
+        // Every request went out as the server takes it.
+        for (const std::string& problem : lobby.Problems()) ADD_FAILURE() << "lobby peer: " << problem;
         dropSingletons();
         web.Stop();
         lm::FrameCache::instance().removeAllFrames();

@@ -16,7 +16,18 @@ void NetEventRecorder::OnNetEventRead(CCNetInterface* handle, char* data, unsign
 
 void NetEventRecorder::OnNetEventClose(CCNetInterface* handle) {
     Add({CLOSE, handle, 0, {}});
-    if (onClose) onClose(handle);
+    std::function<void(CCNetInterface*)> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        hook = m_onClose;
+    }
+    // Called outside the lock: the hook may wait on the test thread, which reads events.
+    if (hook) hook(handle);
+}
+
+void NetEventRecorder::SetOnClose(std::function<void(CCNetInterface*)> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onClose = std::move(hook);
 }
 
 void NetEventRecorder::OnNetSockCreateBack(unsigned connectId, CCNetInterface* handle) {

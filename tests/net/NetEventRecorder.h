@@ -38,8 +38,8 @@ public:
     std::vector<std::vector<uint8_t>> ReadsOf(CCNetInterface* handle);
 
     // Runs on the task thread after a close is recorded, before the framework
-    // counts the close as delivered (a test may hold it there).
-    std::function<void(CCNetInterface*)> onClose;
+    // counts the close as delivered (a test may hold it there). Null clears it.
+    void SetOnClose(std::function<void(CCNetInterface*)> hook);
 
 private:
     void Add(Event e);
@@ -47,4 +47,5 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cond;
     std::vector<Event> m_events;
+    std::function<void(CCNetInterface*)> m_onClose;
 };

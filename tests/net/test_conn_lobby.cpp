@@ -183,10 +183,11 @@ TEST_F(Lobby, ScriptedPeerAnswersByType) {
     lobby.On("getQuitMsgReq", [](const std::string&) {
         return std::vector<std::string>{"{\"type\":\"getQuitMsgRsp\",\"succ\":0,\"msg1\":\"bye\"}"};
     });
+    lobby.ExpectSession(SessionText(), 1);
     ASSERT_TRUE(lobby.Start());
     DravoConfig::getInstance()->setMdServerPort(lobby.port());
     MsgControl::getInstance()->regMsgCallback("getQuitMsgRsp", &recorder, onMessage);
-    sw->lobSendMessage("{\"sid\":\"x\",\"type\":\"getQuitMsgReq\",\"uid\":1}");
+    sw->lobSendMessage(std::string("{\"sid\":\"") + SessionText() + "\",\"type\":\"getQuitMsgReq\",\"uid\":1}");
     ASSERT_TRUE(TickUntil(1));
     EXPECT_EQ(recorder.got[0].key, "getQuitMsgRsp");
     std::vector<std::string> received = lobby.Received();
@@ -194,6 +195,7 @@ TEST_F(Lobby, ScriptedPeerAnswersByType) {
     EXPECT_EQ(peer::LobbyPeer::TypeOf(received[0]), "getQuitMsgReq");
     EXPECT_EQ(received[1], kHeartBeat);
     lobby.Stop();
+    EXPECT_TRUE(lobby.Problems().empty());
 }
 
 // ---- the reassembly on its own, without sockets -----------------------------

@@ -21,6 +21,7 @@
 #include "lm/MainQueue.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
+#include "lm/WebClient.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
 #include "net/HttpDownLoad.h"
@@ -28,6 +29,7 @@
 #include "peer/web/WebPeer.h"
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -144,12 +146,12 @@ protected:
 const int64_t kServerTime = 1767200000;  // 2025-12-31 17:33:20 GMT
 
 TEST_F(HttpTransferTest, PictureIsCachedWithItsLastModifiedTimeAndAnnounced) {
-    web.SetPicture("avatar/1/123456.jpg", std::string("\xff\xd8jpeg\0bytes", 11), kServerTime);
+    web.SetPicture("avatar/1/123456.jpg", testpictures::Jpeg(), kServerTime);
     loader->httpUserImageReq(kOwnId);
     ASSERT_TRUE(waitNotices(1));
     EXPECT_EQ(observer.ids, std::vector<int>{kOwnId});
     const std::string file = DravoConfig::getLocalUserImagePath(kOwnId);
-    EXPECT_EQ(readFile(file), std::string("\xff\xd8jpeg\0bytes", 11));
+    EXPECT_EQ(readFile(file), testpictures::Jpeg());
     EXPECT_EQ(modifiedOf(file), kServerTime);
     EXPECT_EQ(paths(), std::vector<std::string>{"GET /static/avatar/1/123456.jpg"});
     // No cached picture: nothing to compare with.
@@ -165,15 +167,24 @@ TEST_F(HttpTransferTest, NotModifiedMissingAndEmptyRepliesKeepTheCache) {
     struct Case {
         const char* name;
         int status;  // 0: the real picture, not newer than the cached one
+        std::string body;
     };
-    const Case cases[] = {{"304", 0}, {"404", 404}, {"empty 200", 200}};
+    const std::string jpeg = testpictures::Jpeg();
+    const std::string png = testpictures::Png();
+    const Case cases[] = {{"304", 0, ""},
+                          {"404", 404, ""},
+                          {"empty 200", 200, ""},
+                          {"HTML page 200", 200, "<html><body>Welcome to our portal</body></html>"},
+                          {"cut JPEG", 200, jpeg.substr(0, jpeg.size() - 4)},
+                          {"cut PNG", 200, png.substr(0, png.size() - 12)},
+                          {"JPEG without a size", 200, jpeg.substr(0, 20) + std::string("\xff\xd9", 2)}};
     size_t n = 0;
     for (const Case& c : cases) {
         writeFile(file, "OLD PICTURE", kServerTime);
         if (c.status == 0)
-            web.SetPicture("avatar/1/123456.jpg", "NEWER?", kServerTime - 60);
+            web.SetPicture("avatar/1/123456.jpg", jpeg, kServerTime - 60);
         else
-            web.SetReply("avatar/1/123456.jpg", c.status, "");
+            web.SetReply("avatar/1/123456.jpg", c.status, c.body);
         loader->httpUserImageReq(kOwnId, true);
         ASSERT_TRUE(waitNotices(++n)) << c.name;
         EXPECT_EQ(observer.ids.back(), -1) << c.name;
@@ -257,9 +268,11 @@ TEST_F(HttpTransferTest, StatisticsAreGzipPostedAndReadBackAsTheArray) {
 }
 
 TEST_F(HttpTransferTest, SocialAndActivityPicturesGoToTheirFiles) {
-    web.SetPicture("social/fb77/picture", "SOCIAL", kServerTime);
-    web.SetPicture("activity/31.png", "ACT", kServerTime);
-    web.SetPicture("detail/31_b.png", "DETAIL", kServerTime);
+    const std::string social = testpictures::Jpeg(), act = testpictures::Png();
+    const std::string detail = testpictures::Png();
+    web.SetPicture("social/fb77/picture", social, kServerTime);
+    web.SetPicture("activity/31.png", act, kServerTime);
+    web.SetPicture("detail/31_b.png", detail, kServerTime);
     loader->httpRequestFBAvatar("fb77");
     ASSERT_TRUE(waitNotices(1));
     loader->httpActImageReq(31);
@@ -270,11 +283,40 @@ TEST_F(HttpTransferTest, SocialAndActivityPicturesGoToTheirFiles) {
     settle(100);
     EXPECT_EQ(observer.texts, std::vector<std::string>{"fb77"});
     EXPECT_EQ(observer.ids, (std::vector<int>{31, 31}));
-    EXPECT_EQ(readFile(DravoConfig::getLocalUserImagePath(kOwnId)), "SOCIAL");
-    EXPECT_EQ(readFile(DravoConfig::getLocalActImagePath(31)), "ACT");
-    EXPECT_EQ(readFile(DravoConfig::getLocalActDetailImagePath(31)), "DETAIL");
+    EXPECT_EQ(readFile(DravoConfig::getLocalUserImagePath(kOwnId)), social);
+    EXPECT_EQ(readFile(DravoConfig::getLocalActImagePath(31)), act);
+    EXPECT_EQ(readFile(DravoConfig::getLocalActDetailImagePath(31)), detail);
     EXPECT_EQ(paths(), (std::vector<std::string>{"GET /social/fb77/picture?width=144&height=144",
                                                  "GET /static/activity/31.png", "GET /static/detail/31_b.png"}));
+}
+
+// A server that stalls on one picture holds the queue only for the stall limit: the next
+// picture comes after it gives up (the limit shortened here; the loader's own is 10 s).
+TEST_F(HttpTransferTest, AStalledPictureGivesUpAndTheNextOneComes) {
+    EXPECT_EQ(lm::WebClient::instance().getStallLimit(), HttpDownLoad::kStallSeconds);
+    lm::WebClient::instance().setStallLimit(1);
+    web.SetStalled("avatar/0/1777.jpg", testpictures::Jpeg().substr(0, 10));
+    web.SetPicture("avatar/1/123456.jpg", testpictures::Jpeg(), kServerTime);
+    loader->httpUserImageReq(1777, true);
+    loader->httpUserImageReq(kOwnId, true);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitNotices(2, 15000));
+    // Far sooner than the whole-transfer limit of 60 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(observer.ids, (std::vector<int>{-1, kOwnId}));
+    EXPECT_EQ(readFile(DravoConfig::getLocalUserImagePath(kOwnId)), testpictures::Jpeg());
+    lm::WebClient::instance().setStallLimit(HttpDownLoad::kStallSeconds);
+}
+
+// A test run's switch: a host that is not a loopback address is refused before any lookup.
+TEST_F(HttpTransferTest, LoopbackOnlyRefusesOtherHostsUnresolved) {
+    lm::WebClient::instance().setLoopbackOnly(true);
+    DravoConfig::getInstance()->setDownPicUrl("http://avatar/static/");
+    loader->httpUserImageReq(kOwnId, true);
+    ASSERT_TRUE(waitNotices(1));
+    EXPECT_EQ(observer.ids, std::vector<int>{-1});
+    EXPECT_TRUE(web.Received().empty());
+    lm::WebClient::instance().setLoopbackOnly(false);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         platform::JavaSide::instance().reset();
         Script(lobby);
+        lobby.ExpectSession(conntest::SessionText(), kUserId);
         ASSERT_TRUE(lobby.Start());
         DravoConfig::getInstance()->setMdServerPort(lobby.port());
         ConnTest::SetUp();
@@ -42,6 +43,9 @@ protected:
     }
     void TearDown() override {
         lobby.Stop();
+        // Every request went out as the server takes it, unless the test sent a bad one on purpose.
+        if (m_checkProblems)
+            for (const std::string& problem : lobby.Problems()) ADD_FAILURE() << "lobby peer: " << problem;
         ConnTest::TearDown();
         platform::JavaSide::instance().reset();
     }
@@ -68,6 +72,7 @@ protected:
 
     peer::LobbyPeer lobby;
     MsgControl* control = nullptr;
+    bool m_checkProblems = true;
 };
 
 }  // namespace lobbyreq

@@ -260,6 +260,9 @@ TEST_F(LobbyRequestTexts, OperateMessageRegistersUnderItsKeyAndSendsTheTextAsItI
     EXPECT_EQ(control->callbackCount("anyRsp"), 1u);
     ASSERT_TRUE(TickUntilRequests(2));
     EXPECT_EQ(Requests(), (std::vector<std::string>{text, text}));
+    // Sent as it is, so the server refuses a text outside the session.
+    ASSERT_TRUE(WaitFor([&] { return lobby.ProblemCount() == 2; }));
+    m_checkProblems = false;
     control->unregOperateMsg("anyRsp", &recorder, onMessage);
     EXPECT_EQ(control->callbackCount("anyRsp"), 0u);
 }

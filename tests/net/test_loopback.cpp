@@ -422,12 +422,12 @@ TEST_F(Loopback, ClosedHandleIsReusedOnlyAfterItsCloseIsDelivered) {
     std::mutex m;
     std::condition_variable cv;
     bool inClose = false, release = false;
-    recorder.onClose = [&](CCNetInterface*) {
+    recorder.SetOnClose([&](CCNetInterface*) {
         std::unique_lock<std::mutex> lock(m);
         inClose = true;
         cv.notify_all();
         cv.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
-    };
+    });
     conn->Close();
     {
         std::unique_lock<std::mutex> lock(m);
@@ -445,7 +445,7 @@ TEST_F(Loopback, ClosedHandleIsReusedOnlyAfterItsCloseIsDelivered) {
     }
     cv.notify_all();
     for (int i = 0; i < 3000 && !handle->IsReusable(); ++i) usleep(1000);
-    recorder.onClose = nullptr;
+    recorder.SetOnClose(nullptr);
     ASSERT_TRUE(handle->IsReusable());
     // Delivered: the oldest free handle comes before the fresh one, and nothing new is made.
     EXPECT_EQ(manager->GetHandle(), handle);

@@ -2,13 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CppCallJava.h"
 #include "core/ResourceLoader.h"
 #include "lm/Files.h"
+#include "lm/Journal.h"
 #include "lm/ReleasePool.h"
 #include "lm/Stage.h"
 #include "net/CCProtocol.h"
@@ -113,6 +119,32 @@ protected:
         DravoDBHelper::getInstance()->run(sql.c_str(), nullptr, [&](sqlite3_stmt* s) { n = sqlite3_column_int(s, 0); });
         return n;
     }
+
+    // A loudspeaker push of n items, sender ids 1..n.
+    static std::string speakerPush(int n) {
+        std::string json = "{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[";
+        for (int i = 1; i <= n; ++i)
+            json += (i > 1 ? "," : "") + speakerItem(i, "line " + std::to_string(i), "2026-01-02 10:00:00");
+        return json + "]}";
+    }
+    // The store's log lines of one event.
+    static size_t logged(const std::string& event) {
+        size_t n = 0;
+        for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
+            if (e.kind != "store") continue;
+            for (const lm::Journal::Field& f : e.fields) n += f.key == "event" && f.value.s == event;
+        }
+        return n;
+    }
+    // The store opened again on a file that holds the given bytes.
+    void reopenOn(const std::string& bytes) {
+        DBMsgLogic::desInstance();
+        std::ofstream(dir + "/" + DravoDBHelper::kFileName, std::ios::binary | std::ios::trunc) << bytes;
+        lm::Journal::instance().clear();
+        store = DBMsgLogic::getInstance();
+        store->initDBMsgLogic();
+    }
+    std::string path() const { return dir + "/" + DravoDBHelper::kFileName; }
 
     std::string dir;
     MsgControl* control = nullptr;
@@ -282,8 +314,81 @@ TEST_F(MessageStoreTest, PushWithoutListOrNotJsonStoresNothing) {
     EXPECT_TRUE(observer.got.empty());
 }
 
+TEST_F(MessageStoreTest, APushOfTwoHundredKeepsEveryRow) {
+    push(speakerPush(200), 210);
+    EXPECT_EQ(rows("speaker_message"), 200);
+    EXPECT_EQ(observer.got.size(), 200u);
+    EXPECT_EQ(logged("not kept"), 0u);
+}
+
+// Another connection holds the write lock for 100 ms: the push waits for it instead of losing
+// its rows.
+TEST_F(MessageStoreTest, APushWhileAnotherConnectionHoldsTheLockKeepsItsRows) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    std::atomic<bool> locked{false};
+    std::thread holder([&] {
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(other, "INSERT INTO system_message VALUES (1, 't', 'c', 'd')", nullptr, nullptr, nullptr);
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    while (!locked) std::this_thread::yield();
+    push(speakerPush(3));
+    holder.join();
+    sqlite3_close(other);
+    EXPECT_EQ(rows("speaker_message"), 3);
+    EXPECT_EQ(rows("system_message"), 1);
+    EXPECT_EQ(logged("not kept"), 0u);
+}
+
+// A file that is no database, or one that says it may not be written, goes aside once; the
+// fresh store keeps the next pushes.
+TEST_F(MessageStoreTest, ABrokenOrReadOnlyFileIsMovedAsideAndAFreshStoreKeepsThePushes) {
+    // A database whose header asks for a newer writer: SQLite reads it but will not write it.
+    std::string readOnly;
+    {
+        DBMsgLogic::desInstance();
+        std::ifstream in(path(), std::ios::binary);
+        readOnly.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_GT(readOnly.size(), 100u);
+        readOnly[18] = 3;  // write version
+        readOnly[19] = 1;  // read version
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"garbage", std::string(4096, 'x')}, Case{"read-only", readOnly}}) {
+        SCOPED_TRACE(c.name);
+        reopenOn(c.bytes);
+        EXPECT_TRUE(store->isOpen());
+        EXPECT_EQ(logged("moved aside"), 1u);
+        std::ifstream aside(path() + ".bad", std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, c.bytes);
+        observer.got.clear();
+        push("{\"type\":\"SpeakerMessagePush\",\"succ\":0,\"list\":[" + speakerItem(7, "after", "2026-01-02 10:00:00") +
+             "]}");
+        SpeakerMsgHelper::getInstance()->searchMessage();
+        ASSERT_EQ(SpeakerMsgHelper::getInstance()->getSpeakerMsgs().size(), 1u);
+        EXPECT_EQ(SpeakerMsgHelper::getInstance()->getSpeakerMsgs()[0]->getMsgContent(), "after");
+        EXPECT_EQ(logged("not kept"), 0u);
+        // Opened again, the fresh file is a sound store: nothing more goes aside.
+        DBMsgLogic::desInstance();
+        lm::Journal::instance().clear();
+        store = DBMsgLogic::getInstance();
+        store->initDBMsgLogic();
+        EXPECT_EQ(logged("moved aside"), 0u);
+        EXPECT_EQ(rows("speaker_message"), 1);
+    }
+    store->setObserveSpeaker(&observer, protocol_selector(StoreObserver::onNotice));
+}
+
 TEST_F(MessageStoreTest, AStoreThatCannotOpenStillAnnouncesAndFindsNothing) {
     DBMsgLogic::desInstance();
+    lm::Journal::instance().clear();
     lm::Files::instance().setWritablePath(dir + "/missing/folder/");
     store = DBMsgLogic::getInstance();
     store->initDBMsgLogic();
@@ -294,6 +399,9 @@ TEST_F(MessageStoreTest, AStoreThatCannotOpenStillAnnouncesAndFindsNothing) {
     EXPECT_EQ(observer.got[0].content, "hello");
     SpeakerMsgHelper::getInstance()->searchMessage();
     EXPECT_TRUE(SpeakerMsgHelper::getInstance()->getSpeakerMsgs().empty());
+    // Said once at the start, and for each push what it could not keep.
+    EXPECT_EQ(logged("not opened"), 1u);
+    EXPECT_EQ(logged("not kept"), 1u);
     UserMsg m;
     EXPECT_FALSE(UserMsgHelper::getInstance()->insertMessage(m));
 }

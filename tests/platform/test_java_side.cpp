@@ -254,3 +254,34 @@ TEST_F(JavaSideTest, FileTimesComeFromTheFileSystem) {
     EXPECT_EQ(java().activity().getFileLastModified(path), 0);
     EXPECT_EQ(java().activity().getFileLastModified(""), 0);
 }
+
+namespace {
+
+// A long run (a fuzzer, the host) keeps only the last calls; counts and
+// positions still cover every call.
+TEST(CallLogTest, KeepsTheLastCallsAndCountsTheWholeRun) {
+    platform::CallLog log;
+    const std::size_t n = platform::CallLog::kKept + 300;
+    for (std::size_t i = 0; i < n; ++i) log.record(i % 2 ? "odd" : "even", {std::to_string(i)});
+    EXPECT_EQ(log.calls().size(), platform::CallLog::kKept);
+    EXPECT_EQ(log.calls().front().args.front(), std::to_string(n - platform::CallLog::kKept));
+    EXPECT_EQ(log.total(), n);
+    EXPECT_EQ(log.count("odd"), n / 2);
+    EXPECT_EQ(log.count("even"), n / 2);
+    EXPECT_EQ(log.last("odd").args.front(), std::to_string(n - 1));
+    // Positions count the dropped calls too.
+    EXPECT_EQ(log.indexOf("even"), static_cast<long>(n - platform::CallLog::kKept));
+    EXPECT_EQ(log.indexOf("odd", n - 2), static_cast<long>(n - 1));
+    std::size_t from = n - 3;
+    EXPECT_EQ(log.callsSince(from).size(), 3u);
+    EXPECT_EQ(from, n);
+    log.record("new");
+    std::size_t old = 0;
+    EXPECT_EQ(log.callsSince(old).size(), platform::CallLog::kKept);
+    EXPECT_TRUE(log.callsSince(from).size() == 1 && log.callsSince(from).empty());
+    log.clear();
+    EXPECT_EQ(log.total(), 0u);
+    EXPECT_EQ(log.count("odd"), 0u);
+}
+
+}  // namespace

@@ -1,13 +1,16 @@
 #include "features/pay/GameBankruptLayer.h"
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
 #include "app/VexoUtils.h"
 #include "core/CppCallJava.h"
 #include "core/DravoConfig.h"
+#include "core/ResourceLoader.h"
 #include "lm/Actions.h"
 #include "lm/BitmapLabel.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/NineSlice.h"
@@ -24,6 +27,7 @@
 #include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 #include "table/wire/GameBankruptData.h"
+#include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -45,8 +49,10 @@ std::vector<GemPackageItem*> gemPackages() {
 }
 
 int payMode() {
+    // Before the first pushed settings the pay mode is unknown (-1): no channel is offered.
     UserData* u = UserData::getInstance();
-    return u->otherMessagePush ? u->otherMessagePush->getPayMode() : 0;
+    const int mode = u->otherMessagePush ? u->otherMessagePush->getPayMode() : 0;
+    return mode < 0 ? 0 : mode;
 }
 
 }  // namespace
@@ -70,7 +76,8 @@ bool GameBankruptLayer::initWithOwner(PayPopupOwner* owner) {
     const GameBankruptData& record = owner->getBankruptRecord();
     m_remainTime = record.remainingSeconds;
     m_presentGold = record.presentGold;
-    m_chargeLevel = record.chargeLevel - 1;
+    // 1-based on the wire; the lowest int32 has no index below it.
+    m_chargeLevel = record.chargeLevel > INT32_MIN ? record.chargeLevel - 1 : -1;
     UserData* u = UserData::getInstance();
     m_firstCharge = u->getFirstCharge();
     const std::vector<GemPackageItem*> packages = gemPackages();
@@ -268,6 +275,12 @@ void GameBankruptLayer::menuCharge() {
         m_svcid = config->getFallbackSvcid();
         m_inapps = config->getFallbackInapps();
         m_payLevel = 1;
+    }
+    if (m_pkgid.empty()) {
+        // Neither the gem list nor the deployment names a package: nothing to buy.
+        lm::Journal::instance().record("relief", {{"event", "no package"}, {"level", m_chargeLevel + 1LL}});
+        ComToastText::getInstance()->display(ResourceLoader::getInstance()->getStringByKey("shop_buy_fail"), 24);
+        return;
     }
     // Worked out from the switches as they are now, so a channel switched off is not offered.
     const PayChoice choice = PayChannels::forShop(payMode(), m_svcid, m_inapps);

@@ -112,14 +112,15 @@ void WrcDeskInfo::setMyGem(int32_t gems) {
 }
 
 void WrcDeskInfo::addGoldEffect(int64_t target) {
-    const int64_t diff = target - m_shownGold;
+    // Wide: the gold may lie anywhere in the 64-bit range, and so may the difference.
+    const __int128 diff = static_cast<__int128>(target) - m_shownGold;
     if (diff <= 8) {
         setMyGold(target);
         return;
     }
     m_countValue = m_shownGold;
     m_shownGold = target;
-    m_countStep = diff >> 3;
+    m_countStep = static_cast<int64_t>(diff >> 3);  // at most 2^61
     m_countTicks = 0;
     m_goldLabel->stopAllActions();
     m_goldLabel->startAction(
@@ -127,13 +128,16 @@ void WrcDeskInfo::addGoldEffect(int64_t target) {
 }
 
 void WrcDeskInfo::addGoldRun() {
-    m_countValue += m_countStep;
+    // Compared before it is stored, so the value never passes the target.
+    const __int128 next = static_cast<__int128>(m_countValue) + m_countStep;
     ++m_countTicks;
-    if (m_countValue > m_shownGold || m_countTicks > 8) {
+    if (next >= m_shownGold || m_countTicks > 8) {
+        m_countValue = m_shownGold;
         m_goldLabel->stopAllActions();
         showGold(m_shownGold);
         return;
     }
+    m_countValue = static_cast<int64_t>(next);
     showGold(m_countValue);
 }
 

@@ -67,8 +67,9 @@ void WrcPlayMenu::setRebetMode(bool on) {
 }
 
 void WrcPlayMenu::menuXZClear() {
+    // Once the 420 has gone the bets are the server's until its 421.
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    if (!logic || logic->getWrcStatus() != WRC_STATUS_BETTING) return;
+    if (!logic || !logic->isCanXZ()) return;
     if (logic->getMyXZGoldTmpTotal() > 0) Audio::getInstance()->playEffect("game_collectchip.ogg");
     logic->clearMyXZGoldTmp();
     if (!m_parentLayer) return;
@@ -78,12 +79,12 @@ void WrcPlayMenu::menuXZClear() {
 
 void WrcPlayMenu::menuXZConfirm() {
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    if (logic && logic->getWrcStatus() == WRC_STATUS_BETTING) logic->myXZConfirm();
+    if (logic && logic->isCanXZ()) logic->myXZConfirm();
 }
 
 void WrcPlayMenu::menuXZReBet() {
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
-    if (!logic || logic->getWrcStatus() != WRC_STATUS_BETTING) return;
+    if (!logic || !logic->isCanXZ()) return;
     const int64_t last = logic->getMyXZGoldBeforeTotal();
     if (last < 1) return;
     if (logic->getMyGameInfo().gold < last) {

@@ -142,7 +142,8 @@ void WrcGameLayer::initDeskInfo() {
     if (!getChildByTag(kTagDeskInfo)) addPart(WrcDeskInfo::create(), kZDeskInfo, kTagDeskInfo);
     if (!getChildByTag(kTagDeskMenu)) addPart(WrcDeskMenu::create(), kZDeskMenu, kTagDeskMenu);
     if (!getChildByTag(kTagSpeaker)) addPart(WrcSpeakerLayer::create(), kZSpeaker, kTagSpeaker);
-    if (!getChildByTag(kTagChatPop)) addPart(WrcChatPop::create(), kZChatPop, kTagChatPop, false);
+    if (!getChildByTag(kTagChatPop))
+        if (WrcChatPop* pop = WrcChatPop::create()) addChild(pop, kZChatPop, kTagChatPop);
 }
 
 void WrcGameLayer::initGamePlayInfo() {
@@ -198,20 +199,20 @@ WrcUserListLayer* WrcGameLayer::getUserListLayer() const { return childAs<WrcUse
 
 // ---- pop-ups --------------------------------------------------------------------------------
 
-template <class Popup>
-void WrcGameLayer::openPopup(int tag, int z) {
+template <class Panel>
+void WrcGameLayer::openPanel(int tag, int z) {
     if (getChildByTag(tag)) return;
-    Popup* p = Popup::create();
+    Panel* p = Panel::create();
     if (!p) return;
-    // A pop-up that closes itself takes its tag off the list.
-    p->setCloseCallback([this, tag] { cleanGameLayer(tag); });
+    // The panel takes its tag off the list itself when it closes (cleanGameLayer).
+    p->setParentLayer(this);
     addChild(p, z, tag);
     pushGameLayer(tag);
 }
 
-void WrcGameLayer::displayChatLayer() { openPopup<WrcChatLayer>(kTagChatLayer, kZChatLayer); }
-void WrcGameLayer::displayHistoryLayer() { openPopup<WrcHistoryLayer>(kTagHistoryLayer, kZHistoryLayer); }
-void WrcGameLayer::displayUserListLayer() { openPopup<WrcUserListLayer>(kTagUserListLayer, kZUserListLayer); }
+void WrcGameLayer::displayChatLayer() { openPanel<WrcChatLayer>(kTagChatLayer, kZChatLayer); }
+void WrcGameLayer::displayHistoryLayer() { openPanel<WrcHistoryLayer>(kTagHistoryLayer, kZHistoryLayer); }
+void WrcGameLayer::displayUserListLayer() { openPanel<WrcUserListLayer>(kTagUserListLayer, kZUserListLayer); }
 void WrcGameLayer::displayBankrupt() {
     if (getChildByTag(kTagBankrupt)) return;
     WrcBankruptLayer* relief = WrcBankruptLayer::create(this);
@@ -443,6 +444,7 @@ void WrcGameLayer::refreashMyGold() {
     if (gold != mine.gold) mine.gold = gold;
     // The gems too: a gem package changes them alone.
     mine.gems = UserData::getInstance()->getGem();
+    m_logic->showDeskGold();
     updateShopLayerInfo(mine.gold, mine.gems);
 }
 

@@ -238,8 +238,8 @@ protected:
 private:
     template <class Part>
     Part* addPart(Part* part, int z, int tag, bool parent = true);
-    template <class Popup>
-    void openPopup(int tag, int z);
+    template <class Panel>
+    void openPanel(int tag, int z);
     bool leave(float delay, void (WrcGameLayer::*end)());
     void note(const std::string& call);
 

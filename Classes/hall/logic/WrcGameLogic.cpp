@@ -4,6 +4,7 @@
 
 #include "core/ResourceLoader.h"
 #include "hall/components/WrcChipSelect.h"
+#include "hall/components/WrcChipStackCollect.h"
 #include "hall/components/WrcChipStackManager.h"
 #include "hall/components/WrcChipXZRect.h"
 #include "hall/components/WrcDeskInfo.h"
@@ -16,6 +17,8 @@
 #include "hall/logic/WrcHeart.h"
 #include "hall/logic/WrcHistoryData.h"
 #include "hall/logic/WrcUserListData.h"
+#include "hall/popups/WrcHistoryLayer.h"
+#include "hall/popups/WrcUserListLayer.h"
 #include "hall/wire/MSG_WC_UserXZResult.h"
 #include "hall/wire/MSG_WRJH_History.h"
 #include "hall/wire/MSG_WRJH_HongBao.h"
@@ -74,7 +77,9 @@ void WrcGameLogic::desInstance() {
 }
 
 WrcGameLogic::WrcGameLogic()
-    : m_chat(new WrcChatDataMgr()), m_userList(new WrcUserListData()), m_history(new WrcHistoryData()) {
+    : m_chat(new WrcChatDataMgr([this] { return m_parentLayer; })),
+      m_userList(new WrcUserListData()),
+      m_history(new WrcHistoryData()) {
     m_gameMsg = WrcGameMsg::create();
     if (m_gameMsg) {
         m_gameMsg->retain();
@@ -407,6 +412,8 @@ void WrcGameLogic::userListData(const MSG_WRJH_UserList& r) {
 
 void WrcGameLogic::userListEnd() {
     m_userList->sortUserList();
+    if (m_parentLayer)
+        if (WrcUserListLayer* list = m_parentLayer->getUserListLayer()) list->refreshUserListView();
     m_userList->setisUpdate(false);
 }
 
@@ -429,7 +436,13 @@ void WrcGameLogic::gameDataMsg(const WrcRoundData& r) {
         m_startData = r;
         ++m_round;
         if (m_parentLayer) m_parentLayer->clearGamePlayData();
+        // A win not yet counted in, or bets never answered, left the desk below my gold: the new
+        // round ends that sequence, so the desk shows my gold and the win boxes go.
         clearGameData();
+        if (m_parentLayer)
+            if (WrcChipStackCollect* collect = m_parentLayer->getWrcChipCollect()) collect->clear();
+        if (WrcDeskInfo* desk = deskInfo())
+            if (desk->getShownGold() != m_myInfo.gold) showDeskGold();
         changePushSpaceTime(r.pushSpaceTime);
         if (WrcDeskInfo* desk = deskInfo()) desk->setTimeClock(r.clock);
         const std::string detail = "clock " + std::to_string(r.clock) + " of " + std::to_string(r.length);
@@ -485,7 +498,11 @@ void WrcGameLogic::gameResultMsg(const WrcRoundResult& r) {
         if (WrcGameProgress* progress = m_parentLayer->getWrcGameProgress()) progress->gameEnd();
 }
 
-void WrcGameLogic::gameHistoryMsg(const MSG_WRJH_History& r) { m_history->receiveMsg(r); }
+void WrcGameLogic::gameHistoryMsg(const MSG_WRJH_History& r) {
+    m_history->receiveMsg(r);
+    if (m_parentLayer)
+        if (WrcHistoryLayer* trend = m_parentLayer->getHistoryLayer()) trend->refreshView();
+}
 
 void WrcGameLogic::userXZResultMsg(const MSG_WC_UserXZResult& r) {
     m_myXZOver = true;

@@ -103,6 +103,8 @@ public:
     // Sends 420 once per round, only with an unconfirmed bet above 0.
     void myXZConfirm();
     void refreashMyGold();
+    // The desk shows my gold less the unconfirmed bets and the win not yet collected, and my gems.
+    void showDeskGold();
     void changePushSpaceTime(int seconds);
     void clearGameData();
     static int getRand(int n);
@@ -175,7 +177,6 @@ private:
     void showDialog(const std::string& t);
     void showGameCloseDialog(const std::string& t);
     void showLoginFaildDialog(const std::string& t);
-    void showDeskGold();
     WrcDeskInfo* deskInfo() const;
     // The chip choice and the bet buttons on or off.
     void setBetting(bool open);

@@ -1,25 +1,27 @@
 #include "hall/logic/WrcUserListData.h"
 
-#include "hall/wire/MSG_WRJH_SendUserList.h"
+#include <algorithm>
 
-void WrcUserListData::setonlinenum(int32_t count) {
-    m_online = count;
-    m_calls.push_back("setonlinenum " + std::to_string(count));
-}
+#include "hall/wire/MSG_WRJH_SendUserList.h"
 
 void WrcUserListData::clear() {
     m_users.clear();
-    m_calls.push_back("clear");
+    m_isUpdate = true;
 }
 
 void WrcUserListData::addUserListItem(const MSG_WRJH_SendUserList& user) {
-    m_users.push_back(user.userId);
-    m_calls.push_back("addUserListItem " + std::to_string(user.userId));
+    auto u = std::make_shared<WRC_UserList_Data>();
+    u->userId = user.userId;
+    u->name = user.name;  // bounded to its 32 bytes by the reader
+    u->gender = user.gender;
+    u->faceId = user.faceId;
+    u->gold = user.gold;
+    m_users.push_back(std::move(u));
 }
 
-void WrcUserListData::sortUserList() { m_calls.push_back("sortUserList"); }
+void WrcUserListData::sortUserList() { std::stable_sort(m_users.begin(), m_users.end(), lesser_callback_); }
 
-void WrcUserListData::setisUpdate(bool update) {
-    m_update = update;
-    m_calls.push_back(update ? "setisUpdate 1" : "setisUpdate 0");
+WRC_UserList_Data* WrcUserListData::getUserListInfo(int index) const {
+    if (index < 0 || index >= getUserListNum()) return nullptr;
+    return m_users[static_cast<size_t>(index)].get();
 }

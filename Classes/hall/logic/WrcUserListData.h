@@ -1,30 +1,44 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
+
+#include "hall/wire/WRC_UserList_Data.h"
 
 struct MSG_WRJH_SendUserList;
 
-// The hall's user list, owned by the session. A stand-in until the list is
-// built: it keeps the users and notes each call.
+// The users in the hall as the server last listed them (371, 372, 373), richest first once
+// sorted, the online count (360) and whether the list must be asked for again.
 class WrcUserListData {
 public:
-    void setonlinenum(int32_t count);
-    int32_t getonlinenum() const { return m_online; }
+    WrcUserListData() = default;
+    virtual ~WrcUserListData() = default;
+    WrcUserListData(const WrcUserListData&) = delete;
+    WrcUserListData& operator=(const WrcUserListData&) = delete;
+
+    virtual int32_t getonlinenum() const { return m_onlinenum; }
+    virtual void setonlinenum(int32_t v) { m_onlinenum = v; }
+    virtual bool getisUpdate() const { return m_isUpdate; }
+    virtual void setisUpdate(bool v) { m_isUpdate = v; }
+
+    // Every record gone; the list is stale.
     void clear();
     void addUserListItem(const MSG_WRJH_SendUserList& user);
+    // Highest gold first.
     void sortUserList();
-    void setisUpdate(bool update);
-    bool getisUpdate() const { return m_update; }
-    size_t size() const { return m_users.size(); }
-    const std::vector<int32_t>& userIds() const { return m_users; }
-
-    const std::vector<std::string>& calls() const { return m_calls; }
+    int getUserListNum() const { return static_cast<int>(m_users.size()); }
+    // Null when out of range.
+    WRC_UserList_Data* getUserListInfo(int index) const;
+    // Shared: an open list keeps the records it shows while a new list arrives.
+    std::vector<std::shared_ptr<WRC_UserList_Data>> getUserListAllInfo() const { return m_users; }
+    static bool lesser_callback_(const std::shared_ptr<WRC_UserList_Data>& a,
+                                 const std::shared_ptr<WRC_UserList_Data>& b) {
+        return a->gold > b->gold;
+    }
 
 private:
-    int32_t m_online = 0;
-    bool m_update = true;
-    std::vector<int32_t> m_users;
-    std::vector<std::string> m_calls;
+    std::vector<std::shared_ptr<WRC_UserList_Data>> m_users;
+    int32_t m_onlinenum = 0;
+    bool m_isUpdate = true;
 };

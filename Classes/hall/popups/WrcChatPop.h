@@ -1,11 +1,22 @@
 #pragma once
 
-#include "hall/popups/WrcStandIn.h"
+#include "lm/Geometry.h"
+#include "lm/Node.h"
 
-// The chat bubbles over the desk. Until it is built: the least
-// stand-in, which notes the calls the hall makes on it.
-class WrcChatPop : public WrcStandIn {
+// The holder of the hall chat's desk bubbles (child tag 38 of the hall layer).
+class WrcChatPop : public lm::Node {
 public:
-    static WrcChatPop* create() { return make<WrcChatPop>("WrcChatPop"); }
+    static WrcChatPop* create();
+    bool init() override;
+    // Stops its running actions.
+    void displayChat();
+    // Removes every bubble.
+    void clear();
     const char* typeName() const override { return "WrcChatPop"; }
+
+protected:
+    WrcChatPop() = default;
+
+private:
+    lm::Size m_visible;
 };

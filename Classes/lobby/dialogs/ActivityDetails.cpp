@@ -197,6 +197,7 @@ void ActivityDetails::claimReply(const cJSON* root) {
     UserData* user = UserData::getInstance();
     user->setGold(reply.getGold());
     user->setGem(reply.getGem());
+    user->setTicket(reply.getTikt());
     if (reply.getAddGold() > 0) GoldFallLayer::getInstance()->display(reply.getAddGold());
     if (m_refresh) m_refresh();
 }

@@ -63,7 +63,6 @@
 #include "protocol/GetOnlineRewardRsp.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "protocol/GetWheelRunRsp.h"
-#include "protocol/InitSessionReq.h"
 #include "protocol/InvitePush.h"
 #include "protocol/OtherMessagePush.h"
 #include "protocol/ReturnToTheLobbyRsp.h"
@@ -166,8 +165,7 @@ bool LobbyLayer::init() {
         SocketWrapper* sw = SocketWrapper::getInstance();
         sw->lobConnect();
         // No callback here: the reply reaches lobMsgNotice through its registration.
-        InitSessionReq session(CppCallJava::getInstance()->getVersionCode());
-        sw->lobSendMessage(session.encode());
+        MsgControl::getInstance()->initSession(CppCallJava::getInstance()->getVersionCode());
         firstLoginLobby();
         MsgControl::getInstance()->getGemPackages();
         if (user->getNewUser() == 1)

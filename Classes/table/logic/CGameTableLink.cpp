@@ -42,6 +42,18 @@ void openOnLayer(CGameTableLink::LayerCall call, int arg) {
     DravoGameLayer* l = tableLayer();
     if (!l) return;
     switch (call) {
+        case CGameTableLink::kDJHPLayer:
+            l->displayGameDJHPLayer();
+            break;
+        case CGameTableLink::kDJTSMode:
+            l->displayGameDJTSMode();
+            break;
+        case CGameTableLink::kDJZBLayer:
+            l->displayGameDJZBLayer();
+            break;
+        case CGameTableLink::kDJZBLayerDismiss:
+            l->gameDJZBLayerDismiss();
+            break;
         case CGameTableLink::kQuickBuyGold:
             l->displayQuickBuyGold(arg);
             break;

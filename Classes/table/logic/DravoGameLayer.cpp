@@ -384,7 +384,7 @@ void DravoGameLayer::closeTurnPopups() {
 }
 
 void DravoGameLayer::closePropLayers() {
-    for (int tag : {80, 81, 82, 83}) {
+    for (int tag : {GameDJHPLayer::kTag, GameDJTSLayer::kTag, GameDJTSMode::kTag, GameDJZBLayer::kTag}) {
         if (getChildByTag(tag)) removeChildByTag(tag, true);
         cleanGameLayer(tag);
     }
@@ -747,23 +747,29 @@ void DravoGameLayer::displayMatchStart() {
 }
 
 void DravoGameLayer::displayGameDJHPLayer() {
-    if (getChildByTag(80)) return;
-    addPopup(standIn<GameDJHPLayer>(this, 80), 80, 80, true);
+    if (getChildByTag(GameDJHPLayer::kTag)) return;
+    addPopup(GameDJHPLayer::create(this), GameDJHPLayer::kTag, GameDJHPLayer::kTag, true);
 }
 
 void DravoGameLayer::displayGameDJTSMode() {
-    if (getChildByTag(82)) return;
-    addPopup(standIn<GameDJTSMode>(this, 82), 82, 82, true);
+    if (getChildByTag(GameDJTSMode::kTag)) return;
+    addPopup(GameDJTSMode::create(this), GameDJTSMode::kTag, GameDJTSMode::kTag, true);
 }
 
 void DravoGameLayer::displayGameDJZBLayer() {
-    if (getChildByTag(83)) return;
-    addPopup(standIn<GameDJZBLayer>(this, 83), 83, 83, true);
+    if (getChildByTag(GameDJZBLayer::kTag)) return;
+    addPopup(GameDJZBLayer::create(this), GameDJZBLayer::kTag, GameDJZBLayer::kTag, true);
 }
 
-void DravoGameLayer::displayGameDJTSLayer(int) {
-    if (getChildByTag(81)) return;
-    addPopup(standIn<GameDJTSLayer>(this, 81), 81, 81, true);
+void DravoGameLayer::gameDJZBLayerDismiss() {
+    if (auto* zb = dynamic_cast<GameDJZBLayer*>(getChildByTag(GameDJZBLayer::kTag))) zb->close();
+}
+
+void DravoGameLayer::displayGameDJTSLayer(int userId) {
+    if (getChildByTag(GameDJTSLayer::kTag)) return;
+    GameDJTSLayer* ts = GameDJTSLayer::create(userId);
+    if (ts) ts->setParentLayer(this);
+    addPopup(ts, GameDJTSLayer::kTag, GameDJTSLayer::kTag, true);
 }
 
 void DravoGameLayer::displayGemNotEnoghDialog_1(const std::string& text) {

@@ -178,6 +178,8 @@ public:
     void displayGameDJHPLayer();
     void displayGameDJTSMode();
     void displayGameDJZBLayer();
+    // Closes the divination pop-up (the board's next round takes its slot away).
+    void gameDJZBLayerDismiss();
     void displayGameDJTSLayer(int userId);
     void displayGemNotEnoghDialog_1(const std::string& text);
     // The pay-channel choice: an empty list dialog with a close button.

@@ -415,6 +415,13 @@ void DravoGameLogic::loginFaild(const MSG_LoginFail& r) {
         m_parentLayer->displayGameCloseDialog(t);
 }
 
+void DravoGameLogic::gameConnectionClosed() {
+    m_lastPrompt = text("game_network_fail_tip");
+    if (!m_parentLayer) return;
+    m_parentLayer->loadingDismiss();
+    m_parentLayer->displayGameCloseDialog(m_lastPrompt);
+}
+
 void DravoGameLogic::loginFinished(const MSG_LoginFinished& r) {
     GameData* gd = GameData::getInstance();
     const bool first = m_firstLogin;
@@ -467,25 +474,50 @@ void DravoGameLogic::roomConfig(const GameRoomOtherConfig& r) {
 void DravoGameLogic::gameProcessConfig(const GameProcessConfig& r) { m_processConfig = r; }
 void DravoGameLogic::gameGiftConfig(const GameGiftConfig& r) { m_giftConfig = r; }
 
-void DravoGameLogic::gameDJConfigStart() {
-    for (int k = 1; k <= GameDJData::kKinds; ++k) m_djData.setDJEnable(k, false);
+void DravoGameLogic::gameDJConfigStart() { m_djData.clearDJConfig(); }
+
+void DravoGameLogic::gameDJConfigData(const MSG_DJConfigData& r) {
+    m_djData.addDJInfo(r.id, r.enabled, r.bc, r.price, r.cards[0], r.cards[1], r.cards[2]);
 }
 
-void DravoGameLogic::gameDJConfigData(const MSG_DJConfigData& r) { m_djData.setDJEnable(r.id, r.enabled != 0); }
+void DravoGameLogic::gameDJConfigEnd() {
+    m_djData.statistic();
+    GameData* gd = GameData::getInstance();
+    // Built disabled: each hand start that I play enables it.
+    if (gd->getEnterGameType() != 0 || gd->getNewHandTeach() || !m_djData.isDJEnable(DJ_SEE_THROUGH)) return;
+    if (CGamePlayMenu* menu = m_parentLayer ? m_parentLayer->getGamePlayMenu() : nullptr) menu->displayMenuDJTS(false);
+}
 
-void DravoGameLogic::gameDJConfigEnd() {}
-
-void DravoGameLogic::gameDJList(const MSG_DJList&) {}
+void DravoGameLogic::gameDJList(const MSG_DJList& r) {
+    m_djData.clearDJNum();
+    for (int id = DJ_CHANGE_CARD; id <= DJ_DIVINATION; ++id) m_djData.addDJNum(id, r.counts[id - 1]);
+    if (CGamePlayMenu* menu = m_parentLayer ? m_parentLayer->getGamePlayMenu() : nullptr)
+        menu->setDJTSCardNum(m_djData.getDJNum(DJ_SEE_THROUGH));
+}
 
 void DravoGameLogic::gameDJFail(const MSG_DJFail& r) {
     const GameFailText f = GameFailCodes::djFailed(r.code);
     std::string t = text(f.key);
     if (f.withCode) t = GameFailCodes::formatWithCode(t, r.code);
+    journalHand("prop refused", "code " + std::to_string(r.code));
     toast(t, 20);
 }
 
 void DravoGameLogic::gameDJResult(const MSG_DJResult& r) {
-    if (r.userId == getMyUserId() && r.count <= 0) m_djData.setDJUsedTimeOut(r.propId, true);
+    journalHand("prop used", "user " + std::to_string(r.userId) + " prop " + std::to_string(r.propId) + " left " +
+                                 std::to_string(r.count));
+    if (r.userId == getMyUserId()) {
+        m_djData.addDJNum(r.propId, r.count);
+        if (r.propId == DJ_SEE_THROUGH)
+            if (CGamePlayMenu* menu = m_parentLayer ? m_parentLayer->getGamePlayMenu() : nullptr)
+                menu->setDJTSCardNum(r.count);
+    }
+    // Anyone's change of a card is shown at the seat.
+    if (r.propId != DJ_CHANGE_CARD || !m_parentLayer) return;
+    const int chair = getChairIdByUserId(r.userId);
+    if (!validChair(chair)) return;
+    if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage())
+        if (CGamePlayer* p = seats->getPlayerByChairId(chair)) p->useDJHP();
 }
 
 // ---- seats ----------------------------------------------------------------------
@@ -631,7 +663,8 @@ void DravoGameLogic::gamePlayAllUserChip(const MSG_GameAllUserJetton& r) {
 void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
     // A new hand ends whatever the last one still shows.
     clearGameData();
-    m_djData.setHaveTSPlayer(false);
+    // Allowances and the once-per-chair see-through count per hand.
+    m_djData.clearDJUsedTime();
     m_gameStatus = kStatusPlaying;
     ++m_hand.handNumber;
     // A dealer byte naming no chair costs the button only.
@@ -692,8 +725,8 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
         layer->displayMatchStart();
         Audio::getInstance()->playEffect("game_myturn.ogg");
     }
-    if (m_meInGame && m_djData.isDJEnable(DJ_SEE_THROUGH))
-        if (CGamePlayMenu* menu = layer->getGamePlayMenu()) menu->displayMenuDJTS(false);
+    if (m_meInGame && !GameData::getInstance()->getNewHandTeach() && m_djData.isDJEnable(DJ_SEE_THROUGH))
+        if (CGamePlayMenu* menu = layer->getGamePlayMenu()) menu->displayMenuDJTS(true);
 }
 
 void DravoGameLogic::gamePlayUserStartOp(const MSG_UserStartOP& r) {
@@ -787,6 +820,7 @@ void DravoGameLogic::gamePlayUserOpResult(const MSG_UserOPResult& r) {
             menu->hidePlayMenu();
             if (r.op == OP_GIVEUP) menu->hideAllDJMenu();
         }
+        if (r.op == OP_GIVEUP) m_parentLayer->closePropLayers();
         if (r.op == OP_GIVEUP && !isMatch() && m_roomConfig.slotReminder > 0) remindSlot();
     }
 }
@@ -892,14 +926,38 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
 void DravoGameLogic::gamePlayMatchSort(const MSG_MatchSort& r) { m_matchSort = r; }
 
 void DravoGameLogic::gamePlayDJMsg(const MSG_UserUseDJAction& r) {
-    if (!m_meInGame || !isMeOnDesk() || r.chair != getMyChairID() || !m_parentLayer) return;
+    if (!m_meInGame || !isMeOnDesk() || r.chair != getMyChairID()) return;
+    m_djData.addDJUsedTime(r.propId);
+    journalHand("prop shown", "prop " + std::to_string(r.propId) + " chair " + std::to_string(r.targetChair) +
+                                  " index " + std::to_string(r.cardIndex) + " [" + cardsText(r.cards, 3) + "]");
+    if (!m_parentLayer) return;
     CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage();
-    if (!seats) return;
-    if (r.propId == DJ_CHANGE_CARD && r.cardIndex < kTableHoleCards) {
-        if (CGamePlayerHandCard* h = seats->getHandCardByChairId(r.chair)) h->changeCard(r.cardIndex, r.cards[0]);
-        m_hand.myCards[r.cardIndex] = r.cards[0];
-    } else if (r.propId == DJ_SEE_THROUGH && validChair(r.targetChair) && r.cardIndex < kTableHoleCards) {
-        if (CGamePlayerHandCard* h = seats->getHandCardByChairId(r.targetChair)) h->setTSCard(r.cardIndex, r.cards[0]);
+    CGamePlayMenu* menu = m_parentLayer->getGamePlayMenu();
+    switch (r.propId) {
+        case DJ_CHANGE_CARD:
+            if (r.cardIndex < kTableHoleCards) {
+                if (CGamePlayerHandCard* h = seats ? seats->getHandCardByChairId(r.chair) : nullptr)
+                    h->changeCard(r.cardIndex, r.cards[0]);
+                m_hand.myCards[r.cardIndex] = r.cards[0];
+            }
+            if (menu && m_djData.isDJUsedTimeOut(DJ_CHANGE_CARD)) menu->hideDJMenu(DJ_CHANGE_CARD);
+            break;
+        case DJ_SEE_THROUGH:
+            // The target byte indexes the seat marks: a chair off the table marks nothing.
+            if (validChair(r.targetChair)) {
+                m_djData.addDJTSChairTime(r.targetChair);
+                if (r.cardIndex < kTableHoleCards)
+                    if (CGamePlayerHandCard* h = seats ? seats->getHandCardByChairId(r.targetChair) : nullptr)
+                        h->setTSCard(r.cardIndex, r.cards[0]);
+            }
+            if (menu && (m_djData.isDJUsedTimeOut(DJ_SEE_THROUGH) || !m_djData.isHaveTSPlayer()))
+                menu->hideDJMenu(DJ_SEE_THROUGH);
+            break;
+        case DJ_DIVINATION:
+            if (CGameDeskPoker* board = m_parentLayer->getGameDeskPoker()) board->useDJZBResult(r.cardIndex, r.cards);
+            break;
+        default:
+            break;
     }
 }
 

@@ -198,6 +198,9 @@ public:
     void userInOtherGame(const UserInOtherGameInfo& r);
     void loginSuccess(const MSG_MyGameInfo& r);
     void loginFaild(const MSG_LoginFail& r);
+    // The game connection closed between the login and its end: the loading
+    // overlay closes and the failure dialog ("game_network_fail_tip") opens.
+    void gameConnectionClosed();
     void loginFinished(const MSG_LoginFinished& r);
     void roomConfig(const GameRoomOtherConfig& r);
     void gameProcessConfig(const GameProcessConfig& r);

@@ -392,6 +392,8 @@ bool DravoGameMsg::sessionKeySwitch(const CCProtocol& message, int32_t replyId, 
 void DravoGameMsg::connect() {
     m_leftSent = false;
     m_loginSuccess = false;
+    m_loginSent = false;
+    m_loginEnded = false;
     regMsgCallBack();
     const std::string sessionKey = GameData::getInstance()->getLoginReplyBlock().getSessionKey();
     auto armed = std::make_shared<std::atomic<bool>>(true);
@@ -405,6 +407,8 @@ void DravoGameMsg::regMsgCallBack() {
     if (m_registered) return;
     MsgControl* mc = MsgControl::getInstance();
     for (const Replies::Row& r : kReplies) mc->regMsgCallback(r.id, this, protocol_selector(DravoGameMsg::msgReceiver));
+    mc->regMsgCallback(static_cast<int>(SocketWrapper::kGameClosedNotice), this,
+                       protocol_selector(DravoGameMsg::onConnectionClosed));
     m_registered = true;
 }
 
@@ -415,6 +419,21 @@ void DravoGameMsg::unregMsgCallBack() {
     if (!mc) return;
     for (const Replies::Row& r : kReplies)
         mc->unregMsgCallback(r.id, this, protocol_selector(DravoGameMsg::msgReceiver));
+    mc->unregMsgCallback(static_cast<int>(SocketWrapper::kGameClosedNotice), this,
+                         protocol_selector(DravoGameMsg::onConnectionClosed));
+}
+
+void DravoGameMsg::onConnectionClosed(lm::Object* notice) {
+    const CCProtocol* p = dynamic_cast<CCProtocol*>(notice);
+    SocketWrapper* sw = SocketWrapper::peekInstance();
+    CallBackManager* manager = sw ? sw->getCallBackManager() : nullptr;
+    // Only this table's connection, closed after its login went out and
+    // before the login ended: the keep-alive that would notice has not started.
+    if (!p || !manager || p->getType() != manager->getGameIndex()) return;
+    if (!m_loginSent || m_loginEnded || m_leftSent) return;
+    m_loginEnded = true;
+    DravoGameLogic* logic = DravoGameLogic::peekInstance();
+    if (logic) logic->gameConnectionClosed();
 }
 
 void DravoGameMsg::freeConnect() {
@@ -443,6 +462,7 @@ bool DravoGameMsg::sendLoginGame() {
     entry.followUserId = gd->getFollowUserID();
     entry.enteredPlayerNum = Settings::getInstance()->getEnteredPlayerNum();
     const TableRequest login = sendLoginMsg(gd->getLoginReplyBlock().getSessionKey(), entry);
+    m_loginSent = m_loginSent || login.valid();
     // Through the logic, which keeps what it sent.
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) {
         logic->sendRequest(login);
@@ -473,14 +493,15 @@ void DravoGameMsg::msgReceiver(lm::Object* message) {
     const int32_t id = static_cast<int32_t>(p->getCommand());
     const uint8_t* data = reinterpret_cast<const uint8_t*>(p->getData());
     const size_t len = data ? p->getDataLength() : 0;
-    if (checkReply(id, data, len) != REPLY_HANDLE) {
+    const ReplyVerdict verdict = checkReply(id, data, len);
+    if (verdict != REPLY_HANDLE || !kReplies.dispatch(*logic, id, data, len)) {
         ++m_dropped;
-        return;
-    }
-    if (!kReplies.dispatch(*logic, id, data, len)) {
-        ++m_dropped;
+        // Too short for its record, or unreadable: counts against the connection.
+        SocketWrapper* sw = SocketWrapper::peekInstance();
+        if (verdict != REPLY_IGNORE && sw) sw->noteMalformed(*p);
         return;
     }
     // The login flag follows a login reply its handler has taken.
     if (id == RSP_LOGIN_SUCCESS) m_loginSuccess = true;
+    if (id == RSP_LOGIN_FAILED || id == RSP_LOGIN_FINISHED) m_loginEnded = true;
 }

@@ -230,6 +230,8 @@ public:
     void freeConnect();
     // The dispatcher's callback for every registered reply id.
     void msgReceiver(lm::Object* message);
+    // The game connection's close notice (SocketWrapper::kGameClosedNotice).
+    void onConnectionClosed(lm::Object* notice);
 
     // The table login (3001 or 3002) built from the way the table was entered;
     // false when it could not be built (the connection drops it while down).
@@ -264,6 +266,9 @@ protected:
 
 private:
     bool m_loginSuccess = false;
+    // The table login went out; its end came (3004 or 3005) or the connection closed first.
+    bool m_loginSent = false;
+    bool m_loginEnded = false;
     bool m_leftSent = false;
     bool m_registered = false;
     int m_dropped = 0;

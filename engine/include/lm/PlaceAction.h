@@ -14,8 +14,8 @@ protected:
     void execute() override;
 
 private:
-    explicit PlaceAction(const Vec2& p) : p_(p) {}
-    Vec2 p_;
+    explicit PlaceAction(const Vec2& p) : m_point(p) {}
+    Vec2 m_point;
 };
 
 }  // namespace lm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // Waits until no background write is pending; false when the last one failed
     // (its values are pending again, for the next flush).
     bool waitForWrites();
+    // Called after every write of the file, ok or not: on the writer thread for a
+    // background write, on the caller's for flush(). Null clears it.
+    using WriteWatcher = std::function<void(bool ok, const std::string& path)>;
+    void setWriteWatcher(WriteWatcher watcher);
 
     int getInt(const std::string& key, int def = 0);
     bool getBool(const std::string& key, bool def = false);
@@ -67,6 +72,7 @@ private:
     Writer& writer();
 
     std::unique_ptr<Writer> m_writer;
+    WriteWatcher m_watcher;
     std::string m_path;
     bool m_loaded = false;
     bool m_dirty = false;

@@ -40,6 +40,13 @@ public:
     int getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }  // whole transfer
     int getTimeoutForRead() const { return m_readTimeout; }
+    // A transfer that moves no bytes for this many seconds fails (0: no limit).
+    void setStallLimit(int seconds) { m_stallLimit = seconds; }
+    int getStallLimit() const { return m_stallLimit; }
+    // For test runs: a URL whose host is not a loopback address (127.x.x.x, [::1]) fails at
+    // once, before any name is resolved.
+    void setLoopbackOnly(bool only) { m_loopbackOnly = only; }
+    bool getLoopbackOnly() const { return m_loopbackOnly; }
     // A reply body past this many bytes ends the transfer as a failure.
     void setMaxResponseSize(size_t bytes) { m_maxBody = bytes; }
     size_t getMaxResponseSize() const { return m_maxBody; }
@@ -65,6 +72,8 @@ private:
     std::atomic<int> m_connectTimeout{30};
     std::atomic<int> m_readTimeout{60};
     std::atomic<size_t> m_maxBody{16u << 20};
+    std::atomic<int> m_stallLimit{0};
+    std::atomic<bool> m_loopbackOnly{false};
 };
 
 }  // namespace lm

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "PayFixture.h"
+#include "core/ResourceLoader.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "lm/Label.h"
 #include "lm/MenuItem.h"
 #include "lm/TestKit.h"
+#include "utils/ComToastText.h"
 
 // The bankruptcy relief at the table: the countdown on the manual clock, the take and
 // the decline (5301), the charge offer and its payment channels.
@@ -181,6 +184,66 @@ TEST_F(BankruptRelief, LevelOutsideTheListOffersTheFallbackAndAsksForTheList) {
         EXPECT_EQ(fortumo[0].args[0].rfind("1-", 0), 0u) << fortumo[0].args[0];
         EXPECT_EQ(p->getPkgid(), kFallbackProduct);
         EXPECT_EQ(payTypes(), (std::vector<std::string>{"gpay_1"}));
+        p->close();
+    }
+}
+
+TEST_F(BankruptRelief, PayModeChargeLevelAndMissingPackageEdges) {
+    struct Case {
+        const char* name;
+        int packages;
+        int32_t level;
+        int payMode;
+        bool fallback;                 // the deployment names a fallback package
+        const char* purchase;          // the Java call made, or null for none
+        std::vector<std::string> pay;  // the channel statistics counted
+        bool failToast;
+    };
+    const std::vector<Case> cases = {
+        // Unknown pay mode (no pushed settings yet): no list of every bit, Google Play as with none.
+        {"pay mode -1", 5, 2, -1, true, "googlePlayPurchase", {"mpay_2"}, false},
+        {"pay mode INT32_MIN", 5, 2, INT32_MIN, true, "googlePlayPurchase", {"mpay_2"}, false},
+        // The lowest level has no index below it: the fallback offer, read without overflow.
+        {"charge level INT32_MIN", 5, INT32_MIN, 1, true, "googlePlayPurchase", {"mpay_1"}, false},
+        {"charge level INT32_MAX", 5, INT32_MAX, 1, true, "googlePlayPurchase", {"mpay_1"}, false},
+        // No package anywhere: no purchase with an empty product id, and the user is told.
+        {"no fallback, level outside", 5, 9, 1, false, nullptr, {}, true},
+        {"no fallback, no list", 0, 1, 7, false, nullptr, {}, true},
+        {"no fallback, level inside", 5, 2, 1, false, "googlePlayPurchase", {"mpay_2"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Deployment d = platform::Deployment::current();
+        if (c.fallback)
+            d.setFallbackPackage(kFallbackProduct, kFallbackService, kFallbackInapps);
+        else
+            d.setFallbackPackage("", "", "");
+        platform::Deployment::setCurrent(d);
+        DravoConfig::getInstance()->setEndpoints(0);
+        setPackages(c.packages);
+        platform::JavaSide::instance().log().clear();
+        DataStatistics::getInstance()->cleanAllDataStatistics();
+        if (m_scene->getChildByTag(ComToastText::kTag)) m_scene->removeChildByTag(ComToastText::kTag, true);
+        GameBankruptLayer* p = offer(60, c.level);
+        ASSERT_NE(p, nullptr);
+        EXPECT_GE(p->getChargeLevel(), -1);
+        UserData::getInstance()->setGem(0);
+        setPayMode(c.payMode);
+        press(p, GameBankruptLayer::kTagCharge);
+        EXPECT_EQ(dialog(), nullptr) << "no channel list";
+        const size_t purchases = javaCalls("googlePlayPurchase").size() + javaCalls("xsollaPayment").size() +
+                                 javaCalls("fortumoPayment").size();
+        if (c.purchase) {
+            EXPECT_EQ(purchases, 1u);
+            ASSERT_EQ(javaCalls(c.purchase).size(), 1u);
+            EXPECT_FALSE(javaCalls(c.purchase)[0].args[1].empty());
+        } else {
+            EXPECT_EQ(purchases, 0u);
+        }
+        EXPECT_EQ(payTypes(), c.pay);
+        lm::Node* toast = m_scene->getChildByTag(ComToastText::kTag);
+        EXPECT_EQ(toast ? lm::TestKit::textOf(toast) : "",
+                  c.failToast ? ResourceLoader::getInstance()->getStringByKey("shop_buy_fail") : "");
         p->close();
     }
 }

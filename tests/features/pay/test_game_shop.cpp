@@ -381,6 +381,19 @@ TEST_F(GameShop, AnEmptyGemListPaysNothingAndAsksForTheList) {
     EXPECT_EQ(lobbyQueued(), queued + 1) << "getGemPackageReq";
 }
 
+TEST_F(GameShop, TheChannelListClosesOnTheBackKeyAndTheShopStays) {
+    setPayMode(7);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(pressItem(700));
+    ASSERT_EQ(listButtons().size(), 3u);
+    lm::TestKit::pressBack();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_NE(shop(), nullptr) << "one press closes one thing";
+    EXPECT_TRUE(javaCalls("googlePlayPurchase").empty());
+    lm::TestKit::pressBack();
+    EXPECT_EQ(shop(), nullptr);
+}
+
 TEST_F(GameShop, BackKeyRemovesTheShopThroughTheStack) {
     ASSERT_NE(open(), nullptr);
     lm::TestKit::pressBack();

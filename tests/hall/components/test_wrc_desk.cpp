@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "lm/AtlasLabel.h"
 #include "lm/BitmapLabel.h"
 #include "lm/Sprite.h"
+#include "utils/StringFormat.h"
 
 namespace {
 
@@ -61,6 +63,49 @@ TEST_F(WrcDesk, TheCountUp) {
         EXPECT_EQ(ticks(9), c.shown);
         EXPECT_EQ(desk()->getGoldLabel()->getNumberOfRunningActions(), 0u);
     }
+}
+
+// Under UBSan: no step of the count-up leaves the 64-bit range, and it ends on the target.
+TEST_F(WrcDesk, TheCountUpAtTheEndsOfTheRange) {
+    struct Case {
+        const char* name;
+        int64_t from, target;
+        int64_t afterOneTick;
+    };
+    const std::vector<Case> all = {
+        {"the last 80", INT64_MAX - 80, INT64_MAX, INT64_MAX - 70},
+        {"the last 87", INT64_MAX - 87, INT64_MAX, INT64_MAX - 77},
+        {"the last 8: at once", INT64_MAX - 8, INT64_MAX, INT64_MAX},
+        {"from the bottom to 1", INT64_MIN, 1,
+         INT64_MIN + static_cast<int64_t>((static_cast<__int128>(1) - INT64_MIN) >> 3)},
+        {"the whole range", INT64_MIN, INT64_MAX,
+         INT64_MIN + static_cast<int64_t>((static_cast<__int128>(INT64_MAX) - INT64_MIN) >> 3)},
+        {"top to bottom: at once", INT64_MAX, INT64_MIN, INT64_MIN},
+    };
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        desk()->setMyGold(c.from);
+        desk()->addGoldEffect(c.target);
+        EXPECT_EQ(ticks(1), std::vector<std::string>{StringFormat::intsert(c.afterOneTick, 3, ",")});
+        const std::vector<std::string> rest = ticks(9);
+        EXPECT_EQ(rest.back(), StringFormat::intsert(c.target, 3, ","));
+        EXPECT_EQ(desk()->getShownGold(), c.target);
+        EXPECT_EQ(desk()->getGoldLabel()->getNumberOfRunningActions(), 0u) << "stopped at the target";
+    }
+}
+
+// The same through the replies: a win of 80 collected into gold at the top of the range.
+TEST_F(WrcDesk, TheCountUpOfAWinAtTheTopOfTheRange) {
+    feed(R::R_LOGIN_SUCCESS, R::MyGameInfo(kMe, 10, INT64_MAX - 80));
+    feed(R::R_LOGIN_FINISHED, R::LoginFinished(1));
+    feed(R::R_GAME_DATA, round(1, 15, 24));
+    feed(R::R_GAME_DATA, round(2, 15, 24));
+    feed(R::R_GAME_RESULT, R::RoundResult(Areas{0, 0, 80, 0, 0, 0, 0}, 80, kMe, "me", 80));
+    feed(R::R_GOLD_GEM, R::GoldGem(10, INT64_MAX));
+    EXPECT_EQ(gold(), StringFormat::intsert(INT64_MAX - 80, 3, ",")) << "the win is not collected yet";
+    lm::TestKit::advance(20.0);  // the result's steps, the collection and the count-up
+    EXPECT_EQ(gold(), StringFormat::intsert(INT64_MAX, 3, ","));
+    EXPECT_EQ(desk()->getShownGold(), INT64_MAX);
 }
 
 TEST_F(WrcDesk, ANewGoldEndsTheCountUp) {

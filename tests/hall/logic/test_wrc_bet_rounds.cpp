@@ -3,12 +3,15 @@
 
 #include "HallLoopFixture.h"
 #include "hall/components/WrcChipSelect.h"
+#include "hall/components/WrcChipStackCollect.h"
 #include "hall/components/WrcChipXZRect.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/components/WrcPlayMenu.h"
 #include "hall/logic/WrcGameProgress.h"
+#include "lm/BitmapLabel.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
+#include "utils/StringFormat.h"
 #include "utils/WaitingLayer.h"
 
 namespace {
@@ -138,6 +141,69 @@ TEST_F(HallBetRounds, ALateJoinBetsAtOnce) {
     EXPECT_EQ(hall.Gold(1), 50000) << "the tie of round 1 did not come";
     ASSERT_EQ(hall.Requests(420).size(), 1u);
     EXPECT_EQ(hall.Requests(420)[0].ints, (Bets{0, 50000, 0, 0, 0, 0, 0}));
+    expectNoProblems();
+}
+
+// The peer's short result phase: the next round 5 s after 404, long before the steps count
+// the win in. The manual clock follows real time kScale times faster, so the peer's pauses
+// (divided by kScale) keep their length in the client's time.
+class HallShortResult : public HallBetRounds {
+protected:
+    static constexpr int kScale = 10;
+    static constexpr int kRounds = 10;
+    static peer::HallScript Script() {
+        peer::HallScript s = HallBetRounds::Script(kRounds, 20, 24);
+        s.bettingMs = 23000 / kScale;  // the clock's 20 s, then the 420 of its end and the 421
+        s.pushMs = 1000 / kScale;
+        s.resultMs = peer::HallScript::kShortResultMs / kScale;
+        for (peer::HallScript::Round& r : s.rounds) r.sideWins = 0;
+        return s;
+    }
+    // Frames of 1/20 s until pred holds, the manual clock kept kScale times ahead of real time.
+    static bool RunUntil(const std::function<bool()>& pred, int timeoutMs) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        double shown = 0;
+        while (!pred()) {
+            const double real = std::chrono::duration<double>(Clock::now() - start).count();
+            if (real * 1000 > timeoutMs) return false;
+            if (shown < real * kScale) {
+                lm::TestKit::advance(0.05);
+                shown += 0.05;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(HallShortResult, TheDeskKeepsTheAccountsGoldWhenTheNextRoundCutsTheResultShort) {
+    enter(Script());
+    ASSERT_TRUE(loggedIn());
+    int wins = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(RunUntil([round] { return logic()->getRoundNumber() >= round; }, 8000));
+        // The new round's start: no win left uncounted, the desk on the account's gold.
+        EXPECT_EQ(desk()->getShownGold(), hall.Gold(1));
+        EXPECT_EQ(desk()->getGoldLabel()->getString(), StringFormat::intsert(hall.Gold(1), 3, ","));
+        EXPECT_EQ(layer->getWrcChipCollect()->getChildrenCount(), 0u) << "no win box left from the last round";
+        ASSERT_TRUE(RunUntil([] { return logic()->getWrcStatus() == WRC_STATUS_BETTING; }, 4000));
+        // 5000 on the banker, who wins every round: 10,000 back, sent by the clock's end.
+        ASSERT_TRUE(chip(1));
+        ASSERT_TRUE(area(2));
+        EXPECT_EQ(desk()->getShownGold(), hall.Gold(1) - 5000);
+        ASSERT_TRUE(RunUntil(
+            [] { return logic()->getWrcStatus() == WRC_STATUS_RESULT && logic()->getMyWinGoldTmp() > 0; }, 8000));
+        EXPECT_EQ(logic()->getMyWinGoldTmp(), 10000);
+        wins += logic()->getMyWinGoldTmp() == 10000;
+    }
+    ASSERT_TRUE(
+        RunUntil([] { return logic()->getRoundNumber() > kRounds || logic()->getRoundsSettled() >= kRounds; }, 8000));
+    EXPECT_EQ(wins, kRounds);
+    EXPECT_EQ(hall.Gold(1), 100000 + kRounds * 5000);
+    EXPECT_EQ(hall.Requests(420).size(), static_cast<size_t>(kRounds));
     expectNoProblems();
 }
 

@@ -88,7 +88,7 @@ TEST_F(WrcLayer, TheChildrenUnderTheirTagsAndZOrders) {
     }
     EXPECT_EQ(m_layer->getWrcDeskMenu()->getParentLayer(), m_layer);
     EXPECT_EQ(m_layer->getWrcSpeaker()->getParentLayer(), m_layer);
-    EXPECT_EQ(m_layer->getChatPop()->getParentLayer(), nullptr);
+    EXPECT_TRUE(m_layer->getChatPop()->getChildren().empty()) << "no bubble before a line";
     EXPECT_EQ(m_layer->getWrcDeskPoker()->getParentLayer(), m_layer);
     EXPECT_EQ(m_layer->getWrcDeskInfo()->getParentLayer(), m_layer);
     EXPECT_EQ(m_layer->getWrcChipXZRect()->getParentLayer(), m_layer);
@@ -233,7 +233,7 @@ TEST_F(WrcLayer, PopUpsOpenOnceUnderTheirTagsAndAreListed) {
     }
     EXPECT_EQ(popups(), (std::vector<int64_t>{100, 51, 153, 151}));
     // A pop-up that closes itself leaves the list.
-    dynamic_cast<FeatureStandIn*>(m_layer->getChildByTag(51))->dismiss();
+    dynamic_cast<WrcHistoryLayer*>(m_layer->getChildByTag(51))->dismiss();
     EXPECT_EQ(stack(), (std::vector<int>{100, 153, 151}));
     EXPECT_FALSE(hasChild(51));
 
@@ -337,6 +337,8 @@ TEST_F(WrcLayer, TheDialogsButtons) {
     }
     // The red packet: cancel only closes; confirm sends 361 and closes the user list.
     m_layer->displayUserListLayer();
+    // The list's spinner (until 373, at most 1 s) swallows the touches.
+    lm::TestKit::advance(WrcUserListLayer::kTimeOut + 0.05);
     m_layer->sendHongBaoTipDialog("send?");
     ASSERT_TRUE(press(GameDialog::kTagCancel));
     EXPECT_EQ(dialog(), nullptr);

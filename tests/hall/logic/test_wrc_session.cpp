@@ -77,14 +77,19 @@ TEST_F(WrcSession, RoundEndBeforeAndAfterTheLoginEnds) {
     feed(401, round(2, 10, 15, 2));
     EXPECT_EQ(logic()->getWrcStatus(), WRC_STATUS_RESULT);
     EXPECT_EQ(logic()->getGameEndData().winner, 2);
-    EXPECT_EQ(logic()->getGameHistoryData()->winners(), (std::vector<uint8_t>{2}));
+    EXPECT_FALSE(logic()->getGameHistoryData()->getGetDataFinished())
+        << "no trend before a 410: a round end keeps nothing";
+    EXPECT_TRUE(winners().empty());
     feed(305, R::LoginFinished(0));
     feed(401, round(2, 9, 15, 0));
     const std::vector<std::string> events = roundEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], "end: winner 2, shown at once") << "arrived during the result phase";
     EXPECT_EQ(events[1], "end: winner 0");
-    EXPECT_EQ(logic()->getGameHistoryData()->winners(), (std::vector<uint8_t>{2, 0}));
+    EXPECT_TRUE(winners().empty());
+    feed(410, R::History({1}));
+    feed(401, round(2, 9, 15, 0));
+    EXPECT_EQ(winners(), (std::vector<int32_t>{1, 0})) << "after a 410 each round end adds its winner";
 }
 
 TEST_F(WrcSession, OtherRoundKindsAreIgnored) {
@@ -338,9 +343,10 @@ TEST_F(WrcSession, EachVisitRegistersAndTheSessionEndsWithTheLayer) {
     feed(410, R::History({1, 2}));
     // The chat, user-list and trend stores die with the session: the next visit starts empty.
     newLayer();
-    EXPECT_TRUE(logic()->getWrcChatDataPtr()->calls().empty());
+    EXPECT_TRUE(logic()->getWrcChatDataPtr()->getRoomChatItems().empty());
     EXPECT_EQ(logic()->getUserListData()->getonlinenum(), 0);
-    EXPECT_TRUE(logic()->getGameHistoryData()->winners().empty());
+    EXPECT_TRUE(winners().empty());
+    EXPECT_FALSE(logic()->getGameHistoryData()->getGetDataFinished());
     login();
     EXPECT_EQ(logic()->getMyGameInfo().userId, kMe);
 }

@@ -70,6 +70,22 @@ TEST_F(WrcShop, PaymentPushRefreshesShopAndHallThenOnlyTheHall) {
     EXPECT_EQ(logic()->getMyGameInfo().gems, 43);
 }
 
+TEST_F(WrcShop, TheChannelListClosesOnTheBackKeyAndTheShopStays) {
+    m_layer->displayQuickBuyGold(0);
+    ASSERT_NE(shop(), nullptr);
+    // As the shop opens it for more than one channel.
+    m_layer->displayPaySelDialog(true);
+    int paid = 0;
+    m_layer->displayPayAddListMenu([&paid] { ++paid; }, "shop_play_google.png", "shop_play_google_h.png");
+    ASSERT_NE(dialog(), nullptr);
+    lm::TestKit::pressBack();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_NE(shop(), nullptr) << "one press closes one thing";
+    EXPECT_EQ(paid, 0);
+    lm::TestKit::pressBack();
+    EXPECT_EQ(shop(), nullptr);
+}
+
 TEST_F(WrcShop, HallGoneWithTheShopOpenLeavesNoHook) {
     m_layer->displayQuickBuyGold(0);
     ASSERT_NE(shop(), nullptr);

@@ -8,6 +8,7 @@
 #include "hall/logic/WrcChatDataMgr.h"
 #include "hall/logic/WrcHistoryData.h"
 #include "hall/logic/WrcUserListData.h"
+#include "hall/wire/MSG_WRJH_VoiceChat.h"
 #include "net/SocketWrapper.h"
 
 namespace {
@@ -52,12 +53,9 @@ protected:
             {320, R::GoldGem(7, 999), 12,
              [] { return logic()->getMyGameInfo().gold == 999 && logic()->getDeskGold() == 999; }, nullptr},
             {321, {}, 0, nullptr, nullptr},
-            {322, R::UserChat(5, "ann", 3), 40,
-             [] { return has(logic()->getWrcChatDataPtr()->calls(), "setUserCommonChat 5 3"); }, nullptr},
-            {323, R::InputChat(5, "ann", "hello"), 37,
-             [] { return has(logic()->getWrcChatDataPtr()->calls(), "setUserInputChat 5 hello"); }, nullptr},
-            {324, R::Voice(5, "ann", "abc"), 85,
-             [] { return has(logic()->getWrcChatDataPtr()->calls(), "setVoiceChatMsg 5 ann abc"); }, nullptr},
+            {322, R::UserChat(5, "ann", 3), 40, [] { return lastChat() == "1 5 ann /dravo_emoji:03"; }, nullptr},
+            {323, R::InputChat(5, "ann", "hello"), 37, [] { return lastChat() == "0 5 ann hello"; }, nullptr},
+            {324, R::Voice(5, "ann", "abc"), 85, [] { return lastChat() == "2 5 ann abc"; }, nullptr},
             {341, R::QuickBuySuc(500), 8,
              [this] { return dialogText() == "You bought 500 gold. Gems: 10, gold: 50000."; }, nullptr},
             {342, R::QuickBuyFail(2), 1, [this] { return dialogText() == text("shop_buy_fail_tip_pay"); }, nullptr},
@@ -67,16 +65,32 @@ protected:
              nullptr},
             {360, R::OnlineNum(42), 4, [] { return logic()->getUserListData()->getonlinenum() == 42; }, nullptr},
             {362, R::HongBao(9, "red"), 8,
-             [this] {
-                 return has(logic()->getWrcChatDataPtr()->calls(), "setSystemChat red") &&
-                        has(m_layer->calls(), "hongBaoMsgInfo 9");
-             },
-             nullptr},
+             [this] { return lastChat() == "0 0 Lorix red" && has(m_layer->calls(), "hongBaoMsgInfo 9"); }, nullptr},
             {363, R::HongBaoFail(kMe), 4, [] { return logic()->getLastPrompt() == text("wrc_send_hb_gold_fail"); },
              nullptr},
-            {371, {}, 0, [] { return has(logic()->getUserListData()->calls(), "clear"); }, nullptr},
-            {372, users, 49, [] { return logic()->getUserListData()->size() == 2; }, nullptr},
-            {373, {}, 0, [] { return has(logic()->getUserListData()->calls(), "sortUserList"); }, nullptr},
+            {371,
+             {},
+             0,
+             [] {
+                 return logic()->getUserListData()->getUserListNum() == 0 && logic()->getUserListData()->getisUpdate();
+             },
+             [] {
+                 feed(372, R::User(3, "cy", 0, 0, 10));
+                 logic()->getUserListData()->setisUpdate(false);
+             }},
+            {372, users, 49, [] { return logic()->getUserListData()->getUserListNum() == 2; }, nullptr},
+            {373,
+             {},
+             0,
+             [] {
+                 return userIds() == std::vector<int32_t>{6, 5};
+             },
+             [] {
+                 Bytes two = R::User(5, "ann", 0, 1, 500);
+                 const Bytes rich = R::User(6, "bob", 0, 1, 2000);
+                 two.insert(two.end(), rich.begin(), rich.end());
+                 feed(372, two);
+             }},
             {381, R::InviteMe(301, 9, kMe, "ann", "come", 15), 96,
              [this] {
                  return logic()->getGameInviteMeData().gameId == 301 && has(m_layer->calls(), "displayInviteMeTip");
@@ -100,7 +114,7 @@ protected:
                         logic()->getMyXZOver() && logic()->getMyGameInfo().gold == 49000;
              },
              nullptr},
-            {410, R::History({1, 2, 0}), 1, [] { return logic()->getGameHistoryData()->winners().size() == 3; },
+            {410, R::History({1, 2, 0}), 1, [] { return logic()->getGameHistoryData()->getNewHistoryNum() == 3; },
              nullptr},
         };
     }
@@ -153,7 +167,7 @@ TEST_F(WrcReplies, ALongerRecordIsReadUpToItsSize) {
     EXPECT_EQ(logic()->getLoginConfig().hongBaoLeastGold, 2000);
     Bytes chat = R::InputChat(5, "ann", "hi");
     EXPECT_TRUE(feedExact(323, chat)) << "a text to the end of the data, without its zero";
-    EXPECT_TRUE(has(logic()->getWrcChatDataPtr()->calls(), "setUserInputChat 5 hi"));
+    EXPECT_EQ(lastChat(), "0 5 ann hi");
 }
 
 TEST_F(WrcReplies, ATextFieldWithoutItsZeroEndsAtItsField) {
@@ -163,7 +177,11 @@ TEST_F(WrcReplies, ATextFieldWithoutItsZeroEndsAtItsField) {
     std::fill(voice.begin() + 4, voice.begin() + 36, 'n');
     std::fill(voice.begin() + 36, voice.begin() + 85, 'x');  // the bytes not read
     EXPECT_TRUE(feedExact(324, voice));
-    EXPECT_TRUE(has(logic()->getWrcChatDataPtr()->calls(), "setVoiceChatMsg 5 " + full + " abc"));
+    MSG_WRJH_VoiceChat read;
+    ASSERT_TRUE(MSG_WRJH_VoiceChat::read(voice.data(), voice.size(), read));
+    EXPECT_EQ(read.name, full);
+    EXPECT_EQ(read.voice, "abc");
+    EXPECT_EQ(lastChat(), "2 5 nnnnnn abc") << "the chat shows the first 6 characters";
 
     Bytes result = R::RoundResult(Areas{}, 0, 9, "", 8000);
     std::fill(result.begin() + 103, result.begin() + 135, 'n');
@@ -185,7 +203,7 @@ TEST_F(WrcReplies, AHistoryShorterThanItsCountIsDropped) {
         const char* name;
         Bytes data;
         bool taken;
-        std::vector<uint8_t> winners;
+        std::vector<int32_t> winners;
     };
     const std::vector<Case> all = {
         {"count 3 with three codes", R::History({1, 2, 0}), true, {1, 2, 0}},
@@ -196,7 +214,7 @@ TEST_F(WrcReplies, AHistoryShorterThanItsCountIsDropped) {
     for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(feedExact(410, c.data), c.taken);
-        EXPECT_EQ(logic()->getGameHistoryData()->winners(), c.winners) << "a dropped one keeps the last";
+        EXPECT_EQ(winners(), c.winners) << "a dropped one keeps the last";
     }
 }
 
@@ -208,11 +226,11 @@ TEST_F(WrcReplies, AUserListOfNinetyEightOrAHundredBytesIsTwoUsers) {
     ASSERT_EQ(users.size(), 98u);
     EXPECT_TRUE(feedExact(371, {}));
     EXPECT_TRUE(feedExact(372, users));
-    EXPECT_EQ(logic()->getUserListData()->userIds(), (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(userIds(), (std::vector<int32_t>{5, 6}));
     users.resize(100, 7);
     EXPECT_TRUE(feedExact(371, {}));
     EXPECT_TRUE(feedExact(372, users));
-    EXPECT_EQ(logic()->getUserListData()->userIds(), (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(userIds(), (std::vector<int32_t>{5, 6}));
 }
 
 TEST_F(WrcReplies, QuickBuyTextHasTheTablesOrder) {
@@ -271,8 +289,7 @@ TEST_F(WrcReplies, TheOtherBranchesOfTheHandlers) {
          [this] { return logic()->getLastPrompt().empty() && dialog() == nullptr; }, nullptr, false},
         {"362 from me: the toast, no animation", 362, R::HongBao(kMe, "mine"),
          [this] {
-             return logic()->getLastPrompt() == text("wrc_send_hb_gold_ok") &&
-                    has(logic()->getWrcChatDataPtr()->calls(), "setSystemChat mine") &&
+             return logic()->getLastPrompt() == text("wrc_send_hb_gold_ok") && lastChat() == "0 0 Lorix mine" &&
                     !has(m_layer->calls(), "hongBaoMsgInfo 1");
          },
          nullptr},

@@ -10,6 +10,7 @@
 #include "lobby/dialogs/ActDetailGet.h"
 #include "lobby/dialogs/ActivityDetails.h"
 #include "lobby/shop/ShopLayer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ std::string Detail(int canReceive, int rewardType, int actionId = 10001) {
 
 class ActivityDetailsTest : public lobbytest::LobbyDialogTest {
 protected:
+    // The tests hand the details and claims over themselves; the server's own answers (and the
+    // rate pop-up of its way back to the lobby) would race with them.
+    void Script(peer::LobbyPeer& peer) override {
+        auto none = [](const std::string&) { return std::vector<std::string>{}; };
+        peer.On("getActivityDetailReq", none);
+        peer.On("receiveActivityAwardReq", none);
+        peer.On("returnToTheLobbyReq", [](const std::string&) {
+            return std::vector<std::string>{R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})"};
+        });
+    }
     ActivityDetails* Open(int id = 31) {
         ActivityDetails* details = ActivityDetails::create(id);
         EXPECT_NE(details, nullptr);
@@ -39,7 +50,7 @@ protected:
 };
 
 TEST_F(ActivityDetailsTest, TheDetailsAreAskedForShownAndTheirPictureFetched) {
-    web.SetPicture("act/31.png", "ACT-PICTURE", 1767225600);
+    web.SetPicture("act/31.png", testpictures::Png(), 1767225600);
     ActivityDetails* details = Open();
     ASSERT_TRUE(TickUntilRequests("getActivityDetailReq", 1));
     EXPECT_EQ(Json(RequestsOf("getActivityDetailReq")[0]).str("activityId"), "31");
@@ -97,9 +108,11 @@ TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
     int refreshes = 0;
     details->setRefreshCallback([&] { ++refreshes; });
     Deliver("receiveActivityAwardRsp",
-            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"4000000000\",\"gem\":12,\"addGold\":500}");
+            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"4000000000\",\"gem\":12,\"tikt\":77,"
+            "\"addGold\":500}");
     EXPECT_EQ(UserData::getInstance()->getGold(), 4000000000LL);
     EXPECT_EQ(UserData::getInstance()->getGem(), 12);
+    EXPECT_EQ(UserData::getInstance()->getTicket(), 77);
     EXPECT_EQ(refreshes, 1);
     Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":4,\"emsg\":\"claimed\"}");
     EXPECT_EQ(ToastText(), "claimed");

@@ -47,6 +47,27 @@ struct LobbyHub : HubTest {
     }
 };
 
+// A lobby that was not given the login's session is refused by the server, and the hub shows
+// the re-login dialog for its failure record.
+struct LobbyHubOtherSession : LobbyHub {
+    void Script(peer::LobbyPeer& peer) override {
+        LobbyHub::Script(peer);
+        peer.ExpectSession("ffffffffffffffffffffffffffffffff", kUserId);
+    }
+};
+
+TEST_F(LobbyHubOtherSession, TheServerRefusesASessionItDidNotIssue) {
+    ASSERT_NE(enter(true), nullptr);
+    ASSERT_TRUE(runUntil([this] { return lobby.ProblemCount() > 0; }));
+    ASSERT_TRUE(runUntil([] { return ComDialog::getInstance()->getFrame() != nullptr; }));
+    EXPECT_EQ(dialogText(), text("lobby_out_time"));
+    EXPECT_FALSE(UserData::getInstance()->getInitSession());
+    EXPECT_NE(lobby.Problems()[0].find("initSessionReq"), std::string::npos);
+    // Seen here; the fixture would fail the test on it.
+    lobby.Stop();
+    m_expectProblems = true;
+}
+
 // ---- entry ----------------------------------------------------------------------------------
 
 TEST_F(LobbyHub, FirstEntrySendsOneSessionRequestAndTheReplyOpensTheSession) {
@@ -58,6 +79,17 @@ TEST_F(LobbyHub, FirstEntrySendsOneSessionRequestAndTheReplyOpensTheSession) {
     runUntil([] { return false; }, 1);
     EXPECT_EQ(requestCount("initSessionReq"), 1u);
     EXPECT_EQ(requestCount("returnToTheLobbyReq"), 0u);
+    // The session start goes out in the login's session, for the signed-in user.
+    for (const std::string& text : lobby.Received()) {
+        if (peer::LobbyPeer::TypeOf(text) != "initSessionReq") continue;
+        cJSON* root = cJSON_Parse(text.c_str());
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->child->string, "sid");
+        EXPECT_STREQ(cJSON_GetObjectItem(root, "sid")->valuestring, kSession);
+        EXPECT_EQ(cJSON_GetObjectItem(root, "uid")->valuedouble, kUserId);
+        cJSON_Delete(root);
+    }
+    EXPECT_TRUE(lobby.Problems().empty());
     EXPECT_NE(menuItem(LobbyLayer::kMenuShop), nullptr);
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGold)), "123,456");
     EXPECT_EQ(lm::TestKit::textOf(hub->getChildByTag(LobbyLayer::kTagGem)), "7,890");

@@ -25,6 +25,7 @@
 #include "net/SpeakerMsgHelper.h"
 #include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
+#include "support/TestPictures.h"
 #include "utils/GoldFallLayer.h"
 
 namespace {
@@ -639,7 +640,7 @@ TEST_F(LobbyPushes, AnUploadedPictureReachesTheLiveHubOnly) {
 // A picture notice redraws the own head only for the own id or the social network's picture;
 // once the social picture of a social login arrives, the own picture is uploaded.
 TEST_F(LobbyPushes, PictureNoticesRedrawTheOwnHeadAndTheSocialPictureIsUploaded) {
-    web.SetPicture("social/fb77/picture", "SOCIAL-PICTURE", 1767225600);
+    web.SetPicture("social/fb77/picture", testpictures::Jpeg(), 1767225600);
     UserData* user = UserData::getInstance();
     user->setLoginType(1);
     user->setisGetFBChange(false);
@@ -667,7 +668,7 @@ TEST_F(LobbyPushes, PictureNoticesRedrawTheOwnHeadAndTheSocialPictureIsUploaded)
     EXPECT_TRUE(user->getisGetFBChange());
     for (const peer::WebPeer::Request& r : web.Received()) {
         if (r.method == "POST") {
-            EXPECT_EQ(r.body, "SOCIAL-PICTURE");
+            EXPECT_EQ(r.body, testpictures::Jpeg());
         }
     }
     lm::TestKit::advance(1.0);

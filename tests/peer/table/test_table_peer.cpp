@@ -78,18 +78,18 @@ TEST_F(TablePeerTest, LoginRecordsThenTheDeskUnderTheSessionKey) {
     ASSERT_TRUE(client.Login(101));
     const auto frames1 = client.Until([](const Frame& f) { return TableTestClient::IsSub(f, 3); });
     // The gold update after the seats says what is left off the table once the seat's chips are brought.
-    EXPECT_EQ(Words(frames1), "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3");
+    EXPECT_EQ(Words(frames1), "3003 3007 3008 3009 3010 3012 4011 3502 3502 3502 3504 3005 4002 20 3");
     EXPECT_TRUE(client.SwitchedKey());
     ASSERT_TRUE(table.WaitSent(frames1.size() + 1));  // the first turn follows at once
     const auto sent = table.SentFrames();
-    ASSERT_GE(sent.size(), 12u);
-    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].sessionKey, i >= 11) << i;
+    ASSERT_GE(sent.size(), 13u);
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].sessionKey, i >= 12) << i;
 
     const Frame& info = frames1[0];
     ASSERT_EQ(info.data.size(), 57u);
     EXPECT_EQ(TableTestClient::I32(info.data, 0), 1);
     EXPECT_EQ(TableTestClient::I32(info.data, 41), 6);
-    const Frame& finished = frames1[10];
+    const Frame& finished = frames1[11];
     ASSERT_EQ(finished.data.size(), 17u);
     EXPECT_EQ(TableTestClient::I32(finished.data, 4), 101);
     EXPECT_EQ(finished.data[16], 1);
@@ -143,7 +143,7 @@ TEST_F(TablePeerTest, ThreePlayersToTheShowdown) {
     const auto all = PlayHands(TableScript::Showdown3(), 1, CheckOrCall);
     const std::string later = "4:0 5:0 4:2 5:2 4:4 5:4 6";
     EXPECT_EQ(Words(all),
-              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 "
+              "3003 3007 3008 3009 3010 3012 4011 3502 3502 3502 3504 3005 4002 20 3 "
               "4:4 5:4 4:0 5:0 4:2 5:2 6 7 " +
                   later + " 7 " + later + " 7 " + later + " 8 3504");
     ASSERT_EQ(table.HandsFinished(), 1u);
@@ -185,7 +185,7 @@ TEST_F(TablePeerTest, EveryoneFoldsToTheClientsRaise) {
         c.Act(f.data[9], TableTestClient::RAISE, 300);
     });
     EXPECT_EQ(Words(all),
-              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3504 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
+              "3003 3007 3008 3009 3010 3012 4011 3502 3502 3502 3504 3005 4002 20 3 4:0 5:0 4:1 5:1 4:3 5:3 6 8 3504");
     const auto hand = table.Hands()[0];
     EXPECT_EQ(hand.endKind, 1);
     EXPECT_EQ(hand.pots, std::vector<int32_t>({450}));
@@ -194,7 +194,7 @@ TEST_F(TablePeerTest, EveryoneFoldsToTheClientsRaise) {
     EXPECT_EQ(hand.stacks[1], 4950);
     EXPECT_EQ(hand.stacks[3], 4900);
     EXPECT_EQ(hand.open, 0);
-    const Frame& result = all[15];  // the client's raise as the server took it
+    const Frame& result = all[16];  // the client's raise as the server took it
     EXPECT_EQ(result.data[9], TableTestClient::RAISE);
     EXPECT_EQ(TableTestClient::I32(result.data, 10), 300);
     EXPECT_EQ(TableTestClient::I32(result.data, 14), 4700);
@@ -229,12 +229,12 @@ TEST_F(TablePeerTest, AllInWithTwoSidePots) {
 
 TEST_F(TablePeerTest, LateJoinSeesTheRunningHandThenPlaysTheNext) {
     const auto all = PlayHands(TableScript::LateJoin(), 2, CheckOrCall);
-    ASSERT_GT(all.size(), 14u);
-    EXPECT_EQ(Words(std::vector<Frame>(all.begin(), all.begin() + 14)),
-              "3003 3007 3008 3009 3010 3012 3502 3502 3502 3502 3504 3005 4002 21");
-    EXPECT_EQ(all[6].data[61], 3);  // the client sits, not in the hand
-    EXPECT_EQ(all[12].data[9], 1);  // a hand is running
-    const Bytes& g = all[13].data;
+    ASSERT_GT(all.size(), 15u);
+    EXPECT_EQ(Words(std::vector<Frame>(all.begin(), all.begin() + 15)),
+              "3003 3007 3008 3009 3010 3012 4011 3502 3502 3502 3502 3504 3005 4002 21");
+    EXPECT_EQ(all[7].data[61], 3);  // the client sits, not in the hand
+    EXPECT_EQ(all[13].data[9], 1);  // a hand is running
+    const Bytes& g = all[14].data;
     ASSERT_EQ(g.size(), 197u);
     EXPECT_EQ(TableTestClient::I32(g, 12), 50);
     EXPECT_EQ(TableTestClient::I32(g, 16), 100);
@@ -248,7 +248,7 @@ TEST_F(TablePeerTest, LateJoinSeesTheRunningHandThenPlaysTheNext) {
     EXPECT_EQ(Bytes(g.begin() + 182, g.begin() + 188), Bytes({3, 0x3C, 0x3B, 0x05, 0, 0}));
     EXPECT_EQ(Bytes(g.begin() + 177, g.begin() + 179), Bytes({0, 0}));
     // The first hand goes on without the client; then it plays.
-    std::string rest = Words(std::vector<Frame>(all.begin() + 14, all.end()));
+    std::string rest = Words(std::vector<Frame>(all.begin() + 15, all.end()));
     const size_t firstEnd = rest.find("8 3504");
     ASSERT_NE(firstEnd, std::string::npos);
     EXPECT_EQ(rest.substr(firstEnd, 14), "8 3504 3503 3 ");  // the client now plays
@@ -272,7 +272,7 @@ TEST_F(TablePeerTest, LeaveMidHand) {
         if (turns == 2) break;
     }
     ASSERT_EQ(turns, 2);
-    EXPECT_EQ(Words(std::vector<Frame>(all.begin() + 13, all.end())),
+    EXPECT_EQ(Words(std::vector<Frame>(all.begin() + 14, all.end())),
               "3 4:0 5:0 4:2 5:2 4:4 5:4 6 7 4:2 5:2 3503 4:4 5:4 4:0");
     const Frame& gone = all[all.size() - 4];
     EXPECT_EQ(TableTestClient::I32(gone.data, 0), 1002);

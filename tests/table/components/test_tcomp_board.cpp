@@ -31,7 +31,7 @@ protected:
     }
     void enableDivination() {
         logic()->setMeInGame(true);
-        logic()->getGameDJData()->setDJEnable(DJ_DIVINATION, true);
+        logic()->getGameDJData()->addDJInfo(DJ_DIVINATION, 1, 0, 1, 1, 0, 0);  // offered once a hand
         m_seats->getPlayerByViewId(0)->setPlaying(true);
     }
     const uint8_t m_cards[5] = {card(2, 1), card(3, 13), card(0, 7), card(1, 2), card(2, 9)};
@@ -189,7 +189,7 @@ TEST_F(BoardTest, DivinationButtonOnTheNextSlotOnlyBeforeTheRiver) {
 }
 
 TEST_F(BoardTest, NoDivinationForALookerOrAFoldedPlayer) {
-    logic()->getGameDJData()->setDJEnable(DJ_DIVINATION, true);
+    logic()->getGameDJData()->addDJInfo(DJ_DIVINATION, 1, 0, 1, 1, 0, 0);  // offered once a hand
     logic()->setMeInGame(false);
     const MSG_NewTurnStart flop = turn(3);
     m_board->newTurnData(&flop);
@@ -203,7 +203,7 @@ TEST_F(BoardTest, NoDivinationForALookerOrAFoldedPlayer) {
     EXPECT_EQ(m_board->getZBButton(), nullptr);
     m_board->clear();
     m_seats->getPlayerByViewId(0)->setPlayStatus(PLAY_STATUS_NONE);
-    logic()->getGameDJData()->setDJUsedTimeOut(DJ_DIVINATION, true);
+    logic()->getGameDJData()->addDJUsedTime(DJ_DIVINATION);  // the one use of the hand
     m_board->newTurnData(&flop);
     lm::TestKit::advance(0.5);
     EXPECT_EQ(m_board->getZBButton(), nullptr);

@@ -297,13 +297,17 @@ TEST_F(ActionMenuTest, PropButtons) {
     // Change card: used up hides the button, else the layer's pop-up opens.
     m_menu->menuDJ_HP();
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kDJHPLayer), 1);
-    logic()->getGameDJData()->setDJUsedTimeOut(DJ_CHANGE_CARD, true);
+    logic()->getGameDJData()->addDJInfo(DJ_CHANGE_CARD, 1, 0, 1, 1, 0, 0);
+    logic()->getGameDJData()->addDJUsedTime(DJ_CHANGE_CARD);  // the one use of the hand
     m_menu->menuDJ_HP();
     EXPECT_FALSE(m_menu->getDJHPButton()->isVisible());
     // See-through: no target disables it.
+    m_seats->getPlayerByChairId(1)->setPlaying(false);
+    m_seats->getPlayerByChairId(2)->setPlaying(false);
     m_menu->menuDJ_TS();
     EXPECT_FALSE(ts->isEnabled());
-    logic()->getGameDJData()->setHaveTSPlayer(true);
+    // Someone else in the hand, not folded, not seen through yet.
+    m_seats->getPlayerByChairId(2)->setPlaying(true);
     m_menu->menuDJ_TS();
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kDJTSMode), 1);
     m_menu->displayMenuDJHP();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/EventController.h"
+#include "core/Audio.h"
 #include "core/DravoConfig.h"
 #include "core/NotificationWrapper.h"
 #include "lm/FrameCache.h"
@@ -121,6 +122,8 @@ protected:
         CGameTableLink::reset();
         GameData::desInstance();
         DataStatistics::cleanup();
+        // The table's sounds start Audio's preload thread: joined here, not left running.
+        Audio::desInstance();
         lm::FrameCache::instance().removeAllFrames();
     }
 

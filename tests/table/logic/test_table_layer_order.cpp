@@ -53,6 +53,10 @@ TEST_F(LayerOrder, OverlaysOpenAtTheirTagAndOrder) {
         {"present chooser", [](DravoGameLayer* l) { l->displayPresentSelect(7, false); }, 60, 60},
         {"in-table shop", [](DravoGameLayer* l) { l->displayQuickBuyGold(0); }, 70, 160},
         {"bankruptcy", [](DravoGameLayer* l) { l->displayBankrupt(); }, 138, 145},
+        {"change card", [](DravoGameLayer* l) { l->displayGameDJHPLayer(); }, 80, 80},
+        {"see-through card", [](DravoGameLayer* l) { l->displayGameDJTSLayer(7); }, 81, 81},
+        {"see-through seats", [](DravoGameLayer* l) { l->displayGameDJTSMode(); }, 82, 82},
+        {"divination", [](DravoGameLayer* l) { l->displayGameDJZBLayer(); }, 83, 83},
     };
     for (const Opened& o : opened) {
         o.open(m_layer);

@@ -223,7 +223,7 @@ TEST_F(DealTest, OwnCardsFlipAndTheLabelNeedsTheBoard) {
     seatAll(9, 0, {0, 2});
     logic()->setMeInGame(true);
     logic()->setGameStatus(DravoGameLogic::kStatusPlaying);
-    logic()->getGameDJData()->setDJEnable(1, true);
+    logic()->getGameDJData()->addDJInfo(1, 1, 0, 1, 1, 0, 0);
     const uint8_t hole[2] = {0x31, 0x21};  // A of spades, A of hearts
     CGamePlayerHandCard* mine = m_seats->getHandCardByViewId(0);
     mine->setCardData(hole);

@@ -1,0 +1,156 @@
+#include "HallChatVisit.h"
+
+#include "Screen.h"
+
+#include <string>
+#include <vector>
+
+#include "hall/logic/WrcChatDataMgr.h"
+#include "hall/logic/WrcChatMsgItem.h"
+#include "hall/logic/WrcGameLayer.h"
+#include "hall/logic/WrcGameLogic.h"
+#include "hall/logic/WrcHistoryData.h"
+#include "hall/logic/WrcUserListData.h"
+#include "hall/popups/WrcChatLayer.h"
+#include "hall/popups/WrcChatPop.h"
+#include "hall/popups/WrcHistoryLayer.h"
+#include "hall/popups/WrcHongBao.h"
+#include "hall/popups/WrcUserListLayer.h"
+#include "lm/EditBox.h"
+#include "lm/Journal.h"
+#include "lm/MenuItem.h"
+#include "lm/TestKit.h"
+#include "table/logic/GameDialog.h"
+#include "utils/WaitingLayer.h"
+
+namespace {
+// A button's item: its menu carries the same tag.
+lm::Node* button(lm::Node* root, int tag) {
+    lm::Node* n = root ? lm::TestKit::findByTag(root, tag) : nullptr;
+    return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
+}
+bool tap(lm::Node* item) { return Screen::tapShown(item); }
+constexpr double kPause = 0.8;
+constexpr size_t kRowsLogged = 5;
+}  // namespace
+
+void HallChatVisit::next(Step step, double elapsed) {
+    m_step = step;
+    m_at = elapsed;
+}
+
+void HallChatVisit::noteLines(WrcGameLogic* logic) {
+    const std::vector<WrcChatMsgItem*> lines = logic->getWrcChatDataPtr()->getRoomChatItems();
+    // New lines are those after the last one seen (the history drops its oldest).
+    size_t from = 0;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i] == m_lastLine) {
+            from = i + 1;
+            break;
+        }
+    for (size_t i = from; i < lines.size(); ++i)
+        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
+                                                {"name", lines[i]->getName()},
+                                                {"kind", lines[i]->getType()},
+                                                {"line", lines[i]->getContent()}});
+    if (!lines.empty()) m_lastLine = lines.back();
+    m_linesSeen += lines.size() - from;
+}
+
+void HallChatVisit::noteRoad(WrcGameLogic* logic) {
+    const WrcHistoryData* trend = logic->getGameHistoryData();
+    for (int c = 0; c < WrcHistoryData::kColumns; ++c) {
+        std::string flags;
+        for (int r = 0; r < WrcHistoryData::kRows; ++r)
+            if (int f = trend->roadAt(c, r)) flags += (flags.empty() ? "" : ",") + std::to_string(f);
+        if (!flags.empty()) lm::Journal::instance().record("road", {{"column", c}, {"flags", flags}});
+    }
+}
+
+void HallChatVisit::noteUsers(WrcGameLogic* logic) {
+    const WrcUserListData* users = logic->getUserListData();
+    lm::Journal::instance().record("users", {{"listed", users->getUserListNum()}, {"online", users->getonlinenum()}});
+    for (int i = 0; i < users->getUserListNum() && static_cast<size_t>(i) < kRowsLogged; ++i) {
+        const WRC_UserList_Data* u = users->getUserListInfo(i);
+        lm::Journal::instance().record("user", {{"row", i}, {"id", u->userId}, {"name", u->name}, {"gold", u->gold}});
+    }
+}
+
+void HallChatVisit::update(double elapsed) {
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
+    if (!layer || !logic->getLoginFinished()) return;
+    lm::Journal& journal = lm::Journal::instance();
+    noteLines(logic);
+    if (auto* hb = dynamic_cast<WrcHongBao*>(layer->getChildByTag(WrcGameLayer::kTagHongBao))) {
+        if (hb->getPlays() > m_animations) {
+            m_animations = hb->getPlays();
+            journal.record("auto", {{"event", "red packet animation"}, {"plays", m_animations}});
+        }
+    }
+    if (elapsed - m_at < kPause) return;
+    // Only once a round's betting has closed: a panel would take a bet's taps.
+    const WrcGameStatus status = logic->getWrcStatus();
+    const bool closed = status == WRC_STATUS_CLOSED || status == WRC_STATUS_RESULT;
+    switch (m_step) {
+        case Step::Wait:
+            if (!closed || logic->getRoundNumber() < 1) return;
+            journal.record("auto", {{"event", "trend"}, {"round", logic->getRoundNumber()}});
+            layer->displayHistoryLayer();
+            next(Step::Trend, elapsed);
+            return;
+        case Step::Trend:
+            if (WaitingLayer::getInstance()->isShown()) return;
+            noteRoad(logic);
+            if (WrcHistoryLayer* trend = layer->getHistoryLayer()) trend->dismiss();
+            journal.record("auto", {{"event", "user list"}});
+            layer->displayUserListLayer();
+            next(Step::Users, elapsed);
+            return;
+        case Step::Users: {
+            if (WaitingLayer::getInstance()->isShown()) return;
+            noteUsers(logic);
+            WrcUserListLayer* list = layer->getUserListLayer();
+            if (list && logic->getUserListData()->getonlinenum() > 1 && tap(button(list, WrcUserListLayer::kTagSend)) &&
+                layer->getDialog()) {
+                journal.record("auto", {{"event", "red packet"}, {"asked", layer->getDialog()->getText()}});
+                tap(layer->getDialog()->getButton(GameDialog::kTagConfirm));
+            } else if (list) {
+                list->dismiss();
+            }
+            next(Step::Packet, elapsed);
+            return;
+        }
+        case Step::Packet:
+            if (WrcUserListLayer* list = layer->getUserListLayer()) list->dismiss();
+            if (layer->getDialog()) layer->dialogDismiss();
+            journal.record("auto", {{"event", "chat emoji"}});
+            layer->displayChatLayer();
+            if (WrcChatLayer* chat = layer->getChatLayer()) {
+                tap(button(chat, WrcChatLayer::kTagToggle));
+                m_sentEmoji = tap(button(chat, WrcChatLayer::kTagEmoji + 3));
+            }
+            next(Step::Emoji, elapsed);
+            return;
+        case Step::Emoji:
+            journal.record("auto", {{"event", "chat text"}});
+            layer->displayChatLayer();
+            if (WrcChatLayer* chat = layer->getChatLayer())
+                if (lm::EditBox* box = chat->getEditBox()) m_sentText = box->simulateInput("hello from dravo", true);
+            next(Step::Text, elapsed);
+            return;
+        case Step::Text:
+            if (layer->getChatPop()->getChildren().empty()) {
+                if (elapsed - m_at > 10) next(Step::Over, elapsed);  // no bubble came
+                return;
+            }
+            journal.record("auto", {{"event", "desk bubble"}});
+            next(Step::Bubble, elapsed);
+            return;
+        case Step::Bubble:
+            next(Step::Over, elapsed);
+            return;
+        case Step::Over:
+            return;
+    }
+}

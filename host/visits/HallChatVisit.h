@@ -1,0 +1,35 @@
+#pragma once
+
+// The hall's chat, user list and trend, once a round's betting has closed (so no panel takes a
+// bet's taps): it opens the trend and logs its road's columns, the user list and logs its rows
+// (one red packet when others are online), then the chat: one emoji from the grid and one text.
+// It logs every chat line that reaches the history, the red packets and their animation.
+#include <cstddef>
+
+#include "Visit.h"
+
+class WrcGameLayer;
+class WrcGameLogic;
+
+class HallChatVisit : public Visit {
+public:
+    const char* name() const override { return "chat"; }
+    void update(double elapsed) override;
+    bool done() const override { return m_step == Step::Over; }
+    bool complete() const override { return done() && m_sentText && m_sentEmoji; }
+
+private:
+    enum class Step { Wait, Trend, Users, Packet, Emoji, Text, Bubble, Over };
+    void noteLines(WrcGameLogic* logic);
+    void noteRoad(WrcGameLogic* logic);
+    void noteUsers(WrcGameLogic* logic);
+    void next(Step step, double elapsed);
+
+    Step m_step = Step::Wait;
+    double m_at = 0;
+    size_t m_linesSeen = 0;
+    const void* m_lastLine = nullptr;
+    int m_animations = 0;
+    bool m_sentEmoji = false;
+    bool m_sentText = false;
+};
