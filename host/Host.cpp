@@ -34,6 +34,7 @@
 #include "visits/HallShopVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
+#include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
 
@@ -107,6 +108,7 @@ int Host::run(const HostOptions& options) {
     const bool hall = options.tour || options.hall;
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
+    const bool slot = options.tour || options.slot;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -116,6 +118,7 @@ int Host::run(const HostOptions& options) {
         std::vector<std::string> features;
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
+        if (options.slot || options.tour) features.push_back("slot");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
@@ -162,7 +165,8 @@ int Host::run(const HostOptions& options) {
         // and the relief's countdown; in the hall the rounds up to the relief and the one it comes in.
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
-        if (table) needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0));
+        if (table)
+            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
@@ -183,6 +187,7 @@ int Host::run(const HostOptions& options) {
             std::vector<std::unique_ptr<Visit>> atTable;
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
+            if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));

@@ -28,7 +28,7 @@ bool parseHands(const std::string& text, int& out) {
 
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
-           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat]\n"
+           "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
            "             [--short-result] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
@@ -57,10 +57,13 @@ const char* HostOptions::usage() {
            "  --chat          with --hall: once a round's betting has closed, the trend (its road\n"
            "                  logged), the user list (its rows logged, one red packet when others\n"
            "                  are online) and the chat (one emoji, one text); every chat line logged\n"
+           "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
+           "                  change, a collect, the jackpot the local peer awards, closed with a\n"
+           "                  round open)\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its props, its shop and relief, then the hall's rounds (--rounds, 1 by\n"
-           "                  default) with its shop, relief and chat, then the quit; exits with 1 when a\n"
-           "                  visit falls short\n"
+           "                  default), its props, its shop and relief, its slot machine, then the hall's\n"
+           "                  rounds (--rounds, 1 by default) with its shop, relief and chat, then the quit;\n"
+           "                  exits with 1 when a visit falls short\n"
            "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
 }
 
@@ -105,6 +108,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             shortResult = true;
         } else if (arg == "--chat") {
             chat = true;
+        } else if (arg == "--slot") {
+            slot = true;
         } else if (arg == "--tour") {
             tour = true;
         } else if (arg == "--rounds") {

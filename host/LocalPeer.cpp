@@ -10,6 +10,7 @@
 
 #include "peer/hall/HallPeer.h"
 #include "peer/lobby/LobbyPeer.h"
+#include "peer/lobby/SlotScript.h"
 #include "peer/login/LoginPeer.h"
 #include "peer/table/TablePeer.h"
 #include "peer/web/WebPeer.h"
@@ -25,10 +26,16 @@ struct LocalPeer::Impl {
     std::unique_ptr<peer::HallPeer> hall;    // the betting hall, on the game endpoint too
     std::unique_ptr<peer::LobbyPeer> lobby;
     std::unique_ptr<peer::WebPeer> web;
+    std::unique_ptr<peer::SlotScript> slot;  // the lobby's slot machine, answered by the lobby
 };
 
 namespace {
 const char kLoopback[] = "127.0.0.1";
+// The slot script's seed and the account it starts from; its pool above 32 bits.
+constexpr unsigned kSlotSeed = 2024;
+constexpr int64_t kSlotGold = 200000;
+constexpr int kSlotGems = 60;
+constexpr int64_t kSlotPool = 5000000000LL;
 
 // A fresh key text for this run: 29 printable characters, like the shipped configuration's.
 std::string makeKey() {
@@ -69,6 +76,7 @@ struct Setup {
     peer::TablePeer& table;
     peer::HallPeer& hall;
     std::map<std::string, peer::LobbyPeer::Script> lobby;  // by request type
+    peer::SlotScript& slot;
     platform::Deployment& deployment;
     double timeScale = 1.0;
     bool shopRun = false;      // the table's visit: the shop run's hands
@@ -145,11 +153,24 @@ void scriptShortResult(Setup& s) {
     serveHall(s);
 }
 
+// The slot visit: the machine's requests and the jackpot pool answered by the seeded slot
+// script, which awards the jackpot at the first collect.
+void scriptSlot(Setup& s) {
+    peer::SlotScript* slot = &s.slot;
+    for (const char* type : {"SlotsInitReq", "SlotsStartReq", "SlotsChangeReq", "SlotsEndReq", "SlotsGradeReq",
+                             "joinOnlineGoldReq", "leaveOnlineGoldReq"})
+        s.lobby[type] = [slot](const std::string& request) { return slot->Answer(request); };
+    slot->AwardJackpotAtEnd(1);
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
-    static const std::vector<std::pair<std::string, Script>> kScripts = {
-        {"play", scriptPlay}, {"shop", scriptShop}, {"props", scriptProps}, {"short result", scriptShortResult}};
+    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay},
+                                                                         {"shop", scriptShop},
+                                                                         {"props", scriptProps},
+                                                                         {"slot", scriptSlot},
+                                                                         {"short result", scriptShortResult}};
     return kScripts;
 }
 }  // namespace
@@ -174,7 +195,8 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto table = std::make_unique<peer::TablePeer>(game->frames());
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
     platform::Deployment d;
-    Setup setup{*game, *table, *hall, {}, d, timeScale};
+    auto slot = std::make_unique<peer::SlotScript>(kSlotSeed, kSlotGold, kSlotGems, kSlotPool);
+    Setup setup{*game, *table, *hall, {}, *slot, d, timeScale};
     setup.hands = hands;
     scriptPlay(setup);
     for (const auto& script : scripts()) {
@@ -200,6 +222,10 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     m_impl->hall = std::move(hall);
     m_impl->lobby = std::move(lobby);
     m_impl->web = std::move(web);
+    m_impl->slot = std::move(slot);
+    // The pool grows between the machine's rounds as other players feed it.
+    for (const std::string& feature : features)
+        if (feature == "slot") m_impl->slot->StartPushing(*m_impl->lobby, 3.0 / timeScale);
     out = d;
     return true;
 }
@@ -211,6 +237,7 @@ void LocalPeer::pushPayment(int gems, long long gold) {
 }
 
 void LocalPeer::stop() {
+    if (m_impl->slot) m_impl->slot->StopPushing();
     if (m_impl->table) m_impl->table->Stop();  // ends its pauses, so the serving threads can join
     if (m_impl->hall) m_impl->hall->Stop();
     if (m_impl->game) {
@@ -227,6 +254,7 @@ void LocalPeer::stop() {
         m_impl->web->Stop();
         m_impl->web.reset();
     }
+    m_impl->slot.reset();
 }
 
 std::vector<std::string> LocalPeer::problems() const {

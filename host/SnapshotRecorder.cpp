@@ -22,37 +22,44 @@ bool wantsRoundStep(const lm::Journal::Entry& e) {
             return f.value.i == 3 || f.value.i == 4 || f.value.i == 8 || f.value.i == 9;
     return false;
 }
-// The shop run's pages and its sale, as the auto-player opens them.
-bool isShopStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt)
-            return f.value.s == "shop gold page" || f.value.s == "shop prop page" || f.value.s == "shop gem page" ||
-                   f.value.s == "sale";
-    return false;
-}
-// The props run's seen card and foretold board.
-bool isPropStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt) return f.value.s == "prop seen" || f.value.s == "prop board";
-    return false;
-}
-// The hall chat's desk bubble and the red packet's animation.
-bool isChatStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return false;
-    for (const lm::Journal::Field& f : e.fields)
-        if (f.key == "event" && !f.value.isInt)
-            return f.value.s == "desk bubble" || f.value.s == "red packet animation";
-    return false;
+// The visits' steps that are pictured, by the auto-player's event, and the file's name for them.
+struct VisitStep {
+    const char* event;
+    const char* name;
+};
+const VisitStep kVisitSteps[] = {
+    // The shop run's pages and its sale.
+    {"shop gold page", "shop"},
+    {"shop prop page", "shop"},
+    {"shop gem page", "shop"},
+    {"sale", "shop"},
+    // The props run's seen card and foretold board.
+    {"prop seen", "prop"},
+    {"prop board", "prop"},
+    // The hall chat's desk bubble and the red packet's animation.
+    {"desk bubble", "auto"},
+    {"red packet animation", "auto"},
+    // A slot result with its change cost.
+    {"slot result", "slot"},
+};
+const VisitStep* visitStep(const lm::Journal::Entry& e) {
+    if (e.kind != "auto") return nullptr;
+    for (const lm::Journal::Field& f : e.fields) {
+        if (f.key != "event" || f.value.isInt) continue;
+        for (const VisitStep& step : kVisitSteps)
+            if (f.value.s == step.event) return &step;
+        return nullptr;
+    }
+    return nullptr;
 }
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return (e.kind == "round" && wantsRoundStep(e)) || isShopStep(e) || isPropStep(e) || isChatStep(e);
+    return (e.kind == "round" && wantsRoundStep(e)) || visitStep(e) != nullptr;
 }
-// The file's event name: the shop run's steps as "shop", the props run's as "prop".
+// The file's event name: a visit's step by its name in the table, else the entry's kind.
 std::string pictureName(const lm::Journal::Entry& e) {
-    return isShopStep(e) ? "shop" : (isPropStep(e) ? "prop" : e.kind);
+    const VisitStep* step = visitStep(e);
+    return step ? step->name : e.kind;
 }
 // A toast fades in over half a second; its picture waits until it shows.
 const float kToastSettle = 0.6f;

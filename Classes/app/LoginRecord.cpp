@@ -1,6 +1,7 @@
 #include "app/LoginRecord.h"
 
 #include "protocol/ByteWriter.h"
+#include "utils/StringFormat.h"
 
 namespace {
 
@@ -13,12 +14,7 @@ void text(ByteWriter& w, const std::string& s, size_t size, size_t maxChars) {
 
 std::string LoginRecord::cut(const std::string& s, size_t maxBytes) {
     // The server reads these as C texts: nothing after an embedded zero counts.
-    std::string t = s.substr(0, s.find('\0'));
-    if (t.size() <= maxBytes) return t;
-    size_t n = maxBytes;
-    // Back off over continuation bytes so a multi-byte character is not split.
-    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0u) == 0x80u) --n;
-    return t.substr(0, n);
+    return StringFormat::cutUtf8(s, maxBytes);
 }
 
 std::vector<uint8_t> LoginRecord::toBytes() const {

@@ -90,6 +90,7 @@ public:
     // connection it came from (see CallBackManager::noteMalformed).
     void noteMalformed(const CCProtocol& message);
     size_t queuedLobbyTexts() const { return m_lobQueue.size(); }
+    const std::deque<std::string>& queuedLobbyTextList() const { return m_lobQueue; }
 
     ~SocketWrapper() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/AppProperty.h"
 
 struct GameRoomInfo;
@@ -18,4 +20,7 @@ public:
     APP_PROPERTY(int, m_apply, Apply)  // entry fee
     APP_PROPERTY(int, m_service, Service)
     APP_PROPERTY(int, m_cleargold, Cleargold)
+
+    // The gold a user must hold to join: entry fee and service fee, added in 64 bits.
+    int64_t getEnterGold() const { return static_cast<int64_t>(m_apply) + static_cast<int64_t>(m_service); }
 };

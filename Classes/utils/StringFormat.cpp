@@ -70,3 +70,33 @@ std::string StringFormat::getGoldDisplay(long long gold) {
     }
     return intsert(gold, 3, ",");
 }
+
+std::string StringFormat::intsertText(const std::string& text) {
+    const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    const size_t digits = text.size() - start;
+    if (digits == 0 || digits > 18) return text;
+    for (size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return text;
+    return intsert(std::stoll(text), 3, ",");
+}
+
+std::string StringFormat::winRatePart(const std::string& text) {
+    static const std::string kColon = "\xEF\xBC\x9A";        // full-width colon
+    static const std::string kParenthesis = "\xEF\xBC\x88";  // full-width opening parenthesis
+    const size_t colon = text.find(kColon);
+    const size_t open = text.find(kParenthesis);
+    if (colon == std::string::npos || open == std::string::npos) return text;
+    const size_t from = colon + kColon.size();
+    // A parenthesis before the colon leaves no text between them: the whole text then.
+    if (open < from) return text;
+    return text.substr(from, open - from);
+}
+
+std::string StringFormat::cutUtf8(const std::string& text, size_t maxBytes) {
+    std::string t = text.substr(0, text.find('\0'));
+    if (t.size() <= maxBytes) return t;
+    size_t n = maxBytes;
+    // Back off over continuation bytes so a multi-byte character is not split.
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0u) == 0x80u) --n;
+    return t.substr(0, n);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,4 +20,16 @@ public:
     // billions and the millions of the rest, zero-padded to three digits ("1.050B"),
     // or the billions alone when those millions are 0 ("2B").
     static std::string getGoldDisplay(long long gold);
+
+    // A figure the server sends as text: grouped by three with commas when it is a plain
+    // integer (an optional minus and at most 18 digits), else unchanged ("12,000", "x").
+    static std::string intsertText(const std::string& text);
+
+    // The part of a win-rate text between the first full-width colon and the first full-width
+    // opening parenthesis after it; the whole text when either is missing.
+    static std::string winRatePart(const std::string& text);
+
+    // The text up to its first zero, cut to at most maxBytes without splitting a UTF-8
+    // character.
+    static std::string cutUtf8(const std::string& text, size_t maxBytes);
 };

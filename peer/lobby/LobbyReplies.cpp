@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -59,6 +60,22 @@ void Award(cJSON* o, const char* key, int gold, int zhanbu, int huanpai, int tou
     Num(a, "dj_zhanbu", zhanbu);
     Num(a, "dj_huanpai", huanpai);
     Num(a, "dj_toushi", toushi);
+}
+
+// A slot machine's bet levels: least gold, level of 3, the upgrade's gems and text, the wagers.
+void SlotLevels(cJSON* o, int level, std::initializer_list<int> wagers) {
+    Num(o, "minGold", 1000);
+    Num(o, "level", level);
+    Num(o, "maxLevel", 3);
+    Num(o, "gradeGemCost", 20);
+    Str(o, "gradeTip", "Raise your bet levels for 20 gems?");
+    cJSON* list = List(o, "wagers");
+    for (int w : wagers) cJSON_AddItemToArray(list, cJSON_CreateNumber(w));
+}
+void TwoCards(cJSON* o, int a, int b) {
+    cJSON* list = List(o, "pokers");
+    cJSON_AddItemToArray(list, cJSON_CreateNumber(a));
+    cJSON_AddItemToArray(list, cJSON_CreateNumber(b));
 }
 
 const std::map<std::string, Fill>& Fills() {
@@ -349,6 +366,49 @@ const std::map<std::string, Fill>& Fills() {
              Num(o, "ggold", 4000);
              Num(o, "bigAward", 0);
          }},
+        // The slot machine: its levels and wagers, a round of two cards, the jackpot pool.
+        {"SlotsInitRsp",
+         [](cJSON* o, const cJSON*) {
+             SlotLevels(o, 1, {100, 500, 1000});
+         }},
+        {"SlotsStartRsp",
+         [](cJSON* o, const cJSON*) {
+             TwoCards(o, LobbyReplies::kSlotCard0, LobbyReplies::kSlotCard1);
+             Num(o, "pokerType", 2);
+             Str(o, "gold", LobbyReplies::kGold);
+         }},
+        {"SlotsChangeRsp",
+         [](cJSON* o, const cJSON* request) {
+             Num(o, "index", IntOf(request, "index", 0));
+             Num(o, "newPoker", LobbyReplies::kSlotNewCard);
+             Num(o, "pokerType", 3);
+             Str(o, "gold", LobbyReplies::kGold);
+         }},
+        {"SlotsEndRsp",
+         [](cJSON* o, const cJSON*) {
+             Num(o, "pokerType", 3);
+             Num(o, "wingold", LobbyReplies::kAddGold);
+             Str(o, "gold", LobbyReplies::kGold);
+         }},
+        {"SlotsGradeRsp",
+         [](cJSON* o, const cJSON*) {
+             Str(o, "emsg", "Bet level 2");
+             SlotLevels(o, 2, {100, 500, 1000, 5000});
+             Num(o, "gem", LobbyReplies::kGem);
+         }},
+        {"joinOnlineGoldRsp",
+         [](cJSON* o, const cJSON*) {
+             Str(o, "goldpool", LobbyReplies::kPool);
+             TwoCards(o, LobbyReplies::kPoolCard0, LobbyReplies::kPoolCard1);
+         }},
+        {"OGPStartPush",
+         [](cJSON* o, const cJSON*) {
+             Str(o, "goldpool", LobbyReplies::kPool);
+             TwoCards(o, LobbyReplies::kPoolCard0, LobbyReplies::kPoolCard1);
+         }},
+        {"OGPChangePush", [](cJSON* o, const cJSON*) { Str(o, "goldpool", LobbyReplies::kPool); }},
+        {"OGPAwardPush", [](cJSON* o, const cJSON*) { Str(o, "gold", LobbyReplies::kPool); }},
+        {"SlotsAwardPush", [](cJSON* o, const cJSON*) { Str(o, "msg", "Ann won the jackpot!"); }},
         // Pushes.
         {"OtherMessagePush",
          [](cJSON* o, const cJSON*) {

@@ -19,8 +19,8 @@ public:
     static std::vector<std::string> For(const std::string& request);
 
     // The record of a reply or push type. The types without keys of their own
-    // (the friend and slot replies, and any type not known here) carry only
-    // "type" and "succ" 0.
+    // (the friend replies, leaving the pool, and any type not known here) carry
+    // only "type" and "succ" 0.
     static std::string Record(const std::string& type, const std::string& request = "");
 
     // The reply type of a request type, "" when it has none.
@@ -32,6 +32,12 @@ public:
     static constexpr int kAddGold = 5000;                // every amount of gold won
     static constexpr int kAddGem = 7;                    // every amount of gems won
     static constexpr int kTikt = 4;                      // every ticket total
+    static constexpr const char* kPool = "5000000000";   // the slot machine's jackpot pool
+    static constexpr int kSlotCard0 = 0x1C;              // a round's two cards
+    static constexpr int kSlotCard1 = 0x2A;
+    static constexpr int kSlotNewCard = 0x31;  // a changed card
+    static constexpr int kPoolCard0 = 0x11;    // the pool's two cards
+    static constexpr int kPoolCard1 = 0x3D;
 };
 
 }  // namespace peer

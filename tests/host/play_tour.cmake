@@ -1,6 +1,6 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its props, its shop and relief, the way back to the lobby, the hall's round with its shop and
-# relief, the way back, and the quit; each visit's end is logged complete.
+# table's hand, its props, its shop and relief, its slot machine, the way back to the lobby, the hall's
+# round with its shop and relief, its chat, the way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -15,9 +15,11 @@ endif()
 set(at 0)
 foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
              "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
-             "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
+             "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"chat\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
              "auto +event=\"visit end\" visit=\"hall\" complete=\"yes\"" "auto +event=\"quit\""
              "auto +event=\"visit end\" visit=\"quit\" complete=\"yes\"" "host +event=\"stop\" reason=\"exit\"")
   string(SUBSTRING "${out}" ${at} -1 rest)

@@ -79,3 +79,46 @@ TEST(StringFormat, GoldDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TextCase {
+    const char* in;
+    const char* out;
+};
+
+TEST(StringFormat, ServerFiguresAreGroupedOnlyWhenPlainIntegers) {
+    for (const TextCase& c : {TextCase{"12000", "12,000"},
+                              {"-1234567", "-1,234,567"},
+                              {"999", "999"},
+                              {"x", "x"},
+                              {"12,000", "12,000"},
+                              {"", ""},
+                              {"-", "-"},
+                              {"1.5", "1.5"},
+                              {"1234567890123456789", "1234567890123456789"}})
+        EXPECT_EQ(StringFormat::intsertText(c.in), c.out) << c.in;
+}
+
+TEST(StringFormat, WinRatePartLiesBetweenTheFullWidthMarks) {
+    const std::string colon = "\xEF\xBC\x9A", open = "\xEF\xBC\x88", close = "\xEF\xBC\x89";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Rate" + colon + "55%" + open + "all" + close, "55%"},
+        {"Rate" + open + "all" + close + colon + "55%", "Rate" + open + "all" + close + colon + "55%"},
+        {"Rate:55%(all)", "Rate:55%(all)"},
+        {"Rate" + colon + "55%", "Rate" + colon + "55%"},
+        {"55%" + open + "all" + close, "55%" + open + "all" + close},
+        {colon + open, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringFormat::winRatePart(c.first), c.second) << c.first;
+}
+
+TEST(StringFormat, CutKeepsWholeCharacters) {
+    const std::string name = std::string(30, 'a') + "\xC3\xA9\xC3\xA9";  // 34 bytes, the 31st splits a character
+    EXPECT_EQ(StringFormat::cutUtf8(name, 31), std::string(30, 'a'));
+    EXPECT_EQ(StringFormat::cutUtf8(name, 32), std::string(30, 'a') + "\xC3\xA9");
+    EXPECT_EQ(StringFormat::cutUtf8(std::string("ab\0cd", 5), 31), "ab");
+    EXPECT_EQ(StringFormat::cutUtf8("short", 31), "short");
+}
+
+}  // namespace

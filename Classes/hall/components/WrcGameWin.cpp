@@ -11,6 +11,7 @@
 #include "lm/Label.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
+#include "utils/HeadPicture.h"
 
 namespace {
 lm::Sprite* frameAt(lm::Node* parent, const std::string& frame, const lm::Vec2& anchor, const lm::Vec2& pos, int z,
@@ -46,11 +47,7 @@ void WrcGameWin::clear() {
     removeAllChildrenWithCleanup(true);
 }
 
-std::string WrcGameWin::headFrame(int face, int gender) {
-    char name[32];
-    std::snprintf(name, sizeof name, "lobby_head_%d.png", face >= 1 && face <= 6 ? face - 1 : gender != 0 ? 3 : 0);
-    return name;
-}
+std::string WrcGameWin::headFrame(int face, int gender) { return HeadPicture::frameName(face, gender != 0); }
 
 void WrcGameWin::displayBigWinner() {
     if (WrcGameLogic* logic = WrcGameLogic::peekInstance()) displayBigWinner(logic->getGameResultData());

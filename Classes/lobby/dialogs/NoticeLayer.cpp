@@ -137,9 +137,7 @@ void NoticeLayer::enterMatch(int fee) {
         toast("notice_join_tips1");
         return;
     }
-    // The fee and the service charge together, in 64 bits like the gold.
-    const int64_t needed = static_cast<int64_t>(room->getApply()) + static_cast<int64_t>(room->getService());
-    if (UserData::getInstance()->getGold() < needed) {
+    if (UserData::getInstance()->getGold() < room->getEnterGold()) {
         toast("notice_join_tips2");
         return;
     }

@@ -184,9 +184,7 @@ void CGameDeskMenu::menuRoomCB() {
 void CGameDeskMenu::menuCup() { CGameTableLink::callLayer(CGameTableLink::kCupList); }
 void CGameDeskMenu::menuExchangeCB() { CGameTableLink::callLayer(CGameTableLink::kBuyIn); }
 
-void CGameDeskMenu::menuSlot() {
-    CGameTableLink::callLayer(CGameTableLink::isSlotDataReady() ? CGameTableLink::kSlot : CGameTableLink::kSlotInitReq);
-}
+void CGameDeskMenu::menuSlot() { CGameTableLink::offerSlot(); }
 
 void CGameDeskMenu::menuRoomLotteryCB() { CGameTableLink::callLayer(CGameTableLink::kLottery); }
 void CGameDeskMenu::menuMatchRank() { CGameTableLink::callLayer(CGameTableLink::kMatchRank); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/slot/DravoSlotData.h"
 #include "features/tutorial/GameNewHandTeach.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
@@ -20,7 +21,6 @@ struct LinkState {
     std::vector<CGameTableLink::Call> calls;
     std::string dialogText;
     std::function<void()> dialogConfirm;
-    bool slotReady = false;
     GameNewHandTeach* teach = nullptr;
 };
 
@@ -65,6 +65,9 @@ void openOnLayer(CGameTableLink::LayerCall call, int arg) {
             break;
         case CGameTableLink::kSlot:
             l->displaySlot();
+            break;
+        case CGameTableLink::kSlotInitReq:
+            l->SlotInitReq();
             break;
         case CGameTableLink::kLottery:
             l->displayLotteryView();
@@ -156,8 +159,12 @@ bool CGameTableLink::confirmDialog() {
     return true;
 }
 
-bool CGameTableLink::isSlotDataReady() { return state().slotReady; }
-void CGameTableLink::setSlotDataReady(bool ready) { state().slotReady = ready; }
+void CGameTableLink::offerSlot() {
+    DravoGameLayer* l = tableLayer();
+    const DravoSlotData* data = l ? l->getSlotData() : nullptr;
+    if (!data) return;
+    callLayer(data->getInitSuccess() ? kSlot : kSlotInitReq);
+}
 
 GameNewHandTeach* CGameTableLink::getNewHandTeach() {
     LinkState& s = state();
@@ -173,7 +180,6 @@ void CGameTableLink::reset() {
     s.calls.clear();
     s.dialogText.clear();
     s.dialogConfirm = nullptr;
-    s.slotReady = false;
     if (s.teach) s.teach->release();
     s.teach = nullptr;
     GameRandom::setRandSeed(1);

@@ -72,8 +72,9 @@ public:
     static const std::string& getDialogText();
     // Runs the confirming action of the dialog shown (false when none is).
     static bool confirmDialog();
-    static bool isSlotDataReady();
-    static void setSlotDataReady(bool ready);
+    // The slot machine when its data is set up, else its set-up request; nothing
+    // outside a normal room (no slot data).
+    static void offerSlot();
     // The layer's tutorial node (made on first use).
     static GameNewHandTeach* getNewHandTeach();
 

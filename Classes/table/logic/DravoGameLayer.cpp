@@ -1,5 +1,7 @@
 #include "table/logic/DravoGameLayer.h"
 
+#include <cjson/cJSON.h>
+
 #include <algorithm>
 
 #include "app/EventController.h"
@@ -13,9 +15,9 @@
 #include "features/lottery/GameLotteryLayer.h"
 #include "features/match/CGameRoomLayer.h"
 #include "features/match/MatchEndLayer.h"
-#include "features/match/MatchGameHelp.h"
 #include "features/match/MatchGameKill.h"
 #include "features/match/MatchRankLayer.h"
+#include "features/match/MatchRoomHelp.h"
 #include "features/match/MatchStartTip.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
@@ -26,14 +28,19 @@
 #include "features/props/GameDJTSMode.h"
 #include "features/props/GameDJZBLayer.h"
 #include "features/slot/DravoSlot.h"
+#include "features/slot/DravoSlotData.h"
 #include "lm/Actions.h"
+#include "lm/Journal.h"
 #include "lm/KeyListener.h"
 #include "lm/Scheduler.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lobby/shop/ShopLayer.h"
+#include "net/CCProtocol.h"
 #include "net/ComMsgReceiver.h"
 #include "net/DataStatistics.h"
+#include "net/MsgControl.h"
+#include "net/SocketWrapper.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
 #include "table/cards/CGamePokerTypeHelp.h"
@@ -70,7 +77,7 @@ constexpr int kTagPlayerInfo = 102, kZPlayerInfo = 115;
 constexpr int kTagShop = 70, kZShop = 160;
 constexpr int kTagLobbyShop = 73, kZLobbyShop = 165;
 constexpr int kTagTalkChat = 125, kZTalkChat = 125;
-constexpr int kTagSlot = 160, kZSlot = 150;
+constexpr int kTagSlot = DravoSlot::kTag, kZSlot = DravoSlot::kZOrder;
 constexpr int kTagLottery = 127, kZLottery = 126;
 constexpr int kTagCupList = 200, kZCupList = 200;
 constexpr int kTagMatchHelp = 128, kZMatchHelp = 132;
@@ -165,8 +172,10 @@ void DravoGameLayer::enterTable() {
     logic->setFirstLogin(true);
     logic->clearDeskData();
     logic->beginVisit();  // the tournament's start banner comes with this visit's first hand
+    GameData* game = GameData::getInstance();
+    if (game->getEnterGameType() != 1 && !game->getNewHandTeach()) initNormalRoomInfo();
     // The tutorial plays its own hands without a connection.
-    if (GameData::getInstance()->getNewHandTeach()) return;
+    if (game->getNewHandTeach()) return;
     displayLoading();
     // The table login follows when the game connection is ready (notice 101).
     logic->getGameMsg()->connect();
@@ -206,6 +215,11 @@ void DravoGameLayer::onExit() {
 
 DravoGameLayer::~DravoGameLayer() {
     endWatch();  // the pop-ups, freed after this, call nothing of it
+    if (m_slotData) {
+        OGPLeave();
+        SlotRspClear();
+        m_slotData.reset();
+    }
     lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
     // Only while this layer still holds them: a newer screen may have set them already.
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
@@ -633,7 +647,11 @@ void DravoGameLayer::displayTalkChatView() {
 
 void DravoGameLayer::displaySlot() {
     if (getChildByTag(kTagSlot)) return;
-    addPopup(standIn<DravoSlot>(this, kTagSlot), kZSlot, kTagSlot, false);
+    DravoSlot* slot = DravoSlot::create(this);
+    if (!slot) return;
+    addPopup(slot, kZSlot, kTagSlot, false);
+    // Not on the stack of pop-ups: listed for the journal's readers all the same.
+    lm::Journal::instance().record("popup", {{"tag", kTagSlot}, {"name", slot->getName()}});
 }
 
 void DravoGameLayer::displayLotteryView() {
@@ -648,7 +666,9 @@ void DravoGameLayer::displayGameCupList() {
 
 void DravoGameLayer::displayMatchHelp() {
     if (getChildByTag(kTagMatchHelp)) return;
-    addPopup(standIn<MatchGameHelp>(this, kTagMatchHelp), kZMatchHelp, kTagMatchHelp, true);
+    MatchRoomHelp* help = MatchRoomHelp::create("MatchGameHelp");
+    if (help) help->setCloseAction([this] { cleanGameLayer(kTagMatchHelp); });
+    addPopup(help, kZMatchHelp, kTagMatchHelp, true);
 }
 
 void DravoGameLayer::displayMatchRank() {
@@ -801,6 +821,59 @@ lm::Node* DravoGameLayer::getSlotLayer() const { return getChildByTag(kTagSlot);
 
 void DravoGameLayer::slotDismiss() {
     if (auto* slot = dynamic_cast<DravoSlot*>(getChildByTag(kTagSlot))) slot->dismiss();
+}
+
+// ---- the slot machine's lobby messages --------------------------------------------------------
+
+void DravoGameLayer::initNormalRoomInfo() {
+    if (m_slotData) return;
+    m_slotData = std::make_unique<DravoSlotData>(this);
+    OGPJoin();
+}
+
+namespace {
+const SEL_ProtocolHandler kSlotHandler = protocol_selector(DravoGameLayer::SlotRspNotify);
+const char* const kPoolPushes[] = {"OGPStartPush", "OGPChangePush", "OGPAwardPush", "SlotsAwardPush"};
+}  // namespace
+
+void DravoGameLayer::SlotInitReq() { MsgControl::getInstance()->slotsInitReq(this, kSlotHandler); }
+void DravoGameLayer::SlotStartReq(int wager) { MsgControl::getInstance()->slotsStartReq(wager, this, kSlotHandler); }
+void DravoGameLayer::SlotChangeReq(int index) { MsgControl::getInstance()->slotsChangeReq(index, this, kSlotHandler); }
+void DravoGameLayer::SlotEndReq() { MsgControl::getInstance()->slotsEndReq(this, kSlotHandler); }
+void DravoGameLayer::SlotUpGrade() { MsgControl::getInstance()->slotsGradeReq(this, kSlotHandler); }
+
+void DravoGameLayer::OGPJoin() {
+    MsgControl* control = MsgControl::getInstance();
+    control->joinOnlineGoldReq(this, kSlotHandler);
+    for (const char* push : kPoolPushes) control->regMsgCallback(push, this, kSlotHandler);
+}
+
+void DravoGameLayer::OGPLeave() {
+    MsgControl* control = MsgControl::peekInstance();
+    if (!control) return;
+    for (const char* push : kPoolPushes) control->unregMsgCallback(push, this, kSlotHandler);
+    // Sent with no target: the registry does not retain it, and this layer is going.
+    if (SocketWrapper::peekInstance()) control->leaveOnlineGoldReq(nullptr, nullptr);
+}
+
+void DravoGameLayer::SlotRspClear() {
+    MsgControl* control = MsgControl::peekInstance();
+    if (!control) return;
+    control->cancelSlotsInit(this, kSlotHandler);
+    control->cancelSlotsStart(this, kSlotHandler);
+    control->cancelSlotsChange(this, kSlotHandler);
+    control->cancelSlotsEnd(this, kSlotHandler);
+    control->cancelSlotsGrade(this, kSlotHandler);
+    control->cancelJoinOnlineGold(this, kSlotHandler);
+    control->cancelLeaveOnlineGold(this, kSlotHandler);
+}
+
+void DravoGameLayer::SlotRspNotify(lm::Object* message) {
+    auto* p = dynamic_cast<CCProtocol*>(message);
+    if (!p || !p->getData() || !m_slotData) return;
+    cJSON* root = cJSON_ParseWithLength(p->getData(), p->getDataLength());
+    m_slotData->decode(root);
+    cJSON_Delete(root);
 }
 
 lm::Node* DravoGameLayer::getTalkChatLayer() const { return getChildByTag(kTagTalkChat); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,11 @@ class CGamePlayerManage;
 class GameDeskGirlChat;
 class GameDeskSitDown;
 class GameDialog;
-
 // The table scene layer: owns the table's components under fixed tags and
 // z-orders, the one table dialog, the loading overlay and the stack of open
 // pop-ups; runs the phase queue's steps on the components; leaves the table.
+class DravoSlotData;
+
 class DravoGameLayer : public lm::Layer, public PayPopupOwner {
 public:
     // Component tags (z-orders in the source).
@@ -188,6 +190,21 @@ public:
                                const std::string& pressed) override;
     lm::Node* getSlotLayer() const;
     void slotDismiss();
+    // ---- the slot machine's lobby messages ------------------------------------
+    // A normal room's extras: the slot data (once per layer) and the jackpot pool.
+    void initNormalRoomInfo();
+    // The slot data of a normal room; null elsewhere.
+    DravoSlotData* getSlotData() const { return m_slotData.get(); }
+    void SlotInitReq();
+    void SlotStartReq(int wager);
+    void SlotChangeReq(int index);
+    void SlotEndReq();
+    void SlotUpGrade();
+    void OGPJoin();
+    void OGPLeave();
+    void SlotRspClear();
+    // Every slot reply and pool push: parsed once, handed to the data's decoder.
+    void SlotRspNotify(lm::Object* message);
     lm::Node* getTalkChatLayer() const;
     void setInNormalRoom(bool on) { m_inNormalRoom = on; }
     bool isInNormalRoom() const { return m_inNormalRoom; }
@@ -240,4 +257,5 @@ private:
     int m_toMatchId = 0;
     bool m_heartStarted = false;
     bool m_inNormalRoom = false;
+    std::unique_ptr<DravoSlotData> m_slotData;
 };

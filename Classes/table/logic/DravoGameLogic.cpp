@@ -1011,7 +1011,7 @@ void DravoGameLogic::remindSlot() {
     const SlotTipRules::Tip tip = SlotTipRules::pick(m_roomConfig, *s, now);
     if (tip == SlotTipRules::kNone) return;
     SlotTipRules::markShown(tip, *s);
-    CGameTableLink::callLayer(CGameTableLink::isSlotDataReady() ? CGameTableLink::kSlot : CGameTableLink::kSlotInitReq);
+    CGameTableLink::offerSlot();
 }
 
 // ---- other table events ---------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "table/wire/MSG_GC_UserBaseInfo.h"
 #include "table/wire/TableConst.h"
 #include "utils/AnimatePacker.h"
+#include "utils/HeadPicture.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -127,12 +128,7 @@ void CGamePlayer::playerHeadRefreash(bool fallback) {
 
 void CGamePlayer::setPlayerHeadByGender(bool gender, int faceId) {
     removeChildByTag(kTagHead);
-    char buf[32];
-    if (faceId >= 1 && faceId <= 6)
-        std::snprintf(buf, sizeof buf, "lobby_head_%d.png", faceId - 1);
-    else
-        std::snprintf(buf, sizeof buf, "lobby_head_%d.png", gender ? 3 : 0);
-    placeHead(frameSprite(buf));
+    placeHead(frameSprite(HeadPicture::frameName(faceId, gender)));
 }
 
 void CGamePlayer::setPlayerHeadBytexure(lm::ImageFrame* texture) {

@@ -5,6 +5,7 @@
 
 #include "TableCompFixture.h"
 #include "core/ResourceLoader.h"
+#include "features/slot/DravoSlotData.h"
 #include "lm/AtlasLabel.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -102,11 +103,18 @@ TEST_F(DeskTest, NormalButtonsOpenTheirScreens) {
     EXPECT_EQ(entries[1].name, "epay_10");
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kQuickBuyGold), 1);
     // The shop now covers the table; the other buttons are pressed in code.
+    // Outside a normal room there is no slot data: the button does nothing.
+    m->menuSlot();
+    EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlotInitReq), 0);
+    EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlot), 0);
+    m_layer->initNormalRoomInfo();
     m->menuSlot();
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlotInitReq), 1);
-    CGameTableLink::setSlotDataReady(true);
+    EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlot), 0);
+    m_layer->getSlotData()->setInitSuccess(true);
     m->menuSlot();
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlot), 1);
+    EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlotInitReq), 1);
     GameData::getInstance()->setCurRoomGameId(42);
     m->menuRoomCB();
     ASSERT_FALSE(CGameTableLink::getLayerCalls().empty());

@@ -57,6 +57,7 @@ TEST_F(LayerOrder, OverlaysOpenAtTheirTagAndOrder) {
         {"see-through card", [](DravoGameLayer* l) { l->displayGameDJTSLayer(7); }, 81, 81},
         {"see-through seats", [](DravoGameLayer* l) { l->displayGameDJTSMode(); }, 82, 82},
         {"divination", [](DravoGameLayer* l) { l->displayGameDJZBLayer(); }, 83, 83},
+        {"slot machine", [](DravoGameLayer* l) { l->displaySlot(); }, 160, 150},
     };
     for (const Opened& o : opened) {
         o.open(m_layer);

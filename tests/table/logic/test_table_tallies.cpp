@@ -5,6 +5,7 @@
 
 #include "TableLogicFixture.h"
 #include "core/Settings.h"
+#include "features/slot/DravoSlotData.h"
 #include "lm/Label.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
@@ -258,12 +259,11 @@ TEST_F(TableTallies, DayWinReminderOpensTheMachineWhenItIsSetUp) {
     login(6, {{0, 1}, {1, 7}, {2, 8}});
     feed(R::R_ROOM_CONFIG, slotConfig(1, 0, 0, 250));
     Settings::getInstance()->setSlotTipDayWinGold(250);
-    CGameTableLink::setSlotDataReady(true);
+    m_layer->getSlotData()->setInitSuccess(true);
     foldIn(0);
     EXPECT_EQ(CGameTableLink::countLayerCalls(CGameTableLink::kSlot), 1);
     EXPECT_NE(m_layer->getSlotLayer(), nullptr);
     EXPECT_TRUE(Settings::getInstance()->getSlotTipByDayWinGold());
-    CGameTableLink::setSlotDataReady(false);
 }
 
 TEST_F(TableTallies, NoSlotReminderForOthersFoldsASwitchedOffRoomOrATournament) {

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../app/AppFixture.h"
+#include "features/slot/DravoSlot.h"
+#include "features/slot/DravoSlotData.h"
+#include "lm/FrameCache.h"
+#include "lm/MenuItem.h"
+#include "lm/Scene.h"
+#include "lm/TestKit.h"
+#include "peer/lobby/LobbyPeer.h"
+#include "peer/lobby/SlotScript.h"
+#include "table/logic/DravoGameLayer.h"
+
+// The machine against the test peer's lobby server and its seeded slot script over
+// loopback, the services up as at launch.
+namespace {
+
+class SlotLoopback : public AppTest {
+protected:
+    static constexpr uint32_t kUserId = 5001;
+    static constexpr const char* kSession = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
+    void SetUp() override {
+        AppTest::SetUp();
+        m_lobby.ExpectSession(kSession, kUserId);
+        m_script.Register(m_lobby);
+        ASSERT_TRUE(m_lobby.Start());
+        m_saved = platform::Deployment::current();
+        platform::Deployment d;
+        d.setGame("127.0.0.1", 1);
+        d.setLobby("127.0.0.1", m_lobby.port());
+        d.setWeb("127.0.0.1", 1);
+        d.setKey("SlotLoopback-key-000000000000");
+        platform::Deployment::setCurrent(d);
+        VexoUtils::getInstance()->dravoAppInit();
+        UserData* u = UserData::getInstance();
+        u->setId(kUserId);
+        u->setSession(kSession);
+        m_scene = lm::Scene::create();
+        lm::Stage::instance().startWithScene(m_scene);
+        lm::FrameCache::instance().addFramesFromFile("slot_poker.plist");
+        m_layer = DravoGameLayer::create();
+        ASSERT_NE(m_layer, nullptr);
+        m_scene->addChild(m_layer, 0, 5);
+        DravoGameLogic::getInstance()->getMyGameInfo().gold = 200000;
+        m_layer->initNormalRoomInfo();
+    }
+    void TearDown() override {
+        m_script.StopPushing();
+        if (VexoUtils* v = VexoUtils::getInstance()) v->dravoAppRelease();
+        lm::Stage::instance().reset();
+        m_lobby.Stop();
+        platform::Deployment::setCurrent(m_saved);
+        AppTest::TearDown();
+    }
+    // Frames with a short real pause each, so loopback traffic comes in while the clock moves.
+    static bool runUntil(const std::function<bool()>& pred, double clockSeconds = 8) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        for (double t = 0; t < clockSeconds; t += 1.0 / 60) {
+            if (pred()) return true;
+            lm::TestKit::frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (std::chrono::steady_clock::now() > deadline) break;
+        }
+        return pred();
+    }
+    size_t received(const std::string& type) const {
+        size_t n = 0;
+        for (const std::string& t : m_lobby.Received()) n += peer::LobbyPeer::TypeOf(t) == type;
+        return n;
+    }
+    DravoSlot* machine() const { return m_layer ? dynamic_cast<DravoSlot*>(m_layer->getSlotLayer()) : nullptr; }
+
+    peer::LobbyPeer m_lobby;
+    peer::SlotScript m_script{11, 200000, 100, 4294967296LL + 7};
+    platform::Deployment m_saved;
+    lm::Scene* m_scene = nullptr;
+    DravoGameLayer* m_layer = nullptr;
+};
+
+TEST_F(SlotLoopback, ARoundAgainstTheScriptKeepsTheGoldOfBothSides) {
+    ASSERT_TRUE(runUntil([&] { return m_layer->getSlotData()->getBigWinGold() == m_script.Pool(); }));
+    m_layer->SlotInitReq();
+    ASSERT_TRUE(runUntil([&] { return machine() != nullptr; }));
+    EXPECT_EQ(machine()->getShownPool(), DravoSlot::kPoolCap);
+    machine()->getButton(DravoSlot::kStart)->activate();
+    ASSERT_TRUE(runUntil([&] { return machine()->isRoundOpen(); }));
+    ASSERT_TRUE(runUntil([&] { return machine()->getButton(DravoSlot::kStop)->isEnabled(); }));
+    machine()->getButton(DravoSlot::kChangeRight)->activate();
+    ASSERT_TRUE(runUntil([&] { return m_layer->getSlotData()->getChangedTime() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return machine()->getButton(DravoSlot::kStop)->isEnabled(); }));
+    machine()->getButton(DravoSlot::kStop)->activate();
+    ASSERT_TRUE(runUntil([&] { return !machine()->isRoundOpen(); }));
+    EXPECT_EQ(DravoGameLogic::getInstance()->getMyGameInfo().gold, m_script.Gold());
+    EXPECT_EQ(UserData::getInstance()->getGold(), m_script.Gold());
+    EXPECT_EQ(m_script.Ends(), 1);
+    EXPECT_TRUE(m_script.Errors().empty()) << m_script.Errors().front();
+}
+
+TEST_F(SlotLoopback, TheTableLeftWithTheMachineOpenHearsNothingMore) {
+    m_layer->SlotInitReq();
+    ASSERT_TRUE(runUntil([&] { return machine() != nullptr; }));
+    machine()->getButton(DravoSlot::kStart)->activate();
+    ASSERT_TRUE(runUntil([&] { return machine()->isRoundOpen(); }));
+    // The table goes while the machine stands and a round is open.
+    m_scene->removeChild(m_layer, true);
+    m_layer = nullptr;
+    lm::TestKit::frame();
+    MsgControl* control = MsgControl::getInstance();
+    EXPECT_EQ(control->callbackCount("OGPChangePush"), 0u);
+    EXPECT_EQ(control->callbackCount("leaveOnlineGoldRsp"), 0u);
+    EXPECT_EQ(control->callbackCount("SlotsStartRsp"), 0u);
+    // The leave's reply and a pool push come back and reach no freed table.
+    ASSERT_TRUE(runUntil([&] { return received("leaveOnlineGoldReq") == 1; }));
+    const size_t sent = m_lobby.SentCount();
+    EXPECT_EQ(m_lobby.Push(m_script.ChangePush()), 1u);
+    ASSERT_TRUE(runUntil([&] { return m_lobby.SentCount() >= sent + 1; }));
+    runUntil([] { return false; }, 1.0);
+    EXPECT_EQ(received("SlotsEndReq"), 0u) << "only the machine's own close collects";
+    EXPECT_TRUE(m_script.Errors().empty());
+}
+
+}  // namespace
