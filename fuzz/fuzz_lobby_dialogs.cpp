@@ -1,6 +1,8 @@
 // The lobby dialogs' reply handlers over arbitrary bytes taken as the text of a lobby
 // message: the shop, the profile, its editor (a save waiting) and the activity details
-// each get the message as their registered callback would; then the day's sale pop-up
+// each get the message as their registered callback would (a gem list also becomes the
+// user's, as the push receiver keeps it); the shop then builds the rows of its three pages
+// (a page, its cells) from what it was left with; then the day's sale pop-up
 // shows whatever sale the shop was left with and its buy is pressed. Nothing may crash, leak,
 // hang or read past the text, whatever "type" it names. The hub sits on a headless
 // scene and is rebuilt now and then; the dialogs are made afresh for every input.
@@ -9,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <cjson/cJSON.h>
+
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
 #include "lm/Files.h"
@@ -16,6 +20,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/TableView.h"
 #include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
 #include "lobby/hub/LobbyLayer.h"
@@ -25,6 +30,7 @@
 #include "lobby/shop/ShopSaleLayer.h"
 #include "net/CCProtocol.h"
 #include "net/SocketWrapper.h"
+#include "protocol/GetGemPackageRsp.h"
 #include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 
@@ -85,6 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor->editMsgNotice(message);
     details->DetailsRspNotify(message);
     message->release();
+    if (cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(data), size)) {
+        const cJSON* type = cJSON_GetObjectItemCaseSensitive(root, "type");
+        if (cJSON_IsString(type) && std::string(type->valuestring) == "getGemPackageRsp")
+            UserData::getInstance()->gemPackageRsp->decode(root);
+        cJSON_Delete(root);
+    }
+    // The rows of each page, with and without the first-charge bonus.
+    UserData::getInstance()->setFirstCharge(size % 2);
+    for (int page = 0; page < 3; ++page) {
+        shop->initTopMenu(page);
+        if (lm::TableView* table = shop->getTable()) {
+            const int cells = shop->numberOfCellsInTableView(table);
+            for (int row = 0; row < cells && row < 8; ++row) shop->tableCellAtIndex(table, row);
+        }
+    }
     // A list of channels, so no payment is recorded for every input.
     UserData::getInstance()->otherMessagePush->setPayMode(5);
     if (ShopSaleLayer* sale = ShopSaleLayer::create()) {

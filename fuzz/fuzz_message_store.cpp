@@ -1,5 +1,6 @@
 // The three message pushes over arbitrary bytes, stored in a real database in a
-// throw-away folder, and the same bytes as a picture reply's Last-Modified date.
+// throw-away folder and read back as the lobby's line, the system messages and a chat
+// search do, and the same bytes as a picture reply's Last-Modified date.
 // Nothing may crash, leak or read past the text.
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,13 @@
 #include "net/CCProtocol.h"
 #include "net/DBMsgLogic.h"
 #include "net/MsgControl.h"
+#include "net/SpeakerMsg.h"
+#include "net/SpeakerMsgHelper.h"
+#include "net/SystemMsg.h"
+#include "net/SystemMsgHelper.h"
 #include "net/UrlEscape.h"
+#include "net/UserMsg.h"
+#include "net/UserMsgHelper.h"
 #include "state/UserData.h"
 
 namespace {
@@ -52,6 +59,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MsgControl* control = MsgControl::getInstance();
     while (control->queuedJson() > 0) control->controlDispatcher(0.1f);
     lm::ReleasePool::instance().drain();
+    // What was kept, read back: every text of every row the searches return.
+    size_t read = 0;
+    SpeakerMsgHelper* speakers = SpeakerMsgHelper::getInstance();
+    speakers->searchMessage();
+    for (const SpeakerMsg* m : speakers->getSpeakerMsgs())
+        read += m->getSenderName().size() + m->getMsgContent().size() + m->getMsgContry().size() +
+                m->getMsgTimeStamp().size();
+    SystemMsgHelper* system = SystemMsgHelper::getInstance();
+    system->searchMessage();
+    for (const SystemMsg* m : system->getSystemMsgs())
+        read += m->getMsgTitle().size() + m->getMsgContent().size() + m->getMsgTimeStamp().size();
+    UserMsgHelper* users = UserMsgHelper::getInstance();
+    users->searchUnreadId();
+    const std::vector<int> unread = users->getUnreadIds();
+    for (size_t i = 0; i < unread.size() && i < 3; ++i) {  // a few, so a long run stays quick
+        users->searchMessage(unread[i], false);
+        for (const UserMsg* m : users->getUserMsgs()) read += m->getMsgContent().size() + m->getMsgTimeStamp().size();
+    }
+    if (read == static_cast<size_t>(-1)) abort();  // keeps the reads
     (void)UrlEscape::LocalTimeToutc(text);
     return 0;
 }

@@ -22,43 +22,46 @@ bool wantsRoundStep(const lm::Journal::Entry& e) {
             return f.value.i == 3 || f.value.i == 4 || f.value.i == 8 || f.value.i == 9;
     return false;
 }
-// The visits' steps that are pictured, by the auto-player's event, and the file's name for them.
-struct VisitStep {
+// The steps that are pictured besides scenes, dialogs, toasts and pop-ups, by the entry's kind and
+// event, and the file's name for them.
+struct PicturedStep {
+    const char* kind;
     const char* event;
     const char* name;
 };
-const VisitStep kVisitSteps[] = {
+const PicturedStep kPicturedSteps[] = {
     // The shop run's pages and its sale.
-    {"shop gold page", "shop"},
-    {"shop prop page", "shop"},
-    {"shop gem page", "shop"},
-    {"sale", "shop"},
+    {"auto", "shop gold page", "shop"},
+    {"auto", "shop prop page", "shop"},
+    {"auto", "shop gem page", "shop"},
+    {"auto", "sale", "shop"},
     // The props run's seen card and foretold board.
-    {"prop seen", "prop"},
-    {"prop board", "prop"},
+    {"auto", "prop seen", "prop"},
+    {"auto", "prop board", "prop"},
     // The hall chat's desk bubble and the red packet's animation.
-    {"desk bubble", "auto"},
-    {"red packet animation", "auto"},
+    {"auto", "desk bubble", "auto"},
+    {"auto", "red packet animation", "auto"},
     // A slot result with its change cost.
-    {"slot result", "slot"},
+    {"auto", "slot result", "slot"},
+    // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
+    {"lobby", "dialog", "lobby"},
 };
-const VisitStep* visitStep(const lm::Journal::Entry& e) {
-    if (e.kind != "auto") return nullptr;
+const PicturedStep* picturedStep(const lm::Journal::Entry& e) {
     for (const lm::Journal::Field& f : e.fields) {
         if (f.key != "event" || f.value.isInt) continue;
-        for (const VisitStep& step : kVisitSteps)
-            if (f.value.s == step.event) return &step;
+        for (const PicturedStep& step : kPicturedSteps)
+            if (e.kind == step.kind && f.value.s == step.event) return &step;
         return nullptr;
     }
     return nullptr;
 }
 bool wantsPicture(const lm::Journal::Entry& e) {
     if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
-    return (e.kind == "round" && wantsRoundStep(e)) || visitStep(e) != nullptr;
+    return (e.kind == "round" && wantsRoundStep(e)) || picturedStep(e) != nullptr;
 }
-// The file's event name: a visit's step by its name in the table, else the entry's kind.
+// The file's event name: a pictured step by its name in the table, else the entry's kind.
 std::string pictureName(const lm::Journal::Entry& e) {
-    const VisitStep* step = visitStep(e);
+    const PicturedStep* step = picturedStep(e);
     return step ? step->name : e.kind;
 }
 // A toast fades in over half a second; its picture waits until it shows.

@@ -1,7 +1,7 @@
 #pragma once
 
 // `--snapshots DIR`: a schematic picture of the running scene at every scene change, dialog,
-// toast and pop-up that the event log records, at the hall round's steps 3 (betting open), 4
+// toast, pop-up and lobby dialog that the event log records, at the hall round's steps 3 (betting open), 4
 // (betting closed), 8 (the winner mark) and 9 (the win lights and boxes), and one at the end of
 // the run. Files are named by
 // clock time and event ("0012.40-toast.png") and each is logged as a "snapshot" entry naming

@@ -18,6 +18,7 @@
 #include "hall/wire/WrcRoundData.h"
 #include "hall/wire/WrcRoundResult.h"
 #include "lm/FrameCache.h"
+#include "support/TestAssets.h"
 
 // The hall fixture with the card frames loaded (the hall's own sheets come
 // with the layer), and helpers to watch the round's steps on the manual clock.
@@ -25,8 +26,7 @@ class HallSceneFixture : public HallFixture {
 protected:
     void SetUp() override {
         lm::FrameCache::instance().removeAllFrames();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        lm::Files::instance().addSearchPath(assets ? assets : "assets", true);
+        lm::Files::instance().addSearchPath(testAssetsDir(), true);
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("game_poker.plist"));
         ASSERT_TRUE(lm::FrameCache::instance().addFramesFromFile("game_play_1.plist"));
         HallFixture::SetUp();

@@ -95,6 +95,24 @@ TEST_F(SnapshotRecorderTest, PicturesFollowSceneDialogAndToastEntries) {
     EXPECT_EQ(logged().size(), 5u);
 }
 
+TEST_F(SnapshotRecorderTest, TheLobbysDialogsArePicturedItsOtherEntriesNot) {
+    SnapshotRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.start(dir, error)) << error;
+    lm::Stage& stage = lm::Stage::instance();
+    stage.startWithScene(lm::Scene::create());
+    lm::Journal& journal = lm::Journal::instance();
+    journal.record("lobby", {{"event", "entered"}, {"gold", "1,000"}});
+    stage.advance(0.5f);
+    journal.record("lobby", {{"event", "dialog"}, {"name", "ShopLayer"}, {"tag", 1005}});
+    journal.record("lobby", {{"event", "dialog"}, {"name", "SettingLayer"}, {"tag", 1030}});
+    stage.advance(0.25f);
+    EXPECT_TRUE(has("0000.50-lobby.png"));
+    EXPECT_TRUE(has("0000.50-lobby-2.png"));
+    recorder.finish();
+    EXPECT_EQ(logged(), (std::vector<std::string>{"0000.50-lobby.png", "0000.50-lobby-2.png", "0000.75-end.png"}));
+}
+
 TEST_F(SnapshotRecorderTest, EventsOfTheLastFrameStillGetTheirPicture) {
     SnapshotRecorder recorder;
     std::string error;

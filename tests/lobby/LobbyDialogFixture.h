@@ -39,6 +39,7 @@
 #include "platform/JavaSide.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
+#include "support/TestAssets.h"
 #include "table/logic/DravoGameLogic.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
@@ -88,8 +89,7 @@ protected:
         stage.reset();
         stage.setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
         lm::Files& files = lm::Files::instance();
-        const char* assets = std::getenv("DRAVO_ASSETS");
-        files.setResourceRoot(assets ? assets : "assets");
+        files.setResourceRoot(testAssetsDir());
         files.setSearchPaths({});
         files.setWritablePath(m_dir + "/");
         lm::Prefs::instance().setPath(m_dir + "/prefs.txt");

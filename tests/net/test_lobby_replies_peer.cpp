@@ -87,6 +87,16 @@ Check claim() {
     };
 }
 
+Check status() {
+    return [](const std::string& json) { decode<StatusRspMsg>(json); };
+}
+Check activityClaim() {
+    return [](const std::string& json) {
+        claim<ReceiveActivityAwardRsp>()(json);
+        EXPECT_EQ(decode<ReceiveActivityAwardRsp>(json)->getTikt(), peer::LobbyReplies::kTikt);
+    };
+}
+
 #define CALL(expr) [](MsgControl* c, lm::Node* t, SEL_ProtocolHandler h) { c->expr; }
 
 std::vector<ReplyCase> Cases() {
@@ -361,6 +371,21 @@ std::vector<ReplyCase> Cases() {
          [](const std::string& json) { decode<StatusRspMsg>(json); }},
         {"slotsInitReq", CALL(slotsInitReq(t, h)), "SlotsInitRsp",
          [](const std::string& json) { decode<StatusRspMsg>(json); }},
+        {"sendUserMessage", CALL(sendUserMessage(601, "hi", t, h)), "sendUserMessageRsp", status()},
+        {"receiveActivityAward2", CALL(receiveActivityAward2(6, "555", "555", t, h)), "receiveActivityAwardRsp",
+         activityClaim()},
+        {"receiveActivityAward3", CALL(receiveActivityAward3(6, "555", "Bo", "Main St 1", t, h)),
+         "receiveActivityAwardRsp", activityClaim()},
+        {"removeFriend", CALL(removeFriend(601, t, h)), "removeFriendRsp", status()},
+        {"reportUserReq", CALL(reportUserReq(601, t, h)), "reportUserRsp", status()},
+        {"slotsStartReq", CALL(slotsStartReq(500, t, h)), "SlotsStartRsp", status()},
+        {"slotsChangeReq", CALL(slotsChangeReq(2, t, h)), "SlotsChangeRsp", status()},
+        {"slotsEndReq", CALL(slotsEndReq(t, h)), "SlotsEndRsp", status()},
+        {"slotsGradeReq", CALL(slotsGradeReq(t, h)), "SlotsGradeRsp", status()},
+        {"joinOnlineGoldReq", CALL(joinOnlineGoldReq(t, h)), "joinOnlineGoldRsp", status()},
+        {"leaveOnlineGoldReq", CALL(leaveOnlineGoldReq(t, h)), "leaveOnlineGoldRsp", status()},
+        {"hasOnlineRewardCallbackFirst", CALL(hasOnlineReward(t, h, 0)), "hasOnlineRewardRsp", status()},
+        {"getWheelRunCallbackFirst", CALL(getWheelRun(t, h, 1)), "LotteryRunRsp", status()},
     };
 }
 
@@ -440,6 +465,24 @@ TEST_F(LobbyRepliesThroughPeer, PushesOfAnyTypeReachTheCallbacksOfTheirType) {
     EXPECT_EQ(invite.getFriendId(), 601);
     EXPECT_EQ(invite.getRoomName(), "Beginners 6");
     EXPECT_EQ(invite.getTimeOut(), 30);
+}
+
+// The request functions that register no callback: each reaches the peer and passes its
+// checks (the fixture fails on any problem the peer kept).
+TEST_F(LobbyRepliesThroughPeer, TheRequestsWithoutACallbackPassThePeersChecks) {
+    control->getGemPackages();
+    control->modifyProfileDefault(1, "Ann", "sig", "Oslo", 2);
+    control->submitTaskDoneReq(37);
+    control->getEventNotifyCom();
+    control->inviteLobbyReq(7, 30);
+    control->noticeServerSendsLoudSpeakers(101, 2);
+    control->reqWheelLeave();
+    ASSERT_TRUE(TickUntilRequests(7));
+    std::vector<std::string> types;
+    for (const std::string& text : Requests()) types.push_back(peer::LobbyPeer::TypeOf(text));
+    EXPECT_EQ(types, (std::vector<std::string>{"getGemPackageReq", "modifyProfileReq", "submitTaskDoneReq",
+                                               "getEventNotifyReq", "inviteReq", "WinGoldReq", "LotteryLeaveReq"}));
+    EXPECT_TRUE(lobby.Problems().empty());
 }
 
 TEST_F(LobbyRepliesThroughPeer, RequestsWithoutAReplyGetNone) {

@@ -198,6 +198,8 @@ void ActivityDetails::claimReply(const cJSON* root) {
     user->setGold(reply.getGold());
     user->setGem(reply.getGem());
     user->setTicket(reply.getTikt());
+    // A prize of the form (phone credit, delivery) arrives later: the user is told so.
+    if (m_detail->getRewardType() != 0) ComToastText::getInstance()->display(text(kRewardMessageKey), 24);
     if (reply.getAddGold() > 0) GoldFallLayer::getInstance()->display(reply.getAddGold());
     if (m_refresh) m_refresh();
 }

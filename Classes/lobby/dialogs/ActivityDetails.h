@@ -24,6 +24,8 @@ public:
     static constexpr int kTagPrizeForm = 1017;
     // The picture kind of the details.
     static constexpr int kPictureKind = 2;
+    // The message of a claimed prize that the form sent for (a non-zero reward type).
+    static constexpr const char* kRewardMessageKey = "shop_exchange_tips3";
 
     static ActivityDetails* create(int activityId);
     bool init(int activityId);

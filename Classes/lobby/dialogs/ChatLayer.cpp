@@ -1,10 +1,12 @@
 #include "lobby/dialogs/ChatLayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lm/EditBox.h"
 #include "lm/EditBoxWatcher.h"
 #include "lm/Label.h"
+#include "lm/ScrollView.h"
 #include "net/CCProtocol.h"
 #include "net/DBMsgLogic.h"
 #include "net/MsgControl.h"
@@ -16,7 +18,8 @@
 
 namespace {
 const float kLineHeight = 30.f;
-const float kTop = 380.f;
+// The conversation's window, above the edit box; older lines scroll up out of it.
+const lm::Rect kWindow(100, 90, 600, 300);
 
 // Sends what was typed when the keyboard's return is pressed.
 class ChatInput : public lm::EditBoxWatcher {
@@ -42,7 +45,9 @@ ChatLayer* ChatLayer::create(int friendId, const std::string& nickname) {
     if (!l) return nullptr;
     l->m_friendId = friendId;
     if (lm::Label* body = dynamic_cast<lm::Label*>(l->getChildByTag(kBodyTag))) body->setString(nickname);
-    lm::Node* lines = lm::Node::create();
+    lm::ScrollView* lines = lm::ScrollView::create(kWindow.size);
+    lines->setDirection(lm::ScrollView::Direction::Vertical);
+    lines->setPosition(kWindow.origin);
     l->addChild(lines, 3, kLinesTag);
     if (lm::EditBox* box = lm::EditBox::create(lm::Size(500, 40))) {
         box->setAnchorPoint(lm::Vec2(0, 0));
@@ -69,18 +74,24 @@ void ChatLayer::reloadConversation() {
     helper->updateMessage(m_friendId);
     helper->searchMessage(m_friendId, false);
     const std::vector<UserMsg*> messages = helper->getUserMsgs();  // newest first
-    lm::Node* lines = getChildByTag(kLinesTag);
-    if (!lines) return;
+    lm::ScrollView* view = dynamic_cast<lm::ScrollView*>(getChildByTag(kLinesTag));
+    if (!view) return;
+    lm::Node* lines = view->getContainer();
     lines->removeAllChildren();
+    // Oldest at the top, newest at the bottom, the window on the newest.
+    const float height = std::max(kWindow.size.height, static_cast<float>(messages.size()) * kLineHeight);
+    view->setContainerSize(lm::Size(kWindow.size.width, height));
     const int me = static_cast<int>(UserData::getInstance()->getId());
     int tag = 1;
     for (auto it = messages.rbegin(); it != messages.rend(); ++it, ++tag) {
         const UserMsg* m = *it;
         const bool mine = m->getMsgSender() == me;
-        MyGuiUtils::addLabel(lines, lm::Vec2(mine ? 700 : 100, kTop - (tag - 1) * kLineHeight), m->getMsgContent(), 20,
+        const float y = height - (static_cast<float>(tag) - 0.5f) * kLineHeight;
+        MyGuiUtils::addLabel(lines, lm::Vec2(mine ? kWindow.size.width : 0, y), m->getMsgContent(), 20,
                              mine ? lm::Color3(132, 255, 149) : lm::Color3(255, 255, 255),
                              mine ? lm::Vec2(1, 0.5f) : lm::Vec2(0, 0.5f), tag, 1);
     }
+    view->setContentOffset(lm::Vec2(0, 0));
 }
 
 void ChatLayer::sendText(const std::string& words) {

@@ -10,7 +10,8 @@ class Object;
 }  // namespace lm
 
 // The chat with one friend (tag 1013 on the hub): the conversation from the message
-// store, oldest line at the top, marked read when shown; what the user writes is stored
+// store in a scrolling window (tag 400), oldest line at the top and the newest on screen,
+// marked read when shown; what the user writes is stored
 // and sent. It follows the store's private-message notices while it is open.
 class ChatLayer : public FeatureStandIn {
 public:

@@ -7,6 +7,7 @@
 #include "lm/Label.h"
 #include "lm/LabelItem.h"
 #include "lm/Menu.h"
+#include "lm/ScrollView.h"
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lobby/dialogs/ChatLayer.h"
@@ -21,10 +22,14 @@
 #include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/MyMenu.h"
 
 namespace {
 const float kRowHeight = 44.f;
-const float kListTop = 360.f;
+const float kRowWidth = 400.f;
+// The list's window: rows beyond it scroll into view.
+const float kListBottom = 70.f;
+const float kListHeight = 308.f;
 
 std::vector<int> unreadSenders() {
     UserMsgHelper* helper = UserMsgHelper::getInstance();
@@ -36,7 +41,9 @@ std::vector<int> unreadSenders() {
 FriendLayer* FriendLayer::create() {
     FriendLayer* l = make<FriendLayer>("FriendLayer");
     if (!l) return nullptr;
-    lm::Node* list = lm::Node::create();
+    lm::ScrollView* list = lm::ScrollView::create(lm::Size(kRowWidth, kListHeight));
+    list->setDirection(lm::ScrollView::Direction::Vertical);
+    list->setPosition(lm::Stage::instance().getDisplaySize().width / 2 - kRowWidth / 2, kListBottom);
     l->addChild(list, 3, kListTag);
     MyGuiUtils::addLabel(l, lm::Vec2(120, 420), "", 20, lm::Color3(255, 254, 153), lm::Vec2(0, 0.5f), kSpeakerTag, 3);
     lm::Sprite* red = MyGuiUtils::spriteOr("common_red_point.png", lm::Size(16, 16));
@@ -72,21 +79,26 @@ void FriendLayer::friendRspNotify(lm::Object* message) {
 }
 
 void FriendLayer::buildRows() {
-    lm::Node* list = getChildByTag(kListTag);
+    lm::ScrollView* list = dynamic_cast<lm::ScrollView*>(getChildByTag(kListTag));
     if (!list) return;
-    list->removeAllChildren();
-    const float x = lm::Stage::instance().getDisplaySize().width / 2 - 200;
+    lm::Node* rows = list->getContainer();
+    rows->removeAllChildren();
+    // The first friend at the top; a list longer than the window scrolls.
+    const float height = std::max(kListHeight, static_cast<float>(m_friends.size()) * kRowHeight);
+    list->setContainerSize(lm::Size(kRowWidth, height));
     for (size_t i = 0; i < m_friends.size(); ++i) {
         lm::Node* row = lm::Node::create();
-        row->setContentSize(lm::Size(400, kRowHeight));
-        row->setPosition(x, kListTop - static_cast<float>(i) * kRowHeight);
+        row->setContentSize(lm::Size(kRowWidth, kRowHeight));
+        row->setPosition(0, height - static_cast<float>(i + 1) * kRowHeight);
         MyGuiUtils::addLabel(row, lm::Vec2(40, kRowHeight / 2), m_friends[i].nickname, 22, lm::Color3(255, 255, 255),
                              lm::Vec2(0, 0.5f), kRowNameTag, 1);
         lm::Sprite* unread = MyGuiUtils::spriteOr("common_red_point.png", lm::Size(16, 16));
         unread->setPosition(20, kRowHeight / 2);
         unread->setVisible(false);
         row->addChild(unread, 1, kRowUnreadTag);
-        lm::Menu* menu = lm::Menu::create();
+        // Its buttons count only where the row shows inside the window.
+        MyMenu* menu = MyMenu::create();
+        menu->setLimitNode(list);
         menu->setPosition(0, 0);
         lm::LabelItem* chat = lm::LabelItem::create(lm::Label::create("Chat", MyGuiUtils::kDefaultFont, 20),
                                                     [this, i](lm::Object*) { openChat(i); });
@@ -97,14 +109,15 @@ void FriendLayer::buildRows() {
         card->setPosition(370, kRowHeight / 2);
         menu->addChild(card, 0, kRowCardTag);
         row->addChild(menu, 2, kRowMenuTag);
-        list->addChild(row, 0, static_cast<int>(i) + 1);
+        rows->addChild(row, 0, static_cast<int>(i) + 1);
     }
+    list->setContentOffset(lm::Vec2(0, kListHeight - height));
     updateFriendMsg();
 }
 
 lm::Node* FriendLayer::getRow(size_t index) const {
-    lm::Node* list = getChildByTag(kListTag);
-    return list ? list->getChildByTag(static_cast<int>(index) + 1) : nullptr;
+    lm::ScrollView* list = dynamic_cast<lm::ScrollView*>(getChildByTag(kListTag));
+    return list ? list->getContainer()->getChildByTag(static_cast<int>(index) + 1) : nullptr;
 }
 
 void FriendLayer::renewUpSpeaker(SpeakerMsg* message) {

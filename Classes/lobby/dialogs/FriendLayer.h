@@ -13,13 +13,14 @@ class SpeakerMsg;
 // The friend list (tag 1010 on the hub): one row per friend with an unread mark, the
 // latest loudspeaker line and the gift red point. A row opens the chat with that friend
 // (tag 1013), its card button the friend card (tag 1012). It closes through the hub's
-// stack like every lobby dialog.
+// stack like every lobby dialog. The rows scroll in a window (the list, tag 400), so every
+// friend can be reached however long the list.
 class FriendLayer : public FeatureStandIn {
 public:
     static constexpr int kListTag = 400;
     static constexpr int kSpeakerTag = 401;
     static constexpr int kGiftRedTag = 402;
-    // Rows are list children 1, 2, ... in the order of the reply; in each row:
+    // Rows are children 1, 2, ... of the list's container in the order of the reply; in each row:
     static constexpr int kRowNameTag = 1;
     static constexpr int kRowUnreadTag = 2;
     static constexpr int kRowMenuTag = 3;

@@ -15,6 +15,7 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/dialogs/HelpLayer.h"
+#include "lobby/dialogs/VolumeSlider.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
@@ -98,13 +99,18 @@ void SettingLayer::initPanel() {
         MyGuiUtils::addMenu(m_panel, lm::Vec2(300, v.y),
                             MyGuiUtils::spriteOr("setting_voice_down.png", lm::Size(40, 40)), nullptr, press, v.down,
                             kMiddle, 5);
-        lm::Sprite* slider = MyGuiUtils::spriteOr("setting_slider_bg.png", kSliderSize);
-        slider->setAnchorPoint(kMiddleLeft);
-        slider->setPosition(330, v.y);
-        m_panel->addChild(slider, 5, v.slider);
-        lm::Sprite* thumb = MyGuiUtils::spriteOr("setting_slider_thumb.png", lm::Size(24, 24));
-        thumb->setAnchorPoint(kMiddle);
-        slider->addChild(thumb, 1, 1);
+        if (VolumeSlider* slider = VolumeSlider::create(kSliderSize)) {
+            slider->setAnchorPoint(kMiddleLeft);
+            slider->setPosition(330, v.y);
+            const int tag = v.slider;
+            slider->addHandler(
+                [this, tag](lm::Object* sender, unsigned) {
+                    if (VolumeSlider* moved = dynamic_cast<VolumeSlider*>(sender))
+                        controlValueChanged(tag, moved->getValue());
+                },
+                lm::Control::ValueChanged);
+            m_panel->addChild(slider, 5, v.slider);
+        }
         MyGuiUtils::addMenu(m_panel, lm::Vec2(330 + kSliderSize.width + 30, v.y),
                             MyGuiUtils::spriteOr("setting_voice_up.png", lm::Size(40, 40)), nullptr, press, v.up,
                             kMiddle, 5);
@@ -144,9 +150,7 @@ float SettingLayer::volumeUp(float volume) {
 void SettingLayer::setSlider(int tag, float value) {
     (tag == kTagMusicSlider ? m_musicSlider : m_effectsSlider) = value;
     if (!m_panel) return;
-    if (lm::Node* slider = m_panel->getChildByTag(tag))
-        if (lm::Node* thumb = slider->getChildByTag(1))
-            thumb->setPosition(value * slider->getContentSize().width, slider->getContentSize().height / 2);
+    if (VolumeSlider* slider = dynamic_cast<VolumeSlider*>(m_panel->getChildByTag(tag))) slider->setValue(value);
 }
 
 float SettingLayer::getSliderValue(int sliderTag) const {

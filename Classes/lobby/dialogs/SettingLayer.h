@@ -7,8 +7,9 @@ class Object;
 class Touch;
 }  // namespace lm
 
-// The settings dialog (tag 1030 on the hub): music and effects volume by slider and by
-// steps of 0.1, the voice and loudspeaker switches, the help viewer and the like page.
+// The settings dialog (tag 1030 on the hub): music and effects volume by slider (208 and
+// 209 follow a touch) and by steps of 0.1, the voice and loudspeaker switches, the help
+// viewer and the like page.
 class SettingLayer : public lm::Layer {
 public:
     static constexpr int kTagPanel = 100;

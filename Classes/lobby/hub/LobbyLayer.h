@@ -41,6 +41,12 @@ public:
     static constexpr int kTagUpdateDown = 107;
     static constexpr int kTagInstall = 108;
     static constexpr int kTagUpdating = 109;
+    // On the update icon (109): the share done as text, the ring and the share as a pie.
+    static constexpr int kTagUpdatingLabel = 110;
+    static constexpr int kTagUpdatingRing = 112;
+    static constexpr int kTagUpdatingTimer = 113;
+    // On the hostess (100): her mouth while she talks.
+    static constexpr int kTagBeautyMouth = 1;
     static constexpr int kTagInstallIcon = 114;
     static constexpr int kTagBeautyCard = 115;
     static constexpr int kTagNoticeIcon = 116;
@@ -164,6 +170,10 @@ public:
     void lobbyOnlineView(int count);
     void pushNotcieMenu();
     void startUpdateView();
+    // The install button (108) and its shine (114).
+    void showInstallButton();
+    // The wheel icon's light animation and the wheel's constant turn, from the start.
+    void turnWheelIcon(lm::Node* light, lm::Node* wheel);
 
     // Loudspeaker line.
     void lobbySpeakerNotice(lm::Object* message);

@@ -24,6 +24,7 @@
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
 #include "lm/NineSlice.h"
+#include "lm/ProgressShape.h"
 #include "lm/Scheduler.h"
 #include "lm/ScrollView.h"
 #include "lm/Sprite.h"
@@ -415,6 +416,13 @@ void LobbyLayer::refreshHeadPic(float) {
 
 void LobbyLayer::dispBeautyTalk(const std::string& words) {
     if (getChildByTag(kTagBeautyTalk) || words.empty()) return;
+    if (lm::Node* beauty = getChildByTag(kTagBeauty))
+        if (lm::Action* talk = animate("beautyMouth")) {
+            lm::Sprite* mouth = lm::Sprite::create();
+            mouth->setPosition(112, 325);
+            beauty->addChild(mouth, 1, kTagBeautyMouth);
+            mouth->startAction(lm::act::sequence({talk, lm::act::removeSelf()}));
+        }
     setBeautyContent(words);
     lm::Label* label = lm::Label::create(words, MyGuiUtils::kDefaultFont, 22);
     if (!label) return;
@@ -567,6 +575,7 @@ void LobbyLayer::initBigwheelSmall() {
     wheel->setAnchorPoint(kMiddle);
     wheel->setPosition(at);
     addChild(wheel, 40, kTagWheel);
+    turnWheelIcon(light, wheel);
     MyGuiUtils::addNullMenu(
         this, lm::Rect(at.x, at.y, 52, 52), [this](lm::Object* sender) { lobbyMenuCallback(sender); }, kMiddle, 40,
         kTagWheelButton);
@@ -599,8 +608,7 @@ void LobbyLayer::updateBigwheelSmallState() {
         if (lm::Action* anim = animate("bw_small_free")) steps.push_back(anim);
         steps.push_back(lm::act::delay(0.3f));
         free->startAction(lm::act::forever(lm::act::sequence(steps)));
-        wheel->stopAllActions();
-        wheel->startAction(lm::act::forever(lm::act::rotateBy(20.f, 3600)));
+        turnWheelIcon(light, wheel);
     } else {
         badge->setVisible(false);
         free->setVisible(false);
@@ -612,6 +620,13 @@ void LobbyLayer::updateBigwheelSmallState() {
     button->setVisible(usable);
     if (lm::MenuItem* item = dynamic_cast<lm::MenuItem*>(button->getChildByTag(kTagWheelButton)))
         item->setEnabled(usable);
+}
+
+void LobbyLayer::turnWheelIcon(lm::Node* light, lm::Node* wheel) {
+    light->stopAllActions();
+    if (lm::Action* glow = animate("bw_small_Light")) light->startAction(lm::act::forever(glow));
+    wheel->stopAllActions();
+    wheel->startAction(lm::act::forever(lm::act::rotateBy(20.f, 3600)));
 }
 
 void LobbyLayer::checkBigwheelFreeState(float) {
@@ -682,23 +697,60 @@ void LobbyLayer::pushNotcieMenu() {
 
 void LobbyLayer::detectUpdateState() {
     if (UserData::getInstance()->getGameUpdateFlag() < 1 || getChildByTag(kTagInstall)) return;
+    showInstallButton();
+}
+
+void LobbyLayer::showInstallButton() {
+    if (getChildByTag(kTagInstall)) return;
     const lm::Vec2 at(50, m_visibleSize.height - 28);
     if (lm::Menu* menu = MyGuiUtils::addMenu(
             this, at, MyGuiUtils::spriteOr("lobby_install_menu1.png", lm::Size(60, 60)),
             lm::Sprite::createWithFrameName("lobby_install_menu2.png"),
             [this](lm::Object* sender) { lobbyMenuCallback(sender); }, kTagInstall, kMiddleLeft, 50))
         menu->setTag(kTagInstall);
+    // installAction: the button's shine every 3 s.
+    if (getChildByTag(kTagInstallIcon)) return;
+    lm::Sprite* shine = MyGuiUtils::spriteOr("lobby_install_menu.png", lm::Size(60, 60));
+    shine->setAnchorPoint(kMiddleLeft);
+    shine->setPosition(at);
+    addChild(shine, 40, kTagInstallIcon);
+    std::vector<lm::Action*> steps = {lm::act::delay(3.f)};
+    if (lm::Action* anim = animate("lobInstall")) steps.push_back(anim);
+    shine->startAction(lm::act::forever(lm::act::sequence(steps)));
 }
 
 void LobbyLayer::startUpdateView() {
     removeChildByTag(kTagUpdateDown, true);
     const lm::Vec2 at(50, m_visibleSize.height - 28);
-    if (!getChildByTag(kTagUpdating))
-        MyGuiUtils::addImageWithFrameName(this, "lob_updating_1.png", at, kMiddleLeft, 40, kTagUpdating);
-    scheduleOnce(
+    if (!getChildByTag(kTagUpdating)) {
+        // updatingAction: the icon turning, with the ring, the share done and its label.
+        lm::Sprite* icon = MyGuiUtils::spriteOr("lob_updating_1.png", lm::Size(60, 60));
+        icon->setAnchorPoint(kMiddleLeft);
+        icon->setPosition(at);
+        addChild(icon, 40, kTagUpdating);
+        if (lm::Action* anim = animate("lobUpdating")) icon->startAction(lm::act::forever(anim));
+        const lm::Vec2 place(95, icon->getContentSize().height / 2);
+        MyGuiUtils::addLabel(icon, place, "0%", 18, lm::Color3(255, 255, 255), kMiddle, kTagUpdatingLabel, 30);
+        lm::Sprite* ring = MyGuiUtils::spriteOr("updating_bg_1.png", lm::Size(40, 40));
+        ring->setAnchorPoint(kMiddle);
+        ring->setPosition(place);
+        icon->addChild(ring, 10, kTagUpdatingRing);
+        if (lm::ProgressShape* share =
+                lm::ProgressShape::create(MyGuiUtils::spriteOr("updating_bg_2.png", lm::Size(40, 40)))) {
+            share->setType(lm::ProgressShape::Type::Radial);
+            share->setMidpoint(lm::Vec2(0.5f, 0.5f));
+            share->setPercentage(0);
+            share->setAnchorPoint(kMiddle);
+            share->setPosition(place);
+            icon->addChild(share, 20, kTagUpdatingTimer);
+        }
+    }
+    // runUpdateTimer: at its first run it stops, and the install button takes the icon's place.
+    schedule(
         [this](float) {
+            unschedule(kUpdateTimer);
             removeChildByTag(kTagUpdating, true);
-            detectUpdateState();
+            showInstallButton();
         },
         0.5f, kUpdateTimer);
 }

@@ -321,7 +321,8 @@ lm::Node* ShopLayer::gemItem(int index) {
     const float iconX = !firstCharge ? 60 : (gem >= 10 && gem <= 100 ? 45 : 55);
     lm::Sprite* pic = picture(holder, icon, lm::Vec2(iconX, 85), kMiddle, 1, 1);
     const float right = iconX + pic->getContentSize().width / 2;
-    const std::string bonus = std::to_string(pack->getgemNow() - gem);
+    // In 64 bits: the server's two counts may lie anywhere in 32.
+    const std::string bonus = std::to_string(static_cast<long long>(pack->getgemNow()) - gem);
     if (gem < 100) {
         lm::AtlasLabel* label =
             MyGuiUtils::addLabelAtlas(holder, std::to_string(gem), "fonts/shop_gold_num_1.png", 36, 52, '0',

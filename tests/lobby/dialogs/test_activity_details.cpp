@@ -130,6 +130,28 @@ TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
     EXPECT_TRUE(hub->getLayerStack().empty());
 }
 
+TEST_F(ActivityDetailsTest, APrizeClaimedThroughTheFormShowsTheRewardMessageAPlainClaimDoesNot) {
+    const std::string message = Text(ActivityDetails::kRewardMessageKey);
+    ASSERT_FALSE(message.empty());
+    ActivityDetails* details = Open();
+    Deliver("getActivityDetailRsp", Detail(1, 0));
+    Deliver("receiveActivityAwardRsp",
+            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"10\",\"gem\":1,\"tikt\":2}");
+    EXPECT_NE(ToastText(), message);
+    Deliver("getActivityDetailRsp", Detail(1, 2));
+    details->getActAwardType(2, "", "", "5550100", "Main St 1", "Ann");
+    Deliver("receiveActivityAwardRsp",
+            "{\"type\":\"receiveActivityAwardRsp\",\"succ\":0,\"gold\":\"20\",\"gem\":3,\"tikt\":77}");
+    EXPECT_EQ(ToastText(), message);
+    EXPECT_EQ(UserData::getInstance()->getGold(), 20);
+    EXPECT_EQ(UserData::getInstance()->getGem(), 3);
+    EXPECT_EQ(UserData::getInstance()->getTicket(), 77);
+    // A refusal of a form's claim shows the server's text instead.
+    Deliver("receiveActivityAwardRsp", "{\"type\":\"receiveActivityAwardRsp\",\"succ\":2,\"emsg\":\"sold out\"}");
+    EXPECT_EQ(ToastText(), "sold out");
+    EXPECT_EQ(UserData::getInstance()->getTicket(), 77);
+}
+
 TEST_F(ActivityDetailsTest, APrizeFormThatOutlivesTheDetailsNoLongerPointsAtThem) {
     ActivityDetails* details = Open();
     Deliver("getActivityDetailRsp", Detail(1, 1));

@@ -87,6 +87,47 @@ TEST_F(SettingsTest, SlidersSetTheirVolumeAsTheyStand) {
     EXPECT_FLOAT_EQ(Audio::getInstance()->getEffectVolume(), 0.33f);
 }
 
+TEST_F(SettingsTest, ASliderFollowsADragAndSetsItsVolume) {
+    Audio* audio = Audio::getInstance();
+    audio->setMusicVolume(0.5f);
+    audio->setEffectsVolume(0.5f);
+    SettingLayer* layer = OpenSettings();
+    lm::Node* panel = layer->getChildByTag(SettingLayer::kTagPanel);
+    struct Case {
+        int slider;
+        bool music;
+    };
+    for (const Case& c : {Case{SettingLayer::kTagMusicSlider, true}, Case{SettingLayer::kTagEffectsSlider, false}}) {
+        SCOPED_TRACE(c.slider);
+        const float before = c.music ? audio->getEffectVolume() : audio->getMusicVolume();
+        const lm::Rect box = TestKit::worldBox(panel->getChildByTag(c.slider));
+        auto at = [&](float share) {
+            return lm::Vec2(box.origin.x + share * box.size.width, box.origin.y + box.size.height / 2);
+        };
+        // Down at 10 %, dragged through 40 % to 80 %: the thumb and the volume follow.
+        TestKit::touchBegan(at(0.1f));
+        EXPECT_NEAR(c.music ? audio->getMusicVolume() : audio->getEffectVolume(), 0.1f, 1e-4);
+        TestKit::touchMoved(at(0.4f));
+        EXPECT_NEAR(layer->getSliderValue(c.slider), 0.4f, 1e-4);
+        TestKit::touchMoved(at(0.8f));
+        TestKit::touchEnded(at(0.8f));
+        EXPECT_NEAR(c.music ? audio->getMusicVolume() : audio->getEffectVolume(), 0.8f, 1e-4);
+        EXPECT_NEAR(layer->getSliderValue(c.slider), 0.8f, 1e-4);
+        // The other volume stays as it was.
+        EXPECT_FLOAT_EQ(c.music ? audio->getEffectVolume() : audio->getMusicVolume(), before);
+        // A drag past the end stops at 1.
+        TestKit::touchBegan(at(0.5f));
+        TestKit::touchMoved(at(1.3f));
+        TestKit::touchEnded(at(1.3f));
+        EXPECT_FLOAT_EQ(c.music ? audio->getMusicVolume() : audio->getEffectVolume(), 1.0f);
+    }
+    // A touch beside the sliders moves neither.
+    TestKit::touchBegan(lm::Vec2(20, 20));
+    TestKit::touchEnded(lm::Vec2(20, 20));
+    EXPECT_FLOAT_EQ(audio->getMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(audio->getEffectVolume(), 1.0f);
+}
+
 TEST_F(SettingsTest, SwitchesFlipByTouchAndSurviveARestart) {
     ASSERT_TRUE(Settings::getInstance()->getReceiveVoice());
     ASSERT_TRUE(Settings::getInstance()->getReceiveSpeaker());

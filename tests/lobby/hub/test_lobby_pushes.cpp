@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "lm/EditBox.h"
 #include "lm/FrameCache.h"
 #include "lm/Label.h"
+#include "lm/ProgressShape.h"
 #include "lm/ScrollView.h"
 #include "lobby/dialogs/BigWheelLayer.h"
 #include "lobby/dialogs/ChatLayer.h"
@@ -26,6 +29,7 @@
 #include "net/UserMsg.h"
 #include "net/UserMsgHelper.h"
 #include "support/TestPictures.h"
+#include "utils/AnimatePacker.h"
 #include "utils/GoldFallLayer.h"
 
 namespace {
@@ -437,6 +441,109 @@ TEST_F(LobbyPushes, TheWheelIconMarksAFreeSpinWhenItsDelayRunsOut) {
     EXPECT_TRUE(hub->getChildByTag(LobbyLayer::kTagWheelFree)->isVisible());
 }
 
+// The hub's frame animations, in a file of the test: two frames each, 0.1 s apart.
+struct HubAnimations {
+    HubAnimations() {
+        path = ::testing::TempDir() + "hub_animations_" + std::to_string(::getpid()) + ".xml";
+        std::string xml = "<animations>";
+        for (const char* name : {"bw_small_Light", "beautyMouth", "lobUpdating", "lobInstall"}) {
+            const std::string a = std::string(name) + "_1.png", b = std::string(name) + "_2.png";
+            for (const std::string& f : {a, b})
+                lm::FrameCache::instance().addFrame(f, lm::ImageFrame::create("test.png", lm::Rect(0, 0, 20, 20)));
+            xml += std::string("<animation name=\"") + name + "\" delay=\"0.1\"><frame name=\"" + a +
+                   "\"/><frame name=\"" + b + "\"/></animation>";
+        }
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs((xml + "</animations>").c_str(), f);
+        std::fclose(f);
+        EXPECT_TRUE(AnimatePacker::getInstance()->loadAnimations(path));
+    }
+    ~HubAnimations() {
+        AnimatePacker::getInstance()->freeAnimations(path);
+        std::remove(path.c_str());
+    }
+    std::string path;
+};
+
+TEST_F(LobbyPushes, TheWheelIconGlowsAndTurnsFromTheStartAndTheHostessMovesHerMouthAsSheTalks) {
+    HubAnimations animations;
+    ASSERT_NE(enter(false), nullptr);
+    lm::Node* light = hub->getChildByTag(LobbyLayer::kTagWheelLight);
+    lm::Node* wheel = hub->getChildByTag(LobbyLayer::kTagWheel);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(light->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(wheel->getNumberOfRunningActions(), 1u);
+    lm::TestKit::advance(0.05);
+    const std::string first = lm::TestKit::frameNameOf(light);
+    const float turned = wheel->getRotation();
+    lm::TestKit::advance(0.1);
+    EXPECT_NE(lm::TestKit::frameNameOf(light), first);
+    EXPECT_EQ(lm::TestKit::frameNameOf(light).rfind("bw_small_Light_", 0), 0u);
+    // 3600 degrees in 20 s: 18 degrees in 0.1 s, with no free spin either.
+    EXPECT_NEAR(wheel->getRotation() - turned, 18.f, 0.5f);
+    lm::TestKit::advance(30);
+    EXPECT_EQ(wheel->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(light->getNumberOfRunningActions(), 1u);
+
+    // A free spin restarts them, once each.
+    record()->setfreeLottery(1);
+    hub->updateBigwheelSmallState();
+    EXPECT_EQ(light->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(wheel->getNumberOfRunningActions(), 1u);
+
+    deliver(R"({"type":"MMTalkPush","words":"Hello"})");
+    lm::Node* mouth = lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagBeauty, LobbyLayer::kTagBeautyMouth});
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_FLOAT_EQ(mouth->getPositionX(), 112);
+    EXPECT_FLOAT_EQ(mouth->getPositionY(), 325);
+    EXPECT_EQ(lm::TestKit::frameNameOf(mouth).rfind("beautyMouth_", 0), 0u);
+    // Played once, then gone; a second talk while the bubble shows moves nothing.
+    lm::TestKit::advance(0.5);
+    EXPECT_EQ(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagBeauty, LobbyLayer::kTagBeautyMouth}), nullptr);
+    deliver(R"({"type":"MMTalkPush","words":"Again"})");
+    EXPECT_EQ(lm::TestKit::findByTagPath(hub, {LobbyLayer::kTagBeauty, LobbyLayer::kTagBeautyMouth}), nullptr);
+}
+
+TEST_F(LobbyPushes, TheUpdateShowsItsRingShareAndLabelThenTheInstallButton) {
+    HubAnimations animations;
+    ASSERT_NE(enter(false), nullptr);
+    ASSERT_EQ(hub->getChildByTag(LobbyLayer::kTagInstall), nullptr);
+    hub->startUpdateView();
+    lm::Node* icon = hub->getChildByTag(LobbyLayer::kTagUpdating);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getLocalZOrder(), 40);
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 1u);  // lobUpdating, for ever
+    lm::Node* label = icon->getChildByTag(LobbyLayer::kTagUpdatingLabel);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(lm::TestKit::textOf(label), "0%");
+    EXPECT_FLOAT_EQ(label->getPositionX(), 95);
+    EXPECT_FLOAT_EQ(label->getPositionY(), icon->getContentSize().height / 2);
+    lm::Node* ring = icon->getChildByTag(LobbyLayer::kTagUpdatingRing);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getLocalZOrder(), 10);
+    lm::ProgressShape* share = dynamic_cast<lm::ProgressShape*>(icon->getChildByTag(LobbyLayer::kTagUpdatingTimer));
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->getLocalZOrder(), 20);
+    EXPECT_EQ(share->getType(), lm::ProgressShape::Type::Radial);
+    EXPECT_FLOAT_EQ(share->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(share->getMidpoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(share->getMidpoint().y, 0.5f);
+    EXPECT_TRUE(hub->isScheduled("runUpdateTimer"));
+    // At the timer's first run the icon gives way to the install button and its shine.
+    lm::TestKit::advance(0.45);
+    EXPECT_NE(hub->getChildByTag(LobbyLayer::kTagUpdating), nullptr);
+    lm::TestKit::advance(0.1);
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagUpdating), nullptr);
+    EXPECT_NE(hub->getChildByTag(LobbyLayer::kTagInstall), nullptr);
+    lm::Node* shine = hub->getChildByTag(LobbyLayer::kTagInstallIcon);
+    ASSERT_NE(shine, nullptr);
+    EXPECT_EQ(shine->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(hub->isScheduled("runUpdateTimer"));
+    lm::TestKit::advance(1);
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagUpdating), nullptr);
+}
+
 TEST_F(LobbyPushes, RedPointsFollowTheFlagsEveryFiveSeconds) {
     ASSERT_NE(enter(false), nullptr);
     UserData::getInstance()->setHasExchangableItem(true);  // the shop's flag
@@ -746,6 +853,105 @@ TEST_F(LobbyPushes, AnEmptyLoudspeakerTextIsNotSent) {
 }
 
 // ---- the friend list and the chat -------------------------------------------------------------
+
+// A drag of the finger inside a node, by the given distance.
+void drag(const lm::Vec2& from, const lm::Vec2& by) {
+    lm::TestKit::touchBegan(from);
+    for (int step = 1; step <= 10; ++step) lm::TestKit::touchMoved(from + by * (static_cast<float>(step) / 10));
+    lm::TestKit::touchEnded(from + by);
+}
+bool inside(const lm::Rect& window, const lm::Node* node) {
+    // A point inside each corner, so that a box flush with the window's edge counts.
+    const lm::Rect box = lm::TestKit::worldBox(node);
+    return window.containsPoint(box.origin + lm::Vec2(1, 1)) &&
+           window.containsPoint(lm::Vec2(box.origin.x + box.size.width - 1, box.origin.y + box.size.height - 1));
+}
+
+TEST_F(LobbyPushes, ALongFriendListScrollsSoThatEveryFriendIsReachedByTouch) {
+    ASSERT_NE(enter(false), nullptr);
+    hub->enterFriendLayer();
+    FriendLayer* friends = dynamic_cast<FriendLayer*>(hub->getChildByTag(LobbyLayer::kTagFriend));
+    ASSERT_NE(friends, nullptr);
+    std::string list;
+    for (int i = 1; i <= 20; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"userId":)" + std::to_string(700 + i) + R"(,"nickname":"F)" +
+                std::to_string(i) + "\"}";
+    deliver(R"({"type":"getFriendListRsp","succ":0,"list":[)" + list + "]}");
+    ASSERT_EQ(friends->getFriends().size(), 20u);
+    lm::ScrollView* view = dynamic_cast<lm::ScrollView*>(friends->getChildByTag(FriendLayer::kListTag));
+    ASSERT_NE(view, nullptr);
+    const lm::Rect window = view->getViewRect();
+    auto chatItem = [&](size_t i) {
+        return lm::TestKit::findByTagPath(friends->getRow(i), {FriendLayer::kRowMenuTag, FriendLayer::kRowChatTag});
+    };
+    // The first friend shows at the top; the last one lies below the window, and a tap where
+    // its button is reaches nothing.
+    EXPECT_TRUE(inside(window, friends->getRow(0)));
+    EXPECT_FALSE(inside(window, friends->getRow(19)));
+    lm::TestKit::tapNode(chatItem(19));
+    EXPECT_EQ(hub->getChildByTag(LobbyLayer::kTagChat), nullptr);
+    // A drag up on the names brings it into view, and its button opens the chat with that friend.
+    const lm::Vec2 names(window.origin.x + 100, window.origin.y + 40);
+    drag(names, lm::Vec2(0, 300));
+    drag(names, lm::Vec2(0, 300));
+    drag(names, lm::Vec2(0, 300));
+    lm::TestKit::advance(0.2);  // the bounce back inside the edges
+    ASSERT_TRUE(inside(window, friends->getRow(19))) << view->getContentOffset().y;
+    EXPECT_FALSE(inside(window, friends->getRow(0)));
+    ASSERT_TRUE(lm::TestKit::tapNode(chatItem(19)));
+    ChatLayer* chat = dynamic_cast<ChatLayer*>(hub->getChildByTag(LobbyLayer::kTagChat));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getFriendId(), 720);
+    chat->dismiss();
+    // And back down to the first.
+    drag(lm::Vec2(window.origin.x + 100, window.origin.y + window.size.height - 40), lm::Vec2(0, -900));
+    lm::TestKit::advance(0.2);
+    EXPECT_TRUE(inside(window, friends->getRow(0)));
+    ASSERT_TRUE(lm::TestKit::tapNode(chatItem(0)));
+    chat = dynamic_cast<ChatLayer*>(hub->getChildByTag(LobbyLayer::kTagChat));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getFriendId(), 701);
+}
+
+TEST_F(LobbyPushes, ALongChatShowsItsNewestLineAndScrollsBackToTheOldest) {
+    ASSERT_NE(enter(false), nullptr);
+    for (int i = 1; i <= 30; ++i) {
+        UserMsg line;
+        line.setMsgSender(i % 2 ? 9 : static_cast<int>(kUserId));
+        line.setMsgReceiver(i % 2 ? static_cast<int>(kUserId) : 9);
+        line.setMsgContent("line " + std::to_string(i));
+        char when[32];
+        std::snprintf(when, sizeof when, "2020-01-01 12:%02d:00", i);
+        line.setMsgTimeStamp(when);
+        UserMsgHelper::getInstance()->insertMessage(line);
+    }
+    ChatLayer* chat = ChatLayer::create(9, "Bob");
+    ASSERT_NE(chat, nullptr);
+    hub->openLobbyDialog(chat, LobbyLayer::kTagChat);
+    lm::ScrollView* view = dynamic_cast<lm::ScrollView*>(chat->getChildByTag(ChatLayer::kLinesTag));
+    ASSERT_NE(view, nullptr);
+    const lm::Rect window = view->getViewRect();
+    lm::Node* lines = view->getContainer();
+    ASSERT_EQ(lines->getChildrenCount(), 30u);
+    lm::Node* oldest = lines->getChildByTag(1);
+    lm::Node* newest = lines->getChildByTag(30);
+    EXPECT_EQ(lm::TestKit::textOf(oldest), "line 1");
+    EXPECT_EQ(lm::TestKit::textOf(newest), "line 30");
+    EXPECT_TRUE(inside(window, newest));
+    EXPECT_FALSE(inside(window, oldest));
+    // Above the newest the one before it.
+    EXPECT_GT(lm::TestKit::worldBox(lines->getChildByTag(29)).origin.y, lm::TestKit::worldBox(newest).origin.y);
+    drag(lm::Vec2(window.origin.x + 300, window.origin.y + window.size.height - 20), lm::Vec2(0, -1200));
+    lm::TestKit::advance(0.2);
+    EXPECT_TRUE(inside(window, oldest));
+    EXPECT_FALSE(inside(window, newest));
+    // A line written now shows at the bottom, on screen again.
+    chat->sendText("line 31");
+    newest = view->getContainer()->getChildByTag(31);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(lm::TestKit::textOf(newest), "line 31");
+    EXPECT_TRUE(inside(window, newest));
+}
 
 TEST_F(LobbyPushes, TheFriendListShowsTheReplyAndMarksWhoWrote) {
     ASSERT_NE(enter(false), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,60 @@ TEST_F(ShopTest, ATabSwitchesOnlyWhenTheTouchBeganOnIt) {
     TestKit::touchBegan(lm::Vec2(400, 20));
     TestKit::touchEnded(propsTab);
     EXPECT_EQ(shop->getPage(), 1);
+}
+
+TEST_F(ShopTest, EachOfTheThreeTabsOpensItsPageOnlyForATouchThatBeganOnIt) {
+    FillGems({GemPack(1, 10, 12, "p1", "s", "i")});
+    ShopLayer* shop = OpenShop();
+    Deliver("getGoldPackageRsp", GoldList());
+    Deliver("getCommodityRsp", PropList(2));
+    lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
+    const int tabs[] = {ShopLayer::kTagTabGem, ShopLayer::kTagTabGold, ShopLayer::kTagTabProps};
+    auto on = [&](int page) { return TestKit::worldBox(panel->getChildByTag(tabs[page])).origin + lm::Vec2(20, 20); };
+    const lm::Vec2 away(400, 20);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        const int other = (page + 1) % 3, third = (page + 2) % 3;
+        shop->initTopMenu(other);
+        // Began off every tab, on another tab or on the third one, ended on this one: nothing.
+        for (const lm::Vec2& began : {away, on(third)}) {
+            TestKit::touchBegan(began);
+            TestKit::touchEnded(on(page));
+            EXPECT_EQ(shop->getPage(), other);
+        }
+        // Began on it, ended away: nothing.
+        TestKit::touchBegan(on(page));
+        TestKit::touchEnded(away);
+        EXPECT_EQ(shop->getPage(), other);
+        // Began and ended on it: its page, and its picture hidden while the others show.
+        TestKit::touchBegan(on(page));
+        TestKit::touchEnded(on(page));
+        EXPECT_EQ(shop->getPage(), page);
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(panel->getChildByTag(tabs[t])->isVisible(), t != page) << t;
+    }
+}
+
+TEST_F(ShopTest, TheFirstChargeBonusIsWorkedOutIn64BitsWhateverTheCounts) {
+    UserData::getInstance()->setFirstCharge(1);
+    struct Case {
+        int gem, gemNow;
+        const char* bonus;
+    };
+    const Case cases[] = {
+        {10, 12, "2"}, {10, INT32_MIN, "-2147483658"}, {120, INT32_MAX, "2147483527"}, {600, INT32_MIN, "-2147484248"}};
+    std::vector<std::string> packs;
+    for (int i = 0; i < 4; ++i) packs.push_back(GemPack(i + 1, cases[i].gem, cases[i].gemNow, "p", "s", "i"));
+    FillGems(packs);
+    ShopLayer* shop = OpenShop();
+    ASSERT_EQ(shop->getPage(), 0);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        lm::Node* row = Row(shop, i / 3);
+        ASSERT_NE(row, nullptr);
+        lm::Node* item = row->getChildByTag(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(TestKit::textOf(item->getChildByTag(4)), cases[i].bonus);
+    }
 }
 
 struct PayCase {
