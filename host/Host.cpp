@@ -31,6 +31,7 @@
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/MatchVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/SlotVisit.h"
@@ -109,6 +110,7 @@ int Host::run(const HostOptions& options) {
         if (options.shop || options.tour) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
+        if (options.match || options.tour) features.push_back("match");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features))
             note("no local peer", {{"text", error}});
     }
@@ -148,8 +150,10 @@ int Host::run(const HostOptions& options) {
         note("launch failed");
         code = 1;
     } else {
-        // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
-        const bool table = options.tour || !options.hall;
+        // The tour: the table's hands, its shop and relief, the tournament, the hall with its own,
+        // the quit.
+        const bool table = options.tour || (!options.hall && !options.match);
+        const bool match = options.tour || options.match;
         const bool hall = options.tour || options.hall;
         const bool shop = options.tour || options.shop;
         const bool props = table && (options.tour || options.props);
@@ -164,6 +168,7 @@ int Host::run(const HostOptions& options) {
         double needed = 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
@@ -185,13 +190,14 @@ int Host::run(const HostOptions& options) {
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             tour.add(std::make_unique<AutoPlayer>(hands, std::move(atTable)));
         }
+        if (match) tour.add(std::make_unique<MatchVisit>(hands));
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
             if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
             tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
         }
-        // A hall run ends back in the lobby; the others quit the app from there.
+        // A hall or tournament run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());
         const MainLoop::End end = loop.run(
             [&] {

@@ -24,7 +24,8 @@ public:
     // rounds keep pace with it). `features`: the visits of the run whose scripts the peer
     // plays besides the hands and rounds ("shop": the table busts the player after two hands
     // and offers the relief, the hall offers it after the round hallReliefRound(), 0-based;
-    // "props": the table offers the props and a bot changes a card each hand);
+    // "props": the table offers the props and a bot changes a card each hand; "match": four
+    // tournaments at the login, the leaderboard, the own profile and players' pictures);
     // each feature's script lives in LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
                const std::vector<std::string>& features = {});

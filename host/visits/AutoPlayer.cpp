@@ -32,8 +32,11 @@ const char* const kChoiceNames[] = {"fold", "middle", "right"};
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable)
-    : m_hands(hands), m_atTable(std::move(atTable)) {}
+AutoPlayer::AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable, const char* leavesTo)
+    : m_hands(hands),
+      m_atTable(std::move(atTable)),
+      m_leavesTo(leavesTo ? leavesTo : "LobbyLayer"),
+      m_stage(leavesTo ? Stage::Table : Stage::Lobby) {}
 
 int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
     // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
@@ -153,7 +156,7 @@ bool AutoPlayer::visitAtTable(int hand, double elapsed) {
 
 void AutoPlayer::leaving(double elapsed) {
     lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    if (findType(scene, "LobbyLayer")) {
+    if (findType(scene, m_leavesTo)) {
         finish(true);
         return;
     }

@@ -16,7 +16,9 @@
 
 class AutoPlayer : public Visit {
 public:
-    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {});
+    // `leavesTo`: a table another visit already entered (a tournament's), left for the screen
+    // of that class instead of the lobby.
+    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {}, const char* leavesTo = nullptr);
 
     const char* name() const override { return "table"; }
     // Once per frame, on the main thread.
@@ -45,6 +47,7 @@ private:
 
     int m_hands;
     Tour m_atTable;
+    const char* m_leavesTo;
     int m_played = 0;
     int m_lastEnded = 0;
     int m_dealtIn = 0;  // the last hand it held cards in
