@@ -6,7 +6,9 @@
 // logic; the player notes its own choices. After the wanted number of hands it was dealt into (a
 // hand watched after a late join does not count) it runs the visits at the table it was given
 // (the shop run's, say), playing the turns they leave it, then taps the desk menu's back button,
-// confirms, and is done once the lobby shows again.
+// confirms, and is done once the lobby shows again. A table where no more hands come (every
+// opponent out for a while with no hand running, or the network-failure dialog) is left at once,
+// short of its hands.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,11 +16,14 @@
 #include "Tour.h"
 #include "Visit.h"
 
+class DravoGameLayer;
+class DravoGameLogic;
+
 class AutoPlayer : public Visit {
 public:
-    // `leavesTo`: a table another visit already entered (a tournament's), left for the screen
-    // of that class instead of the lobby.
-    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {}, const char* leavesTo = nullptr);
+    // `tournament`: a tournament's table another visit already entered, left for the
+    // tournament room instead of the lobby.
+    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {}, bool tournament = false);
 
     const char* name() const override { return "table"; }
     // Once per frame, on the main thread.
@@ -40,6 +45,10 @@ private:
     void atLobby(double elapsed);
     void atTable(double elapsed);
     void leaving(double elapsed);
+    // True once it saw that no more hands come, and set off.
+    bool noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer, double elapsed);
+    // Taps the desk menu's back button (why: the reason it leaves short, or null).
+    void leave(DravoGameLayer& layer, double elapsed, const char* why);
     // The visit at the table under way; false once they are all over.
     bool visitAtTable(int hand, double elapsed);
     void playTurn(double elapsed);
@@ -47,7 +56,7 @@ private:
 
     int m_hands;
     Tour m_atTable;
-    const char* m_leavesTo;
+    bool m_tournament;
     int m_played = 0;
     int m_lastEnded = 0;
     int m_dealtIn = 0;  // the last hand it held cards in
@@ -57,6 +66,7 @@ private:
     double m_leftAt = 0;
     double m_confirmAt = -1;
     double m_endedAt = 0;
+    double m_aloneSince = -1;  // since when nobody else sits at the table
     bool m_done = false;
     bool m_complete = false;
 };

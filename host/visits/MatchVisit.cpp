@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MatchRulesVisit.h"
+#include "Screen.h"
 #include "features/FeatureStandIn.h"
 #include "features/match/MatchRoomLayer.h"
 #include "features/match/MatchRoomRank.h"
@@ -40,16 +41,6 @@ void note(const char* event, std::initializer_list<lm::Journal::Field> more = {}
     fields.insert(fields.end(), more.begin(), more.end());
     lm::Journal::instance().record("match", fields);
 }
-
-lm::Node* findType(lm::Node* root, const char* type) {
-    if (!root) return nullptr;
-    if (std::string(root->typeName()) == type) return root;
-    for (lm::Node* c : root->getChildren())
-        if (lm::Node* n = findType(c, type)) return n;
-    return nullptr;
-}
-
-lm::Node* current(const char* type) { return findType(lm::Stage::instance().getCurrentScene(), type); }
 
 std::string textOf(const lm::Node* parent, int tag) {
     return parent ? lm::TestKit::textOf(parent->getChildByTag(tag)) : "";
@@ -117,7 +108,7 @@ void MatchVisit::update(double elapsed) {
         back(elapsed);
         return;
     }
-    auto* room = dynamic_cast<MatchRoomLayer*>(current("MatchRoomLayer"));
+    auto* room = Screen::matchRoom();
     if (!room) {
         if (elapsed - m_at > kAnswer) finish(false);
         return;
@@ -152,7 +143,7 @@ void MatchVisit::update(double elapsed) {
 }
 
 void MatchVisit::atLobby(double elapsed) {
-    auto* hub = dynamic_cast<LobbyLayer*>(current("LobbyLayer"));
+    auto* hub = Screen::lobby();
     if (!hub) {
         m_since = -1;
         return;
@@ -293,7 +284,7 @@ void MatchVisit::join(MatchRoomLayer* room, double elapsed) {
                   {"gold", static_cast<long long>(UserData::getInstance()->getGold())}});
     std::vector<std::unique_ptr<Visit>> atTable;
     atTable.push_back(std::make_unique<MatchRulesVisit>());
-    m_table = std::make_unique<AutoPlayer>(m_hands, std::move(atTable), "MatchRoomLayer");
+    m_table = std::make_unique<AutoPlayer>(m_hands, std::move(atTable), true);
     lm::TestKit::tapNode(t);  // the room and the tile are gone after this
     go(Step::Table, elapsed);
 }
@@ -311,12 +302,12 @@ void MatchVisit::closeStartTip(double elapsed) {
 }
 
 void MatchVisit::back(double elapsed) {
-    if (current("LobbyLayer")) {
+    if (Screen::lobby()) {
         note("lobby");
         finish(true);
         return;
     }
-    auto* room = dynamic_cast<MatchRoomLayer*>(current("MatchRoomLayer"));
+    auto* room = Screen::matchRoom();
     if (room && m_since >= 0 && elapsed - m_lastTap > 1.0) {
         lm::Node* item = lm::TestKit::findByTagPath(room, {MatchRoomLayer::kTagMenu, MatchRoomLayer::kItemBack});
         if (item) {
