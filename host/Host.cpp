@@ -32,6 +32,7 @@
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/MatchVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/SlotVisit.h"
@@ -103,8 +104,10 @@ int Host::run(const HostOptions& options) {
         return 1;
     }
 
-    // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
-    const bool table = options.tour || !options.hall;
+    // The tour: the table's hands, its shop and relief, the tournament, the hall with its own,
+    // the quit.
+    const bool table = options.tour || (!options.hall && !options.match);
+    const bool match = options.tour || options.match;
     const bool hall = options.tour || options.hall;
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
@@ -119,6 +122,7 @@ int Host::run(const HostOptions& options) {
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
+        if (match) features.push_back("match");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
@@ -167,6 +171,7 @@ int Host::run(const HostOptions& options) {
         double needed = 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
@@ -192,6 +197,7 @@ int Host::run(const HostOptions& options) {
             tablePlayer = player.get();
             tour.add(std::move(player));
         }
+        if (match) tour.add(std::make_unique<MatchVisit>(hands));
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
@@ -200,7 +206,7 @@ int Host::run(const HostOptions& options) {
             hallPlayer = player.get();
             tour.add(std::move(player));
         }
-        // A hall run ends back in the lobby; the others quit the app from there.
+        // A hall or tournament run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());
         const MainLoop::End end = loop.run(
             [&] {

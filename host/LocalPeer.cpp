@@ -10,6 +10,7 @@
 
 #include "peer/hall/HallPeer.h"
 #include "peer/lobby/LobbyPeer.h"
+#include "peer/lobby/MatchRoomScript.h"
 #include "peer/lobby/SlotScript.h"
 #include "peer/login/LoginPeer.h"
 #include "peer/table/TablePeer.h"
@@ -77,6 +78,7 @@ struct Setup {
     peer::HallPeer& hall;
     std::map<std::string, peer::LobbyPeer::Script> lobby;  // by request type
     peer::SlotScript& slot;
+    peer::WebPeer& web;
     platform::Deployment& deployment;
     double timeScale = 1.0;
     bool shopRun = false;      // the table's visit: the shop run's hands
@@ -163,6 +165,27 @@ void scriptSlot(Setup& s) {
     slot->AwardJackpotAtEnd(1);
 }
 
+// The tournament room's visit: the login offers four tournaments (one beyond the user's gold,
+// one the room does not show), the lobby answers the leaderboard and the own profile for the
+// user the login side signed in, and the web server holds a few players' pictures.
+void scriptMatch(Setup& s) {
+    s.game.SetScript(peer::LoginPeer::MatchReplies);
+    peer::LoginPeer* login = &s.game;
+    auto ownId = [login] {
+        std::string key;
+        uint32_t userId = 0;
+        return login->IssuedSession(key, userId) ? userId : 0u;
+    };
+    s.lobby["getTopListReq"] = [ownId](const std::string& request) {
+        return peer::MatchRoomScript::TopList(request, ownId());
+    };
+    s.lobby["getUserInfoReq"] = [ownId](const std::string& request) {
+        return peer::MatchRoomScript::UserInfo(request, ownId());
+    };
+    for (uint32_t id : peer::MatchRoomScript::PicturedIds())
+        s.web.SetPicture(peer::MatchRoomScript::PicturePath(id), peer::MatchRoomScript::Picture(), 1767261600);
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
@@ -170,7 +193,8 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"shop", scriptShop},
                                                                          {"props", scriptProps},
                                                                          {"slot", scriptSlot},
-                                                                         {"short result", scriptShortResult}};
+                                                                         {"short result", scriptShortResult},
+                                                                         {"match", scriptMatch}};
     return kScripts;
 }
 }  // namespace
@@ -196,7 +220,8 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     auto hall = std::make_unique<peer::HallPeer>(game->frames());
     platform::Deployment d;
     auto slot = std::make_unique<peer::SlotScript>(kSlotSeed, kSlotGold, kSlotGems, kSlotPool);
-    Setup setup{*game, *table, *hall, {}, *slot, d, timeScale};
+    auto web = std::make_unique<peer::WebPeer>();
+    Setup setup{*game, *table, *hall, {}, *slot, *web, d, timeScale};
     setup.hands = hands;
     scriptPlay(setup);
     for (const auto& script : scripts()) {
@@ -208,7 +233,6 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     peer::LoginPeer* login = game.get();
     lobby->SetSessions([login](peer::LobbyPeer::Session& out) { return login->IssuedSession(out.sid, out.uid); });
     for (auto& answer : setup.lobby) lobby->On(answer.first, std::move(answer.second));
-    auto web = std::make_unique<peer::WebPeer>();
     if (!game->Start() || !lobby->Start() || !web->Start()) {
         error = "the local test peer cannot listen on loopback";
         return false;

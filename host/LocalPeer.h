@@ -26,7 +26,8 @@ public:
     // the `hands` the run plays first (and the props visit's, with "props") and offers the relief,
     // the hall offers it after the round hallReliefRound(), 0-based; "props": the table offers
     // the props and a bot changes a card each hand; "short result": the hall's next round
-    // comes five seconds after each result); each feature's script lives in
+    // comes five seconds after each result; "match": four tournaments at the login, the
+    // leaderboard, the own profile and players' pictures); each feature's script lives in
     // LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
                const std::vector<std::string>& features = {}, int hands = 2);

@@ -50,6 +50,13 @@ lm::Sprite* MyGuiUtils::spriteOr(const std::string& frameName, const lm::Size& f
     return s;
 }
 
+lm::Sprite* MyGuiUtils::addSpriteOr(lm::Node* parent, const std::string& frameName, const lm::Vec2& pos,
+                                    const lm::Vec2& anchor, int z, int tag, const lm::Size& fallback) {
+    lm::Sprite* s = spriteOr(frameName, fallback);
+    if (s) place(parent, s, pos, anchor, z, tag);
+    return s;
+}
+
 lm::Sprite* MyGuiUtils::addImageWithFrameName(lm::Node* parent, const std::string& frameName, const lm::Vec2& pos,
                                               const lm::Vec2& anchor, int z, int tag) {
     lm::Sprite* s = lm::Sprite::createWithFrameName(frameName);

@@ -89,6 +89,9 @@ public:
     // A sprite of the frame, or an empty sprite of the fallback size when the frame is
     // missing (so a button without its art still has a place and can be pressed).
     static lm::Sprite* spriteOr(const std::string& frameName, const lm::Size& fallback);
+    // spriteOr placed and added to the parent.
+    static lm::Sprite* addSpriteOr(lm::Node* parent, const std::string& frameName, const lm::Vec2& pos,
+                                   const lm::Vec2& anchor, int z, int tag, const lm::Size& fallback);
 
 private:
     static void place(lm::Node* parent, lm::Node* node, const lm::Vec2& pos, const lm::Vec2& anchor, int z, int tag);

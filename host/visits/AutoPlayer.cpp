@@ -40,8 +40,11 @@ int opponentsSeated(const DravoGameLogic& logic) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable)
-    : m_hands(hands), m_atTable(std::move(atTable)) {}
+AutoPlayer::AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable, bool tournament)
+    : m_hands(hands),
+      m_atTable(std::move(atTable)),
+      m_tournament(tournament),
+      m_stage(tournament ? Stage::Table : Stage::Lobby) {}
 
 int AutoPlayer::choose(int handNumber, int street, int toCall, int stack) {
     // A plain pattern, so that a run shows every kind of action: mostly check or call, a raise
@@ -195,7 +198,7 @@ bool AutoPlayer::visitAtTable(int hand, double elapsed) {
 }
 
 void AutoPlayer::leaving(double elapsed) {
-    if (Screen::lobby()) {
+    if (m_tournament ? Screen::matchRoom() != nullptr : Screen::lobby() != nullptr) {
         finish(true);
         return;
     }

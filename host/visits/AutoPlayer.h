@@ -21,7 +21,9 @@ class DravoGameLogic;
 
 class AutoPlayer : public Visit {
 public:
-    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {});
+    // `tournament`: a tournament's table another visit already entered, left for the
+    // tournament room instead of the lobby.
+    explicit AutoPlayer(int hands, std::vector<std::unique_ptr<Visit>> atTable = {}, bool tournament = false);
 
     const char* name() const override { return "table"; }
     // Once per frame, on the main thread.
@@ -54,6 +56,7 @@ private:
 
     int m_hands;
     Tour m_atTable;
+    bool m_tournament;
     int m_played = 0;
     int m_lastEnded = 0;
     int m_dealtIn = 0;  // the last hand it held cards in

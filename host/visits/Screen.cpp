@@ -1,5 +1,6 @@
 #include "Screen.h"
 
+#include "features/match/MatchRoomLayer.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
 #include "lm/Node.h"
@@ -21,6 +22,10 @@ lm::Node* findType(lm::Node* root, const char* type) {
 
 LobbyLayer* Screen::lobby() {
     return dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
+}
+
+MatchRoomLayer* Screen::matchRoom() {
+    return dynamic_cast<MatchRoomLayer*>(findType(lm::Stage::instance().getCurrentScene(), "MatchRoomLayer"));
 }
 
 bool Screen::tapShown(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }

@@ -4,6 +4,7 @@
 #include <string>
 
 class LobbyLayer;
+class MatchRoomLayer;
 class WrcGameLayer;
 namespace lm {
 class Node;
@@ -13,6 +14,8 @@ class Screen {
 public:
     // The lobby hub on the running scene, null while it does not show.
     static LobbyLayer* lobby();
+    // The tournament room on the running scene, null while it does not show.
+    static MatchRoomLayer* matchRoom();
     // Taps the node when it shows; false when it does not (or the tap found nothing).
     static bool tapShown(lm::Node* item);
     // What a label of the hall's desk shows (its gold or gems, by tag), empty without one.

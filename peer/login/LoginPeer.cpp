@@ -168,6 +168,19 @@ std::vector<LoginPeer::Reply> LoginPeer::DefaultReplies(const Request& request) 
     };
 }
 
+std::vector<LoginPeer::Reply> LoginPeer::MatchReplies(const Request& request) {
+    std::vector<Reply> replies = DefaultReplies(request);
+    for (Reply& reply : replies) {
+        if (reply.command != 1104) continue;
+        auto add = [&reply](const Bytes& r) { reply.data.insert(reply.data.end(), r.begin(), r.end()); };
+        add(RoomRecord(1, 2, 31, 4, "Final Table",
+                       "{\"award\":800000,\"apply\":48000,\"service\":4800,\"cleargold\":0}"));
+        add(RoomRecord(1, 1, 32, 15, "Quick Cup", "{\"award\":2000,\"apply\":999,\"service\":100,\"cleargold\":0}"));
+        add(RoomRecord(1, 1, 33, 2, "Night Cup", "{\"award\":999,\"apply\":1500,\"service\":150,\"cleargold\":0}"));
+    }
+    return replies;
+}
+
 Bytes LoginPeer::UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId, int32_t gems,
                            int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered) {
     Bytes b(75, 0);

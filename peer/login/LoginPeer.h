@@ -82,6 +82,9 @@ public:
 
     // Signs any user in: user 1102, a small room list 1104, a fresh session 1105.
     static std::vector<Reply> DefaultReplies(const Request& request);
+    // The same with three tournaments more in the room list: 31 (its fees above the user's
+    // gold), 32 and 33.
+    static std::vector<Reply> MatchReplies(const Request& request);
 
     // Reply records as their layouts give them.
     static Bytes UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId, int32_t gems,

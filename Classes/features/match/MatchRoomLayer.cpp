@@ -43,13 +43,10 @@ const lm::Vec2 kTopLeft(0, 1);
 const lm::Vec2 kTopRight(1, 1);
 const char kFigureFont[] = "fonts/game_play_fj_number_a.fnt";
 
+// The frame placed in the parent; an empty sprite of the fallback size when the frame is missing.
 lm::Sprite* picture(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int z,
                     int tag = -1) {
-    lm::Sprite* s = MyGuiUtils::spriteOr(frame, lm::Size(30, 30));
-    s->setAnchorPoint(anchor);
-    s->setPosition(pos);
-    parent->addChild(s, z, tag);
-    return s;
+    return MyGuiUtils::addSpriteOr(parent, frame, pos, anchor, z, tag, lm::Size(30, 30));
 }
 
 lm::MenuItem* button(const char* normal, const char* pressed, const lm::Vec2& anchor, const lm::Vec2& pos, int tag,

@@ -29,13 +29,10 @@ constexpr float kH = 432;
 constexpr float kHeaderY = 330;
 constexpr float kRowMiddle = 40.5f;
 
+// The frame placed in the parent; an empty sprite of the fallback size when the frame is missing.
 lm::Sprite* picture(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int z,
                     int tag = -1) {
-    lm::Sprite* s = MyGuiUtils::spriteOr(frame, lm::Size(40, 40));
-    s->setAnchorPoint(anchor);
-    s->setPosition(pos);
-    parent->addChild(s, z, tag);
-    return s;
+    return MyGuiUtils::addSpriteOr(parent, frame, pos, anchor, z, tag, lm::Size(40, 40));
 }
 
 template <size_t N>

@@ -18,13 +18,10 @@ namespace {
 const lm::Vec2 kMiddleBottom(0.5f, 0);
 const lm::Vec2 kBottomLeft(0, 0);
 
+// The frame placed in the parent; an empty sprite of the fallback size when the frame is missing.
 lm::Sprite* picture(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int z,
                     int tag = -1) {
-    lm::Sprite* s = MyGuiUtils::spriteOr(frame, lm::Size(40, 40));
-    s->setAnchorPoint(anchor);
-    s->setPosition(pos);
-    parent->addChild(s, z, tag);
-    return s;
+    return MyGuiUtils::addSpriteOr(parent, frame, pos, anchor, z, tag, lm::Size(40, 40));
 }
 
 }  // namespace

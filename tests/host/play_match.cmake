@@ -1,0 +1,53 @@
+# Runs dravo --match with the local test peer: the carousel turned to the tournament card, the room
+# with its strip and three of the four tournaments, the leaderboard (50 of 60 rows, place 51 with the
+# plus mark), the own profile (the win rate between the full-width marks, cup 5's frame), the rules,
+# the tournament beyond the gold (the dialog the back key leaves, the shop it opens, closed by the back
+# key), the join of one the gold covers, the table's rules and hand, the way back to the room and the
+# lobby, in this order.
+#   cmake -DDRAVO=<program> -DWORK=<folder> -P play_match.cmake
+cmake_minimum_required(VERSION 3.20)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${DRAVO} --fast --match --hands 1 --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err TIMEOUT 280)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
+endif()
+set(at 0)
+foreach(line "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\""
+             "match +event=\"room\" gold=\"50,000\" gems=\"10\" wins=\"0\" place=\"50\" plus=\"yes\" tiles=3"
+             "match +event=\"tile\" game=30 apply=5000 enter=5500 reward=50000"
+             "match +event=\"tile\" game=31 apply=48000 enter=52800 reward=800000"
+             "match +event=\"tile\" game=32 apply=999 enter=1099 reward=2000"
+             "send +conn=\"lobby\" type=\"getTopListReq\"" "popup +tag=10 name=\"MatchRoomRank\""
+             "match +event=\"popup\" popup=\"leaderboard\" rows=50 number=\"12000\" place=51 plus=\"yes\""
+             "match +event=\"popup closed\" popup=\"leaderboard\" stack=0 wins=\"12000\" place=\"51\" plus=\"yes\""
+             "send +conn=\"lobby\" type=\"getUserInfoReq\"" "popup +tag=15 name=\"MatchRoomUserInfo\""
+             "match +event=\"popup\" popup=\"profile\" win rate=\"55%\" cups=\"game_cup_cup_s_05.png [^ ]+ game_cup_cup_s_off.png\""
+             "match +event=\"popup closed\" popup=\"profile\" stack=0"
+             "popup +tag=20 name=\"MatchRoomHelp\"" "match +event=\"popup closed\" popup=\"rules\" stack=0"
+             "auto +event=\"tap\" button=\"tile\" game=31" "match +event=\"dialog\" buttons=1"
+             "match +event=\"dialog after back\" shown=\"yes\"" "popup +tag=60 name=\"ShopLayer\""
+             "match +event=\"shop\" dialog=\"no\" stack=1" "match +event=\"shop closed\" stack=0"
+             "match +event=\"join\" game=(30|32)" "send +conn=\"game\" cmd=3001" "hand +hand=1 event=\"start\""
+             "popup +tag=128 name=\"MatchGameHelp\"" "match +event=\"table rules closed\" listed=\"no\""
+             "auto +event=\"leave\" hands=1" "popup +tag=10 name=\"MatchRoomLayer\"" "match +event=\"back in room\" tiles=3"
+             "scene +name=\"MainScene\"" "match +event=\"lobby\"" "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
+             "host +event=\"stop\" reason=\"exit\"")
+  string(SUBSTRING "${out}" ${at} -1 rest)
+  string(REGEX MATCH "${line}" found "${rest}")
+  if(NOT found)
+    message(FATAL_ERROR "the log lacks ${line} after the step before it:\n${out}")
+  endif()
+  string(FIND "${rest}" "${found}" offset)
+  string(LENGTH "${found}" length)
+  math(EXPR at "${at} + ${offset} + ${length}")
+endforeach()
+# The players' pictures the peer holds were served.
+if(NOT out MATCHES "url=\"http://127.0.0.1:[0-9]+/static/avatar/0/1000.jpg\"")
+  message(FATAL_ERROR "no picture asked for the leaderboard's first row:\n${out}")
+endif()
+if(out MATCHES "complete=\"no\"" OR out MATCHES "lobby peer problem" OR out MATCHES "given up")
+  message(FATAL_ERROR "the visit fell short:\n${out}")
+endif()
