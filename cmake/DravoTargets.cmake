@@ -15,11 +15,13 @@ function(dravo_library name dir)
   endif()
 endfunction()
 
-# dravo_test(NAME DIR [RECURSE] LIBS ...)
+# dravo_test(NAME DIR [RECURSE] LIBS ... [FIXTURES folder...])
 # One GoogleTest binary of every .cpp in DIR (and its sub-folders with RECURSE),
-# each case registered with CTest; DIR is on the include path for its fixtures.
+# each case registered with CTest; DIR is on the include path for its fixtures, and so
+# is each test folder named by FIXTURES ("app" for tests/app), whose fixtures it shares.
+# tests/layers checks DIR's includes against what LIBS allow and the folders named.
 function(dravo_test name dir)
-  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS;FIXTURES" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   else()
@@ -30,9 +32,25 @@ function(dravo_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${dir})
+  set(fixtures "")
+  foreach(folder ${ARG_FIXTURES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/${folder})
+    list(APPEND fixtures tests/${folder})
+  endforeach()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} dravo_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "DRAVO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  set(allowed "")
+  foreach(lib ${ARG_LIBS} dravo_testsupport)
+    get_property(below GLOBAL PROPERTY DRAVO_LAYER_ALLOWED_${lib})
+    list(APPEND allowed ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+  set_property(GLOBAL APPEND PROPERTY DRAVO_TESTS ${name})
+  set_property(GLOBAL PROPERTY DRAVO_TEST_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY DRAVO_TEST_ALLOWED_${name} ${allowed})
+  set_property(GLOBAL PROPERTY DRAVO_TEST_FIXTURES_${name} ${fixtures})
 endfunction()
 
 # dravo_layer(NAME DIRS folder... [DEPS ...])

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "CreateApplication.h"
@@ -102,14 +103,24 @@ int Host::run(const HostOptions& options) {
         return 1;
     }
 
+    // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
+    const bool table = options.tour || !options.hall;
+    const bool hall = options.tour || options.hall;
+    const bool shop = options.tour || options.shop;
+    const bool props = table && (options.tour || options.props);
+    const bool slot = options.tour || options.slot;
+    const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
+    const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
+
     LocalPeer peer;
     if (!fromFile) {
         std::string error;
         std::vector<std::string> features;
-        if (options.shop || options.tour) features.push_back("shop");
+        if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
-        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features))
+        if (hall && options.shortResult) features.push_back("short result");
+        if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
     }
     platform::Deployment::setCurrent(deployment);
@@ -148,14 +159,6 @@ int Host::run(const HostOptions& options) {
         note("launch failed");
         code = 1;
     } else {
-        // The tour: the table's hands, its shop and relief, the hall with its own, the quit.
-        const bool table = options.tour || !options.hall;
-        const bool hall = options.tour || options.hall;
-        const bool shop = options.tour || options.shop;
-        const bool props = table && (options.tour || options.props);
-        const bool slot = options.tour || options.slot;
-        const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
-        const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
         // The auto-player needs time for the login and its hands unless the run length was given.
         // A hall round takes the local peer some 47 s of the clock (in fast mode, 47 s of real time
         // over kFastHallScale, at ten times real time). The shop run adds its visit, the bust hand
@@ -178,18 +181,24 @@ int Host::run(const HostOptions& options) {
         HallAutoPlayer::Account account;
         if (peer.isRunning()) account = [&peer](int32_t userId, int64_t& gold) { return peer.hallGold(userId, gold); };
         Tour tour;
+        const AutoPlayer* tablePlayer = nullptr;
+        const HallAutoPlayer* hallPlayer = nullptr;
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
-            tour.add(std::make_unique<AutoPlayer>(hands, std::move(atTable)));
+            auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
+            tablePlayer = player.get();
+            tour.add(std::move(player));
         }
         if (hall) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
             if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
-            tour.add(std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall)));
+            auto player = std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall));
+            hallPlayer = player.get();
+            tour.add(std::move(player));
         }
         // A hall run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());
@@ -199,9 +208,23 @@ int Host::run(const HostOptions& options) {
                 return tour.done() || platform::JavaSide::instance().activity().exitRequested();
             },
             gInterrupted);
-        if (options.tour && !tour.complete()) {
+        if (!tour.complete()) {
+            // Short of what it was asked: how far it got, in the log and on the error output.
+            std::vector<std::pair<const Visit*, std::string>> counts;
+            if (tablePlayer && tablePlayer->handsPlayed() < hands)
+                counts.push_back({tablePlayer, "hands " + std::to_string(tablePlayer->handsPlayed()) + " of " +
+                                                   std::to_string(hands)});
+            if (hallPlayer && hallPlayer->roundsFollowed() < rounds)
+                counts.push_back({hallPlayer, "rounds " + std::to_string(hallPlayer->roundsFollowed()) + " of " +
+                                                  std::to_string(rounds)});
+            for (const auto& count : counts) {
+                note("short", {{"visit", count.first->name()}, {"done", count.second}});
+                std::cerr << "dravo: " << count.second << "\n";
+            }
             const Visit* missing = tour.shortOf();
-            note("tour fell short", {{"visit", missing ? missing->name() : "?"}});
+            const std::string visit = missing ? missing->name() : "?";
+            if (counts.empty()) std::cerr << "dravo: the " << visit << " visit fell short\n";
+            if (options.tour) note("tour fell short", {{"visit", visit}});
             code = 1;
         }
         note("stop", {{"reason", MainLoop::name(end)}, {"frames", static_cast<long long>(loop.frames())}});

@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--tour]\n"
+           "             [--short-result] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -52,6 +52,8 @@ const char* HostOptions::usage() {
            "  --props         after the hands: a hand in which the player changes a card after the\n"
            "                  deal, sees through a player and uses divination on the flop (more\n"
            "                  hands until all three were used)\n"
+           "  --short-result  with --hall: the local hall starts each next round five seconds after\n"
+           "                  the result, while the desk's last steps still run, as a faster server may\n"
            "  --chat          with --hall: once a round's betting has closed, the trend (its road\n"
            "                  logged), the user list (its rows logged, one red packet when others\n"
            "                  are online) and the chat (one emoji, one text); every chat line logged\n"
@@ -61,7 +63,8 @@ const char* HostOptions::usage() {
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
            "                  default), its props, its shop and relief, its slot machine, then the hall's\n"
            "                  rounds (--rounds, 1 by default) with its shop, relief and chat, then the quit;\n"
-           "                  exits with 1 when a visit falls short\n";
+           "                  exits with 1 when a visit falls short\n"
+           "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -101,6 +104,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             shop = true;
         } else if (arg == "--props") {
             props = true;
+        } else if (arg == "--short-result") {
+            shortResult = true;
         } else if (arg == "--chat") {
             chat = true;
         } else if (arg == "--slot") {

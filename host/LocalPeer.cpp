@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -78,12 +79,19 @@ struct Setup {
     peer::SlotScript& slot;
     platform::Deployment& deployment;
     double timeScale = 1.0;
-    bool shopRun = false;  // the table's visit: the shop run's hands
-    bool props = false;    // ... with the props offered
+    bool shopRun = false;      // the table's visit: the shop run's hands
+    bool props = false;        // ... with the props offered
+    int hands = 2;             // the hands the run plays at the table before its visits there
+    bool hallRelief = false;   // the hall offers the relief (the shop run's)
+    bool shortResult = false;  // the hall's next round comes soon after each result
 };
 
-// The table's endless hands for the user the login side signed in; with the shop run its
-// hands, a bust and the relief; with the props the props offered.
+// The hall's rounds for the users the login side signed in.
+void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult); }
+
+// The table's endless hands for the user the login side signed in; with the shop run the run's
+// hands, then (once its visits are under way) a bust and the relief; with the props the props
+// offered, and the bust four hands later, after the props visit's.
 void playAtTable(Setup& s) {
     peer::LoginPeer* login = &s.game;
     s.table.SetScript(peer::TablePeer::LocalPlay(
@@ -94,13 +102,13 @@ void playAtTable(Setup& s) {
             name = signedIn.back().displayName;
             return true;
         },
-        s.shopRun, s.props));
+        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0))));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
 // lobby, table, lobby, quit), and this run's fallback package.
 void scriptPlay(Setup& s) {
-    s.hall.ServeSignedIn(s.game, s.timeScale, false);
+    serveHall(s);
     playAtTable(s);
     s.lobby["initSessionReq"] = answer(R"({"type":"initSessionRsp","succ":0})");
     s.lobby["returnToTheLobbyReq"] = answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})");
@@ -115,11 +123,13 @@ void scriptPlay(Setup& s) {
     s.deployment.setFallbackPackage(randomDigits(8, false), randomDigits(32, true), randomDigits(32, true));
 }
 
-// The shop visits: the table busts the player after two hands and offers the relief, the hall
+// The shop visits: the table busts the player in the hand after the run's and offers the relief
+// (its charge the run's fallback package), the hall
 // offers it after its round kLocalReliefRound; the account offers Google Play and Fortumo, so
 // the purchases go through the channel list, and the lobby sells its own packages and sale.
 void scriptShop(Setup& s) {
-    s.hall.ServeSignedIn(s.game, s.timeScale, true);
+    s.hallRelief = true;
+    serveHall(s);
     s.shopRun = true;
     playAtTable(s);
     s.lobby["initSessionReq"] = [](const std::string&) {
@@ -130,10 +140,17 @@ void scriptShop(Setup& s) {
 }
 
 // The props visit: the table offers the three props with a few units of each, and a bot
-// changes a card each hand (with the shop run, its bust comes three hands later).
+// changes a card each hand (with the shop run, its bust comes four hands later).
 void scriptProps(Setup& s) {
     s.props = true;
     playAtTable(s);
+}
+
+// A faster hall: the next round some five seconds after each result, while the desk's steps
+// of the last one still run.
+void scriptShortResult(Setup& s) {
+    s.shortResult = true;
+    serveHall(s);
 }
 
 // The slot visit: the machine's requests and the jackpot pool answered by the seeded slot
@@ -149,8 +166,11 @@ void scriptSlot(Setup& s) {
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
-    static const std::vector<std::pair<std::string, Script>> kScripts = {
-        {"play", scriptPlay}, {"shop", scriptShop}, {"props", scriptProps}, {"slot", scriptSlot}};
+    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay},
+                                                                         {"shop", scriptShop},
+                                                                         {"props", scriptProps},
+                                                                         {"slot", scriptSlot},
+                                                                         {"short result", scriptShortResult}};
     return kScripts;
 }
 }  // namespace
@@ -160,7 +180,7 @@ LocalPeer::LocalPeer() : m_impl(std::make_unique<Impl>()) {}
 LocalPeer::~LocalPeer() { stop(); }
 
 bool LocalPeer::start(platform::Deployment& out, std::string& error, double timeScale,
-                      const std::vector<std::string>& features) {
+                      const std::vector<std::string>& features, int hands) {
     stop();
     for (const std::string& feature : features) {
         bool known = false;
@@ -177,6 +197,7 @@ bool LocalPeer::start(platform::Deployment& out, std::string& error, double time
     platform::Deployment d;
     auto slot = std::make_unique<peer::SlotScript>(kSlotSeed, kSlotGold, kSlotGems, kSlotPool);
     Setup setup{*game, *table, *hall, {}, *slot, d, timeScale};
+    setup.hands = hands;
     scriptPlay(setup);
     for (const auto& script : scripts()) {
         for (const std::string& feature : features)

@@ -22,12 +22,14 @@ public:
     // run. False with a reason when the peer cannot start (or is not part of this build).
     // `timeScale`: how many times faster than real time the client's clock runs (the hall's
     // rounds keep pace with it). `features`: the visits of the run whose scripts the peer
-    // plays besides the hands and rounds ("shop": the table busts the player after two hands
-    // and offers the relief, the hall offers it after the round hallReliefRound(), 0-based;
-    // "props": the table offers the props and a bot changes a card each hand);
-    // each feature's script lives in LocalPeer.cpp, in the list of scripts there.
+    // plays besides the hands and rounds ("shop": the table busts the player in the hand after
+    // the `hands` the run plays first (and the props visit's, with "props") and offers the relief,
+    // the hall offers it after the round hallReliefRound(), 0-based; "props": the table offers
+    // the props and a bot changes a card each hand; "short result": the hall's next round
+    // comes five seconds after each result); each feature's script lives in
+    // LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
-               const std::vector<std::string>& features = {});
+               const std::vector<std::string>& features = {}, int hands = 2);
     // The payment server's result of a purchase: the lobby pushes "FeePush" with the user's
     // new gems and gold.
     void pushPayment(int gems, long long gold);

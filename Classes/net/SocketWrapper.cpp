@@ -217,6 +217,13 @@ bool SocketWrapper::gameSendMsg(unsigned type, unsigned command, const char* dat
     return ok;
 }
 
+bool SocketWrapper::isGameClosedNotice(const lm::Object* message) {
+    const CCProtocol* p = dynamic_cast<const CCProtocol*>(message);
+    CallBackManager* manager = s_wrapper ? s_wrapper->m_pCallBackManager : nullptr;
+    return p && manager && p->getKind() == CCProtocol::kBinary && p->getCommand() == kGameClosedNotice &&
+           p->getType() == manager->getGameIndex();
+}
+
 void SocketWrapper::noteMalformed(const CCProtocol& message) {
     if (m_pCallBackManager) m_pCallBackManager->noteMalformed(message.getSource());
 }

@@ -55,6 +55,9 @@ public:
     // message layers set it before their login; null clears it.
     void setGameKeySwitch(CallBackManager::GameKeySwitch check);
     void gameClose();
+    // The message is the close notice of the game connection asked for last
+    // (not of one given up by gameClose): what the table and hall watch for.
+    static bool isGameClosedNotice(const lm::Object* message);
 
     // Lobby connection: texts queue until it is up and go out one per tick.
     void lobSendMessage(const std::string& text);

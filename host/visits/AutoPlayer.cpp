@@ -1,6 +1,9 @@
 #include "AutoPlayer.h"
 
+#include "Screen.h"
+
 #include "app/EventController.h"
+#include "core/ResourceLoader.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -12,6 +15,7 @@
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
+#include "table/logic/CGameHeart.h"
 #include "table/logic/CGameProcessManager.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
@@ -19,16 +23,20 @@
 
 namespace {
 
-// The first node of that class under the root (depth first).
-lm::Node* findType(lm::Node* root, const char* type) {
-    if (!root) return nullptr;
-    if (std::string(root->typeName()) == type) return root;
-    for (lm::Node* c : root->getChildren())
-        if (lm::Node* n = findType(c, type)) return n;
-    return nullptr;
-}
-
 const char* const kChoiceNames[] = {"fold", "middle", "right"};
+
+// How long a table with nobody else seated and no hand running is given before it is left.
+constexpr double kAloneSeconds = 10.0;
+
+// Opponents seated at the table: users on the desk other than the local player.
+int opponentsSeated(const DravoGameLogic& logic) {
+    int n = 0;
+    for (int view = 0; view < logic.getMaxPlayerNum(); ++view) {
+        const int32_t user = logic.getUserIdByViewId(view);
+        if (user != 0 && user != logic.getMyUserId()) ++n;
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -70,8 +78,14 @@ void AutoPlayer::update(double elapsed) {
 }
 
 void AutoPlayer::atLobby(double elapsed) {
-    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(scene, "LobbyLayer"));
+    // Already seated at a table (it came up another way): play there.
+    if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) {
+        if (logic->getParentLayer()) {
+            m_stage = Stage::Table;
+            return;
+        }
+    }
+    LobbyLayer* hub = Screen::lobby();
     if (!hub) {
         m_lobbySince = -1;
         return;
@@ -96,22 +110,51 @@ void AutoPlayer::atTable(double elapsed) {
     if (!layer) return;
     const DravoGameLogic::HandState& hand = logic->getHand();
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
+    if (noMoreHands(*logic, *layer, elapsed)) return;
     if (m_played >= m_hands && visitAtTable(hand.handNumber, elapsed)) return;
     // Leave once the last hand's result has shown a moment, before the next deal.
     if (m_played >= m_hands && (elapsed - m_endedAt > 1.2 || logic->getProcessManager()->isIdle())) {
-        CGameDeskMenu* desk = layer->getGameDeskMenu();
-        lm::Node* back =
-            desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kBack}) : nullptr;
-        if (!back || elapsed - m_lastTap < 0.6) return;
-        m_lastTap = elapsed;
-        lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", m_played}});
-        lm::TestKit::tapNode(back);
-        m_stage = Stage::Leaving;
-        m_leftAt = elapsed;
-        m_confirmAt = -1;
+        leave(*layer, elapsed, nullptr);
         return;
     }
     playTurn(elapsed);
+}
+
+bool AutoPlayer::noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer, double elapsed) {
+    // The network-failure dialog: its one button leaves the table.
+    const GameDialog* dialog = layer.getDialog();
+    if (dialog && dialog->getText() == ResourceLoader::getInstance()->getStringByKey(CGameHeart::kFailKey)) {
+        lm::Journal::instance().record(
+            "auto", {{"event", "no more hands"}, {"reason", "network failure"}, {"hands", m_played}});
+        m_stage = Stage::Leaving;
+        m_leftAt = elapsed;
+        m_confirmAt = -1;
+        return true;
+    }
+    // Every opponent out and no hand running: no hand can come.
+    const DravoGameLogic::HandState& hand = logic.getHand();
+    const bool running = hand.handNumber > 0 && !hand.ended;
+    if (running || opponentsSeated(logic) > 0) {
+        m_aloneSince = -1;
+        return false;
+    }
+    if (m_aloneSince < 0) m_aloneSince = elapsed;
+    if (elapsed - m_aloneSince < kAloneSeconds) return false;
+    leave(layer, elapsed, "every opponent out");
+    return true;
+}
+
+void AutoPlayer::leave(DravoGameLayer& layer, double elapsed, const char* why) {
+    CGameDeskMenu* desk = layer.getGameDeskMenu();
+    lm::Node* back = desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kBack}) : nullptr;
+    if (!back || elapsed - m_lastTap < 0.6) return;
+    m_lastTap = elapsed;
+    if (why) lm::Journal::instance().record("auto", {{"event", "no more hands"}, {"reason", why}, {"hands", m_played}});
+    lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", m_played}});
+    lm::TestKit::tapNode(back);
+    m_stage = Stage::Leaving;
+    m_leftAt = elapsed;
+    m_confirmAt = -1;
 }
 
 void AutoPlayer::playTurn(double elapsed) {
@@ -152,8 +195,7 @@ bool AutoPlayer::visitAtTable(int hand, double elapsed) {
 }
 
 void AutoPlayer::leaving(double elapsed) {
-    lm::Scene* scene = lm::Stage::instance().getCurrentScene();
-    if (findType(scene, "LobbyLayer")) {
+    if (Screen::lobby()) {
         finish(true);
         return;
     }

@@ -6,13 +6,18 @@
 // logic; the player notes its own choices. After the wanted number of hands it was dealt into (a
 // hand watched after a late join does not count) it runs the visits at the table it was given
 // (the shop run's, say), playing the turns they leave it, then taps the desk menu's back button,
-// confirms, and is done once the lobby shows again.
+// confirms, and is done once the lobby shows again. A table where no more hands come (every
+// opponent out for a while with no hand running, or the network-failure dialog) is left at once,
+// short of its hands.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "Tour.h"
 #include "Visit.h"
+
+class DravoGameLayer;
+class DravoGameLogic;
 
 class AutoPlayer : public Visit {
 public:
@@ -38,6 +43,10 @@ private:
     void atLobby(double elapsed);
     void atTable(double elapsed);
     void leaving(double elapsed);
+    // True once it saw that no more hands come, and set off.
+    bool noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer, double elapsed);
+    // Taps the desk menu's back button (why: the reason it leaves short, or null).
+    void leave(DravoGameLayer& layer, double elapsed, const char* why);
     // The visit at the table under way; false once they are all over.
     bool visitAtTable(int hand, double elapsed);
     void playTurn(double elapsed);
@@ -54,6 +63,7 @@ private:
     double m_leftAt = 0;
     double m_confirmAt = -1;
     double m_endedAt = 0;
+    double m_aloneSince = -1;  // since when nobody else sits at the table
     bool m_done = false;
     bool m_complete = false;
 };

@@ -1,5 +1,7 @@
 #include "HallAutoPlayer.h"
 
+#include "Screen.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,14 +29,6 @@
 #include "table/logic/GameDialog.h"
 
 namespace {
-
-lm::Node* findType(lm::Node* root, const char* type) {
-    if (!root) return nullptr;
-    if (std::string(root->typeName()) == type) return root;
-    for (lm::Node* c : root->getChildren())
-        if (lm::Node* n = findType(c, type)) return n;
-    return nullptr;
-}
 
 // The round's steps whose result the desk shows (the reveal has run its course by step 6).
 constexpr int kStepPlayer = 6;
@@ -96,7 +90,22 @@ long long typeShown(const WrcDeskPoker* poker, int tag) {
     return std::sscanf(f.c_str(), "wrc_px_%d.png", &type) == 1 ? type : 0;
 }
 
-bool tap(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }
+bool tap(lm::Node* item) { return Screen::tapShown(item); }
+
+// The desk's gold as its label shows it ("12,345"), empty without a desk.
+std::string goldShown(WrcGameLayer* layer) { return Screen::hallDesk(layer, WrcDeskInfo::kTagGold); }
+
+// The amount a label shows, its separators left out; false when it shows none.
+bool amountOf(const std::string& label, int64_t& out) {
+    std::string digits;
+    for (char c : label)
+        if (c != ',') digits += c;
+    if (digits.empty() || digits.size() > 18) return false;
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    out = std::stoll(digits);
+    return true;
+}
 
 std::string textOf(const lm::Node* n) {
     if (auto* l = dynamic_cast<const lm::Label*>(n)) return l->getString();
@@ -118,7 +127,7 @@ void HallAutoPlayer::update(double elapsed) {
             asking(elapsed);
             break;
         case Stage::Leaving:
-            if (findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"))
+            if (Screen::lobby())
                 finish(true);
             else if (elapsed - m_leftAt > 10.0)
                 finish(false);
@@ -129,7 +138,7 @@ void HallAutoPlayer::update(double elapsed) {
 }
 
 void HallAutoPlayer::atLobby(double elapsed) {
-    if (!findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer")) {
+    if (!Screen::lobby()) {
         m_lobbySince = -1;
         return;
     }
@@ -145,9 +154,18 @@ void HallAutoPlayer::atHall(double elapsed) {
     WrcGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
     if (!layer || !logic->getLoginFinished()) return;
     const int round = logic->getRoundNumber();
+    // A round settled (its 404): its entry waits for the desk, or for the next round.
+    if (logic->getRoundsSettled() > m_settledSeen) {
+        m_settledSeen = logic->getRoundsSettled();
+        if (m_settling.open) endOfRound(elapsed, true);
+        m_settling = {m_seenRound != 0 ? m_seenRound : round, m_startShown, true};
+        m_idleSince = -1;
+    }
     if (round != m_seenRound) {
+        if (m_settling.open) endOfRound(elapsed, true);  // the next round came before the desk was still
+        if (m_bet.open) noteBet();
         m_seenRound = round;
-        m_goldBefore = logic->getMyGameInfo().gold;
+        m_startShown = goldShown(layer);
     }
     if (round != m_betRound && logic->isCanXZ()) {
         m_betRound = round;
@@ -155,8 +173,9 @@ void HallAutoPlayer::atHall(double elapsed) {
         const bool taken = visit && visit->takesTurn(round, elapsed);
         if (!taken) bet(round);
     }
+    if (m_bet.open && (logic->getMyXZOver() || !logic->isCanXZ())) noteBet();
     const bool errandOver = visitsOver(elapsed);
-    endOfRound(elapsed);
+    endOfRound(elapsed, false);
     WrcGameProgress* progress = layer->getWrcGameProgress();
     const int step = progress ? progress->getCurrentProcess() : 0;
     if (step != 0 && (step != m_lastStep || round != m_lastStepRound)) logDesk(layer, round, step);
@@ -167,7 +186,7 @@ void HallAutoPlayer::atHall(double elapsed) {
     // The last round is watched to its banner, unless the next round cuts it short.
     if (m_lastRound == 0) m_lastRound = round;
     if (m_bannerAt < 0 && step == kStepBanner) m_bannerAt = elapsed;
-    const bool watched = m_bannerAt >= 0 && elapsed - m_bannerAt > 1.0 && m_checkedRound >= m_settled;
+    const bool watched = m_bannerAt >= 0 && elapsed - m_bannerAt > 1.0 && !m_settling.open;
     if (!watched && round == m_lastRound) return;
     lm::Journal::instance().record("auto", {{"event", "leave"}, {"rounds", m_settled}});
     m_stage = Stage::Asking;
@@ -257,6 +276,7 @@ void HallAutoPlayer::bet(int round) {
     WrcChipXZRect* areas = layer->getWrcChipXZRect();
     WrcPlayMenu* menu = layer->getWrcPlayMenu();
     if (!select || !areas || !menu) return;
+    // What each tap placed, as the session holds it: "area:chips", the areas in tap order.
     std::string taps;
     if (round % 4 == 0) {
         taps = "none";
@@ -271,18 +291,31 @@ void HallAutoPlayer::bet(int round) {
         for (int k = 0; k < count; ++k) {
             const int area = (round + 2 * k) % 7;
             const std::vector<lm::MenuItem*> items = areas->getAreaItems(area);
-            if (!items.empty() && tap(items[0])) taps += (taps.empty() ? "" : ",") + std::to_string(area);
+            const int32_t before = logic->getMyXZGoldTmp(area);
+            if (items.empty() || !tap(items[0])) continue;
+            const int64_t placed = static_cast<int64_t>(logic->getMyXZGoldTmp(area)) - before;
+            taps += (taps.empty() ? "" : ",") + std::to_string(area) + ":" + std::to_string(placed);
         }
         if (taps.empty()) taps = "none";
     }
-    // Every other round the clock confirms.
-    const bool button = round % 2 == 1 && taps != "none";
-    if (button) tap(menu->getConfirmButton());
-    lm::Journal::instance().record("auto", {{"event", "bet"},
-                                            {"round", round},
-                                            {"taps", taps},
-                                            {"confirm", button ? "button" : "clock"},
-                                            {"unconfirmed", logic->getMyXZGoldTmpTotal()}});
+    m_bet = {round, taps, logic->getMyXZGoldTmpTotal(), false, true};
+    // Every other round the button confirms, else the clock; the entry says how the 420 went.
+    if (round % 2 == 1 && taps != "none") {
+        tap(menu->getConfirmButton());
+        m_bet.byButton = logic->getMyXZOver();
+    }
+    if (m_bet.byButton) noteBet();
+}
+
+void HallAutoPlayer::noteBet() {
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    m_bet.open = false;
+    // The 420 went with what was placed: by the button's tap, else by the clock; or not at all.
+    const bool sent = logic && logic->getMyXZOver() && logic->getRoundNumber() == m_bet.round;
+    const char* how = m_bet.byButton ? "button" : (sent ? "clock" : "none");
+    lm::Journal::instance().record(
+        "auto",
+        {{"event", "bet"}, {"round", m_bet.round}, {"taps", m_bet.taps}, {"placed", m_bet.placed}, {"confirm", how}});
 }
 
 void HallAutoPlayer::tryTheLimit(int round) {
@@ -307,35 +340,35 @@ void HallAutoPlayer::tryTheLimit(int round) {
     }
 }
 
-void HallAutoPlayer::endOfRound(double elapsed) {
+void HallAutoPlayer::endOfRound(double elapsed, bool cut) {
+    if (!m_settling.open) return;
     WrcGameLogic* logic = WrcGameLogic::peekInstance();
     WrcGameLayer* layer = logic->getParentLayer();
     WrcGameProgress* progress = layer->getWrcGameProgress();
-    WrcDeskInfo* desk = layer->getWrcDeskInfo();
-    // The round is over for the desk once its steps have run, the won gold is collected and counted up.
-    if (logic->getRoundsSettled() <= m_checkedRound || !progress || !progress->isIdle() ||
-        logic->getMyWinGoldTmp() != 0) {
-        m_idleSince = -1;
-        return;
+    // The round is over for the desk once its steps have run, the won gold is collected and
+    // counted up; or when the next round comes first.
+    if (!cut) {
+        if (!progress || !progress->isIdle() || logic->getMyWinGoldTmp() != 0) {
+            m_idleSince = -1;
+            return;
+        }
+        if (m_idleSince < 0) m_idleSince = elapsed;
+        if (elapsed - m_idleSince < 1.0) return;
     }
-    if (m_idleSince < 0) m_idleSince = elapsed;
-    if (elapsed - m_idleSince < 1.0) return;
-    m_checkedRound = logic->getRoundsSettled();
-    const int64_t after = logic->getMyGameInfo().gold;
-    const int64_t shown = desk ? desk->getShownGold() : after;
-    std::vector<lm::Journal::Field> fields{{"event", "round"},
-                                           {"round", logic->getRoundNumber()},
-                                           {"before", m_goldBefore},
-                                           {"after", after},
-                                           {"desk", shown}};
+    m_settling.open = false;
+    const std::string shown = goldShown(layer);
+    std::vector<lm::Journal::Field> fields{
+        {"event", "round"}, {"round", m_settling.round}, {"before", m_settling.before}, {"after", shown}};
+    if (cut) fields.push_back({"cut", "next round"});
     int64_t account = 0;
     const bool peer = m_account && m_account(logic->getMyGameInfo().userId, account);
     if (peer) fields.push_back({"peer", account});
     lm::Journal::instance().record("auto", fields);
-    if (peer && account != shown) {
+    int64_t value = 0;
+    if (peer && (!amountOf(shown, value) || value != account)) {
         ++m_problems;
         lm::Journal::instance().record("auto", {{"event", "problem"},
-                                                {"round", logic->getRoundNumber()},
+                                                {"round", m_settling.round},
                                                 {"text", "the desk's gold is not the peer's account"},
                                                 {"desk", shown},
                                                 {"peer", account}});

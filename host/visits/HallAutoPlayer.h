@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,10 +46,13 @@ private:
     void asking(double elapsed);
     // Taps this round's bets.
     void bet(int round);
+    // Logs the round's bets once their 420 went (or betting closed without it).
+    void noteBet();
     // Every fourth round from the second: the largest chip on an area it would take past its limit.
     void tryTheLimit(int round);
-    // Once the round's steps ran and the won gold is counted up: its gold, checked against the peer.
-    void endOfRound(double elapsed);
+    // Once the settled round's steps ran and the won gold is counted up (or the next round cut
+    // it short): the desk's gold, checked against the peer.
+    void endOfRound(double elapsed, bool cut);
     // Logs what the desk shows after the round's step.
     void logDesk(WrcGameLayer* layer, int round, int step);
     // The visit in the hall under way; true once they are all over.
@@ -58,10 +62,26 @@ private:
     int m_rounds;
     Account m_account;
     Tour m_inHall;
+    // The round that settled last, until its entry is logged.
+    struct Settling {
+        int round = 0;
+        std::string before;  // the desk's gold as that round began
+        bool open = false;
+    };
+    // This round's bets, until the 420 is known.
+    struct Bet {
+        int round = 0;
+        std::string taps;
+        int64_t placed = 0;
+        bool byButton = false;
+        bool open = false;
+    };
     int m_settled = 0;
+    int m_settledSeen = 0;
     int m_seenRound = 0;
-    int m_checkedRound = 0;
-    int64_t m_goldBefore = 0;
+    std::string m_startShown;  // the desk's gold as the round under way began
+    Settling m_settling;
+    Bet m_bet;
     double m_idleSince = -1;
     int m_problems = 0;
     int m_betRound = 0;

@@ -1,5 +1,7 @@
 #include "HallChatVisit.h"
 
+#include "Screen.h"
+
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ lm::Node* button(lm::Node* root, int tag) {
     lm::Node* n = root ? lm::TestKit::findByTag(root, tag) : nullptr;
     return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
 }
-bool tap(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }
+bool tap(lm::Node* item) { return Screen::tapShown(item); }
 constexpr double kPause = 0.8;
 constexpr size_t kRowsLogged = 5;
 }  // namespace

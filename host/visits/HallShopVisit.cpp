@@ -1,9 +1,12 @@
 #include "HallShopVisit.h"
 
+#include "Screen.h"
+
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
 #include "hall/components/WrcChipSelect.h"
 #include "hall/components/WrcChipXZRect.h"
+#include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
 #include "hall/logic/WrcGameLogic.h"
 #include "lm/Journal.h"
@@ -11,7 +14,8 @@
 #include "lm/TestKit.h"
 
 namespace {
-bool tap(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }
+bool tap(lm::Node* item) { return Screen::tapShown(item); }
+std::string deskLabel(WrcGameLayer* layer, int tag) { return Screen::hallDesk(layer, tag); }
 }  // namespace
 
 bool HallShopVisit::takesTurn(int round, double elapsed) {
@@ -49,16 +53,9 @@ void HallShopVisit::update(double elapsed) {
         case Step::None:
             return;
         case Step::Shop:
-            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
-                case ShopVisit::Outcome::Waiting:
-                    break;
-                case ShopVisit::Outcome::Reopen:
-                    m_step = Step::None;  // the next betting opens it again
-                    break;
-                case ShopVisit::Outcome::Closed:
-                    m_step = Step::Bust;
-                    break;
-            }
+            // Reopened by the next betting.
+            m_step = ShopVisit::stepAfter(
+                m_visit.update(elapsed, shop, *layer, layer->getDialog(), deskLabel(layer, WrcDeskInfo::kTagGem)));
             return;
         case Step::Bust: {
             // A bet the gold no longer covers opens the quick shop: closed, the player waits.
@@ -74,15 +71,14 @@ void HallShopVisit::update(double elapsed) {
             // The countdown runs out by itself and takes the relief.
             if (layer->getChildByTag(layer->getBankruptTag())) return;
             journal.record("auto", {{"event", "relief taken"}});
-            m_reliefGold = logic->getMyGameInfo().gold;
+            m_reliefGold = deskLabel(layer, WrcDeskInfo::kTagGold);
             m_step = Step::Present;
             m_at = elapsed;
             return;
         case Step::Present:
-            // The present's gold (352, then 320).
-            if (logic->getMyGameInfo().gold == m_reliefGold && elapsed - m_at < 5) return;
-            journal.record("auto",
-                           {{"event", "present"}, {"gold", static_cast<long long>(logic->getMyGameInfo().gold)}});
+            // The present's gold (352, then 320), as the desk shows it.
+            if (deskLabel(layer, WrcDeskInfo::kTagGold) == m_reliefGold && elapsed - m_at < 5) return;
+            journal.record("auto", {{"event", "present"}, {"gold", deskLabel(layer, WrcDeskInfo::kTagGold)}});
             m_step = Step::Over;
             return;
         case Step::Over:

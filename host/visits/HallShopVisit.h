@@ -6,6 +6,7 @@
 // countdown run out and waits for the present.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ShopVisit.h"
 #include "Visit.h"
@@ -25,12 +26,12 @@ public:
     bool takesTurn(int round, double elapsed) override;
 
 private:
-    enum class Step { None, Shop, Bust, Relief, Present, Over };
+    using Step = ShopVisit::Step;
     // Taps the largest chip on the player's area until the gold does not cover it: the quick shop.
     void openShop(WrcGameLayer* layer, int round, double elapsed);
 
     Step m_step = Step::None;
     ShopVisit m_visit;
     double m_at = 0;
-    int64_t m_reliefGold = 0;  // the gold when the relief closed
+    std::string m_reliefGold;  // the desk's gold when the relief closed
 };

@@ -1,5 +1,7 @@
 #include "QuitVisit.h"
 
+#include "Screen.h"
+
 #include "features/FeatureStandIn.h"
 #include "lm/Journal.h"
 #include "lm/Scene.h"
@@ -8,19 +10,9 @@
 #include "lobby/dialogs/QuitLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 
-namespace {
-lm::Node* findType(lm::Node* root, const char* type) {
-    if (!root) return nullptr;
-    if (std::string(root->typeName()) == type) return root;
-    for (lm::Node* c : root->getChildren())
-        if (lm::Node* n = findType(c, type)) return n;
-    return nullptr;
-}
-}  // namespace
-
 void QuitVisit::update(double elapsed) {
     if (m_done) return;
-    LobbyLayer* hub = dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
+    LobbyLayer* hub = Screen::lobby();
     if (!hub) {
         m_lobbySince = -1;
         return;

@@ -34,15 +34,28 @@ bool tapped(lm::Node* node, const char* what) {
     return true;
 }
 
-// A channel list on the owner's dialog: its first channel pays; any other dialog just goes.
-void payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what) {
-    if (!dialog) return;
+}  // namespace
+
+bool ShopVisit::payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what) {
+    if (!dialog) return false;
     lm::Node* list = lm::TestKit::findByTagPath(dialog, {GameDialog::kTagFrame, GameDialog::kTagListMenu});
     lm::Node* first = list && !list->getChildren().empty() ? list->getChildren().front() : nullptr;
-    if (first) tapped(first, what);
+    const bool paid = first && tapped(first, what);
     owner.dialogDismiss();
+    return paid;
 }
-}  // namespace
+
+ShopVisit::Step ShopVisit::stepAfter(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Reopen:
+            return Step::None;
+        case Outcome::Closed:
+            return Step::Bust;
+        case Outcome::Waiting:
+            break;
+    }
+    return Step::Shop;
+}
 
 void ShopVisit::opening(double elapsed) {
     m_at = elapsed;
@@ -51,7 +64,7 @@ void ShopVisit::opening(double elapsed) {
 }
 
 ShopVisit::Outcome ShopVisit::update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog,
-                                     long long deskGems) {
+                                     const std::string& deskGems) {
     if (!shop) return elapsed - m_at > 3 ? Outcome::Closed : Outcome::Waiting;  // it did not open: play on
     if (elapsed - m_at < 1.0) return Outcome::Waiting;                          // each step shown a moment
     bool reopen = false;
@@ -68,15 +81,21 @@ ShopVisit::Outcome ShopVisit::update(double elapsed, GameShopLayer* shop, PayPop
     return Outcome::Waiting;
 }
 
-bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems, bool& reopen) {
+bool ShopVisit::step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, const std::string& deskGems,
+                     bool& reopen) {
     lm::Node* panel = shop->getChildByTag(ShopLayer::kTagPanel);
     lm::Node* table = panel ? panel->getChildByTag(ShopLayer::kTagTable) : nullptr;
     // What the shop's header and the desk show, whenever a purchase or a payment's push changed it.
     lm::Node* gemLabel = panel ? panel->getChildByTag(ShopLayer::kTagGemLabel) : nullptr;
     const std::string shopGems = gemLabel ? lm::TestKit::textOf(gemLabel) : std::string();
-    if (shopGems != m_shownGems) {
+    if (shopGems != m_shownGems || deskGems != m_deskGems) {
         m_shownGems = shopGems;
-        lm::Journal::instance().record("auto", {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", deskGems}});
+        m_deskGems = deskGems;
+        if (deskGems.empty())
+            lm::Journal::instance().record("auto", {{"event", "shop shows"}, {"gems", shopGems}});
+        else
+            lm::Journal::instance().record("auto",
+                                           {{"event", "shop shows"}, {"gems", shopGems}, {"desk gems", deskGems}});
     }
     bool done = false;
     switch (m_step) {

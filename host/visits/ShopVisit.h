@@ -5,7 +5,8 @@
 // quick-buy item, a prop package (too few gems: the covering gem package), a gem package from
 // the channel list, the day's sale, then it closes the shop. Each step is shown a moment; a
 // step whose button does not come is skipped. It logs what the shop's header and the desk show
-// after each change, and the payments the Java side was asked for.
+// (and the desk, where it shows the gems) after each change, and the payments the Java side was
+// asked for.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -23,14 +24,25 @@ public:
         Closed,   // done, or the shop did not open
     };
 
+    // Where a game's shop run stands around the shop: to open it, in it, playing on to the bust,
+    // the relief's countdown, its present, over.
+    enum class Step { None, Shop, Bust, Relief, Present, Over };
+    // The run's step after a frame in the shop: still in it, to open it again, or on to the bust.
+    static Step stepAfter(Outcome outcome);
+
     // The shop was asked to open at that time.
     void opening(double elapsed);
-    // Once per frame while visiting; the shop null until it opens. The dialog is the owner's.
-    Outcome update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems);
+    // Once per frame while visiting; the shop null until it opens. The dialog is the owner's;
+    // deskGems what the owner's desk shows of the gems (empty where it shows none).
+    Outcome update(double elapsed, GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog,
+                   const std::string& deskGems);
     // Run for each payment the Java side was asked for.
     void setPaymentHandler(std::function<void()> onPaid) { m_onPaid = std::move(onPaid); }
     // Logs the payments the Java side was asked for since the last look.
     void notePayments();
+    // A channel list on the owner's dialog: its first channel pays (true); any other dialog
+    // just goes.
+    static bool payFirstChannel(GameDialog* dialog, PayPopupOwner& owner, const char* what);
     // Taps the shop's close button; false when it does not show.
     static bool close(GameShopLayer* shop);
     // Logs the relief's present and what its countdown shows.
@@ -39,7 +51,7 @@ public:
 private:
     // The close button's step, after the sale.
     static constexpr int kLastStep = 11;
-    bool step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, long long deskGems, bool& reopen);
+    bool step(GameShopLayer* shop, PayPopupOwner& owner, GameDialog* dialog, const std::string& deskGems, bool& reopen);
 
     double m_at = 0;
     int m_step = 0;
@@ -47,5 +59,6 @@ private:
     bool m_started = false;
     size_t m_paymentsSeen = 0;
     std::string m_shownGems;
+    std::string m_deskGems;
     std::function<void()> m_onPaid;
 };

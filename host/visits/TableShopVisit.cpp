@@ -35,16 +35,8 @@ void TableShopVisit::update(double elapsed) {
         }
         case Step::Shop: {
             auto* shop = dynamic_cast<GameShopLayer*>(layer->getChildByTag(kTagShop));
-            switch (m_visit.update(elapsed, shop, *layer, layer->getDialog(), logic->getMyGameInfo().gems)) {
-                case ShopVisit::Outcome::Waiting:
-                    break;
-                case ShopVisit::Outcome::Reopen:
-                    m_step = Step::None;
-                    break;
-                case ShopVisit::Outcome::Closed:
-                    m_step = Step::Bust;
-                    break;
-            }
+            // The table's desk shows no gems.
+            m_step = ShopVisit::stepAfter(m_visit.update(elapsed, shop, *layer, layer->getDialog(), std::string()));
             return;
         }
         case Step::Bust: {
@@ -56,10 +48,12 @@ void TableShopVisit::update(double elapsed) {
             return;
         }
         case Step::Relief: {
-            // The countdown runs out by itself and takes the relief; meanwhile its charge.
+            // The countdown runs out by itself and takes the relief; meanwhile its charge, paid
+            // from the channel list.
             auto* relief = dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagRelief));
             if (relief && !m_charged && elapsed - m_at > 1.0) {
                 m_charged = true;
+                m_at = elapsed;
                 m_gemsBefore = logic->getMyGameInfo().gems;
                 lm::Node* charge =
                     lm::TestKit::findByTagPath(relief, {GameBankruptLayer::kTagMenu, GameBankruptLayer::kTagCharge});
@@ -71,7 +65,13 @@ void TableShopVisit::update(double elapsed) {
                     journal.record("auto", {{"event", "relief charge opened the shop"}});
                     layer->closechargeLayerCallBack();
                     m_pushed = true;  // no payment, no push to wait for
+                    m_listDone = true;
                 }
+            }
+            if (relief && m_charged && !m_listDone && elapsed - m_at > 0.5) {
+                m_listDone = true;
+                ShopVisit::payFirstChannel(layer->getDialog(), *layer, "relief channel");
+                m_visit.notePayments();
             }
             notePush();
             if (relief) return;

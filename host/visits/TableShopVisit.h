@@ -2,8 +2,8 @@
 
 // The shop run at the table, once the hands are played: it taps the desk menu's shop button
 // and goes through the shop (ShopVisit), plays on until the table offers the relief, taps its
-// charge (a payment, whose result the local peer pushes), lets its countdown run out and waits
-// for the present.
+// charge and pays it by the channel list's first channel (the local peer pushes the result),
+// lets its countdown run out and waits for the present.
 #include <functional>
 
 #include "ShopVisit.h"
@@ -22,7 +22,7 @@ public:
     bool takesTurn(int, double) override { return m_step != Step::Bust; }
 
 private:
-    enum class Step { None, Shop, Bust, Relief, Present, Over };
+    using Step = ShopVisit::Step;
     // Logs the gems once a payment's push has changed them.
     void notePush();
 
@@ -32,5 +32,6 @@ private:
     double m_lastTap = -10;
     bool m_charged = false;
     bool m_pushed = false;
+    bool m_listDone = false;  // the charge's channel list was answered
     int m_gemsBefore = 0;
 };

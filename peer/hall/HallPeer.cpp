@@ -239,11 +239,19 @@ bool HallPeer::OnLogin(Visit& v, const HallRequests::Request& login) {
     v.script = m_script(login);
     v.sessionKey = login.sessionKey;
     v.gems = v.script.gems;
+    if (v.script.closeAfterLogin) {
+        v.connection->Close();
+        return false;
+    }
     if (v.script.loginFailCode != 0) {
         Send(v, HallRecords::R_LOGIN_FAILED, HallRecords::Code(v.script.loginFailCode));
         return false;
     }
     Send(v, HallRecords::R_LOGIN_SUCCESS, HallRecords::MyGameInfo(v.script.myUserId, v.gems, Account(v)));
+    if (v.script.shortReplies > 0) {
+        for (int i = 0; i < v.script.shortReplies; ++i) Send(v, HallRecords::R_GOLD_GEM, Bytes(4, 0));
+        return false;
+    }
     if (v.script.otherGameKind != 0) {
         // The user is known, and plays elsewhere: the visit goes no further.
         Send(v, HallRecords::R_USER_IN_OTHER_GAME,

@@ -109,6 +109,11 @@ struct HallScript {
 
     // Instead of a visit: the login refused by 302 with this code (0: not refused).
     int32_t loginFailCode = 0;
+    // Instead of a visit: the connection closed once the login is read, unanswered.
+    bool closeAfterLogin = false;
+    // After 303, instead of the rest of the visit: this many 320 of 4 bytes, too
+    // short for its 12-byte record, as a broken server sends them.
+    int shortReplies = 0;
     // After 303, instead of the rest of the visit: 110 saying the user plays
     // elsewhere (kind 0: no).
     int32_t otherGameKind = 0;

@@ -96,9 +96,9 @@ void TablePeer::SetScript(const TableScript& script) {
 }
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props) {
-    return [userOf, shopRun, props](const TableRequests::Request&) {
-        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, props ? 5 : 2) : TableScript::Endless(0, 300, 1500);
+                                       bool props, size_t bustHand) {
+    return [userOf, shopRun, props, bustHand](const TableRequests::Request&) {
+        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
         if (props) TableScript::AddProps(t);
         int32_t id = 0;
         std::string name;

@@ -70,11 +70,10 @@ public:
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
-    // With shopRun the visit is TableScript::ShopRun's: two hands, a bust, the relief
-    // (with props, three hands more before the bust); with props the table offers
-    // TableScript::AddProps's.
+    // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
+    // (0-based), the relief; with props the table offers TableScript::AddProps's.
     static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            bool props = false);
+                            bool props = false, size_t bustHand = 2);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).

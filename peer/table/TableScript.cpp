@@ -238,6 +238,7 @@ TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t bust
     t.myGems = 3;  // fewer than any offer: the relief's charge is a payment
     t.bankrupt.offered = true;
     t.bankrupt.seconds = 5;
+    t.bankrupt.chargeLevel = 4;  // the lobby's gem list has three packages
     const auto lively = t.more;
     const int32_t myUserId = t.myUserId;
     const std::string myName = t.myName;

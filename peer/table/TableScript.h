@@ -142,11 +142,12 @@ public:
     // The client (with no gold beside its 1,000 chips) is expected to go all-in
     // pre-flop and loses to Kim; then the relief is offered (5300).
     static TableScript Bust();
-    // A local run of the shop and the relief: two hands against lively bots, then
-    // a third in which Kim (chair 1) goes all-in first with the better cards, so the
+    // A local run of the shop and the relief: `handsBefore` hands against lively bots,
+    // then one in which Kim (chair 1) goes all-in first with the better cards, so the
     // client, bringing all its gold each hand, busts and is offered the relief; no
-    // more hands after it. Real-time pauses as Endless's.
-    // The bust comes as hand bustHand (0-based) instead of the third.
+    // more hands after it. The relief's charge level is beyond the lobby's gem list,
+    // so its charge is the deployment's fallback package. Real-time pauses as Endless's.
+    // The bust comes as hand bustHand (0-based), after the hands the run plays first.
     static TableScript ShopRun(int actionPauseMs, int handPauseMs, size_t bustHand = 2);
     // The props of a local run: the three offered (change card and see-through
     // twice a hand, divination once, five units a gem), three units of each, and

@@ -15,13 +15,13 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(line "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"shop gold page\""
              "auto +event=\"quick buy\"" "send +conn=\"game\" cmd=340" "recv +conn=\"game\" cmd=320"
-             "recv +conn=\"game\" cmd=341" "auto +event=\"shop shows\" gems=\"10\" desk gems=10"
+             "recv +conn=\"game\" cmd=341" "auto +event=\"shop shows\" gems=\"10\" desk gems=\"10\""
              "auto +event=\"prop package\"" "auto +event=\"channel\"" "auto +event=\"paid\" channel=\"google\" product=\"pkg1\""
-             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"110\" desk gems=110"
+             "recv +conn=\"lobby\" type=\"FeePush\"" "auto +event=\"shop shows\" gems=\"110\" desk gems=\"110\""
              "auto +event=\"sale buy\"" "auto +event=\"sale channel\"" "auto +event=\"paid\" channel=\"google\" product=\"salepkg\""
              "auto +event=\"close shop\"" "recv +conn=\"game\" cmd=350"
              "auto +event=\"relief\" gold=3000 countdown=\"00:05\"" "send +conn=\"game\" cmd=351"
-             "auto +event=\"relief taken\"" "recv +conn=\"game\" cmd=352" "auto +event=\"present\" gold=[0-9]+"
+             "auto +event=\"relief taken\"" "recv +conn=\"game\" cmd=352" "auto +event=\"present\" gold=\"[0-9,]+\""
              "auto +event=\"leave\"" "auto +event=\"confirm leave\"" "host +event=\"stop\" reason=\"exit\"")
   if(NOT out MATCHES "${line}")
     message(FATAL_ERROR "the log lacks ${line}:\n${out}")

@@ -13,6 +13,13 @@ function(run_dravo rc_var out_var err_var)
   set(${err_var} "${err}" PARENT_SCOPE)
 endfunction()
 
+# A run shorter than its hands need: the clock ends it, it says how far it got and exits with 1.
+function(expect_cut_short rc out err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "dravo: hands [0-9]+ of 3\n")
+    message(FATAL_ERROR "a run cut short by the clock: exit ${rc}, want 1 and how many hands\n${out}\n${err}")
+  endif()
+endfunction()
+
 # Every line a JSON object with a number "t" and a text "kind"; sets <kinds_var> to the kinds seen.
 function(check_events file kinds_var)
   file(STRINGS ${file} lines)
@@ -47,9 +54,7 @@ endfunction()
 
 if(MODE STREQUAL "runs")
   run_dravo(rc out err --seconds 2 --fast)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
-  endif()
+  expect_cut_short("${rc}" "${out}" "${err}")
   if(NOT out MATCHES "scene" OR NOT out MATCHES "host +event=\"stop\"")
     message(FATAL_ERROR "no readable log on standard output:\n${out}")
   endif()
@@ -58,9 +63,7 @@ if(MODE STREQUAL "runs")
 elseif(MODE STREQUAL "login")
   # With no servers file the host starts the local peer, and the app signs in against it.
   run_dravo(rc out err --seconds 10 --fast)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
-  endif()
+  expect_cut_short("${rc}" "${out}" "${err}")
   foreach(line "login +event=\"sdk login done\"" "connect +conn=\"login\"" "send +conn=\"login\" cmd=1000"
                "recv +conn=\"login\" cmd=1102" "recv +conn=\"login\" cmd=1104" "recv +conn=\"login\" cmd=1105"
                "lobby +event=\"entered\"")
@@ -71,9 +74,7 @@ elseif(MODE STREQUAL "login")
 
 elseif(MODE STREQUAL "events")
   run_dravo(rc out err --seconds 2 --fast --events ${WORK}/events.jsonl --log ${WORK}/log.txt)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dravo exited with ${rc}\n${err}")
-  endif()
+  expect_cut_short("${rc}" "" "${err}")
   check_events(${WORK}/events.jsonl kinds)
   if(NOT "scene" IN_LIST kinds)
     message(FATAL_ERROR "no scene event among: ${kinds}")
@@ -91,9 +92,8 @@ elseif(MODE STREQUAL "secrets")
   file(WRITE ${WORK}/servers.json
        "{\"game\": \"127.0.0.1:1\", \"lobby\": \"127.0.0.1\", \"web\": \"localhost:2\", \"key\": \"${key}\"}")
   run_dravo(rc out err --servers ${WORK}/servers.json --seconds 1 --fast --events ${WORK}/events.jsonl --data ${WORK}/data)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dravo exited with ${rc}\n${err}")
-  endif()
+  # No server answers: the run ends by the clock, short of its hands.
+  expect_cut_short("${rc}" "" "${err}")
   check_events(${WORK}/events.jsonl kinds)
   file(READ ${WORK}/events.jsonl events)
   foreach(text IN ITEMS "${out}" "${err}" "${events}")

@@ -8,8 +8,9 @@ file(MAKE_DIRECTORY ${WORK})
 set(pics ${WORK}/pictures)
 execute_process(COMMAND ${DRAVO} --snapshots ${pics} --fast --seconds 5 --events ${WORK}/events.jsonl
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
+# Five seconds are short of the hands: the run says so and exits with 1.
+if(NOT rc EQUAL 1 OR NOT err MATCHES "dravo: hands 0 of 3")
+  message(FATAL_ERROR "dravo exited with ${rc}, want 1 and how many hands\n${out}\n${err}")
 endif()
 
 file(GLOB names RELATIVE ${pics} ${pics}/*.png)

@@ -33,3 +33,15 @@ TEST(HostHallOption, BadRounds) {
         EXPECT_FALSE(error.empty()) << bad;
     }
 }
+
+TEST(HostShortResultOption, OffByDefaultAndTakesNoValue) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--hall"}, o, error));
+    EXPECT_FALSE(o.shortResult);
+    HostOptions p;
+    ASSERT_TRUE(parse({"--hall", "--short-result", "--rounds", "4"}, p, error)) << error;
+    EXPECT_TRUE(p.shortResult);
+    EXPECT_EQ(p.rounds, 4);
+    EXPECT_NE(std::string(HostOptions::usage()).find("--short-result"), std::string::npos);
+}

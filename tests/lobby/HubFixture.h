@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "../app/AppFixture.h"
+#include "AppFixture.h"
 #include "lm/Scene.h"
 #include "lm/TestKit.h"
 #include "lobby/hub/LobbyLayer.h"

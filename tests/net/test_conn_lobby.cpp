@@ -19,7 +19,8 @@ protected:
     // Queues a first request and takes the server's end of the new connection.
     std::unique_ptr<peer::PeerConnection> Open(const std::string& first) {
         sw->lobSendMessage(first);
-        EXPECT_EQ(sw->getLobConnect(), SocketWrapper::kLobPending);
+        // Pending, or already served: the task thread may connect before this line runs.
+        EXPECT_NE(sw->getLobConnect(), SocketWrapper::kLobNone);
         std::unique_ptr<peer::PeerConnection> conn = server.Accept();
         EXPECT_NE(conn, nullptr);
         EXPECT_TRUE(WaitFor([&] { return sw->getLobConnect() == SocketWrapper::kLobConnected; }));

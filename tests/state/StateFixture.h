@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CoreFixture.h"
+#include "CoreFixture.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
 

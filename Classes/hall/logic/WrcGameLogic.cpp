@@ -193,6 +193,7 @@ void WrcGameLogic::loginGame() {
     ++m_logins;
     if (!m_parentLayer) return;
     sendRequest(WrcGameMsg::sendLoginMsg(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
+    if (m_gameMsg) m_gameMsg->noteLoginSent();
 }
 
 void WrcGameLogic::sendRequest(const TableRequest& request) {
@@ -278,6 +279,12 @@ void WrcGameLogic::connectError(const MSG_ConnectError& r) {
         showGameCloseDialog(text(key));
     else
         showLoginFaildDialog(text(key));
+}
+
+void WrcGameLogic::gameConnectionClosed() {
+    // As a server's network failure (101 code 1): the dialog leaves the hall.
+    if (m_parentLayer) m_parentLayer->loadingDismiss();
+    showLoginFaildDialog(text("game_network_fail_tip"));
 }
 
 void WrcGameLogic::loginOtherPlace(const MSG_LoginOtherPlace& r) {

@@ -130,6 +130,9 @@ public:
     // ---- reply handlers ---------------------------------------------------
     void receiveHeart();
     void connectError(const MSG_ConnectError& r);
+    // The game connection closed between the hall login and its end: the
+    // loading overlay closes and the failure dialog ("game_network_fail_tip") opens.
+    void gameConnectionClosed();
     void loginOtherPlace(const MSG_LoginOtherPlace& r);
     void userInOtherGame(const WrcOtherGameInfo& r);
     void loginFaild(const MSG_LoginFail& r);

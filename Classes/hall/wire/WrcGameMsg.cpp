@@ -202,6 +202,8 @@ void WrcGameMsg::regMsgCallback() {
     if (m_registered) return;
     MsgControl* mc = MsgControl::getInstance();
     for (const Replies::Row& r : kReplies) mc->regMsgCallback(r.id, this, protocol_selector(WrcGameMsg::msgReceiver));
+    mc->regMsgCallback(static_cast<int>(SocketWrapper::kGameClosedNotice), this,
+                       protocol_selector(WrcGameMsg::onConnectionClosed));
     m_registered = true;
 }
 
@@ -211,9 +213,22 @@ void WrcGameMsg::unregMsgCallback() {
     MsgControl* mc = MsgControl::peekInstance();
     if (!mc) return;
     for (const Replies::Row& r : kReplies) mc->unregMsgCallback(r.id, this, protocol_selector(WrcGameMsg::msgReceiver));
+    mc->unregMsgCallback(static_cast<int>(SocketWrapper::kGameClosedNotice), this,
+                         protocol_selector(WrcGameMsg::onConnectionClosed));
+}
+
+void WrcGameMsg::onConnectionClosed(lm::Object* notice) {
+    // Only this hall's connection, closed after its login went out and before
+    // the login ended: the keep-alive that would notice starts only at 305.
+    if (!SocketWrapper::isGameClosedNotice(notice)) return;
+    if (!m_loginSent || m_loginEnded || m_sendLeft) return;
+    m_loginEnded = true;
+    if (m_parentLogic) m_parentLogic->gameConnectionClosed();
 }
 
 void WrcGameMsg::connect() {
+    m_loginSent = false;
+    m_loginEnded = false;
     regMsgCallback();
     const std::string sessionKey = GameData::getInstance()->getLoginReplyBlock().getSessionKey();
     auto armed = std::make_shared<std::atomic<bool>>(true);
@@ -261,9 +276,14 @@ void WrcGameMsg::msgReceiver(lm::Object* message) {
     const int32_t id = static_cast<int32_t>(p->getCommand());
     const uint8_t* data = reinterpret_cast<const uint8_t*>(p->getData());
     const size_t len = data ? p->getDataLength() : 0;
-    if (checkReply(id, data, len) != ReplyVerdict::Handle || !kReplies.dispatch(*m_parentLogic, id, data, len)) {
+    const ReplyVerdict verdict = checkReply(id, data, len);
+    if (verdict != ReplyVerdict::Handle || !kReplies.dispatch(*m_parentLogic, id, data, len)) {
         ++m_dropped;
+        // Too short for its record, or unreadable: counts against the connection.
+        SocketWrapper* sw = SocketWrapper::peekInstance();
+        if (verdict != ReplyVerdict::Ignore && sw) sw->noteMalformed(*p);
         return;
     }
     if (id == RSP_LOGIN_SUCCESS) m_loginSucess = true;
+    if (id == RSP_LOGIN_FAILED || id == RSP_LOGIN_FINISHED || id == RSP_CONNECT_ERROR) m_loginEnded = true;
 }

@@ -136,6 +136,10 @@ public:
     bool isRegistered() const { return m_registered; }
     // The dispatcher's callback for every registered reply id.
     void msgReceiver(lm::Object* message);
+    // The game connection's close notice (SocketWrapper::kGameClosedNotice).
+    void onConnectionClosed(lm::Object* notice);
+    // The hall login went out: a close before its end (302 or 305) is shown.
+    void noteLoginSent() { m_loginSent = true; }
 
     // Sends a built request on the game connection; false when it was not
     // valid or the connection is down.
@@ -153,6 +157,10 @@ private:
     WrcGameLogic* m_parentLogic = nullptr;
     bool m_loginSucess = false;
     bool m_sendLeft = false;
+    // The hall login went out; its end came (302, 305, or 101 with its own
+    // dialog) or the connection closed first.
+    bool m_loginSent = false;
+    bool m_loginEnded = false;
     bool m_registered = false;
     int m_dropped = 0;
 };

@@ -424,12 +424,9 @@ void DravoGameMsg::unregMsgCallBack() {
 }
 
 void DravoGameMsg::onConnectionClosed(lm::Object* notice) {
-    const CCProtocol* p = dynamic_cast<CCProtocol*>(notice);
-    SocketWrapper* sw = SocketWrapper::peekInstance();
-    CallBackManager* manager = sw ? sw->getCallBackManager() : nullptr;
     // Only this table's connection, closed after its login went out and
     // before the login ended: the keep-alive that would notice has not started.
-    if (!p || !manager || p->getType() != manager->getGameIndex()) return;
+    if (!SocketWrapper::isGameClosedNotice(notice)) return;
     if (!m_loginSent || m_loginEnded || m_leftSent) return;
     m_loginEnded = true;
     DravoGameLogic* logic = DravoGameLogic::peekInstance();

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "HubFixture.h"
 #include "app/GameResources.h"
 #include "app/GameScene.h"
 #include "app/MainScene.h"
 #include "features/match/MatchRoomLayer.h"
 #include "features/match/MatchRoomView.h"
 #include "lm/FrameCache.h"
-#include "lobby/HubFixture.h"
 #include "state/GameRoomInfo.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/GameDialog.h"

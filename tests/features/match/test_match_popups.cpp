@@ -114,8 +114,11 @@ TEST_F(MatchPopups, ADownloadReloadsItsRowOnly) {
         table->setContentOffset(lm::Vec2(0, y));
     ASSERT_NE(row(7), nullptr);
     ASSERT_NE(row(6), nullptr);
+    // Held, so a new row cannot take the old one's address and pass for it.
     lm::Node* seven = row(7);
     lm::Node* six = row(6);
+    seven->retain();
+    six->retain();
     // Row 7's player (face 7: no built-in head) now has a picture.
     std::ofstream(DravoConfig::getLocalUserImagePath(1007), std::ios::binary) << testpictures::Png();
     MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, HttpDownLoad::kNotice, 1007));
@@ -127,6 +130,8 @@ TEST_F(MatchPopups, ADownloadReloadsItsRowOnly) {
     MsgControl::getInstance()->dispatchProtocol(new CCProtocol(CCProtocol::kJson, HttpDownLoad::kNotice, 4242));
     drainQueue();
     EXPECT_EQ(row(7), now);
+    seven->release();
+    six->release();
     (void)r;
 }
 

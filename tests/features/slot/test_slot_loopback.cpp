@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../app/AppFixture.h"
+#include "AppFixture.h"
 #include "features/slot/DravoSlot.h"
 #include "features/slot/DravoSlotData.h"
 #include "lm/FrameCache.h"

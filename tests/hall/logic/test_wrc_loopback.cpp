@@ -276,6 +276,58 @@ TEST_F(HallLoopback, AConnectionErrorAfterTheLoginShowsItsDialog) {
     EXPECT_FALSE(layer->getWrcHeart()->isTicking());
 }
 
+// A hall server that closes the connection after the hall login and before its
+// answer: the hall shows the network failure at once, as the table does, not never.
+TEST_F(HallLoopback, ACloseAfterTheHallLoginShowsTheFailureAtOnce) {
+    peer::HallScript script = peer::HallScript::Rounds(0);
+    script.closeAfterLogin = true;
+    enter(script);
+    ASSERT_TRUE(layer->isLoadingShown());
+    ASSERT_TRUE(TickUntil([&] { return !hall.Requests(300).empty(); }));
+    const double sent = lm::Stage::instance().getClock().now();
+    ASSERT_TRUE(TickUntil([&] { return layer->getDialog() != nullptr; }));
+    EXPECT_LT(lm::Stage::instance().getClock().now() - sent, 1.0);
+    const std::string failure = ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip");
+    ASSERT_FALSE(failure.empty());
+    GameDialog* dialog = layer->getDialog();
+    EXPECT_EQ(dialog->getText(), failure);
+    EXPECT_EQ(logic()->getLastPrompt(), failure);
+    EXPECT_FALSE(layer->isLoadingShown());
+    EXPECT_FALSE(logic()->getLoginFinished());
+    // Once only, and the keep-alive never started.
+    for (int i = 0; i < 40; ++i) lm::TestKit::advance(0.05);
+    EXPECT_EQ(layer->getDialog(), dialog);
+    EXPECT_FALSE(layer->getWrcHeart()->isTicking());
+    EXPECT_EQ(hall.Requests(300).size(), 1u);
+    expectNoProblems();
+}
+
+// Replies too short for their record count against the connection: 15 are
+// dropped, the 16th closes it, and the login that never ended shows the failure.
+TEST_F(HallLoopback, RepliesTooShortForTheirRecordCloseTheConnectionAtTheSixteenth) {
+    for (int n : {15, 16}) {
+        SCOPED_TRACE(n);
+        TearDown();
+        SetUp();
+        peer::HallScript script = peer::HallScript::Rounds(0);
+        script.shortReplies = n;
+        enter(script);
+        ASSERT_TRUE(TickUntil([&] { return logic() && logic()->getGameMsg()->getDroppedCount() == n; }));
+        ASSERT_TRUE(TickUntil([&] { return n == 15 || layer->getDialog() != nullptr; }));
+        for (int i = 0; i < 20; ++i) lm::TestKit::advance(0.05);
+        if (n == 15) {
+            EXPECT_TRUE(sw->isGameConnected());
+            EXPECT_EQ(layer->getDialog(), nullptr);
+        } else {
+            EXPECT_FALSE(sw->isGameConnected());
+            ASSERT_NE(layer->getDialog(), nullptr);
+            EXPECT_EQ(layer->getDialog()->getText(),
+                      ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip"));
+        }
+        expectNoProblems();
+    }
+}
+
 TEST_F(HallLoopback, QuickBuyAndTheReliefAgainstThePeer) {
     peer::HallScript script = peer::HallScript::Rounds(2);
     script.gems = 25;

@@ -57,6 +57,36 @@ protected:
         return out;
     }
 
+    // The shop run busts the client in the hand after the ones it was asked to play first (the
+    // host's run plays its hands, then the shop, then the bust), and offers a charge level beyond
+    // the lobby's three gem packages.
+    void ExpectBustAfter(size_t before) {
+        Enter(TableScript::ShopRun(0, 0, before));
+        size_t hands = 0;
+        const std::vector<Frame> got = client.Until(
+            [&](const Frame& f) {
+                if (TableTestClient::IsSub(f, 8)) ++hands;
+                if (TableTestClient::IsSub(f, 4) && f.data[9] == 0) {
+                    const uint8_t mask = f.data[10];
+                    const uint8_t op = (mask & TableTestClient::CHECK)  ? TableTestClient::CHECK
+                                       : (mask & TableTestClient::CALL) ? TableTestClient::CALL
+                                                                        : TableTestClient::ALLIN;
+                    client.Act(0, op);
+                }
+                return f.command == 5300;
+            },
+            10000);
+        ASSERT_FALSE(got.empty());
+        ASSERT_EQ(got.back().command, 5300u);
+        EXPECT_EQ(hands, before + 1);
+        ASSERT_GE(got.back().data.size(), 20u);
+        EXPECT_EQ(TableTestClient::I32(got.back().data, 16), 4);
+        // The hand before it: the client's whole gold was on the table and lost.
+        ASSERT_GE(got.size(), 2u);
+        EXPECT_EQ(got[got.size() - 2].command, 3504u);
+        EXPECT_EQ(I64(got[got.size() - 2].data, 16), 0);
+    }
+
     peer::FramePeer frames{kBaseKey};
     TablePeer table{frames};
     TableTestClient client{kBaseKey, kSession};
@@ -145,29 +175,7 @@ TEST_F(TablePeerShop, DeclineGetsNothing) {
     EXPECT_EQ(next->command, 100u);
 }
 
-TEST_F(TablePeerShop, ShopRunBustsTheClientAfterTwoHands) {
-    Enter(TableScript::ShopRun(0, 0));
-    int hands = 0;
-    const std::vector<Frame> got = client.Until(
-        [&](const Frame& f) {
-            if (TableTestClient::IsSub(f, 8)) ++hands;
-            if (TableTestClient::IsSub(f, 4) && f.data[9] == 0) {
-                const uint8_t mask = f.data[10];
-                const uint8_t op = (mask & TableTestClient::CHECK)  ? TableTestClient::CHECK
-                                   : (mask & TableTestClient::CALL) ? TableTestClient::CALL
-                                                                    : TableTestClient::ALLIN;
-                client.Act(0, op);
-            }
-            return f.command == 5300;
-        },
-        10000);
-    ASSERT_FALSE(got.empty());
-    ASSERT_EQ(got.back().command, 5300u);
-    EXPECT_GE(hands, 3);
-    // The hand before it: the client's whole gold was on the table and lost.
-    ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(got[got.size() - 2].command, 3504u);
-    EXPECT_EQ(I64(got[got.size() - 2].data, 16), 0);
-}
+TEST_F(TablePeerShop, ShopRunBustsTheClientAfterTwoHands) { ExpectBustAfter(2); }
+TEST_F(TablePeerShop, ShopRunBustsTheClientAfterTheHandsAsked) { ExpectBustAfter(4); }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "AutoPlayer.h"
 #include "TableLogicFixture.h"
+#include "core/ResourceLoader.h"
+#include "table/logic/CGameHeart.h"
 
 // The host's auto-player counts only the hands it was dealt into, so a hand
 // it watches after a late join does not bring its leave forward.
@@ -54,4 +56,74 @@ TEST_F(TableLogicFixture, AutoPlayerCountsTheHandsItHoldsCardsIn) {
     play(R::GameEnd(end));
     watch(3.0);
     EXPECT_EQ(p.handsPlayed(), 1);
+}
+
+// A table where no more hands come is left at once, short of the hands asked for, and a table
+// that only waits between hands is not.
+namespace {
+class AutoPlayerLeaves : public TableLogicFixture {
+protected:
+    // Frames of 0.1 s for that long, the player looking at each.
+    void run(AutoPlayer& p, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+            m_clock += 0.1;
+            p.update(m_clock);
+            lm::TestKit::advance(0.1f);
+        }
+    }
+    // One hand with user 7, to its end, the player looking on from its start.
+    void playOneHand(AutoPlayer& p) {
+        startTwoSeatHand();
+        run(p, 0.5);
+        R::End end;
+        end.kind = 1;
+        end.pots = {150};
+        end.winners = {{0}};
+        end.win[0] = 150;
+        end.left[0] = 1050;
+        end.left[1] = 950;
+        play(R::GameEnd(end));
+    }
+    double m_clock = 0;
+};
+}  // namespace
+
+TEST_F(AutoPlayerLeaves, WhenEveryOpponentIsOut) {
+    AutoPlayer p(3);
+    playOneHand(p);
+    run(p, 3.0);
+    EXPECT_EQ(p.handsPlayed(), 1);
+    feed(R::R_USER_STATUS, R::UserStatus(7, 1, 0));  // user 7 leaves the table
+    run(p, 5.0);
+    EXPECT_EQ(sent(DravoGameMsg::REQ_LEFT), 0u) << "a moment alone is not the end of the table";
+    run(p, 8.0);
+    EXPECT_EQ(sent(DravoGameMsg::REQ_LEFT), 1u);
+    EXPECT_FALSE(p.complete());
+}
+
+TEST_F(AutoPlayerLeaves, NotWhileAnOpponentSitsBetweenHands) {
+    AutoPlayer p(3);
+    playOneHand(p);
+    run(p, 20.0);
+    EXPECT_EQ(sent(DravoGameMsg::REQ_LEFT), 0u);
+}
+
+TEST_F(AutoPlayerLeaves, OnTheNetworkFailureDialog) {
+    AutoPlayer p(3);
+    playOneHand(p);
+    run(p, 1.0);
+    m_layer->displayGameCloseDialog(ResourceLoader::getInstance()->getStringByKey(CGameHeart::kFailKey));
+    ASSERT_NE(dialog(), nullptr);
+    run(p, 2.0);
+    EXPECT_EQ(sent(DravoGameMsg::REQ_LEFT), 1u);
+    EXPECT_FALSE(p.complete());
+}
+
+// Another one-button dialog is no reason to leave.
+TEST_F(AutoPlayerLeaves, NotOnAnotherDialog) {
+    AutoPlayer p(3);
+    playOneHand(p);
+    m_layer->displayDialog("something else", nullptr, false);
+    run(p, 3.0);
+    EXPECT_EQ(sent(DravoGameMsg::REQ_LEFT), 0u);
 }

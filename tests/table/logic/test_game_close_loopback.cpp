@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/EventController.h"
 #include "core/Audio.h"
@@ -14,6 +16,7 @@
 #include "core/NotificationWrapper.h"
 #include "core/ResourceLoader.h"
 #include "lm/FrameCache.h"
+#include "lm/Journal.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
@@ -22,9 +25,11 @@
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "peer/frame/FrameFlood.h"
 #include "peer/frame/FramePeer.h"
 #include "peer/frame/PeerConnection.h"
 #include "state/GameData.h"
+#include "support/ProcessMemory.h"
 #include "table/logic/CGameHeart.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
@@ -32,7 +37,7 @@
 #include "table/wire/DravoGameMsg.h"
 
 // A game server that closes the connection after the table login and before
-// its answer: the table shows the network failure at once, not never.
+// its answer, or floods it: the table shows the network failure at once, not never.
 namespace {
 
 // Test settings only.
@@ -55,9 +60,10 @@ protected:
         lm::Stage::instance().startWithScene(scene);
         lm::TestKit::frame();
 
+        logins = 0;
         frames.On(DravoGameMsg::REQ_LOGIN, [this](peer::PeerConnection& c, const peer::Frame&) {
             ++logins;
-            c.Close();
+            answerLogin(c);
         });
         ASSERT_TRUE(frames.Start());
         DravoConfig* config = DravoConfig::getInstance();
@@ -80,6 +86,7 @@ protected:
         sw->startSendTimer();
         MsgControl::getInstance()->startControlTimer();
         EventController::getInstance()->startEventTimer();
+        lm::Journal::instance().clear();
     }
     void TearDown() override {
         if (layer && layer->getParent()) layer->removeFromParent();
@@ -99,20 +106,37 @@ protected:
         Audio::desInstance();
         lm::FrameCache::instance().removeAllFrames();
     }
-    // Frames of 0.05 s with a short real pause, until pred holds or clockSeconds pass.
-    static bool runUntil(const std::function<bool()>& pred, double clockSeconds) {
+    // Frames of 0.05 s with a real pause of pauseMs each, until pred holds or clockSeconds pass.
+    static bool runUntil(const std::function<bool()>& pred, double clockSeconds, int pauseMs = 2) {
         for (double t = 0; t < clockSeconds; t += 0.05) {
             if (pred()) return true;
             lm::TestKit::advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
         return pred();
+    }
+    static size_t journalCount(const std::string& kind, const std::string& conn) {
+        size_t n = 0;
+        for (const lm::Journal::Entry& e : lm::Journal::instance().entries()) {
+            if (e.kind != kind) continue;
+            for (const lm::Journal::Field& f : e.fields)
+                if (f.key == "conn" && !f.value.isInt && f.value.s == conn) ++n;
+        }
+        return n;
+    }
+    void enterTable() {
+        layer = DravoGameLayer::createTable();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        scene->addChild(layer, 0, 5);
     }
     std::string failureText() const { return ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip"); }
     bool dialogShown() const { return lm::TestKit::dump(scene).find(failureText()) != std::string::npos; }
 
     peer::FramePeer frames{kBuiltinKey};
     std::atomic<int> logins{0};
+    // What the server does with the table login (on the peer's thread): close by default.
+    std::function<void(peer::PeerConnection&)> answerLogin = [](peer::PeerConnection& c) { c.Close(); };
     lm::Scene* scene = nullptr;
     DravoGameLayer* layer = nullptr;
     SocketWrapper* sw = nullptr;
@@ -120,10 +144,7 @@ protected:
 
 TEST_F(GameCloseLoopback, ACloseAfterTheTableLoginShowsTheFailureAtOnce) {
     ASSERT_FALSE(failureText().empty());
-    layer = DravoGameLayer::createTable();
-    ASSERT_NE(layer, nullptr);
-    layer->retain();
-    scene->addChild(layer, 0, 5);
+    enterTable();
     ASSERT_TRUE(runUntil([&] { return logins.load() == 1; }, 5));
     const double sent = lm::Stage::instance().getClock().now();
     ASSERT_TRUE(runUntil([&] { return dialogShown(); }, 5));
@@ -132,6 +153,49 @@ TEST_F(GameCloseLoopback, ACloseAfterTheTableLoginShowsTheFailureAtOnce) {
     // Once only, and the keep-alive never started.
     runUntil([] { return false; }, 2);
     EXPECT_FALSE(layer->getGameHeart() && layer->getGameHeart()->isTicking());
+}
+
+// The same server floods the game connection after the table login instead:
+// whatever the frames, the connection is cut on the task thread's frame stream,
+// memory stays bounded and the table shows the network failure.
+TEST_F(GameCloseLoopback, EveryFloodAfterTheTableLoginIsCutWithBoundedMemoryAndTheFailureShown) {
+    using peer::FrameFlood;
+    struct Case {
+        const char* name;
+        FrameFlood::Shape shape;
+        size_t count;
+        const char* cutBy;  // the journal entry of the cut, or null when the frame stream stops
+        int pauseMs;        // real time per frame: the large frames need more to pass the queue's bound
+    };
+    const std::vector<Case> cases = {
+        {"1 M small valid frames", FrameFlood::kSmall, 1000000, "flood", 2},
+        {"CRC-valid frames whose length overruns the body", FrameFlood::kOverrun, 1000000, "malformed", 2},
+        {"60 KB frames", FrameFlood::kLargest, 20000, "flood", 25},
+        {"4,000 junk frames", FrameFlood::kJunk, 4000, nullptr, 2},
+    };
+    const size_t kMemoryBound = 128u << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Case flood = c;
+        answerLogin = [flood](peer::PeerConnection& connection) {
+            FrameFlood::Send(connection, flood.shape, flood.count);
+        };
+        PeakMemory memory;
+        enterTable();
+        ASSERT_TRUE(runUntil([&] { return logins.load() == 1; }, 5));
+        ASSERT_TRUE(runUntil([&] { return dialogShown(); }, 60, c.pauseMs));
+        memory.stop();
+        std::printf("%s: heap %zu KB at the start, peak %zu KB\n", c.name, memory.start() >> 10, memory.peak() >> 10);
+        EXPECT_LT(memory.peak(), kMemoryBound);
+        EXPECT_EQ(DravoGameLogic::getInstance()->getLastPrompt(), failureText());
+        EXPECT_EQ(journalCount("close", "game"), 1u);
+        if (c.cutBy) EXPECT_EQ(journalCount(c.cutBy, "game"), 1u);
+        EXPECT_LE(MsgControl::getInstance()->queuedBinary(), 1u);
+        EXPECT_FALSE(layer->getGameHeart() && layer->getGameHeart()->isTicking());
+        EXPECT_FALSE(sw->isGameConnected());
+    }
 }
 
 }  // namespace

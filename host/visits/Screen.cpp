@@ -1,0 +1,32 @@
+#include "Screen.h"
+
+#include "hall/components/WrcDeskInfo.h"
+#include "hall/logic/WrcGameLayer.h"
+#include "lm/Node.h"
+#include "lm/Scene.h"
+#include "lm/Stage.h"
+#include "lm/TestKit.h"
+#include "lobby/hub/LobbyLayer.h"
+
+namespace {
+// The first node of that class under the root (depth first).
+lm::Node* findType(lm::Node* root, const char* type) {
+    if (!root) return nullptr;
+    if (std::string(root->typeName()) == type) return root;
+    for (lm::Node* c : root->getChildren())
+        if (lm::Node* n = findType(c, type)) return n;
+    return nullptr;
+}
+}  // namespace
+
+LobbyLayer* Screen::lobby() {
+    return dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
+}
+
+bool Screen::tapShown(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }
+
+std::string Screen::hallDesk(WrcGameLayer* layer, int tag) {
+    WrcDeskInfo* desk = layer ? layer->getWrcDeskInfo() : nullptr;
+    lm::Node* label = desk ? desk->getChildByTag(tag) : nullptr;
+    return label ? lm::TestKit::textOf(label) : std::string();
+}
