@@ -116,16 +116,16 @@ bool ComDialog::setDialoglistMenu(lm::MenuItem::Callback callback, int, const st
     return true;
 }
 
-bool ComDialog::setDialogMenu(lm::MenuItem::Callback callback, int tag, const std::string& normal,
-                              const std::string& selected, const std::string& caption) {
-    lm::Node* frame = getFrame();
-    if (!frame) return false;
-    frame->removeChildByTag(kBottomMenuTag, true);
+namespace {
+
+// One bottom button with its caption picture (or, without such a frame, the caption as text).
+lm::SpriteItem* captioned(lm::MenuItem::Callback callback, int tag, const std::string& normal,
+                          const std::string& selected, const std::string& caption, float x) {
     if (!callback) callback = [](lm::Object*) { ComDialog::getInstance()->dismiss(); };
     lm::SpriteItem* item = button(normal, selected, std::move(callback));
-    if (!item) return false;
+    if (!item) return nullptr;
     item->setAnchorPoint(lm::Vec2(0.5f, 0.5f));
-    item->setPosition(frame->getContentSize().width / 2, 50);
+    item->setPosition(x, 50);
     item->setTag(tag);
     lm::Node* label = lm::Sprite::createWithFrameName(caption);
     if (!label && !caption.empty()) label = lm::Label::create(caption, MyGuiUtils::kDefaultFont, 28);
@@ -134,7 +134,36 @@ bool ComDialog::setDialogMenu(lm::MenuItem::Callback callback, int tag, const st
         label->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
         item->addChild(label, 1);
     }
+    return item;
+}
+
+}  // namespace
+
+bool ComDialog::setDialogMenu(lm::MenuItem::Callback callback, int tag, const std::string& normal,
+                              const std::string& selected, const std::string& caption) {
+    lm::Node* frame = getFrame();
+    if (!frame) return false;
+    frame->removeChildByTag(kBottomMenuTag, true);
+    lm::SpriteItem* item =
+        captioned(std::move(callback), tag, normal, selected, caption, frame->getContentSize().width / 2);
+    if (!item) return false;
     lm::Menu* menu = lm::Menu::create({item});
+    if (!menu) return false;
+    frame->addChild(menu, 5, kBottomMenuTag);
+    return true;
+}
+
+bool ComDialog::setDialogMenu(lm::MenuItem::Callback left, const std::string& leftCaption, lm::MenuItem::Callback right,
+                              const std::string& rightCaption, int tag, const std::string& normal,
+                              const std::string& selected) {
+    lm::Node* frame = getFrame();
+    if (!frame) return false;
+    frame->removeChildByTag(kBottomMenuTag, true);
+    const float w = frame->getContentSize().width;
+    lm::SpriteItem* a = captioned(std::move(left), tag, normal, selected, leftCaption, w / 4);
+    lm::SpriteItem* b = captioned(std::move(right), tag, normal, selected, rightCaption, w * 3 / 4);
+    if (!a || !b) return false;
+    lm::Menu* menu = lm::Menu::create({a, b});
     if (!menu) return false;
     frame->addChild(menu, 5, kBottomMenuTag);
     return true;

@@ -46,6 +46,11 @@ public:
     // callback closes the dialog.
     bool setDialogMenu(lm::MenuItem::Callback callback, int tag, const std::string& normal, const std::string& selected,
                        const std::string& caption);
+    // Two bottom buttons side by side (left, right) of the same pictures and tag, each with
+    // its caption; an empty callback closes the dialog.
+    bool setDialogMenu(lm::MenuItem::Callback left, const std::string& leftCaption, lm::MenuItem::Callback right,
+                       const std::string& rightCaption, int tag, const std::string& normal,
+                       const std::string& selected);
 
     // The frame of the dialog shown, for callers that fill a type-2 dialog.
     lm::Node* getFrame() const;

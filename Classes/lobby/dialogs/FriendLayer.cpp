@@ -153,5 +153,10 @@ void FriendLayer::openChat(size_t index) {
 void FriendLayer::openCard(size_t index) {
     LobbyLayer* hub = LobbyLayer::getLobby();
     if (!hub || index >= m_friends.size()) return;
-    hub->openLobbyDialog(FriendInfoLayer::create(), LobbyLayer::kTagFriendInfo);
+    FriendInfoLayer* card = FriendInfoLayer::create(m_friends[index].userId);
+    if (!card) return;
+    card->setUpLayer(this);
+    // The friend list's record carries no stranger mark: every row is a friend (remove).
+    card->setStrangerButton(0);
+    hub->openLobbyDialog(card, LobbyLayer::kTagFriendInfo);
 }

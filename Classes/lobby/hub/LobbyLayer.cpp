@@ -555,7 +555,7 @@ void LobbyLayer::lobbyMenuCallback(lm::Object* sender) {
             }
             break;
         case kTagWheelButton:
-            openDialog(BigWheelLayer::create(), kTagBigWheel, true);
+            placeDialog(BigWheelLayer::create(), kTagBigWheel, true);
             break;
         default:
             break;

@@ -139,6 +139,8 @@ public:
     void enterRateMeLayer();
     // Opens a dialog the hub's dialogs open (friend card, chat) under its tag, pushed.
     void openLobbyDialog(FeatureStandIn* dialog, int tag) { openDialog(dialog, tag, true); }
+    // A built dialog that closes through popLayerStack itself.
+    void openLobbyDialog(lm::Node* dialog, int tag) { placeDialog(dialog, tag, true); }
 
     void roomScrollViewIn(RoomScrollView* view, int type) override;
     void lobbyMenuCallback(lm::Object* sender);

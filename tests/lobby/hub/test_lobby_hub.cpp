@@ -10,6 +10,7 @@
 #include "features/FeatureStandIn.h"
 #include "lm/FrameCache.h"
 #include "lm/MenuItem.h"
+#include "lobby/dialogs/BigWheelLayer.h"
 #include "lobby/dialogs/NoticeLayer.h"
 #include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
@@ -40,6 +41,9 @@ struct LobbyHub : HubTest {
             profile->dismiss();
         else if (NoticeLayer* notice = dynamic_cast<NoticeLayer*>(dialog))
             notice->dismiss();
+        else if (BigWheelLayer* wheel = dynamic_cast<BigWheelLayer*>(dialog))
+            wheel->menuCallback(
+                lm::TestKit::findByTagPath(wheel, {BigWheelLayer::kTagClose, BigWheelLayer::kTagClose}));
         else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
             standIn->dismiss();
         else

@@ -262,7 +262,7 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              EXPECT_EQ(t.shown(LobbyLayer::kTagGold), "200,000");
          }},
         {"wheel reply while the wheel is open",
-         [](LobbyPushes& t) { t.hub->openLobbyDialog(BigWheelLayer::create(), LobbyLayer::kTagBigWheel); },
+         [](LobbyPushes& t) { t.hub->addChild(BigWheelLayer::create(), 1000, LobbyLayer::kTagBigWheel); },
          R"({"type":"LotteryRunRsp","succ":0,"gold":"200000","gem":12,"ggold":500})",
          [](LobbyPushes&) {
              EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
@@ -295,6 +295,21 @@ TEST_F(LobbyPushes, TheBinaryNoticeChangesNothing) {
     EXPECT_EQ(shown(LobbyLayer::kTagOnlineNum), "2,000");
 }
 
+// The open wheel spins and its reply grants the gold; the wheel is still turning.
+void spinAndWin(BigWheelLayer* wheel, int gold) {
+    ASSERT_NE(wheel, nullptr);
+    wheel->menuCallback(lm::TestKit::findByTagPath(wheel, {BigWheelLayer::kTagSpin, BigWheelLayer::kTagSpin}));
+    lm::TestKit::frame();
+    ASSERT_FALSE(wheel->isStop());
+    const std::string reply =
+        R"({"type":"LotteryRunRsp","succ":0,"gold":"123456","gem":7890,"gidx":3,"ggold":)" + std::to_string(gold) + "}";
+    CCProtocol* message =
+        new CCProtocol(CCProtocol::kJson, "LotteryRunRsp", reply.c_str(), static_cast<unsigned>(reply.size()));
+    wheel->wheelRspNotify(message);
+    message->release();
+    ASSERT_EQ(wheel->getGoldWon(), gold);
+}
+
 TEST_F(LobbyPushes, TheWheelsReplyIsLeftToTheOpenWheel) {
     ASSERT_NE(enter(false), nullptr);
     record()->setfreeBigwheelDelay(30);
@@ -306,7 +321,7 @@ TEST_F(LobbyPushes, TheWheelsReplyIsLeftToTheOpenWheel) {
     EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
     EXPECT_EQ(toastText(), "");
     // What it won is told when it goes, however it goes.
-    static_cast<BigWheelLayer*>(hub->getChildByTag(LobbyLayer::kTagBigWheel))->setWonGold(700);
+    spinAndWin(static_cast<BigWheelLayer*>(hub->getChildByTag(LobbyLayer::kTagBigWheel)), 700);
     ASSERT_TRUE(lm::TestKit::pressBack());
     EXPECT_EQ(toastText(), "You got 700 gold!");
 }
@@ -647,8 +662,8 @@ TEST_F(LobbyPushes, TheHubGoingTakesItsOpenDialogsWithTheirRegistrations) {
     chat->sendText("see you");
     BigWheelLayer* wheel = BigWheelLayer::create();
     ASSERT_NE(wheel, nullptr);
-    hub->openLobbyDialog(wheel, LobbyLayer::kTagBigWheel);
-    wheel->setWonGold(700);
+    hub->addChild(wheel, 1000, LobbyLayer::kTagBigWheel);
+    spinAndWin(wheel, 700);
     MsgControl* mc = MsgControl::getInstance();
     EXPECT_GE(mc->callbackCount("getFriendListRsp"), 1u);
     EXPECT_GE(mc->callbackCount("sendUserMessageRsp"), 1u);
