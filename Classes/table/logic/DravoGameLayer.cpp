@@ -745,10 +745,13 @@ void DravoGameLayer::displayGameCupAdd(int) {
     addPopup(standIn<GameCupAdd>(this, kTagCupAdd), 33, kTagCupAdd, false);
 }
 
-void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
-    constexpr int kTagRoom = 105;
-    if (getChildByTag(kTagRoom)) return;
-    addPopup(standIn<CGameRoomLayer>(this, kTagRoom), 120, kTagRoom, fromTable);
+void DravoGameLayer::displayGameRoomLayer(int gameId, bool fromTable) {
+    if (getChildByTag(CGameRoomLayer::kTableTag)) return;
+    CGameRoomLayer* room = CGameRoomLayer::create(this, gameId, fromTable);
+    addPopup(room, 120, CGameRoomLayer::kTableTag, fromTable);
+    // Before joining it is not on the stack of pop-ups: listed for the journal's readers all the same.
+    if (room && !fromTable)
+        lm::Journal::instance().record("popup", {{"tag", CGameRoomLayer::kTableTag}, {"name", room->getName()}});
 }
 
 void DravoGameLayer::displayPresentSelect(int, bool) {
@@ -910,6 +913,7 @@ void DravoGameLayer::refreashMyGold() {
     mine.gold = gold;
     mine.gems = gems;
     if (auto* e = dynamic_cast<CGamePlayExchange*>(getChildByTag(CGamePlayExchange::kTag))) e->refreshGold();
+    if (auto* room = dynamic_cast<CGameRoomLayer*>(getChildByTag(CGameRoomLayer::kTableTag))) room->refreashMyGold();
     updateShopLayerInfo(gold, mine.gems);
 }
 
