@@ -107,35 +107,17 @@ void MatchRankLayer::initListBg() {
     next(picture(panel, "rank_content_title_1.png", lm::Vec2(x, kFooterY), kMiddleLeft, 3), 5);
 }
 
-void MatchRankLayer::initList() {
-    lm::Node* panel = getPanel();
-    if (panel->getChildByTag(kTagList)) return;
-    lm::TableView* table = lm::TableView::create(this, lm::Size(564, 243));
-    table->setDelegate(this);
-    table->setDirection(lm::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-    table->setAnchorPoint(kBottomLeft);
-    table->setPosition(23, 58);
-    panel->addChild(table, 4, kTagList);
-    table->reloadData();
-}
+void MatchRankLayer::initList() { addList(this, this, lm::Size(564, 243), lm::Vec2(23, 58), kTagList); }
 
-lm::TableView* MatchRankLayer::getTable() const {
-    return getPanel() ? dynamic_cast<lm::TableView*>(getPanel()->getChildByTag(kTagList)) : nullptr;
-}
+lm::TableView* MatchRankLayer::getTable() const { return getList(kTagList); }
 
 lm::Size MatchRankLayer::cellSizeForTable(lm::TableView*) {
     return lm::Size(MatchRoomRank::kCellWidth, MatchRoomRank::kCellHeight);
 }
 
 lm::TableCell* MatchRankLayer::tableCellAtIndex(lm::TableView* table, int idx) {
-    lm::TableCell* cell = table->dequeueCell();
-    if (!cell) cell = lm::TableCell::create();
-    cell->removeAllChildren();
-    cell->setContentSize(lm::Size(MatchRoomRank::kCellWidth, MatchRoomRank::kCellHeight));
-    if (idx >= 0 && idx < m_rows) cell->addChild(rankTableCell(idx), 0, 1);
-    cell->setTag(idx);
-    return cell;
+    return fillCell(table, idx, lm::Size(MatchRoomRank::kCellWidth, MatchRoomRank::kCellHeight),
+                    idx >= 0 && idx < m_rows ? rankTableCell(idx) : nullptr);
 }
 
 lm::Node* MatchRankLayer::rankTableCell(int i) {

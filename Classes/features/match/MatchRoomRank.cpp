@@ -117,31 +117,13 @@ void MatchRoomRank::initListBg() {
     picture(panel, "rank_content_title_1.png", lm::Vec2(492, 278), kBottomLeft, 3);
 }
 
-void MatchRoomRank::initList() {
-    lm::Node* panel = getPanel();
-    if (panel->getChildByTag(kTagList)) return;
-    lm::TableView* table = lm::TableView::create(this, lm::Size(564, 243));
-    table->setDelegate(this);
-    table->setDirection(lm::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-    table->setAnchorPoint(kBottomLeft);
-    table->setPosition(23, 28);
-    panel->addChild(table, 4, kTagList);
-    table->reloadData();
-}
+void MatchRoomRank::initList() { addList(this, this, lm::Size(564, 243), lm::Vec2(23, 28), kTagList); }
 
-lm::TableView* MatchRoomRank::getTable() const {
-    return getPanel() ? dynamic_cast<lm::TableView*>(getPanel()->getChildByTag(kTagList)) : nullptr;
-}
+lm::TableView* MatchRoomRank::getTable() const { return getList(kTagList); }
 
 lm::TableCell* MatchRoomRank::tableCellAtIndex(lm::TableView* table, int idx) {
-    lm::TableCell* cell = table->dequeueCell();
-    if (!cell) cell = lm::TableCell::create();
-    cell->removeAllChildren();
-    cell->setContentSize(lm::Size(kCellWidth, kCellHeight));
-    if (idx >= 0 && idx < m_rows) cell->addChild(rankTableCell(idx), 0, 1);
-    cell->setTag(idx);
-    return cell;
+    return fillCell(table, idx, lm::Size(MatchRoomRank::kCellWidth, MatchRoomRank::kCellHeight),
+                    idx >= 0 && idx < m_rows ? rankTableCell(idx) : nullptr);
 }
 
 lm::Node* MatchRoomRank::rankTableCell(int i) {
