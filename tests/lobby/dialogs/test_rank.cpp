@@ -81,6 +81,39 @@ protected:
     }
 };
 
+// The server answers each top list with 60 players from id 1000, the user unplaced.
+class RankServedTest : public RankTest {
+protected:
+    void Script(peer::LobbyPeer& peer) override {
+        RankTest::Script(peer);
+        peer.On("getTopListReq", [](const std::string& request) {
+            return std::vector<std::string>{TopList(std::stoi(Json(request).str("topId")), 60, 1000, 0)};
+        });
+    }
+};
+
+TEST_F(RankServedTest, TheRichListAndTheSkillListComeFromTheServer) {
+    hub->enterRankLayer(1);
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return Table() && Table()->getNumberOfCells() == 61;
+    }));
+    EXPECT_EQ(TestKit::textOf(Row(0)->getChildByTag(2)), "50+");
+    EXPECT_EQ(TestKit::findByTag(Row(1), RankLayer::headTag(1000)) != nullptr, true);
+    // The skill tab asks for list 3; back on the rich tab nothing is asked again.
+    Rank()->initTopMenu(2);
+    ASSERT_TRUE(TickUntilRequests("getTopListReq", 2));
+    EXPECT_EQ(Json(RequestsOf("getTopListReq")[1]).str("topId"), "3");
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return Rank()->getTopIndex() == 2;
+    }));
+    Rank()->initTopMenu(1);
+    Flush();
+    EXPECT_EQ(RequestsOf("getTopListReq").size(), 2u);
+    EXPECT_EQ(Table()->getNumberOfCells(), 61);
+}
+
 TEST_F(RankTest, OpeningTheRichListAsksForItAndTheCupsTwice) {
     hub->enterRankLayer(1);
     ASSERT_NE(Rank(), nullptr);
