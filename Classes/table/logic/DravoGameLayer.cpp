@@ -21,6 +21,7 @@
 #include "features/match/MatchStartTip.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
+#include "features/player/CGamePlayerInfoMenu.h"
 #include "features/player/CGamePlyerInfoLayer.h"
 #include "features/player/CGamePresentSelect.h"
 #include "features/props/GameDJHPLayer.h"
@@ -130,6 +131,10 @@ bool DravoGameLayer::init() {
     addChild(seats, CGamePlayerManage::kZOrder, kTagPlayerManage);
     addChild(deal, CGamePlaySendCard::kZOrder, kTagSendCard);
     addChild(menu, kZPlayMenu, kTagPlayMenu);
+    if (CGamePlayerInfoMenu* seatButtons = CGamePlayerInfoMenu::create()) {
+        seatButtons->setParentLayer(this);
+        addChild(seatButtons, CGamePlayerInfoMenu::kZOrder, CGamePlayerInfoMenu::kTag);
+    }
     if (CGameHeart* heart = CGameHeart::create()) {
         heart->setParentLayer(this);
         addChild(heart, 0, kTagHeart);
@@ -255,6 +260,8 @@ GameDialog* DravoGameLayer::getDialog() const { return childAs<GameDialog>(this,
 
 void DravoGameLayer::changeMaxPlayerNum(int count) {
     if (CGamePlayerManage* seats = getGamePlayerManage()) seats->changeMaxPlayerNum(count);
+    if (auto* seatButtons = childAs<CGamePlayerInfoMenu>(this, CGamePlayerInfoMenu::kTag))
+        seatButtons->refreashMenuPosition();
 }
 
 // ---- the phase queue's steps ------------------------------------------------------------
@@ -725,7 +732,10 @@ void DravoGameLayer::displayInviteMeTip() {
 
 void DravoGameLayer::displayPlayerInfo() {
     if (getChildByTag(kTagPlayerInfo)) return;
-    addPopup(standIn<CGamePlyerInfoLayer>(this, kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
+    CGamePlyerInfoLayer* card = CGamePlyerInfoLayer::create();
+    if (!card) return;
+    card->setParentLayer(this);
+    addPopup(card, kZPlayerInfo, kTagPlayerInfo, true);
 }
 
 void DravoGameLayer::displayGameCup(int cupId, int, int) {
