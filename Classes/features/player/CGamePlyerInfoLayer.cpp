@@ -5,6 +5,7 @@
 
 #include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
+#include "features/player/CGamePresentSend.h"
 #include "lm/FrameCache.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
@@ -237,6 +238,8 @@ void CGamePlyerInfoLayer::buyGiftCallBack(lm::Object*) {
     if (m_selGift < 0 || m_selGift >= GetUserInfoRsp::kGiftKinds) return;
     DravoGameLogic* logic = DravoGameLogic::getInstance();
     if (logic->getMyGameInfo().gold > logic->getGameGiftConfig().prices[m_selGift]) {
+        if (CGamePresentSend* send = m_parentLayer ? m_parentLayer->getPresentSend() : nullptr)
+            send->setMyQuickSend(true);
         logic->sendRequest(DravoGameMsg::sendPresentMsg(sessionKey(), logic->getMyUserId(), m_info->getUserId(),
                                                         m_selGift + 1, false));
         close();

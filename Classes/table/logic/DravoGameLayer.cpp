@@ -21,9 +21,11 @@
 #include "features/match/MatchStartTip.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
+#include "features/player/CGamePlayerGiftMenu.h"
 #include "features/player/CGamePlayerInfoMenu.h"
 #include "features/player/CGamePlyerInfoLayer.h"
 #include "features/player/CGamePresentSelect.h"
+#include "features/player/CGamePresentSend.h"
 #include "features/props/GameDJHPLayer.h"
 #include "features/props/GameDJTSLayer.h"
 #include "features/props/GameDJTSMode.h"
@@ -134,6 +136,14 @@ bool DravoGameLayer::init() {
     if (CGamePlayerInfoMenu* seatButtons = CGamePlayerInfoMenu::create()) {
         seatButtons->setParentLayer(this);
         addChild(seatButtons, CGamePlayerInfoMenu::kZOrder, CGamePlayerInfoMenu::kTag);
+    }
+    if (CGamePlayerGiftMenu* gifts = CGamePlayerGiftMenu::create()) {
+        gifts->setParentLayer(this);
+        addChild(gifts, CGamePlayerGiftMenu::kZOrder, CGamePlayerGiftMenu::kTag);
+    }
+    if (CGamePresentSend* presents = CGamePresentSend::create()) {
+        presents->setParentLayer(this);
+        addChild(presents, CGamePresentSend::kZOrder, CGamePresentSend::kTag);
     }
     if (CGameHeart* heart = CGameHeart::create()) {
         heart->setParentLayer(this);
@@ -262,6 +272,18 @@ void DravoGameLayer::changeMaxPlayerNum(int count) {
     if (CGamePlayerManage* seats = getGamePlayerManage()) seats->changeMaxPlayerNum(count);
     if (auto* seatButtons = childAs<CGamePlayerInfoMenu>(this, CGamePlayerInfoMenu::kTag))
         seatButtons->refreashMenuPosition();
+    refreshGiftMenu();
+}
+
+CGamePlayerGiftMenu* DravoGameLayer::getGiftMenu() const {
+    return childAs<CGamePlayerGiftMenu>(this, CGamePlayerGiftMenu::kTag);
+}
+CGamePresentSend* DravoGameLayer::getPresentSend() const {
+    return childAs<CGamePresentSend>(this, CGamePresentSend::kTag);
+}
+
+void DravoGameLayer::refreshGiftMenu() {
+    if (CGamePlayerGiftMenu* gifts = getGiftMenu()) gifts->refreashMenuPosition();
 }
 
 // ---- the phase queue's steps ------------------------------------------------------------
@@ -755,10 +777,12 @@ void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
     addPopup(standIn<CGameRoomLayer>(this, kTagRoom), 120, kTagRoom, fromTable);
 }
 
-void DravoGameLayer::displayPresentSelect(int, bool) {
-    constexpr int kTagPresent = 60;
-    if (getChildByTag(kTagPresent)) return;
-    addPopup(standIn<CGamePresentSelect>(this, kTagPresent), 60, kTagPresent, true);
+void DravoGameLayer::displayPresentSelect(int userId, bool addFriend) {
+    if (getChildByTag(CGamePresentSelect::kTag)) return;
+    CGamePresentSelect* chooser = CGamePresentSelect::create(userId, addFriend ? 1 : 0);
+    if (!chooser) return;
+    chooser->setParentLayer(this);
+    addPopup(chooser, CGamePresentSelect::kZOrder, CGamePresentSelect::kTag, true);
 }
 
 void DravoGameLayer::displayMatchEnd() {
