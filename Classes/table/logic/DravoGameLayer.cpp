@@ -54,6 +54,7 @@
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayEnd.h"
 #include "table/components/CGamePlayMenu.h"
+#include "table/components/GameDeskGirlAction.h"
 #include "table/components/GameDeskGirlChat.h"
 #include "table/components/GameDeskSitDown.h"
 #include "table/logic/CGameHeart.h"
@@ -69,6 +70,7 @@
 #include "table/wire/DravoGameMsg.h"
 #include "table/wire/MSG_GameTurnEnd.h"
 #include "table/wire/MSG_NewTurnStart.h"
+#include "utils/AnimatePacker.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
@@ -77,6 +79,8 @@ namespace {
 
 // Pop-up tags and z-orders of the features the table opens.
 constexpr int kTagPlayerInfo = 102, kZPlayerInfo = 115;
+constexpr const char* kGirlAnimations = "game_girl_action.xml";
+constexpr const char* kPresentAnimations = "game_present.xml";
 constexpr int kTagShop = 70, kZShop = 160;
 constexpr int kTagLobbyShop = 73, kZLobbyShop = 165;
 constexpr int kTagTalkChat = 125, kZTalkChat = 125;
@@ -111,6 +115,14 @@ bool DravoGameLayer::init() {
     setName("DravoGameLayer");
     setContentSize(lm::Stage::instance().getDisplaySize());
 
+    // The girl's and the presents' animations belong to the table; the login's sheets stay.
+    AnimatePacker::getInstance()->loadAnimations(kGirlAnimations);
+    AnimatePacker::getInstance()->loadAnimations(kPresentAnimations);
+    if (GameDeskGirlAction* girl = GameDeskGirlAction::create()) {
+        girl->setParentLayer(this);
+        addChild(girl, GameDeskGirlAction::kZOrder, GameDeskGirlAction::kTag);
+        girl->startAction();
+    }
     CGameDeskInfo* info = CGameDeskInfo::create();
     CGameDeskMenu* deskMenu = CGameDeskMenu::create();
     GameDeskSitDown* sit = GameDeskSitDown::create();
@@ -1005,4 +1017,7 @@ void DravoGameLayer::freeConnect() {
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) logic->getGameMsg()->freeConnect();
 }
 
-void DravoGameLayer::freeGameRes() {}
+void DravoGameLayer::freeGameRes() {
+    AnimatePacker::getInstance()->freeAnimations(kGirlAnimations);
+    AnimatePacker::getInstance()->freeAnimations(kPresentAnimations);
+}
