@@ -8,6 +8,9 @@ namespace peer {
 
 namespace {
 
+// The prices of presents 1 to 5 (3009).
+const std::array<int32_t, 5> kPresentPrices = {100, 500, 1000, 5000, 10000};
+
 enum : uint8_t {
     FOLD = TableRecords::OP_GIVEUP,
     CALL = TableRecords::OP_FOLLOW,
@@ -204,6 +207,9 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         case 4012:
             if (request.ok()) OnProp(v, request);
             break;
+        case 4070:
+            if (request.ok()) OnPresent(v, request);
+            break;
         case 4007:
             v.left = true;
             if (v.running && v.recordIndex < m_hands.size()) {
@@ -247,7 +253,7 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
          TableRecords::MyGameInfo(t.myUserId, t.myName, 0, t.seatCount, v.gems, v.gold));
     Send(v, TableRecords::R_ROOM_CONFIG, TableRecords::RoomOtherConfig());
     Send(v, TableRecords::R_PROCESS_CONFIG, TableRecords::ProcessConfig(t.funStatuses));
-    Send(v, TableRecords::R_GIFT_CONFIG, TableRecords::GiftConfig({100, 500, 1000, 5000, 10000}));
+    Send(v, TableRecords::R_GIFT_CONFIG, TableRecords::GiftConfig(kPresentPrices));
     SendPropCatalogue(v);
     const bool haveHand = StartHand(v);  // loads and seats the first hand; dealt below
     const uint8_t keySwitch = first ? t.keySwitch : 0;
@@ -760,6 +766,30 @@ void TablePeer::OnQuickBuy(Visit& v, uint8_t index) {
     // The new amounts first, so that the success shows them.
     Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
     Send(v, TableRecords::R_QUICK_BUY_SUC, TableRecords::QuickBuySuc(gold));
+}
+
+void TablePeer::OnPresent(Visit& v, const TableRequests::Request& request) {
+    const int32_t sender = request.ints[0], target = request.ints[1], present = request.ints[2];
+    // The message carries the sender as the client wrote it; a wrong one is the client's fault.
+    if (sender != v.script.myUserId)
+        Problem("request 4070: sender " + std::to_string(sender) + " is not the session's user " +
+                std::to_string(v.script.myUserId));
+    if (request.flag == 1 && present != 0)
+        Problem("request 4070: a friend request with present " + std::to_string(present));
+    if (request.flag == 0) {
+        if (present < 1 || present > 5) {
+            Problem("request 4070: present " + std::to_string(present) + " outside 1 to 5");
+            return;
+        }
+        const int32_t price = kPresentPrices[static_cast<size_t>(present - 1)];
+        if (v.gold <= price) {
+            Problem("request 4070: present " + std::to_string(present) + " without the gold for it");
+            return;
+        }
+        v.gold -= price;
+        Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
+    }
+    Send(v, TableRecords::R_PRESENT, TableRecords::UserPresent(request.flag, sender, target, present));
 }
 
 void TablePeer::OnReceiveBankrupt(Visit& v, bool take) {

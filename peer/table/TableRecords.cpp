@@ -167,6 +167,15 @@ int32_t TableRecords::QuickBuyGems(int i) {
 
 int32_t TableRecords::QuickBuyGold(int i) { return QuickBuyGems(i) * 1000; }
 
+Bytes TableRecords::UserPresent(uint8_t kind, int32_t senderId, int32_t receiverId, int32_t present) {
+    Bytes b(13, 0);
+    b[0] = kind;
+    PutI32(b, 1, senderId);
+    PutI32(b, 5, receiverId);
+    PutI32(b, 9, present);
+    return b;
+}
+
 Bytes TableRecords::GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount) {
     Bytes b(17, 0);
     b[0] = kind;

@@ -41,6 +41,7 @@ public:
         R_USER_STATUS = 3503,
         R_USER_GOLD = 3504,
         R_GOLD_PRESENT = 3508,
+        R_PRESENT = 4071,
         R_DESK_INFO = 4002,
         R_PLAYING = 4003,
         R_QUICK_BUY_SUC = 4041,
@@ -105,6 +106,8 @@ public:
     static Bytes UserGold(int32_t userId, int32_t gems, int64_t gold);
     // 3508, 17 bytes: byte kind at 0 (1 gold given), int32 user id at 1, int64 gold at 5,
     // int32 amount at 13.
+    // 4071, 13 bytes: kind (1 friend request) at 0, sender at 1, receiver at 5, present at 9.
+    static Bytes UserPresent(uint8_t kind, int32_t senderId, int32_t receiverId, int32_t present);
     static Bytes GoldPresent(uint8_t kind, int32_t userId, int64_t gold, int32_t amount);
     // 4041, 8 bytes: int32 value at 4 (the gold bought).
     static Bytes QuickBuySuc(int32_t value);

@@ -21,8 +21,11 @@
 #include "features/match/MatchStartTip.h"
 #include "features/pay/GameBankruptLayer.h"
 #include "features/pay/GameShopLayer.h"
+#include "features/player/CGamePlayerGiftMenu.h"
+#include "features/player/CGamePlayerInfoMenu.h"
 #include "features/player/CGamePlyerInfoLayer.h"
 #include "features/player/CGamePresentSelect.h"
+#include "features/player/CGamePresentSend.h"
 #include "features/props/GameDJHPLayer.h"
 #include "features/props/GameDJTSLayer.h"
 #include "features/props/GameDJTSMode.h"
@@ -51,6 +54,7 @@
 #include "table/components/CGamePlayChiziManage.h"
 #include "table/components/CGamePlayEnd.h"
 #include "table/components/CGamePlayMenu.h"
+#include "table/components/GameDeskGirlAction.h"
 #include "table/components/GameDeskGirlChat.h"
 #include "table/components/GameDeskSitDown.h"
 #include "table/logic/CGameHeart.h"
@@ -66,6 +70,7 @@
 #include "table/wire/DravoGameMsg.h"
 #include "table/wire/MSG_GameTurnEnd.h"
 #include "table/wire/MSG_NewTurnStart.h"
+#include "utils/AnimatePacker.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
@@ -74,6 +79,8 @@ namespace {
 
 // Pop-up tags and z-orders of the features the table opens.
 constexpr int kTagPlayerInfo = 102, kZPlayerInfo = 115;
+constexpr const char* kGirlAnimations = "game_girl_action.xml";
+constexpr const char* kPresentAnimations = "game_present.xml";
 constexpr int kTagShop = 70, kZShop = 160;
 constexpr int kTagLobbyShop = 73, kZLobbyShop = 165;
 constexpr int kTagTalkChat = 125, kZTalkChat = 125;
@@ -108,6 +115,14 @@ bool DravoGameLayer::init() {
     setName("DravoGameLayer");
     setContentSize(lm::Stage::instance().getDisplaySize());
 
+    // The girl's and the presents' animations belong to the table; the login's sheets stay.
+    AnimatePacker::getInstance()->loadAnimations(kGirlAnimations);
+    AnimatePacker::getInstance()->loadAnimations(kPresentAnimations);
+    if (GameDeskGirlAction* girl = GameDeskGirlAction::create()) {
+        girl->setParentLayer(this);
+        addChild(girl, GameDeskGirlAction::kZOrder, GameDeskGirlAction::kTag);
+        girl->startAction();
+    }
     CGameDeskInfo* info = CGameDeskInfo::create();
     CGameDeskMenu* deskMenu = CGameDeskMenu::create();
     GameDeskSitDown* sit = GameDeskSitDown::create();
@@ -130,6 +145,18 @@ bool DravoGameLayer::init() {
     addChild(seats, CGamePlayerManage::kZOrder, kTagPlayerManage);
     addChild(deal, CGamePlaySendCard::kZOrder, kTagSendCard);
     addChild(menu, kZPlayMenu, kTagPlayMenu);
+    if (CGamePlayerInfoMenu* seatButtons = CGamePlayerInfoMenu::create()) {
+        seatButtons->setParentLayer(this);
+        addChild(seatButtons, CGamePlayerInfoMenu::kZOrder, CGamePlayerInfoMenu::kTag);
+    }
+    if (CGamePlayerGiftMenu* gifts = CGamePlayerGiftMenu::create()) {
+        gifts->setParentLayer(this);
+        addChild(gifts, CGamePlayerGiftMenu::kZOrder, CGamePlayerGiftMenu::kTag);
+    }
+    if (CGamePresentSend* presents = CGamePresentSend::create()) {
+        presents->setParentLayer(this);
+        addChild(presents, CGamePresentSend::kZOrder, CGamePresentSend::kTag);
+    }
     if (CGameHeart* heart = CGameHeart::create()) {
         heart->setParentLayer(this);
         addChild(heart, 0, kTagHeart);
@@ -255,6 +282,20 @@ GameDialog* DravoGameLayer::getDialog() const { return childAs<GameDialog>(this,
 
 void DravoGameLayer::changeMaxPlayerNum(int count) {
     if (CGamePlayerManage* seats = getGamePlayerManage()) seats->changeMaxPlayerNum(count);
+    if (auto* seatButtons = childAs<CGamePlayerInfoMenu>(this, CGamePlayerInfoMenu::kTag))
+        seatButtons->refreashMenuPosition();
+    refreshGiftMenu();
+}
+
+CGamePlayerGiftMenu* DravoGameLayer::getGiftMenu() const {
+    return childAs<CGamePlayerGiftMenu>(this, CGamePlayerGiftMenu::kTag);
+}
+CGamePresentSend* DravoGameLayer::getPresentSend() const {
+    return childAs<CGamePresentSend>(this, CGamePresentSend::kTag);
+}
+
+void DravoGameLayer::refreshGiftMenu() {
+    if (CGamePlayerGiftMenu* gifts = getGiftMenu()) gifts->refreashMenuPosition();
 }
 
 // ---- the phase queue's steps ------------------------------------------------------------
@@ -731,7 +772,10 @@ void DravoGameLayer::displayInviteMeTip() {
 
 void DravoGameLayer::displayPlayerInfo() {
     if (getChildByTag(kTagPlayerInfo)) return;
-    addPopup(standIn<CGamePlyerInfoLayer>(this, kTagPlayerInfo), kZPlayerInfo, kTagPlayerInfo, true);
+    CGamePlyerInfoLayer* card = CGamePlyerInfoLayer::create();
+    if (!card) return;
+    card->setParentLayer(this);
+    addPopup(card, kZPlayerInfo, kTagPlayerInfo, true);
 }
 
 void DravoGameLayer::displayGameCup(int cupId, int, int) {
@@ -754,10 +798,12 @@ void DravoGameLayer::displayGameRoomLayer(int gameId, bool fromTable) {
         lm::Journal::instance().record("popup", {{"tag", CGameRoomLayer::kTableTag}, {"name", room->getName()}});
 }
 
-void DravoGameLayer::displayPresentSelect(int, bool) {
-    constexpr int kTagPresent = 60;
-    if (getChildByTag(kTagPresent)) return;
-    addPopup(standIn<CGamePresentSelect>(this, kTagPresent), 60, kTagPresent, true);
+void DravoGameLayer::displayPresentSelect(int userId, bool addFriend) {
+    if (getChildByTag(CGamePresentSelect::kTag)) return;
+    CGamePresentSelect* chooser = CGamePresentSelect::create(userId, addFriend ? 1 : 0);
+    if (!chooser) return;
+    chooser->setParentLayer(this);
+    addPopup(chooser, CGamePresentSelect::kZOrder, CGamePresentSelect::kTag, true);
 }
 
 void DravoGameLayer::displayMatchEnd() {
@@ -993,4 +1039,7 @@ void DravoGameLayer::freeConnect() {
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance()) logic->getGameMsg()->freeConnect();
 }
 
-void DravoGameLayer::freeGameRes() {}
+void DravoGameLayer::freeGameRes() {
+    AnimatePacker::getInstance()->freeAnimations(kGirlAnimations);
+    AnimatePacker::getInstance()->freeAnimations(kPresentAnimations);
+}

@@ -20,7 +20,9 @@ class CGamePlayChiziManage;
 class CGamePlayEnd;
 class CGamePlayMenu;
 class CGamePlaySendCard;
+class CGamePlayerGiftMenu;
 class CGamePlayerManage;
+class CGamePresentSend;
 class GameDeskGirlChat;
 class GameDeskSitDown;
 class GameDialog;
@@ -83,6 +85,10 @@ public:
     CGamePlayChiziManage* getGamePlayChizi() const;
     GameDeskSitDown* getGameDeskSitDown() const;
     CGameHeart* getGameHeart() const;
+    CGamePlayerGiftMenu* getGiftMenu() const;
+    CGamePresentSend* getPresentSend() const;
+    // The gift buttons follow the seats (login, sit-down, status change).
+    void refreshGiftMenu();
     CGamePlayExchangeData* getPlayExchangeData() { return &m_exchangeData; }
 
     // ---- driven by the table logic ------------------------------------------

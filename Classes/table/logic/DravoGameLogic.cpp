@@ -8,6 +8,8 @@
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
 #include "features/chat/GamePlayerEmoj.h"
+#include "features/player/CGamePlayerGiftMenu.h"
+#include "features/player/CGamePresentSend.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
 #include "state/GameData.h"
@@ -173,6 +175,16 @@ bool DravoGameLogic::isMatch() const { return GameData::getInstance()->getEnterG
 
 int DravoGameLogic::getRand(int n) { return CGameTableLink::getRand(n); }
 
+namespace {
+// The gift buttons follow every seat change of a handler, whichever way it returns.
+struct GiftMenuRefresh {
+    DravoGameLayer* layer;
+    ~GiftMenuRefresh() {
+        if (layer) layer->refreshGiftMenu();
+    }
+};
+}  // namespace
+
 bool DravoGameLogic::isUserFriend(int32_t userId) const {
     for (int32_t id : m_friendRequests)
         if (id == userId) return true;
@@ -322,9 +334,12 @@ void DravoGameLogic::clearDeskData() {
     m_chatData.clear();
     for (int32_t& u : m_chairUser) u = 0;
     m_users.clear();
+    m_friendRequests.clear();
     m_seats.clear();
     m_seats.meStandUp();
     if (!m_parentLayer) return;
+    if (CGamePlayerGiftMenu* gifts = m_parentLayer->getGiftMenu()) gifts->clean();
+    if (CGamePresentSend* send = m_parentLayer->getPresentSend()) send->clear();
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->clear();
     if (GameDeskSitDown* sit = m_parentLayer->getGameDeskSitDown()) {
         sit->clear();
@@ -537,6 +552,7 @@ void DravoGameLogic::userSitFaild(const MSG_SitFail& r) {
 }
 
 void DravoGameLogic::userEnterDesk(const MSG_GC_UserBaseInfo& r) {
+    const GiftMenuRefresh refresh{m_parentLayer};
     PlayerInfo info;
     info.userId = r.userId;
     info.name = r.name;
@@ -566,6 +582,7 @@ void DravoGameLogic::userEnterDesk(const MSG_GC_UserBaseInfo& r) {
 }
 
 void DravoGameLogic::userStatusChange(const MSG_UserStatusChange& r) {
+    const GiftMenuRefresh refresh{m_parentLayer};
     auto it = m_users.find(r.userId);
     const bool me = r.userId == getMyUserId();
     CGamePlayerManage* seats = m_parentLayer ? m_parentLayer->getGamePlayerManage() : nullptr;
@@ -1164,7 +1181,14 @@ void DravoGameLogic::refreshSitDown() {
     sit->displayMenu();
 }
 
-void DravoGameLogic::userPresent(const MSG_UserPresent&) {}
+void DravoGameLogic::userPresent(const MSG_UserPresent& r) {
+    // My friend request is remembered for this table: the card then offers none.
+    if (r.kind == 1 && r.senderId == getMyUserId() && !isUserFriend(r.receiverId))
+        m_friendRequests.push_back(r.receiverId);
+    const int from = getViewIdByUserId(r.senderId), to = getViewIdByUserId(r.receiverId);
+    if (from < 0 || to < 0 || !m_parentLayer) return;
+    if (CGamePresentSend* send = m_parentLayer->getPresentSend()) send->sendPresentStart(from, to, r.giftIndex, r.kind);
+}
 
 void DravoGameLogic::userCupMsg(const GameCupData& r) {
     if (r.userId != getMyUserId()) return;

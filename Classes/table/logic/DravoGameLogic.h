@@ -7,6 +7,7 @@
 
 #include "features/chat/CGameTalkChatData.h"
 #include "features/props/GameDJData.h"
+#include "protocol/GetUserInfoRsp.h"
 #include "table/logic/GameProcessStatus.h"
 #include "table/seats/GameSeatViews.h"
 #include "table/wire/GameBankruptData.h"
@@ -143,6 +144,9 @@ public:
     int getCurRoomGameId() const { return m_curRoomGameId; }
     bool isMatch() const;
     bool isUserFriend(int32_t userId) const;
+    // The lobby's profile of a player at the table (the player card reads it).
+    void userInfoRspGetJson(const cJSON* root) { m_userInfo.decode(root); }
+    const GetUserInfoRsp& getUserInfoRsp() const { return m_userInfo; }
     static int getRand(int n);
 
     GameSeatViews& getSeatViews() { return m_seats; }
@@ -299,6 +303,7 @@ private:
     int32_t m_chairUser[kTableChairCount] = {};
     std::map<int32_t, PlayerInfo> m_users;  // seated and looking on
     std::vector<int32_t> m_friendRequests;
+    GetUserInfoRsp m_userInfo;
     GameDJData m_djData;
     CGameTalkChatData m_chatData{this};
     GameRoomOtherConfig m_roomConfig;

@@ -32,9 +32,10 @@ void expectChild(const DravoGameLayer* layer, const char* name, int tag, int z) 
 
 TEST_F(LayerOrder, ComponentsOfTheTable) {
     const std::vector<Child> children = {
-        {"desk info", 3, 3}, {"desk menu", 4, 4},  {"sit-down", 5, 5},
-        {"seats", 21, 10},   {"dealing", 25, 12},  {"action menu", 28, 15},
-        {"pots", 30, 20},    {"showdown", 40, 30}, {"loading overlay", 150, 250},
+        {"desk info", 3, 3},           {"desk menu", 4, 4},      {"sit-down", 5, 5},   {"dealer girl", 1, 1},
+        {"seat buttons", 6, 7},        {"gift buttons", 47, 11}, {"presents", 35, 23}, {"seats", 21, 10},
+        {"dealing", 25, 12},           {"action menu", 28, 15},  {"pots", 30, 20},     {"showdown", 40, 30},
+        {"loading overlay", 150, 250},
     };
     for (const Child& c : children) expectChild(m_layer, c.name, c.tag, c.z);
     EXPECT_EQ(m_layer->getGamePlayMenu(), dynamic_cast<CGamePlayMenu*>(m_layer->getChildByTag(28)));
