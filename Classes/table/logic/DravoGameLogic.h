@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "features/chat/CGameTalkChatData.h"
+#include "features/invite/GameInviteFriendData.h"
+#include "features/lottery/CGameLotteryData.h"
 #include "features/props/GameDJData.h"
 #include "table/logic/GameProcessStatus.h"
 #include "table/seats/GameSeatViews.h"
@@ -148,6 +150,8 @@ public:
     GameSeatViews& getSeatViews() { return m_seats; }
     GameDJData* getGameDJData() { return &m_djData; }
     CGameTalkChatData* getGameChatData() { return &m_chatData; }
+    CGameLotteryData* getGameLotteryData() { return &m_lotteryData; }
+    GameInviteFriendData* getGameInviteFriendData() { return &m_inviteFriends; }
     GameRoomOtherConfig* getGameRoomOtherConfig() { return &m_roomConfig; }
     // Whether 3007 has arrived (the record is all zero before).
     bool hasGameRoomOtherConfig() const { return m_hasRoomConfig; }
@@ -296,6 +300,8 @@ private:
     std::vector<int32_t> m_friendRequests;
     GameDJData m_djData;
     CGameTalkChatData m_chatData{this};
+    CGameLotteryData m_lotteryData;
+    GameInviteFriendData m_inviteFriends;
     GameRoomOtherConfig m_roomConfig;
     bool m_hasRoomConfig = false;
     GameProcessConfig m_processConfig;
