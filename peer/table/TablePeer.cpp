@@ -60,6 +60,7 @@ struct TableVisitState : SideVisit {
     int32_t gems = 0;
     bool bankruptSent = false;           // 5300 went (once per visit)
     bool bankruptOpen = false;           // waiting for the take or the decline
+    int32_t lotteryPlayed = 0;           // hands counted towards the lottery
     std::array<int32_t, 3> djOwned{};    // the client's units of props 1..3
     std::array<int32_t, 3> djUsed{};     // its uses this hand
     std::array<bool, kChairs> djSeen{};  // chairs it saw through this hand
@@ -210,6 +211,19 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         case 4070:
             if (request.ok()) OnPresent(v, request);
             break;
+        case 5201:
+            if (request.ok()) OnLotteryDraw(v);
+            break;
+        case 5350:
+            if (!request.ok()) break;
+            Send(v, TableRecords::R_INVITE_LIST_START, {});
+            if (!v.script.friends.empty())
+                Send(v, TableRecords::R_INVITE_LIST, TableRecords::InviteFriends(v.script.friends));
+            Send(v, TableRecords::R_INVITE_LIST_END, {});
+            break;
+        case 5400:
+            if (request.ok()) OnInvite(v, request.ints.empty() ? 0 : request.ints[0]);
+            break;
         case 4007:
             v.left = true;
             if (v.running && v.recordIndex < m_hands.size()) {
@@ -239,6 +253,7 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     v.gems = v.script.myGems;
     v.bankruptSent = false;
     v.bankruptOpen = false;
+    v.lotteryPlayed = 0;
     v.handIndex = 0;
     v.running = false;
     v.waiting = false;
@@ -732,6 +747,13 @@ void TablePeer::EndHand(Visit& v) {
                  TableRecords::Bankrupt(v.script.myUserId, b.presentGold, b.notices, b.seconds, b.chargeLevel));
         }
     }
+    const TableScript::Lottery& lottery = v.script.lottery;
+    if (lottery.target > 0) {
+        v.lotteryPlayed = std::min(v.lotteryPlayed + 1, lottery.target);
+        const uint8_t ready = v.lotteryPlayed == lottery.target ? 1 : 0;
+        Send(v, TableRecords::R_LOTTERY,
+             TableRecords::Lottery(lottery.vipLevel, ready, v.lotteryPlayed, lottery.target));
+    }
     HandRecord& record = m_hands[v.recordIndex];
     record.finished = true;
     record.endKind = end.kind;
@@ -790,6 +812,27 @@ void TablePeer::OnPresent(Visit& v, const TableRequests::Request& request) {
         Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
     }
     Send(v, TableRecords::R_PRESENT, TableRecords::UserPresent(request.flag, sender, target, present));
+}
+
+void TablePeer::OnLotteryDraw(Visit& v) {
+    const TableScript::Lottery& lottery = v.script.lottery;
+    if (lottery.target <= 0 || v.lotteryPlayed < lottery.target) {
+        Problem("request 5201 before the lottery's target was reached");
+        return;
+    }
+    v.lotteryPlayed = 0;
+    Send(v, TableRecords::R_LOTTERY_PRIZES, TableRecords::LotteryPrizes(lottery.gold, lottery.gems));
+}
+
+void TablePeer::OnInvite(Visit& v, int32_t friendId) {
+    bool known = false;
+    for (const TableRecords::Friend& f : v.script.friends) known = known || f.userId == friendId;
+    if (!known) {
+        Problem("request 5400 for user " + std::to_string(friendId) + ", not in the friend list");
+        return;
+    }
+    Send(v, TableRecords::R_INVITE_RESULT,
+         TableRecords::InviteResult(friendId, v.script.inviteTimeout, v.script.inviteResult));
 }
 
 void TablePeer::OnReceiveBankrupt(Visit& v, bool take) {

@@ -96,6 +96,10 @@ private:
     void OnReceiveBankrupt(Visit& v, bool take);
     // 4070: a present is paid from the gold (3504) and, like a friend request, comes back as 4071.
     void OnPresent(Visit& v, const TableRequests::Request& request);
+    // 5201 at the target: the prizes (5202).
+    void OnLotteryDraw(Visit& v);
+    // 5400: the script's result (5401) for a friend of its list.
+    void OnInvite(Visit& v, int32_t friendId);
     // 4012: refused by the script's code, by the rules (4013), or served: the units
     // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
     void OnProp(Visit& v, const TableRequests::Request& request);

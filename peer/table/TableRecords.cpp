@@ -204,6 +204,56 @@ Bytes TableRecords::Bankrupt(int32_t userId, int32_t presentGold, int32_t notice
     return b;
 }
 
+Bytes TableRecords::Lottery(uint8_t vipLevel, uint8_t status, int32_t played, int32_t needed) {
+    Bytes b(10, 0);
+    b[0] = vipLevel;
+    b[1] = status;
+    PutI32(b, 2, played);
+    PutI32(b, 6, needed);
+    return b;
+}
+
+Bytes TableRecords::LotteryPrizes(const std::array<int32_t, 5>& gold, const std::array<int32_t, 5>& gems) {
+    Bytes b(50, 0);
+    for (size_t k = 0; k < 5; ++k) {
+        PutI32(b, 10 + 8 * k, gold[k]);
+        PutI32(b, 14 + 8 * k, gems[k]);
+    }
+    return b;
+}
+
+Bytes TableRecords::InviteFriends(const std::vector<Friend>& friends) {
+    Bytes b(41 * friends.size(), 0);
+    for (size_t i = 0; i < friends.size(); ++i) {
+        const size_t at = 41 * i;
+        PutI32(b, at, friends[i].userId);
+        PutText(b, at + 4, 32, friends[i].name);
+        b[at + 36] = friends[i].gender;
+        PutI32(b, at + 37, friends[i].faceId);
+    }
+    return b;
+}
+
+Bytes TableRecords::InviteResult(int32_t friendId, int32_t timeout, uint8_t result) {
+    Bytes b(13, 0);
+    PutI32(b, 0, friendId);
+    PutI32(b, 4, timeout);
+    b[12] = result;
+    return b;
+}
+
+Bytes TableRecords::InviteMe(int32_t gameId, int32_t inviterId, int32_t invitedId, const std::string& inviterName,
+                             const std::string& text, int32_t seconds) {
+    Bytes b(96, 0);
+    PutI32(b, 4, gameId);
+    PutI32(b, 8, inviterId);
+    PutI32(b, 12, invitedId);
+    PutText(b, 16, 32, inviterName);
+    PutText(b, 48, 32, text);
+    PutI32(b, 92, seconds);
+    return b;
+}
+
 Bytes TableRecords::DeskInfo(bool handRunning) {
     Bytes b(10, 0);
     b[9] = handRunning ? 1 : 0;

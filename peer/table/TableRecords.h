@@ -51,6 +51,13 @@ public:
         R_VOICE_CHAT = 4021,
         R_GAME_TASK = 4030,
         R_BANKRUPT = 5300,
+        R_LOTTERY = 5200,
+        R_LOTTERY_PRIZES = 5202,
+        R_INVITE_LIST_START = 5351,
+        R_INVITE_LIST = 5352,
+        R_INVITE_LIST_END = 5353,
+        R_INVITE_RESULT = 5401,
+        R_INVITE_ME = 5403,
     };
     enum Sub : int32_t {
         SUB_USER_CHIP = 1,
@@ -115,6 +122,25 @@ public:
     static Bytes QuickBuyFail(uint8_t reason);
     // 5300, 20 bytes: user id, present gold, notice times, remaining seconds, charge level.
     static Bytes Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds, int32_t chargeLevel);
+    // 5200, 10 bytes: VIP level, choose status (1 = a card may be drawn), hands played, hands needed.
+    static Bytes Lottery(uint8_t vipLevel, uint8_t status, int32_t played, int32_t needed);
+    // 5202, 50 bytes: ten unread bytes, then gold and gems of the five prizes (prize 0 the drawn card's).
+    static Bytes LotteryPrizes(const std::array<int32_t, 5>& gold, const std::array<int32_t, 5>& gems);
+    // One invitable friend of 5352, 41 bytes: user id, name[32], gender, face id.
+    struct Friend {
+        int32_t userId = 0;
+        std::string name;
+        uint8_t gender = 0;
+        int32_t faceId = 0;
+    };
+    // 5352: the friends' 41-byte records one after the other.
+    static Bytes InviteFriends(const std::vector<Friend>& friends);
+    // 5401, 13 bytes: friend id, time-out seconds, three unread bytes, result.
+    static Bytes InviteResult(int32_t friendId, int32_t timeout, uint8_t result);
+    // 5403 (and the hall's 381), 96 bytes: game id at 4, inviter at 8, invited at 12, inviter
+    // name[32] at 16, text[32] at 48, seconds before the tip closes at 92.
+    static Bytes InviteMe(int32_t gameId, int32_t inviterId, int32_t invitedId, const std::string& inviterName,
+                          const std::string& text, int32_t seconds);
     // 3011: one prop of the catalogue as JSON text {"id", "enabled", "bc", "price", "cards": [...]}.
     static Bytes DJConfig(int32_t id, int32_t enabled, int32_t bc, int32_t price, const std::vector<int32_t>& cards);
     // 4011: the owned units as JSON text, one key ("1", "2", "3") per pair given.

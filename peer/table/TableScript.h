@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "peer/table/TableRecords.h"
+
 namespace peer {
 
 // What the table server plays for one client's visit: the table, the seats
@@ -94,6 +96,20 @@ public:
         int32_t chargeLevel = 1;
     };
     Bankrupt bankrupt;
+    // The lottery: with a target, 5200 goes after each hand (hands played, the target,
+    // status 1 once reached); 5201 at the target draws and 5202 answers with the prizes.
+    struct Lottery {
+        int32_t target = 0;
+        uint8_t vipLevel = 0;
+        std::array<int32_t, 5> gold{{500, 100, 200, 300, 400}};
+        std::array<int32_t, 5> gems{};
+    };
+    Lottery lottery;
+    // The invitable friends of 5352 (none: 5351 and 5353 only) and the result 5401
+    // gives an invitation of one of them (5: through the lobby server).
+    std::vector<TableRecords::Friend> friends;
+    uint8_t inviteResult = 0;
+    int32_t inviteTimeout = 30;
     // The props: the catalogue (3011, in order), the client's owned units (4011,
     // one key per pair; a prop left out is sent without its key), a refusal code
     // answering every use with 4013 (0: uses are served), and a bot that changes

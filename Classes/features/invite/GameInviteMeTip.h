@@ -1,10 +1,27 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "features/invite/InviteMeBanner.h"
 
-// The tip of an invitation received at the table. Until it is built: the least pop-up, named, with a close action.
-class GameInviteMeTip : public FeatureStandIn {
+class DravoGameLayer;
+
+// The table's banner of an invitation (5403): accept leaves the table (4007) and
+// follows the inviter; refuse sends 5402.
+class GameInviteMeTip : public InviteMeBanner {
 public:
-    static GameInviteMeTip* create() { return make<GameInviteMeTip>("GameInviteMeTip"); }
+    // Shows a copy of the logic's stored record.
+    static GameInviteMeTip* create();
+
+    virtual DravoGameLayer* getParentLayer() const { return m_parentLayer; }
+    virtual void setParentLayer(DravoGameLayer* p) { m_parentLayer = p; }
     const char* typeName() const override { return "GameInviteMeTip"; }
+
+protected:
+    GameInviteMeTip() = default;
+    void startLeave() override;
+    void closeConnection() override;
+    void freeResources() override;
+    void sendRefuse() override;
+
+private:
+    DravoGameLayer* m_parentLayer = nullptr;
 };

@@ -280,7 +280,10 @@ void WrcGameLayer::closeShopLayerCallBack() {
 void WrcGameLayer::displayInviteMeTip() {
     note("displayInviteMeTip");
     if (getChildByTag(kTagInviteMeTip)) return;
-    if (WrcInviteMeTip* tip = WrcInviteMeTip::create()) addChild(tip, kZInviteMeTip, kTagInviteMeTip);
+    if (WrcInviteMeTip* tip = WrcInviteMeTip::create()) {
+        tip->setParentLayer(this);
+        addChild(tip, kZInviteMeTip, kTagInviteMeTip);
+    }
 }
 
 // ---- the modal dialog ---------------------------------------------------------------------------

@@ -217,6 +217,8 @@ public:
     void breakReturnToMatch();
     void freeConnect();
     bool isExiting() const { return m_exiting; }
+    // An accepted invitation leaves by itself: every other exit stays shut.
+    void setExiting() { m_exiting = true; }
 
     // The back key: the dialog, else the spinner and every pop-up, else the
     // quit question.

@@ -706,8 +706,13 @@ void DravoGameLayer::displaySlot() {
 
 void DravoGameLayer::displayLotteryView() {
     if (getChildByTag(kTagLottery)) return;
-    addPopup(standIn<GameLotteryLayer>(this, kTagLottery), kZLottery, kTagLottery, true);
+    GameLotteryLayer* lottery = GameLotteryLayer::create();
+    if (!lottery) return;
+    lottery->setParentLayer(this);
+    addPopup(lottery, kZLottery, kTagLottery, true);
 }
+
+GameLotteryLayer* DravoGameLayer::getLotteryLayer() const { return childAs<GameLotteryLayer>(this, kTagLottery); }
 
 void DravoGameLayer::displayGameCupList() {
     if (getChildByTag(kTagCupList)) return;
@@ -760,14 +765,24 @@ void DravoGameLayer::sendQuickBuyGold(int index) {
 void DravoGameLayer::displayInviteFriend() {
     ++m_inviteOpened;
     if (getChildByTag(kTagInvite)) return;
-    addPopup(standIn<GameInviteFriendLayer>(this, kTagInvite), kZInvite, kTagInvite, true);
+    GameInviteFriendLayer* invite = GameInviteFriendLayer::create();
+    if (!invite) return;
+    invite->setParentLayer(this);
+    addPopup(invite, kZInvite, kTagInvite, true);
     DravoGameLogic::getInstance()->sendRequest(
         DravoGameMsg::sendGetFriendList(GameData::getInstance()->getLoginReplyBlock().getSessionKey()));
 }
 
 void DravoGameLayer::displayInviteMeTip() {
     if (getChildByTag(kTagInviteMe)) return;
-    addPopup(standIn<GameInviteMeTip>(this, kTagInviteMe), kZInviteMe, kTagInviteMe, false);
+    GameInviteMeTip* tip = GameInviteMeTip::create();
+    if (!tip) return;
+    tip->setParentLayer(this);
+    addPopup(tip, kZInviteMe, kTagInviteMe, false);
+}
+
+GameInviteFriendLayer* DravoGameLayer::getInviteFriendLayer() const {
+    return childAs<GameInviteFriendLayer>(this, kTagInvite);
 }
 
 void DravoGameLayer::displayPlayerInfo() {

@@ -26,6 +26,8 @@ class CGamePresentSend;
 class GameDeskGirlChat;
 class GameDeskSitDown;
 class GameDialog;
+class GameInviteFriendLayer;
+class GameLotteryLayer;
 // The table scene layer: owns the table's components under fixed tags and
 // z-orders, the one table dialog, the loading overlay and the stack of open
 // pop-ups; runs the phase queue's steps on the components; leaves the table.
@@ -169,11 +171,15 @@ public:
     void displayTalkChatView();
     void displaySlot();
     void displayLotteryView();
+    // The open lottery pop-up, or null.
+    GameLotteryLayer* getLotteryLayer() const;
     void displayGameCupList();
     void displayMatchHelp();
     void displayMatchRank();
     void displayBankrupt();
     void displayInviteFriend();
+    // The open invite pop-up, or null.
+    GameInviteFriendLayer* getInviteFriendLayer() const;
     void displayInviteMeTip();
     void displayPlayerInfo();
     void displayGameCup(int cupId, int gold, int level);
@@ -239,6 +245,8 @@ public:
     void exitToLogin();
     void exitGameEnd();
     bool isExiting() const { return m_exiting; }
+    // An accepted invitation leaves by itself: every other exit stays shut.
+    void setExiting() { m_exiting = true; }
     void freeConnect();
     void freeGameRes();
 

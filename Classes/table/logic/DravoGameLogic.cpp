@@ -8,6 +8,8 @@
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
 #include "features/chat/GamePlayerEmoj.h"
+#include "features/invite/GameInviteFriendLayer.h"
+#include "features/lottery/GameLotteryLayer.h"
 #include "features/player/CGamePlayerGiftMenu.h"
 #include "features/player/CGamePresentSend.h"
 #include "lm/Journal.h"
@@ -1197,8 +1199,23 @@ void DravoGameLogic::userCupMsg(const GameCupData& r) {
     if (m_cupToShow && m_parentLayer) m_parentLayer->setCupNew(true);
 }
 
-void DravoGameLogic::gameLotteryMsg(const MSG_UserCKBXData&) {}
-void DravoGameLogic::gameLotteryReceiveMsg(const MSG_GF_RtnUserGetBXData&) {}
+void DravoGameLogic::gameLotteryMsg(const MSG_UserCKBXData& r) {
+    m_lotteryData.lotteryMsg(r);
+    if (!m_parentLayer) return;
+    CGameDeskMenu* menu = m_parentLayer->getGameDeskMenu();
+    const int left = CGameLotteryData::remaining(r.current, r.total);
+    if (menu) menu->setCKNums(left);
+    if (GameLotteryLayer* popup = m_parentLayer->getLotteryLayer())
+        popup->changeChooseMode(r.chooseStatus, r.current, left);
+    if (menu && r.current == r.total) menu->setCKredPoint(true);
+}
+
+void DravoGameLogic::gameLotteryReceiveMsg(const MSG_GF_RtnUserGetBXData& r) {
+    m_lotteryData.receiveMsg(r);
+    if (!m_parentLayer) return;
+    if (GameLotteryLayer* popup = m_parentLayer->getLotteryLayer()) popup->chooseCardResult();
+    if (CGameDeskMenu* menu = m_parentLayer->getGameDeskMenu()) menu->setCKredPoint(false);
+}
 
 // No text of its own: the room stays as it is.
 void DravoGameLogic::goldTooMuchTip() {}
@@ -1213,10 +1230,21 @@ void DravoGameLogic::bankruptMsg(const GameBankruptData& r) {
         MsgControl::getInstance()->noticeServerSendsLoudSpeakers(kBankruptSpeakerWhere, r.noticeCount);
 }
 
-void DravoGameLogic::inviteFriendListStart() {}
-void DravoGameLogic::inviteFriendListData(const MSG_InviteFriendList&) {}
-void DravoGameLogic::inviteFriendListEnd() {}
-void DravoGameLogic::inviteFriendResult(const MSG_InviteFriendResult&) {}
+void DravoGameLogic::inviteFriendListStart() { m_inviteFriends.clear(); }
+
+void DravoGameLogic::inviteFriendListData(const MSG_InviteFriendList& r) {
+    for (const MSG_SendFriendList& f : r.friends) m_inviteFriends.addInviteFriendItem(f);
+}
+
+void DravoGameLogic::inviteFriendListEnd() {
+    if (!m_parentLayer) return;
+    if (GameInviteFriendLayer* popup = m_parentLayer->getInviteFriendLayer()) popup->refreashFriendView(true);
+}
+
+// Result 5: the friend is not at a table; the lobby server passes the invitation on.
+void DravoGameLogic::inviteFriendResult(const MSG_InviteFriendResult& r) {
+    if (r.result == 5) MsgControl::getInstance()->inviteLobbyReq(r.value0, r.value4);
+}
 
 void DravoGameLogic::inviteMEMsg(const GameInviteMeData& r) {
     m_inviteMe = r;

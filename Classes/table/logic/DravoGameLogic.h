@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "features/chat/CGameTalkChatData.h"
+#include "features/invite/GameInviteFriendData.h"
+#include "features/lottery/CGameLotteryData.h"
 #include "features/props/GameDJData.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "table/logic/GameProcessStatus.h"
@@ -152,6 +154,8 @@ public:
     GameSeatViews& getSeatViews() { return m_seats; }
     GameDJData* getGameDJData() { return &m_djData; }
     CGameTalkChatData* getGameChatData() { return &m_chatData; }
+    CGameLotteryData* getGameLotteryData() { return &m_lotteryData; }
+    GameInviteFriendData* getGameInviteFriendData() { return &m_inviteFriends; }
     GameRoomOtherConfig* getGameRoomOtherConfig() { return &m_roomConfig; }
     // Whether 3007 has arrived (the record is all zero before).
     bool hasGameRoomOtherConfig() const { return m_hasRoomConfig; }
@@ -306,6 +310,8 @@ private:
     GetUserInfoRsp m_userInfo;
     GameDJData m_djData;
     CGameTalkChatData m_chatData{this};
+    CGameLotteryData m_lotteryData;
+    GameInviteFriendData m_inviteFriends;
     GameRoomOtherConfig m_roomConfig;
     bool m_hasRoomConfig = false;
     GameProcessConfig m_processConfig;
