@@ -208,6 +208,30 @@ TEST_F(SpeakerBarTest, TheTaskComesBackAfterFourTicksForAUserAndSixForTheSystem)
     EXPECT_EQ(bar()->getChildByTag(CGameSpeakerLayer::kTagTaskText), nullptr);
 }
 
+TEST_F(SpeakerBarTest, MyTaskFrom4030LastsTheHandAndTheDesk) {
+    feed(4030, R::GameTask(7, 2, "not mine"));
+    EXPECT_FALSE(bar()->isTaskShown());
+    play(twoSeatStart());
+    feed(4030, R::GameTask(1, 3, "win a hand"));
+    EXPECT_TRUE(bar()->isTaskShown());
+    EXPECT_EQ(lm::TestKit::textOf(bar()->getChildByTag(CGameSpeakerLayer::kTagTaskCount)), "X3");
+    EXPECT_EQ(bar()->getSpeakerMode(), 2);
+    EXPECT_EQ(toastText(), "") << "a task is no toast";
+    R::End end;
+    end.kind = 1;
+    end.pots = {150};
+    end.winners = {{0}};
+    end.win[0] = 150;
+    end.left = {1100, 900};
+    play(R::GameEnd(end));
+    EXPECT_FALSE(bar()->isTaskShown()) << "the hand's end clears the task";
+    EXPECT_EQ(bar()->getChildByTag(CGameSpeakerLayer::kTagTaskText), nullptr);
+    feed(4030, R::GameTask(1, 1, "again"));
+    EXPECT_TRUE(bar()->isTaskShown());
+    logic()->clearDeskData();
+    EXPECT_FALSE(bar()->isTaskShown()) << "so does clearing the desk";
+}
+
 TEST_F(SpeakerBarTest, LineMarkerTable) {
     const std::string m = "/dravo_emoji:";
     struct Case {
