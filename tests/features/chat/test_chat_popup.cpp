@@ -8,6 +8,7 @@
 #include "features/chat/GameTalkMsgItem.h"
 #include "features/chat/GameVoiceLayer.h"
 #include "features/chat/VoiceHold.h"
+#include "lm/EditBox.h"
 #include "platform/JavaSide.h"
 
 // The chat pop-up's gates and the hold to talk on the manual clock.
@@ -91,6 +92,40 @@ TEST_F(ChatPopup, OpensOnTheEmojiTabWithTheHistoryCopy) {
     for (int i = 0; i < 21; ++i) feed(R::R_INPUT_CHAT, R::InputChat(7, "h" + std::to_string(i)));
     EXPECT_EQ(chat->getHistoryItems().size(), 20u);
     EXPECT_EQ(chat->getHistoryItems().front()->getContent(), "h1");
+}
+
+}  // namespace
+
+namespace {
+
+// The text goes out cut to 21 characters, and the 64-byte field of 4020 never ends inside one.
+TEST_F(ChatPopup, TheTextIsCutToWholeCharacters) {
+    R::ChatConfig cc;
+    cc.leastGold = {{0, 0, 0}};
+    config(cc);
+    std::string emoji;
+    for (int i = 0; i < 21; ++i) emoji += "\xF0\x9F\x98\x80";
+    struct Case {
+        std::string typed;
+        std::string sent;
+    };
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "\xF0\x9F\x98\x80";
+    const Case cases[] = {{std::string(30, 'a'), std::string(21, 'a')}, {emoji, sixteen}};
+    for (const Case& c : cases) {
+        logic()->clearSentRequests();
+        GameTalkChatLayer* popup = open();
+        ASSERT_NE(popup, nullptr);
+        auto* box = dynamic_cast<lm::EditBox*>(lm::TestKit::findByTag(popup, GameTalkChatLayer::kTagEdit));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->simulateInput(c.typed, true));
+        ASSERT_EQ(sent(4020), 1u);
+        const TableRequest& r = logic()->getSentRequests().back();
+        ASSERT_EQ(r.data.size(), 45u + 64u);
+        const std::string field(r.data.begin() + 45, r.data.end());
+        EXPECT_EQ(field.substr(0, field.find('\0')), c.sent);
+        lm::TestKit::advance(0.5f);
+    }
 }
 
 }  // namespace
