@@ -1,11 +1,12 @@
 // The lobby dialogs' reply handlers over arbitrary bytes taken as the text of a lobby
 // message: the shop, the profile, its editor (a save waiting) and the activity details
 // each get the message as their registered callback would (a gem list also becomes the
-// user's, as the push receiver keeps it); the shop then builds the rows of its three pages
-// (a page, its cells) from what it was left with; then the day's sale pop-up
-// shows whatever sale the shop was left with and its buy is pressed. Nothing may crash, leak,
-// hang or read past the text, whatever "type" it names. The hub sits on a headless
-// scene and is rebuilt now and then; the dialogs are made afresh for every input.
+// user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
+// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page); the shop then builds
+// the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
+// sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
+// "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
+// input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,9 @@
 #include "lm/TableView.h"
 #include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
+#include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/FriendInfoLayer.h"
+#include "lobby/dialogs/RankLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/profile/EditProfileLayer.h"
 #include "lobby/profile/ProfileLayer.h"
@@ -81,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(editor, LobbyLayer::kDialogZ, LobbyLayer::kTagEditProfile);
     ActivityDetails* details = ActivityDetails::create(7);
     g_hub->addChild(details, LobbyLayer::kDialogZ, 1016);
+    BigWheelLayer* wheel = BigWheelLayer::create();
+    g_hub->addChild(wheel, LobbyLayer::kDialogZ, LobbyLayer::kTagBigWheel);
+    FriendInfoLayer* card = FriendInfoLayer::create(9);
+    g_hub->addChild(card, LobbyLayer::kDialogZ, LobbyLayer::kTagFriendInfo);
+    RankLayer* rank = RankLayer::create();
+    g_hub->addChild(rank, LobbyLayer::kDialogZ, LobbyLayer::kTagRank);
 
     // The text is not zero-terminated in the input: the message copies it with its length. The
     // handlers read the "type" themselves.
@@ -90,7 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     profile->profileMsgNotice(message);
     editor->editMsgNotice(message);
     details->DetailsRspNotify(message);
+    wheel->wheelRspNotify(message);
+    card->friendInfoNotice(message);
+    rank->rankRspNotify(message);
     message->release();
+    for (int step = 0; step < 30; ++step) lm::Stage::instance().advance(0.2f);
+    for (int page = 0; page < 3; ++page) {
+        rank->initTopMenu(page);
+        if (lm::TableView* table = rank->getTable()) {
+            const int cells = rank->numberOfCellsInTableView(table);
+            for (int row = 0; row < cells && row < 8; ++row) rank->tableCellAtIndex(table, row);
+        }
+    }
     if (cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(data), size)) {
         const cJSON* type = cJSON_GetObjectItemCaseSensitive(root, "type");
         if (cJSON_IsString(type) && std::string(type->valuestring) == "getGemPackageRsp")
@@ -113,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sale->clickMenuCallBack(nullptr);
     }
 
-    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016})
+    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
+                    LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank})
         g_hub->removeChildByTag(tag, true);
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.

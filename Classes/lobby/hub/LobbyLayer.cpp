@@ -246,7 +246,7 @@ void LobbyLayer::enterRankLayer(int tab) {
     if (!rank) return;
     rank->setLocalZOrder(kDialogZ);
     rank->initTopMenu(tab);
-    openDialog(rank, kTagRank, true);
+    placeDialog(rank, kTagRank, true);
 }
 
 void LobbyLayer::enterRewardLayer(int tab) {
@@ -522,7 +522,7 @@ void LobbyLayer::lobbyMenuCallback(lm::Object* sender) {
         case kMenuRank:
             if (RankLayer* rank = RankLayer::create()) {
                 rank->setLocalZOrder(kDialogZ);
-                openDialog(rank, kTagRank, true);
+                placeDialog(rank, kTagRank, true);
             }
             break;
         case kMenuFriend:

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "TableLoopFixture.h"
 #include "app/EventController.h"
 #include "core/DravoConfig.h"
 #include "core/NotificationWrapper.h"
@@ -34,88 +35,16 @@
 // and 3504 bring the present; a quick buy goes as 4040 and comes back as 3504 and 4041.
 namespace {
 
-// Test settings only.
-const char kBuiltinKey[] = "ReliefLoopKey-builtin-for-tests";
-const char kSessionKey[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+using tableloop::kSessionKey;
+using tableloop::WaitFor;
 constexpr int kTagBankrupt = 138;
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 8000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-class ReliefLoopback : public ::testing::Test {
+class ReliefLoopback : public TablePeerLoopFixture {
 protected:
-    void SetUp() override {
-        lm::ReleasePool::instance().setMainThread();
-        lm::Stage::instance().reset();
-        lm::Prefs::instance().setPath(::testing::TempDir() + "relief_prefs_" + std::to_string(::getpid()) + ".txt");
-        lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
-        DravoGameLogic::desInstance();
-        GameData::desInstance();
-        UserData::desInstance();
-        DataStatistics::cleanup();
-        CGameTableLink::reset();
-        lm::FrameCache::instance().removeAllFrames();
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
-        scene = lm::Scene::create();
-        lm::Stage::instance().startWithScene(scene);
-        lm::TestKit::frame();
-
-        ASSERT_TRUE(frames.Start());
-        DravoConfig* config = DravoConfig::getInstance();
-        config->setReleaseMode(0);
-        config->setBuiltInKey(kBuiltinKey);
-        config->setLoginServerIP("127.0.0.1");
-        config->setLoginServerPort(frames.port());
-        peer::Bytes session(37, 0);
-        session[0] = 1;
-        std::copy(kSessionKey, kSessionKey + 32, session.begin() + 4);
-        GameData* gd = GameData::getInstance();
-        gd->getLoginReplyBlock().storeReply(1105, session.data(), session.size());
-        gd->normalEntrySetting();
-        gd->setEntryGameRoom(true);
-        gd->setEnterGameID(101);
-        gd->setNewHandTeach(false);
-        UserData::getInstance()->setId(1);
-
-        sw = SocketWrapper::getInstance();
-        sw->initialization();
-        sw->startSendTimer();
-        MsgControl::getInstance()->startControlTimer();
-        EventController::getInstance()->startEventTimer();
-    }
+    ReliefLoopback() : TablePeerLoopFixture("relief") {}
     void TearDown() override {
-        if (layer && layer->getParent()) layer->removeFromParent();
-        if (layer) layer->release();
-        layer = nullptr;
-        SocketWrapper::desInstance();
-        MsgControl::desInstance();
-        table.Stop();
-        frames.Stop();
-        EventController::getInstance()->stopEventTimer();
-        NotificationWrapper::getInstance()->unregisterNotificationListener(EventController::getInstance());
-        lm::Stage::instance().reset();
-        lm::ReleasePool::instance().drain();
-        DravoGameLogic::desInstance();
-        CGameTableLink::reset();
-        GameData::desInstance();
-        UserData::desInstance();
-        DataStatistics::cleanup();
-        lm::FrameCache::instance().removeAllFrames();
+        TablePeerLoopFixture::TearDown();
         EXPECT_TRUE(problems.empty()) << problems.front();
-    }
-    void enter(const peer::TableScript& script) {
-        table.SetScript(script);
-        layer = DravoGameLayer::createTable();
-        ASSERT_NE(layer, nullptr);
-        layer->retain();
-        scene->addChild(layer, 0, 5);
     }
     // Steps of the manual clock while the bytes travel in real time; on the local
     // player's turn it goes all-in.
@@ -136,11 +65,6 @@ protected:
         return layer ? dynamic_cast<GameBankruptLayer*>(layer->getChildByTag(kTagBankrupt)) : nullptr;
     }
 
-    peer::FramePeer frames{kBuiltinKey};
-    peer::TablePeer table{frames};
-    lm::Scene* scene = nullptr;
-    SocketWrapper* sw = nullptr;
-    DravoGameLayer* layer = nullptr;
     bool allInSent = false;
     std::vector<std::string> problems;
 };

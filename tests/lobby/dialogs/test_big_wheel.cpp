@@ -312,4 +312,41 @@ TEST_F(BigWheelTest, TheFreeSpinCountDownAsksAgainAtZero) {
     EXPECT_FALSE(wheel->getChildByTag(BigWheelLayer::kTagCountdown)->isVisible());
 }
 
+// Over loopback: the server sends the costs 1, 10, 100, 0 and holds the spin's reply, which
+// it pushes half a second or more into the spin.
+class BigWheelServedTest : public BigWheelTest {
+protected:
+    void Script(peer::LobbyPeer& peer) override {
+        BigWheelTest::Script(peer);
+        peer.On("LotteryInitReq", [](const std::string&) { return std::vector<std::string>{WheelList(false, true)}; });
+    }
+};
+
+TEST_F(BigWheelServedTest, AHeldSpinReplyPushedAtHalfASecondStillTurnsThreeSecondsAndStopsOnItsSector) {
+    lm::MenuItem* icon = lm::MenuItem::create();
+    icon->setTag(LobbyLayer::kTagWheelButton);
+    hub->lobbyMenuCallback(icon);
+    BigWheelLayer* wheel = dynamic_cast<BigWheelLayer*>(hub->getChildByTag(LobbyLayer::kTagBigWheel));
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return Label(wheel, BigWheelLayer::kTagCost0 + 2) == "100";
+    }));
+    UserData::getInstance()->setGem(1);
+    Press(wheel, BigWheelLayer::kTagSpin);
+    bool pushed = false;
+    const double full = FullSpeedFor(wheel, 20, [&](double t) {
+        // The server holds the connection the request came on: the reply goes back on it.
+        if (t >= 0.5 && !pushed && !RequestsOf("LotteryRunReq").empty()) pushed = lobby.Push(Spin(7, 4000, 1)) > 0;
+        // Give the sockets their moment.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(pushed) << full << " " << wheel->getSpin().getState() << " " << wheel->getRequestState();
+    EXPECT_GE(full, 3.0);
+    ASSERT_EQ(RequestsOf("LotteryRunReq").size(), 1u);
+    EXPECT_EQ(Json(RequestsOf("LotteryRunReq")[0]).str("level"), "0");
+    UntilStopped(wheel);
+    EXPECT_EQ(wheel->getSpin().getStopIndex(), 7);
+}
+
 }  // namespace

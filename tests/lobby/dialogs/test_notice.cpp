@@ -57,7 +57,7 @@ struct ActionCase {
 int PageOf(lm::Node* node) {
     if (ShopLayer* shop = dynamic_cast<ShopLayer*>(node)) return shop->getPage();
     if (RewardLayer* reward = dynamic_cast<RewardLayer*>(node)) return reward->getTab();
-    if (RankLayer* rank = dynamic_cast<RankLayer*>(node)) return static_cast<int>(rank->getTab());
+    if (RankLayer* rank = dynamic_cast<RankLayer*>(node)) return rank->getPage();
     return -1;
 }
 

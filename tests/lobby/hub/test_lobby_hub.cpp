@@ -44,6 +44,8 @@ struct LobbyHub : HubTest {
         else if (BigWheelLayer* wheel = dynamic_cast<BigWheelLayer*>(dialog))
             wheel->menuCallback(
                 lm::TestKit::findByTagPath(wheel, {BigWheelLayer::kTagClose, BigWheelLayer::kTagClose}));
+        else if (RankLayer* rank = dynamic_cast<RankLayer*>(dialog))
+            rank->menuCallBack(lm::TestKit::findByTagPath(rank, {RankLayer::kTagClose, RankLayer::kTagClose}));
         else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
             standIn->dismiss();
         else
@@ -216,7 +218,7 @@ TEST_F(LobbyHub, TheShopClosesThroughTheHubAndTheEntersPassTheirTabs) {
 
     hub->enterRankLayer(3);
     hub->enterRewardLayer(1);
-    EXPECT_EQ(static_cast<RankLayer*>(hub->getChildByTag(LobbyLayer::kTagRank))->getTab(), 3);
+    EXPECT_EQ(static_cast<RankLayer*>(hub->getChildByTag(LobbyLayer::kTagRank))->getPage(), 3);
     EXPECT_EQ(static_cast<RewardLayer*>(hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getTab(), 1);
     hub->enterRateMeLayer();
     EXPECT_EQ((stack()),

@@ -153,12 +153,16 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              t.hub->enterRankLayer(0);
              lm::TestKit::advance(2.0);  // the music starts and the red points are asked for
          },
-         R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1})",
+         R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1,"hasCupReward":1})",
          [](LobbyPushes& t) {
              EXPECT_EQ(
                  static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
                  1);
-             EXPECT_EQ(static_cast<RankLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRank))->getRedPointUpdates(), 1);
+             // The cups tab's point, shown while a cup reward waits.
+             lm::Node* point = lm::TestKit::findByTagPath(
+                 t.hub, {LobbyLayer::kTagRank, RankLayer::kTagBody, RankLayer::kTagRedPoint});
+             ASSERT_NE(point, nullptr);
+             EXPECT_TRUE(point->isVisible());
          }},
         {"authentication failed", [](LobbyPushes&) { WaitingLayer::getInstance()->display(); },
          R"({"type":"AuthFailRsp","succ":1})",

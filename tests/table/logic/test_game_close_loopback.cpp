@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "TableLoopFixture.h"
 #include "app/EventController.h"
 #include "core/Audio.h"
 #include "core/DravoConfig.h"
@@ -40,71 +41,17 @@
 // its answer, or floods it: the table shows the network failure at once, not never.
 namespace {
 
-// Test settings only.
-const char kBuiltinKey[] = "CloseLoopKey-builtin-for-tests";
-const char kSessionKey[] = "9f8e7d6c5b4a39281706f5e4d3c2b1a0";
-
-class GameCloseLoopback : public ::testing::Test {
+class GameCloseLoopback : public TableLoopFixture {
 protected:
+    GameCloseLoopback() : TableLoopFixture("close") {}
     void SetUp() override {
-        lm::ReleasePool::instance().setMainThread();
-        lm::Stage::instance().reset();
-        lm::Prefs::instance().setPath(::testing::TempDir() + "close_prefs_" + std::to_string(::getpid()) + ".txt");
-        lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
-        DravoGameLogic::desInstance();
-        GameData::desInstance();
-        CGameTableLink::reset();
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
-        scene = lm::Scene::create();
-        lm::Stage::instance().startWithScene(scene);
-        lm::TestKit::frame();
-
         logins = 0;
         frames.On(DravoGameMsg::REQ_LOGIN, [this](peer::PeerConnection& c, const peer::Frame&) {
             ++logins;
             answerLogin(c);
         });
-        ASSERT_TRUE(frames.Start());
-        DravoConfig* config = DravoConfig::getInstance();
-        config->setReleaseMode(0);
-        config->setBuiltInKey(kBuiltinKey);
-        config->setLoginServerIP("127.0.0.1");
-        config->setLoginServerPort(frames.port());
-        peer::Bytes session(37, 0);
-        session[0] = 1;
-        std::copy(kSessionKey, kSessionKey + 32, session.begin() + 4);
-        GameData* gd = GameData::getInstance();
-        gd->getLoginReplyBlock().storeReply(1105, session.data(), session.size());
-        gd->normalEntrySetting();
-        gd->setEntryGameRoom(true);
-        gd->setEnterGameID(101);
-        gd->setNewHandTeach(false);
-
-        sw = SocketWrapper::getInstance();
-        sw->initialization();
-        sw->startSendTimer();
-        MsgControl::getInstance()->startControlTimer();
-        EventController::getInstance()->startEventTimer();
+        TableLoopFixture::SetUp();
         lm::Journal::instance().clear();
-    }
-    void TearDown() override {
-        if (layer && layer->getParent()) layer->removeFromParent();
-        if (layer) layer->release();
-        layer = nullptr;
-        SocketWrapper::desInstance();
-        MsgControl::desInstance();
-        frames.Stop();
-        EventController::getInstance()->stopEventTimer();
-        NotificationWrapper::getInstance()->unregisterNotificationListener(EventController::getInstance());
-        lm::Stage::instance().reset();
-        lm::ReleasePool::instance().drain();
-        DravoGameLogic::desInstance();
-        CGameTableLink::reset();
-        GameData::desInstance();
-        DataStatistics::cleanup();
-        Audio::desInstance();
-        lm::FrameCache::instance().removeAllFrames();
     }
     // Frames of 0.05 s with a real pause of pauseMs each, until pred holds or clockSeconds pass.
     static bool runUntil(const std::function<bool()>& pred, double clockSeconds, int pauseMs = 2) {
@@ -124,22 +71,12 @@ protected:
         }
         return n;
     }
-    void enterTable() {
-        layer = DravoGameLayer::createTable();
-        ASSERT_NE(layer, nullptr);
-        layer->retain();
-        scene->addChild(layer, 0, 5);
-    }
     std::string failureText() const { return ResourceLoader::getInstance()->getStringByKey("game_network_fail_tip"); }
     bool dialogShown() const { return lm::TestKit::dump(scene).find(failureText()) != std::string::npos; }
 
-    peer::FramePeer frames{kBuiltinKey};
     std::atomic<int> logins{0};
     // What the server does with the table login (on the peer's thread): close by default.
     std::function<void(peer::PeerConnection&)> answerLogin = [](peer::PeerConnection& c) { c.Close(); };
-    lm::Scene* scene = nullptr;
-    DravoGameLayer* layer = nullptr;
-    SocketWrapper* sw = nullptr;
 };
 
 TEST_F(GameCloseLoopback, ACloseAfterTheTableLoginShowsTheFailureAtOnce) {

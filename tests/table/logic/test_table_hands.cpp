@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "TableLoopFixture.h"
 #include "app/EventController.h"
 #include "core/Audio.h"
 #include "core/DravoConfig.h"
@@ -49,91 +50,16 @@
 // action menu; the manual clock drives the animations.
 namespace {
 
-// Test settings only.
-const char kBuiltinKey[] = "HandsLoopKey-builtin-for-tests";
-const char kSessionKey[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+using tableloop::kSessionKey;
+using tableloop::WaitFor;
 const long long kMyGold = peer::TableScript().myGold;
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 8000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-class TableHands : public ::testing::Test {
+class TableHands : public TablePeerLoopFixture {
 protected:
     enum Policy { kCallOrCheck, kRaise };
 
-    void SetUp() override {
-        lm::ReleasePool::instance().setMainThread();
-        lm::Stage::instance().reset();
-        // The settings the table writes go to a file of this process, not the work folder.
-        lm::Prefs::instance().setPath(::testing::TempDir() + "table_prefs_" + std::to_string(::getpid()) + ".txt");
-        lm::Stage::instance().setDesignResolution(800, 480, lm::ResolutionPolicy::ExactFit);
-        DravoGameLogic::desInstance();
-        GameData::desInstance();
-        DataStatistics::cleanup();
-        CGameTableLink::reset();
-        lm::FrameCache::instance().removeAllFrames();
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_seats.xml");
-        lm::FrameCache::instance().addFramesFromFile("sheets/table_components.xml");
-        scene = lm::Scene::create();
-        lm::Stage::instance().startWithScene(scene);
-        lm::TestKit::frame();
+    TableHands() : TablePeerLoopFixture("table") {}
 
-        ASSERT_TRUE(frames.Start());
-        DravoConfig* config = DravoConfig::getInstance();
-        config->setReleaseMode(0);
-        config->setBuiltInKey(kBuiltinKey);
-        config->setLoginServerIP("127.0.0.1");
-        config->setLoginServerPort(frames.port());
-        peer::Bytes session(37, 0);
-        session[0] = 1;
-        std::copy(kSessionKey, kSessionKey + 32, session.begin() + 4);
-        GameData* gd = GameData::getInstance();
-        gd->getLoginReplyBlock().storeReply(1105, session.data(), session.size());
-        gd->normalEntrySetting();
-        gd->setEntryGameRoom(true);
-        gd->setEnterGameID(101);
-        gd->setNewHandTeach(false);
-
-        sw = SocketWrapper::getInstance();
-        sw->initialization();
-        sw->startSendTimer();
-        MsgControl::getInstance()->startControlTimer();
-        EventController::getInstance()->startEventTimer();
-    }
-    void TearDown() override {
-        if (layer && layer->getParent()) layer->removeFromParent();
-        if (layer) layer->release();
-        layer = nullptr;
-        SocketWrapper::desInstance();
-        MsgControl::desInstance();
-        table.Stop();
-        frames.Stop();
-        EventController::getInstance()->stopEventTimer();
-        NotificationWrapper::getInstance()->unregisterNotificationListener(EventController::getInstance());
-        lm::Stage::instance().reset();
-        lm::ReleasePool::instance().drain();
-        DravoGameLogic::desInstance();
-        CGameTableLink::reset();
-        GameData::desInstance();
-        DataStatistics::cleanup();
-        // The table's sounds start Audio's preload thread: joined here, not left running.
-        Audio::desInstance();
-        lm::FrameCache::instance().removeAllFrames();
-    }
-
-    void enter(const peer::TableScript& script) {
-        table.SetScript(script);
-        layer = DravoGameLayer::createTable();
-        ASSERT_NE(layer, nullptr);
-        layer->retain();  // kept for the checks after the table has ended
-        scene->addChild(layer, 0, 5);
-    }
     static DravoGameLogic* logic() { return DravoGameLogic::getInstance(); }
 
     // One step of the manual clock; on the local player's turn a tap on the
@@ -227,11 +153,6 @@ protected:
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
 
-    peer::FramePeer frames{kBuiltinKey};
-    peer::TablePeer table{frames};
-    lm::Scene* scene = nullptr;
-    DravoGameLayer* layer = nullptr;
-    SocketWrapper* sw = nullptr;
     Policy policy = kCallOrCheck;
     int taps = 0;
     int plateChecks = 0;

@@ -1,0 +1,86 @@
+#include "lobby/dialogs/CupRow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "lm/FrameCache.h"
+#include "lm/Label.h"
+#include "lm/Sprite.h"
+#include "protocol/CupItemInfo.h"
+#include "utils/MyGuiUtils.h"
+#include "utils/StringFormat.h"
+
+namespace {
+
+const lm::Vec2 kCentre(0.5f, 0.5f);
+const lm::Vec2 kBottomLeft(0, 0);
+const lm::Vec2 kMiddleLeft(0, 0.5f);
+const lm::Color3 kYellow(228, 222, 150);
+
+lm::Node* pic(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int tag = -1) {
+    return MyGuiUtils::addSpriteOr(parent, frame, pos, anchor, 1, tag, lm::Size(24, 24));
+}
+
+// "+", the icon and the amount on one line.
+void prize(lm::Node* row, float x, float y, const std::string& icon, long long amount) {
+    lm::Label* plus = MyGuiUtils::addLabel(row, lm::Vec2(x, y), "+", 20, kYellow, kMiddleLeft, -1, 1);
+    lm::Node* i = pic(row, icon, lm::Vec2(x + plus->getContentSize().width + 2, y), kMiddleLeft);
+    MyGuiUtils::addLabel(row, lm::Vec2(i->getPositionX() + i->getContentSize().width + 4, y),
+                         StringFormat::intsert(amount, 3, ","), 20, kYellow, kMiddleLeft, -1, 1);
+}
+
+}  // namespace
+
+int CupRow::starsFor(int grade) { return std::clamp(grade, 0, kMaxStars); }
+
+lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<void()> share) {
+    const float h = kHeight;
+    lm::Sprite* row = MyGuiUtils::spriteOr("tableview_item_bg_2.png", lm::Size(kWidth, kHeight));
+    row->setAnchorPoint(kBottomLeft);
+    char name[64];
+    std::snprintf(name, sizeof name, "game_cup_cup_s_%02d.png", cup.getID());
+    const bool own = lm::FrameCache::instance().getFrame(name) != nullptr;
+    lm::Node* icon = MyGuiUtils::addSpriteOr(row, own ? name : "game_cup_cup_s_on.png", lm::Vec2(80, h / 2), kCentre, 1,
+                                             -1, lm::Size(50, 50));
+    const lm::Vec2 c = icon->getPosition();
+    lm::Label* title = MyGuiUtils::addLabel(row, lm::Vec2(c.x + 50, c.y + 4), cup.getName(), 24,
+                                            lm::Color3(255, 255, 255), kBottomLeft, kTagName, 1);
+    lm::Label* desc = MyGuiUtils::addLabel(row, lm::Vec2(c.x + 50, c.y - 30), cup.getDescription(), 20,
+                                           lm::Color3(176, 193, 198), kBottomLeft, kTagDescription, 1);
+    const lm::Size ts = title->getContentSize();
+    lm::Node* skill =
+        pic(row, "rank_skill_icon.png",
+            lm::Vec2(title->getPositionX() + ts.width + 10, title->getPositionY() + ts.height / 2), kMiddleLeft);
+    MyGuiUtils::addLabel(row,
+                         lm::Vec2(skill->getPositionX() + skill->getContentSize().width + 20, skill->getPositionY()),
+                         std::to_string(cup.getSkill()), 20, kYellow, kMiddleLeft, -1, 1);
+    // The server's grade, drawn at most five and none below one.
+    const int full = starsFor(cup.getGrade());
+    float lastX = 460;
+    for (int k = 0; k < kMaxStars; ++k) {
+        lastX = 460.0f + 24.0f * k;
+        MyGuiUtils::addSpriteOr(row, "rank_bl_star_icon.png", lm::Vec2(lastX, 60), kCentre, 1, kTagStar0 + k,
+                                lm::Size(22, 22));
+        if (k < full)
+            MyGuiUtils::addSpriteOr(row, "rank_star_icon.png", lm::Vec2(lastX, 60), kCentre, 2, kTagFullStar0 + k,
+                                    lm::Size(22, 22));
+    }
+    MyGuiUtils::addLabel(row, lm::Vec2(static_cast<float>(static_cast<int>(lastX + 8)), desc->getPositionY()),
+                         std::to_string(cup.getCount()) + "/" + std::to_string(cup.getNextCount()), 20,
+                         lm::Color3(122, 232, 137), lm::Vec2(1, 0), kTagProgress, 1);
+    if (cup.getGem() == 0) {
+        prize(row, 590, h / 2, "lob_gold_icon.png", cup.getGold());
+    } else {
+        prize(row, 590, title->getPositionY() + ts.height / 2, "lob_gold_icon.png", cup.getGold());
+        prize(row, 590, desc->getPositionY() + desc->getContentSize().height / 2, "lob_dimond_icon.png", cup.getGem());
+    }
+    MyGuiUtils::addMenu(
+        row, lm::Vec2(kWidth + 10, h / 2), MyGuiUtils::spriteOr("lob_fb_share_1.png", lm::Size(60, 40)),
+        lm::Sprite::createWithFrameName("lob_fb_share_2.png"),
+        [share](lm::Object*) {
+            if (share) share();
+        },
+        shareTag, lm::Vec2(1, 0.5f), 1);
+    return row;
+}
