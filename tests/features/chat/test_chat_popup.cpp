@@ -129,3 +129,36 @@ TEST_F(ChatPopup, TheTextIsCutToWholeCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key while the hold records: the pop-up leaves, the recorder stops, nothing goes
+// out and the volumes come back, as the real key path takes it.
+TEST_F(ChatPopup, TheBackKeyMidRecordingRestoresTheVolumes) {
+    R::ChatConfig cc;
+    cc.leastGold = {{0, 0, 0}};
+    config(cc);
+    Audio::getInstance()->setMusicVolume(0.6f);
+    GameTalkChatLayer* popup = open();
+    ASSERT_NE(popup, nullptr);
+    lm::Node* talk = lm::TestKit::findByTag(popup, GameTalkChatLayer::kTagTalk);
+    ASSERT_NE(talk, nullptr);
+    const lm::Rect box = lm::TestKit::worldBox(talk);
+    const lm::Vec2 at(box.getMidX(), box.getMidY());
+    logic()->clearSentRequests();
+    ASSERT_TRUE(lm::TestKit::touchBegan(at));
+    lm::TestKit::advance(1.0f);
+    ASSERT_TRUE(platform::JavaSide::instance().recorder().isRecording());
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.f);
+    ASSERT_TRUE(lm::TestKit::pressBack());
+    lm::TestKit::advance(0.1f);
+    EXPECT_EQ(m_layer->getTalkChatLayer(), nullptr);
+    EXPECT_FALSE(platform::JavaSide::instance().recorder().isRecording());
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.6f);
+    Audio::getInstance()->setMusicVolume(0.3f);
+    lm::TestKit::touchEnded(at);
+    EXPECT_EQ(sent(4021), 0u);
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.3f) << "restored once";
+}
+
+}  // namespace
