@@ -4,7 +4,6 @@
 
 #include "MatchRulesVisit.h"
 #include "Screen.h"
-#include "features/FeatureStandIn.h"
 #include "features/match/MatchRoomLayer.h"
 #include "features/match/MatchRoomRank.h"
 #include "features/match/MatchRoomUserInfo.h"
@@ -94,7 +93,6 @@ void MatchVisit::update(double elapsed) {
         return;
     }
     if (m_step == Step::Table) {
-        closeStartTip(elapsed);
         m_table->update(elapsed);
         if (!m_table->done()) return;
         if (!m_table->complete()) {
@@ -287,18 +285,6 @@ void MatchVisit::join(MatchRoomLayer* room, double elapsed) {
     m_table = std::make_unique<AutoPlayer>(m_hands, std::move(atTable), true);
     lm::TestKit::tapNode(t);  // the room and the tile are gone after this
     go(Step::Table, elapsed);
-}
-
-void MatchVisit::closeStartTip(double elapsed) {
-    // The first hand's start tip covers the table until it is closed.
-    DravoGameLogic* logic = DravoGameLogic::peekInstance();
-    lm::Node* layer = logic ? logic->getParentLayer() : nullptr;
-    lm::Node* tip = layer ? lm::TestKit::findByName(layer, "MatchStartTip") : nullptr;
-    lm::Node* close = tip ? lm::TestKit::findByTag(tip, FeatureStandIn::kCloseTag) : nullptr;
-    if (!close || elapsed - m_lastTap < 0.6) return;
-    m_lastTap = elapsed;
-    lm::Journal::instance().record("auto", {{"event", "tap"}, {"button", "start tip close"}});
-    lm::TestKit::tapNode(close);
 }
 
 void MatchVisit::back(double elapsed) {

@@ -33,7 +33,6 @@ private:
     void dialog(MatchRoomLayer* room, double elapsed);
     void shop(MatchRoomLayer* room, double elapsed);
     void join(MatchRoomLayer* room, double elapsed);
-    void closeStartTip(double elapsed);
     void back(double elapsed);
     void finish(bool complete);
     // The tile that costs more than the gold (short) or the last one that does not.

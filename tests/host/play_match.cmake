@@ -44,6 +44,10 @@ foreach(line "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\
   string(LENGTH "${found}" length)
   math(EXPR at "${at} + ${offset} + ${length}")
 endforeach()
+# The tournament's first hand shows its start banner, which goes by itself.
+if(NOT out MATCHES "popup +tag=50 name=\"MatchStartTip\"")
+  message(FATAL_ERROR "no start banner at the tournament table:\n${out}")
+endif()
 # The players' pictures the peer holds were served.
 if(NOT out MATCHES "url=\"http://127.0.0.1:[0-9]+/static/avatar/0/1000.jpg\"")
   message(FATAL_ERROR "no picture asked for the leaderboard's first row:\n${out}")

@@ -3,6 +3,8 @@
 #include "features/match/MatchRoomLayer.h"
 #include "lm/NineSlice.h"
 #include "lm/Sprite.h"
+#include "lm/TableCell.h"
+#include "lm/TableView.h"
 #include "lm/Touch.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
@@ -40,4 +42,32 @@ void MatchPopup::close() {
         m_parentLayer->popRoomLayerStack(m_roomTag);
     }
     removeFromParentAndCleanup(true);
+}
+
+lm::TableView* MatchPopup::addList(lm::TableSource* source, lm::TableWatcher* watcher, const lm::Size& size,
+                                   const lm::Vec2& pos, int tag) {
+    if (lm::TableView* existing = getList(tag)) return existing;
+    lm::TableView* table = lm::TableView::create(source, size);
+    table->setDelegate(watcher);
+    table->setDirection(lm::ScrollView::Direction::Vertical);
+    table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
+    table->setAnchorPoint(lm::Vec2(0, 0));
+    table->setPosition(pos);
+    m_panel->addChild(table, 4, tag);
+    table->reloadData();
+    return table;
+}
+
+lm::TableView* MatchPopup::getList(int tag) const {
+    return m_panel ? dynamic_cast<lm::TableView*>(m_panel->getChildByTag(tag)) : nullptr;
+}
+
+lm::TableCell* MatchPopup::fillCell(lm::TableView* table, int idx, const lm::Size& size, lm::Node* row) {
+    lm::TableCell* cell = table->dequeueCell();
+    if (!cell) cell = lm::TableCell::create();
+    cell->removeAllChildren();
+    cell->setContentSize(size);
+    if (row) cell->addChild(row, 0, 1);
+    cell->setTag(idx);
+    return cell;
 }

@@ -8,6 +8,10 @@
 
 namespace lm {
 class Node;
+class TableCell;
+class TableSource;
+class TableView;
+class TableWatcher;
 class Touch;
 }  // namespace lm
 class MatchRoomLayer;
@@ -33,6 +37,13 @@ protected:
     // The panel of that size and background; false when the layer cannot start.
     bool initPanel(const std::string& name, const lm::Size& size, const std::string& bgFrame, const lm::Rect& insets,
                    int closeZ);
+
+    // The panel's vertical list, filled from the top, anchored bottom-left (made once per tag).
+    lm::TableView* addList(lm::TableSource* source, lm::TableWatcher* watcher, const lm::Size& size,
+                           const lm::Vec2& pos, int tag);
+    lm::TableView* getList(int tag) const;
+    // A reused or new cell of that size holding the row (tag 1) when there is one, tagged idx.
+    static lm::TableCell* fillCell(lm::TableView* table, int idx, const lm::Size& size, lm::Node* row);
 
 private:
     void onTouchEnded(const lm::Touch& touch);

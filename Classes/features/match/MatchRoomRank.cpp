@@ -117,57 +117,41 @@ void MatchRoomRank::initListBg() {
     picture(panel, "rank_content_title_1.png", lm::Vec2(492, 278), kBottomLeft, 3);
 }
 
-void MatchRoomRank::initList() {
-    lm::Node* panel = getPanel();
-    if (panel->getChildByTag(kTagList)) return;
-    lm::TableView* table = lm::TableView::create(this, lm::Size(564, 243));
-    table->setDelegate(this);
-    table->setDirection(lm::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-    table->setAnchorPoint(kBottomLeft);
-    table->setPosition(23, 28);
-    panel->addChild(table, 4, kTagList);
-    table->reloadData();
-}
+void MatchRoomRank::initList() { addList(this, this, lm::Size(564, 243), lm::Vec2(23, 28), kTagList); }
 
-lm::TableView* MatchRoomRank::getTable() const {
-    return getPanel() ? dynamic_cast<lm::TableView*>(getPanel()->getChildByTag(kTagList)) : nullptr;
-}
+lm::TableView* MatchRoomRank::getTable() const { return getList(kTagList); }
 
 lm::TableCell* MatchRoomRank::tableCellAtIndex(lm::TableView* table, int idx) {
-    lm::TableCell* cell = table->dequeueCell();
-    if (!cell) cell = lm::TableCell::create();
-    cell->removeAllChildren();
-    cell->setContentSize(lm::Size(kCellWidth, kCellHeight));
-    if (idx >= 0 && idx < m_rows) cell->addChild(rankTableCell(idx), 0, 1);
-    cell->setTag(idx);
-    return cell;
+    return fillCell(table, idx, lm::Size(MatchRoomRank::kCellWidth, MatchRoomRank::kCellHeight),
+                    idx >= 0 && idx < m_rows ? rankTableCell(idx) : nullptr);
 }
 
 lm::Node* MatchRoomRank::rankTableCell(int i) {
     const MatchRankRow& row = m_rowData[static_cast<size_t>(i)];
+    return rowNode(row.userId == static_cast<int>(UserData::getInstance()->getId()), getUserHead(i), row.place,
+                   row.nickname, StringFormat::intsertText(row.firstFigure), StringFormat::intsertText(row.goldFigure));
+}
+
+lm::Node* MatchRoomRank::rowNode(bool own, lm::Node* head, int place, const std::string& name, const std::string& first,
+                                 const std::string& gold) {
     lm::Sprite* box = lm::Sprite::create();
     box->setContentSize(lm::Size(kCellWidth, kCellHeight));
     box->setAnchorPoint(kBottomLeft);
     box->setPosition(0, 0);
-    if (row.userId == static_cast<int>(UserData::getInstance()->getId()))
-        picture(box, "rank_content_special.png", lm::Vec2(282, kRowMiddle), kMiddle, 0, kRowHighlight);
+    if (own) picture(box, "rank_content_special.png", lm::Vec2(282, kRowMiddle), kMiddle, 0, kRowHighlight);
     picture(box, "rank_content_line.png", lm::Vec2(282, 0), kMiddleBottom, 0);
-    lm::Node* head = getUserHead(i);
     head->setAnchorPoint(kMiddleLeft);
     head->setPosition(26, kRowMiddle);
     box->addChild(head, 1, kRowHead);
-    lm::Node* place = getRankNum(row.place);
-    place->setAnchorPoint(lm::Vec2(0.5f, 1));
-    place->setPosition(28, kCellHeight);
-    box->addChild(place, 2, kRowPlace);
-    MyGuiUtils::addLabel(box, lm::Vec2(106, kRowMiddle), MyGuiUtils::getStringByLength(row.nickname, 8), 22,
+    lm::Node* badge = getRankNum(place);
+    badge->setAnchorPoint(lm::Vec2(0.5f, 1));
+    badge->setPosition(28, kCellHeight);
+    box->addChild(badge, 2, kRowPlace);
+    MyGuiUtils::addLabel(box, lm::Vec2(106, kRowMiddle), MyGuiUtils::getStringByLength(name, 8), 22,
                          lm::Color3(255, 255, 255), kMiddleLeft, kRowName, 1);
-    MyGuiUtils::addLabelBMFont(box, StringFormat::intsertText(row.firstFigure), kFigureFont, lm::Vec2(342, kRowMiddle),
-                               kMiddle, 1, kRowFirst);
+    MyGuiUtils::addLabelBMFont(box, first, kFigureFont, lm::Vec2(342, kRowMiddle), kMiddle, 1, kRowFirst);
     picture(box, "lob_gold_icon.png", lm::Vec2(440, kRowMiddle), kMiddleLeft, 1);
-    MyGuiUtils::addLabelBMFont(box, StringFormat::intsertText(row.goldFigure), kFigureFont, lm::Vec2(466, kRowMiddle),
-                               kMiddleLeft, 1, kRowGold);
+    MyGuiUtils::addLabelBMFont(box, gold, kFigureFont, lm::Vec2(466, kRowMiddle), kMiddleLeft, 1, kRowGold);
     return box;
 }
 

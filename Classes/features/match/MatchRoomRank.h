@@ -64,6 +64,10 @@ public:
     void headDownLoadRsp(lm::Object* notice);
     // The place badge: medals for 1 to 3, else the number on "rank_num_bg.png".
     static lm::Node* getRankNum(int place);
+    // One row of 564 x 81: the highlight for the own row, the head, the place badge, the name cut
+    // to 8 characters and the two figures as given.
+    static lm::Node* rowNode(bool own, lm::Node* head, int place, const std::string& name, const std::string& first,
+                             const std::string& gold);
 
 private:
     explicit MatchRoomRank(const GetTopListRsp* response) : MatchPopup(kRoomTag), m_response(response) {}

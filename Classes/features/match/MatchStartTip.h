@@ -1,10 +1,14 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "lm/Sprite.h"
 
-// The in-match start tip. Until it is built: the least pop-up, named, with a close action.
-class MatchStartTip : public FeatureStandIn {
+// The tournament's start banner: shown a second, faded out, then gone.
+class MatchStartTip : public lm::Sprite {
 public:
-    static MatchStartTip* create() { return make<MatchStartTip>("MatchStartTip"); }
+    static MatchStartTip* create();
+    bool init() override;
+    // A second's wait, a fade in 0.6 s, then dismiss.
+    void disappear();
+    void dismiss();
     const char* typeName() const override { return "MatchStartTip"; }
 };

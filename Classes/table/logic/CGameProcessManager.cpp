@@ -150,6 +150,10 @@ const char* CGameProcessManager::stepName(GameProcessStep step) {
             return "payout";
         case PROCESS_NEXT_WAIT:
             return "next_wait";
+        case PROCESS_MATCH_KILL:
+            return "match_kill";
+        case PROCESS_MATCH_END:
+            return "match_end";
         default:
             return "none";
     }

@@ -20,6 +20,8 @@ enum GameProcessStep : int {
     PROCESS_END_SHOWDOWN = 8,     // winner frames and big board cards
     PROCESS_PAYOUT = 9,           // hand banner and pots to the winners
     PROCESS_NEXT_WAIT = 10,       // wait for the next hand
+    PROCESS_MATCH_KILL = 11,      // a tournament knock-out's bounty at the winner's seat
+    PROCESS_MATCH_END = 12,       // the tournament's end for the user
 };
 
 // The phase queue. Replies that start an animation queue a step; steps run one

@@ -81,6 +81,9 @@ void openOnLayer(CGameTableLink::LayerCall call, int arg) {
         case CGameTableLink::kMatchRank:
             l->displayMatchRank();
             break;
+        case CGameTableLink::kRoomList:
+            l->displayGameRoomLayer(arg, true);
+            break;
         case CGameTableLink::kBackConfirm:
             l->displayBackConfirm();
             break;

@@ -355,6 +355,12 @@ float DravoGameLayer::runProcess(const CGameProcessManager::Process& p) {
             end->catchBCToPlayer();
             return 1.5f * winners + 1.0f;
         }
+        case PROCESS_MATCH_KILL:
+            displayMatchKill(p.arg, p.values.empty() ? 0 : p.values[0]);
+            return 0.f;
+        case PROCESS_MATCH_END:
+            if (logic->takeMatchEndToShow()) displayMatchEnd();
+            return 0.f;
         case PROCESS_NEXT_WAIT:
             if (DravoGameLogic::getInstance()->isMeOnDesk() == false) displayWaitNextHand(true);
             if (logic->takeCupToShow()) {
@@ -682,7 +688,7 @@ void DravoGameLayer::displayMatchHelp() {
 
 void DravoGameLayer::displayMatchRank() {
     if (getChildByTag(kTagMatchRank)) return;
-    addPopup(standIn<MatchRankLayer>(this, kTagMatchRank), kZMatchRank, kTagMatchRank, true);
+    addPopup(MatchRankLayer::create(this), kZMatchRank, kTagMatchRank, true);
 }
 
 void DravoGameLayer::displayBankrupt() {
@@ -745,10 +751,13 @@ void DravoGameLayer::displayGameCupAdd(int) {
     addPopup(standIn<GameCupAdd>(this, kTagCupAdd), 33, kTagCupAdd, false);
 }
 
-void DravoGameLayer::displayGameRoomLayer(int, bool fromTable) {
-    constexpr int kTagRoom = 105;
-    if (getChildByTag(kTagRoom)) return;
-    addPopup(standIn<CGameRoomLayer>(this, kTagRoom), 120, kTagRoom, fromTable);
+void DravoGameLayer::displayGameRoomLayer(int gameId, bool fromTable) {
+    if (getChildByTag(CGameRoomLayer::kTableTag)) return;
+    CGameRoomLayer* room = CGameRoomLayer::create(this, gameId, fromTable);
+    addPopup(room, 120, CGameRoomLayer::kTableTag, fromTable);
+    // Before joining it is not on the stack of pop-ups: listed for the journal's readers all the same.
+    if (room && !fromTable)
+        lm::Journal::instance().record("popup", {{"tag", CGameRoomLayer::kTableTag}, {"name", room->getName()}});
 }
 
 void DravoGameLayer::displayPresentSelect(int, bool) {
@@ -760,19 +769,31 @@ void DravoGameLayer::displayPresentSelect(int, bool) {
 void DravoGameLayer::displayMatchEnd() {
     constexpr int kTagMatchEnd = 135;
     if (getChildByTag(kTagMatchEnd)) return;
-    addPopup(standIn<MatchEndLayer>(this, kTagMatchEnd), 140, kTagMatchEnd, true);
+    MatchEndLayer* end = MatchEndLayer::create();
+    if (!end) return;
+    end->setParentLayer(this);
+    addPopup(end, 140, kTagMatchEnd, true);
 }
 
-void DravoGameLayer::displayMatchKill(int, int) {
+void DravoGameLayer::displayMatchKill(int view, int bounty) {
     constexpr int kTagKill = 41;
     if (getChildByTag(kTagKill)) return;
-    addPopup(standIn<MatchGameKill>(this, kTagKill), 31, kTagKill, false);
+    MatchGameKill* kill = MatchGameKill::create();
+    if (!kill) return;
+    kill->setParentLayer(this);
+    addPopup(kill, 31, kTagKill, false);
+    kill->start(view, bounty);
 }
 
 void DravoGameLayer::displayMatchStart() {
     constexpr int kTagStart = 50;
     if (getChildByTag(kTagStart)) return;
-    addPopup(standIn<MatchStartTip>(this, kTagStart), 35, kTagStart, false);
+    MatchStartTip* tip = MatchStartTip::create();
+    if (!tip) return;
+    addPopup(tip, 35, kTagStart, false);
+    tip->disappear();
+    // Not on the stack of pop-ups: listed for the journal's readers all the same.
+    lm::Journal::instance().record("popup", {{"tag", kTagStart}, {"name", tip->getName()}});
 }
 
 void DravoGameLayer::displayGameDJHPLayer() {
@@ -898,6 +919,7 @@ void DravoGameLayer::refreashMyGold() {
     mine.gold = gold;
     mine.gems = gems;
     if (auto* e = dynamic_cast<CGamePlayExchange*>(getChildByTag(CGamePlayExchange::kTag))) e->refreshGold();
+    if (auto* room = dynamic_cast<CGameRoomLayer*>(getChildByTag(CGameRoomLayer::kTableTag))) room->refreashMyGold();
     updateShopLayerInfo(gold, mine.gems);
 }
 

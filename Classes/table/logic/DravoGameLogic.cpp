@@ -15,6 +15,7 @@
 #include "state/NormalRoomInfo.h"
 #include "state/UserData.h"
 #include "table/cards/CardCode.h"
+#include "table/components/CGameDeskMenu.h"
 #include "table/components/CGameDeskPoker.h"
 #include "table/components/CGamePlayChip.h"
 #include "table/components/CGamePlayChiziManage.h"
@@ -312,6 +313,9 @@ void DravoGameLogic::clearGameData() {
 void DravoGameLogic::beginVisit() {
     m_hand.handNumber = 0;
     m_matchSort = MSG_MatchSort();
+    m_matchChair = -1;
+    m_matchEnd = false;
+    m_matchEndShown = false;
 }
 
 void DravoGameLogic::clearDeskData() {
@@ -725,6 +729,7 @@ void DravoGameLogic::gamePlayStart(const MSG_GameStart& r) {
         getProcessManager()->addProcess(board);
     }
     layer->setBlindsText(r.smallBlind, r.bigBlind);
+    if (isMatch() && isMeOnDesk()) m_matchChair = getMyChairID();
     if (isMatch() && m_hand.handNumber == 1) {
         layer->displayMatchStart();
         Audio::getInstance()->playEffect("game_myturn.ogg");
@@ -926,11 +931,45 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
     } else {
         q->addProcess(PROCESS_END_NO_SHOWDOWN);
     }
+    if (isMatch()) {
+        // The bounty of the first chair that knocked a player out, after the winners are shown.
+        for (int c = 0; c < kTableChairCount; ++c) {
+            if (r.bounty[c] == 0 || getViewIdByChairId(c) < 0) continue;
+            CGameProcessManager::Process kill;
+            kill.step = PROCESS_MATCH_KILL;
+            kill.arg = getViewIdByChairId(c);
+            kill.values.push_back(r.bounty[c]);
+            q->addProcess(kill);
+            break;
+        }
+    }
     q->addProcess(PROCESS_PAYOUT);
     q->addProcess(PROCESS_NEXT_WAIT);
 }
 
-void DravoGameLogic::gamePlayMatchSort(const MSG_MatchSort& r) { m_matchSort = r; }
+void DravoGameLogic::gamePlayMatchSort(const MSG_MatchSort& r) {
+    m_matchSort = r;
+    if (!isMatch()) return;
+    // A knocked-out user stands up (chair 0 then): the end and the button read the chair kept.
+    if (isMeOnDesk()) m_matchChair = getMyChairID();
+    if (r.matchOver == 1) m_matchEnd = true;
+    if (!m_parentLayer) return;
+    if (m_matchChair >= 0)
+        if (CGameDeskMenu* desk = m_parentLayer->getGameDeskMenu()) desk->displayMenuMatchSort(r.rank[m_matchChair]);
+    if (!m_matchEnd || m_matchEndShown) return;
+    CGameProcessManager* q = getProcessManager();
+    if (q->isIdle()) {
+        if (takeMatchEndToShow()) m_parentLayer->displayMatchEnd();
+    } else {
+        q->addProcess(PROCESS_MATCH_END);
+    }
+}
+
+bool DravoGameLogic::takeMatchEndToShow() {
+    if (!m_matchEnd || m_matchEndShown) return false;
+    m_matchEndShown = true;
+    return true;
+}
 
 void DravoGameLogic::gamePlayDJMsg(const MSG_UserUseDJAction& r) {
     if (!m_meInGame || !isMeOnDesk() || r.chair != getMyChairID()) return;

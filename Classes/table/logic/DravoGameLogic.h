@@ -166,6 +166,11 @@ public:
     const GameInviteMeData& getGameInviteMeData() const { return m_inviteMe; }
     const UserInOtherGameInfo& getUserInOtherGameInfo() const { return m_otherGame; }
     const MSG_MatchSort& getMatchSortData() const { return m_matchSort; }
+    // The user's chair in this tournament visit, kept once the user stands up (-1: never seated).
+    int getMatchChair() const { return m_matchChair; }
+    bool isMatchEnd() const { return m_matchEnd; }
+    // True once per visit: the end is over and not shown yet.
+    bool takeMatchEndToShow();
     const MSG_GameEnd& getGameEndData() const { return m_gameEnd; }
     const HandState& getHand() const { return m_hand; }
     const MSG_UserStartOP& getLastTurn() const { return m_lastTurn; }
@@ -307,6 +312,9 @@ private:
     GameInviteMeData m_inviteMe;
     UserInOtherGameInfo m_otherGame;
     MSG_MatchSort m_matchSort;
+    int m_matchChair = -1;
+    bool m_matchEnd = false;
+    bool m_matchEndShown = false;
     MSG_GameEnd m_gameEnd;
     HandState m_hand;
     MSG_UserStartOP m_lastTurn;
