@@ -200,9 +200,14 @@ void LobbyPeer::Serve(std::shared_ptr<PeerConnection> connection, std::shared_pt
             if (m_received.size() > kKept) m_received.pop_front();
         }
         const std::vector<std::string> replies = Answer(message->text);
+        bool sentAll = true;
         for (const std::string& reply : replies) {
-            if (!Send(*connection, reply)) break;
+            if (!(sentAll = Send(*connection, reply))) break;
         }
+        // A paid loudspeaker line that went through is pushed to every client after the reply.
+        if (sentAll && replies.size() == 1 && TypeOf(replies[0]) == "SendSpeakerMessageRsp" &&
+            replies[0].find("\"succ\":0") != std::string::npos)
+            Push(LobbyReplies::Record("SpeakerMessagePush", message->text));
     }
     {
         std::lock_guard<std::mutex> sending(m_sendMutex);

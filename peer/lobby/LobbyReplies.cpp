@@ -410,6 +410,18 @@ const std::map<std::string, Fill>& Fills() {
         {"OGPAwardPush", [](cJSON* o, const cJSON*) { Str(o, "gold", LobbyReplies::kPool); }},
         {"SlotsAwardPush", [](cJSON* o, const cJSON*) { Str(o, "msg", "Ann won the jackpot!"); }},
         // Pushes.
+        // A paid line goes to every client: the request's text under the sender.
+        {"SpeakerMessagePush",
+         [](cJSON* o, const cJSON* request) {
+             cJSON* e = Element(List(o, "list"));
+             Num(e, "sender", 1);
+             Str(e, "senderName", "player");
+             Num(e, "faceid", 3);
+             Num(e, "class", 1);
+             Str(e, "senderCountryId", "cn");
+             const cJSON* content = request ? cJSON_GetObjectItemCaseSensitive(request, "content") : nullptr;
+             Str(e, "content", cJSON_IsString(content) && content->valuestring ? content->valuestring : "");
+         }},
         {"OtherMessagePush",
          [](cJSON* o, const cJSON*) {
              Num(o, "currentActivity", 5);

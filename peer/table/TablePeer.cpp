@@ -56,6 +56,7 @@ struct TableVisitState : SideVisit {
     int32_t bigBlind = 0;
     uint8_t mask = 0;
     int botRaises = 0;
+    int botChats = 0;  // the bots' answers so far
     int64_t gold = 0;  // the client's gold off the table: its stack is not in it
     int32_t gems = 0;
     bool bankruptSent = false;           // 5300 went (once per visit)
@@ -223,6 +224,11 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
             break;
         case 5400:
             if (request.ok()) OnInvite(v, request.ints.empty() ? 0 : request.ints[0]);
+            break;
+        case 4009:
+        case 4020:
+        case 4021:
+            if (request.ok()) OnChat(v, request);
             break;
         case 4007:
             v.left = true;
@@ -955,6 +961,37 @@ void TablePeer::OnProp(Visit& v, const TableRequests::Request& request) {
         for (int i = open; i < 5 && i - open < 3; ++i) cards[static_cast<size_t>(i - open)] = v.hand.board[i];
         Send(v, TableRecords::R_PLAYING,
              TableRecords::UseDJAction(3, static_cast<uint8_t>(me), 0, static_cast<uint8_t>(open), cards));
+    }
+}
+
+void TablePeer::OnChat(Visit& v, const TableRequests::Request& request) {
+    const TableScript& t = v.script;
+    if (request.command == 4009)
+        Send(v, TableRecords::R_USER_CHAT, TableRecords::UserChat(t.myUserId, t.myChair, request.ints[0]));
+    else if (request.command == 4020)
+        Send(v, TableRecords::R_INPUT_CHAT, TableRecords::InputChat(t.myUserId, request.text));
+    else
+        Send(v, TableRecords::R_VOICE_CHAT, TableRecords::VoiceChat(t.myUserId, request.text));
+    if (!t.chatBots) return;
+    const TableScript::Seat* bot = nullptr;
+    int chair = -1;
+    for (int c = 0; c < kChairs && !bot; ++c)
+        if (v.SeatAt(c) && v.SeatAt(c)->userId != t.myUserId) bot = v.SeatAt(c), chair = c;
+    if (!bot) return;
+    switch (v.botChats++ % 4) {
+        case 0:
+            Send(v, TableRecords::R_USER_CHAT, TableRecords::UserChat(bot->userId, chair, 53));
+            Send(v, TableRecords::R_GAME_TASK, TableRecords::GameTask(t.myUserId, 2, "win 3 hands"));
+            break;
+        case 1:
+            Send(v, TableRecords::R_INPUT_CHAT, TableRecords::InputChat(bot->userId, "nice hand"));
+            break;
+        case 2:
+            Send(v, TableRecords::R_USER_CHAT, TableRecords::UserChat(bot->userId, chair, 5));
+            break;
+        default:
+            Send(v, TableRecords::R_VOICE_CHAT, TableRecords::VoiceChat(bot->userId, "20261231200000"));
+            break;
     }
 }
 

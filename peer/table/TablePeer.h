@@ -103,6 +103,7 @@ private:
     // 4012: refused by the script's code, by the rules (4013), or served: the units
     // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
     void OnProp(Visit& v, const TableRequests::Request& request);
+    void OnChat(Visit& v, const TableRequests::Request& request);
     bool RefuseProp(Visit& v, const std::string& problem);
     void SendPropCatalogue(Visit& v);
     void BotChangesCard(Visit& v);

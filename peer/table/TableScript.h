@@ -78,6 +78,10 @@ public:
     // Bots beyond the scripted steps: false checks or calls; true folds, calls
     // or raises by a fixed pattern.
     bool livelyBots = false;
+    // Chat: the client's 4009, 4020 and 4021 come back to the table as its records; with
+    // chatBots a bot answers each (a phrase, a text, an emoji, a voice clip in turn) and
+    // the client's first chat brings it a task line (4030).
+    bool chatBots = false;
     // Each hand the client's seat brings all its gold to the table (its scripted
     // stack left aside).
     bool bringAllGold = false;

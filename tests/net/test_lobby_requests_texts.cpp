@@ -192,6 +192,8 @@ TEST_F(LobbyRequestTexts, ThePeerAnswersEveryRequestThatHasAReplyAndItReachesThe
     }
     // Only invitations, task reports, leaving the wheel and loudspeaker notices go unanswered.
     EXPECT_EQ(answers.size(), cases.size() - 4);
+    // A paid line that went through is pushed to every client after its reply.
+    if (answers.count("SendSpeakerMessageRsp")) answers.insert("SpeakerMessagePush");
     ASSERT_TRUE(WaitFor(
         [&] {
             Tick();

@@ -32,6 +32,7 @@
 #include "features/props/GameDJZBLayer.h"
 #include "features/slot/DravoSlot.h"
 #include "features/slot/DravoSlotData.h"
+#include "features/speaker/CGameSpeakerLayer.h"
 #include "lm/Actions.h"
 #include "lm/Journal.h"
 #include "lm/KeyListener.h"
@@ -161,6 +162,10 @@ bool DravoGameLayer::init() {
         heart->setParentLayer(this);
         addChild(heart, 0, kTagHeart);
     }
+    if (CGameSpeakerLayer* speaker = CGameSpeakerLayer::create()) {
+        speaker->setParentLayer(this);
+        addChild(speaker, CGameSpeakerLayer::kZOrder, kTagSpeaker);
+    }
 
     lm::KeyListener* keys = lm::KeyListener::create();
     keys->onBack = [this] { keyBackClicked(); };
@@ -265,6 +270,7 @@ DravoGameLayer::~DravoGameLayer() {
 CGamePlayerManage* DravoGameLayer::getGamePlayerManage() const {
     return childAs<CGamePlayerManage>(this, kTagPlayerManage);
 }
+CGameSpeakerLayer* DravoGameLayer::getGameSpeakerLayer() const { return childAs<CGameSpeakerLayer>(this, kTagSpeaker); }
 CGameDeskPoker* DravoGameLayer::getGameDeskPoker() const { return childAs<CGameDeskPoker>(this, kTagDeskPoker); }
 CGamePlayMenu* DravoGameLayer::getGamePlayMenu() const { return childAs<CGamePlayMenu>(this, kTagPlayMenu); }
 CGamePlaySendCard* DravoGameLayer::getGamePlaySendCard() const {

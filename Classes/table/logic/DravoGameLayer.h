@@ -15,6 +15,7 @@
 class CGameDeskInfo;
 class CGameDeskMenu;
 class CGameDeskPoker;
+class CGameSpeakerLayer;
 class CGameHeart;
 class CGamePlayChiziManage;
 class CGamePlayEnd;
@@ -40,6 +41,7 @@ public:
     static constexpr int kTagDeskMenu = 4;
     static constexpr int kTagSitDown = 5;
     static constexpr int kTagHeart = 7;
+    static constexpr int kTagSpeaker = 8;
     static constexpr int kTagDeskPoker = 20;
     static constexpr int kTagPlayerManage = 21;
     static constexpr int kTagSendCard = 25;
@@ -79,6 +81,7 @@ public:
 
     CGamePlayerManage* getGamePlayerManage() const;
     CGameDeskPoker* getGameDeskPoker() const;
+    CGameSpeakerLayer* getGameSpeakerLayer() const;
     CGamePlayMenu* getGamePlayMenu() const;
     CGamePlaySendCard* getGamePlaySendCard() const;
     CGameDeskMenu* getGameDeskMenu() const;

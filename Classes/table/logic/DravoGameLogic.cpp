@@ -12,6 +12,7 @@
 #include "features/lottery/GameLotteryLayer.h"
 #include "features/player/CGamePlayerGiftMenu.h"
 #include "features/player/CGamePresentSend.h"
+#include "features/speaker/CGameSpeakerLayer.h"
 #include "lm/Journal.h"
 #include "net/MsgControl.h"
 #include "state/GameData.h"
@@ -342,6 +343,7 @@ void DravoGameLogic::clearDeskData() {
     if (!m_parentLayer) return;
     if (CGamePlayerGiftMenu* gifts = m_parentLayer->getGiftMenu()) gifts->clean();
     if (CGamePresentSend* send = m_parentLayer->getPresentSend()) send->clear();
+    if (CGameSpeakerLayer* bar = m_parentLayer->getGameSpeakerLayer()) bar->clearTask();
     if (CGamePlayerManage* seats = m_parentLayer->getGamePlayerManage()) seats->clear();
     if (GameDeskSitDown* sit = m_parentLayer->getGameDeskSitDown()) {
         sit->clear();
@@ -909,6 +911,9 @@ void DravoGameLogic::gamePlayEnd(const MSG_GameEnd& r) {
     m_myTurn = false;
     m_hand.ended = true;
     m_hand.actingChair = -1;
+    // A task line lasts one hand.
+    if (m_parentLayer)
+        if (CGameSpeakerLayer* bar = m_parentLayer->getGameSpeakerLayer()) bar->clearTask();
     for (int c = 0; c < kTableChairCount; ++c) {
         m_hand.roundBet[c] = 0;
         if (m_hand.inHand[c]) m_hand.stack[c] = r.chipsLeft[c];
@@ -1113,8 +1118,8 @@ void DravoGameLogic::userInputChatMsg(const MSG_GC_RoomSysInfo& r) { m_chatData.
 void DravoGameLogic::gameVoiceMsg(const MSG_GameVoice& r) { m_chatData.setVoiceChatMsg(r.text, r.userId); }
 
 void DravoGameLogic::gameTaskMsg(const MSG_GameTask& r) {
-    if (r.userId != getMyUserId()) return;
-    toast(r.text, 20);
+    if (r.userId != getMyUserId() || !m_parentLayer) return;
+    if (CGameSpeakerLayer* bar = m_parentLayer->getGameSpeakerLayer()) bar->setGameTaskInfo(r.text.c_str(), r.count);
 }
 
 void DravoGameLogic::gameTaskFinishMsg(const MSG_GameTaskFinish&) {}

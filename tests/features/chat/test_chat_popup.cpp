@@ -8,6 +8,7 @@
 #include "features/chat/GameTalkMsgItem.h"
 #include "features/chat/GameVoiceLayer.h"
 #include "features/chat/VoiceHold.h"
+#include "lm/EditBox.h"
 #include "platform/JavaSide.h"
 
 // The chat pop-up's gates and the hold to talk on the manual clock.
@@ -91,6 +92,73 @@ TEST_F(ChatPopup, OpensOnTheEmojiTabWithTheHistoryCopy) {
     for (int i = 0; i < 21; ++i) feed(R::R_INPUT_CHAT, R::InputChat(7, "h" + std::to_string(i)));
     EXPECT_EQ(chat->getHistoryItems().size(), 20u);
     EXPECT_EQ(chat->getHistoryItems().front()->getContent(), "h1");
+}
+
+}  // namespace
+
+namespace {
+
+// The text goes out cut to 21 characters, and the 64-byte field of 4020 never ends inside one.
+TEST_F(ChatPopup, TheTextIsCutToWholeCharacters) {
+    R::ChatConfig cc;
+    cc.leastGold = {{0, 0, 0}};
+    config(cc);
+    std::string emoji;
+    for (int i = 0; i < 21; ++i) emoji += "\xF0\x9F\x98\x80";
+    struct Case {
+        std::string typed;
+        std::string sent;
+    };
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "\xF0\x9F\x98\x80";
+    const Case cases[] = {{std::string(30, 'a'), std::string(21, 'a')}, {emoji, sixteen}};
+    for (const Case& c : cases) {
+        logic()->clearSentRequests();
+        GameTalkChatLayer* popup = open();
+        ASSERT_NE(popup, nullptr);
+        auto* box = dynamic_cast<lm::EditBox*>(lm::TestKit::findByTag(popup, GameTalkChatLayer::kTagEdit));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->simulateInput(c.typed, true));
+        ASSERT_EQ(sent(4020), 1u);
+        const TableRequest& r = logic()->getSentRequests().back();
+        ASSERT_EQ(r.data.size(), 45u + 64u);
+        const std::string field(r.data.begin() + 45, r.data.end());
+        EXPECT_EQ(field.substr(0, field.find('\0')), c.sent);
+        lm::TestKit::advance(0.5f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The back key while the hold records: the pop-up leaves, the recorder stops, nothing goes
+// out and the volumes come back, as the real key path takes it.
+TEST_F(ChatPopup, TheBackKeyMidRecordingRestoresTheVolumes) {
+    R::ChatConfig cc;
+    cc.leastGold = {{0, 0, 0}};
+    config(cc);
+    Audio::getInstance()->setMusicVolume(0.6f);
+    GameTalkChatLayer* popup = open();
+    ASSERT_NE(popup, nullptr);
+    lm::Node* talk = lm::TestKit::findByTag(popup, GameTalkChatLayer::kTagTalk);
+    ASSERT_NE(talk, nullptr);
+    const lm::Rect box = lm::TestKit::worldBox(talk);
+    const lm::Vec2 at(box.getMidX(), box.getMidY());
+    logic()->clearSentRequests();
+    ASSERT_TRUE(lm::TestKit::touchBegan(at));
+    lm::TestKit::advance(1.0f);
+    ASSERT_TRUE(platform::JavaSide::instance().recorder().isRecording());
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.f);
+    ASSERT_TRUE(lm::TestKit::pressBack());
+    lm::TestKit::advance(0.1f);
+    EXPECT_EQ(m_layer->getTalkChatLayer(), nullptr);
+    EXPECT_FALSE(platform::JavaSide::instance().recorder().isRecording());
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.6f);
+    Audio::getInstance()->setMusicVolume(0.3f);
+    lm::TestKit::touchEnded(at);
+    EXPECT_EQ(sent(4021), 0u);
+    EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.3f) << "restored once";
 }
 
 }  // namespace

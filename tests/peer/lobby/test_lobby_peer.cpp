@@ -170,3 +170,35 @@ TEST(LobbyPeerTest, ServesClientsAfterManyHaveGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paid loudspeaker line: the sender gets the gold left, then every client the push.
+TEST(LobbyPeerTest, ALoudspeakerLineIsAnsweredThenPushedToEveryClient) {
+    peer::LobbyPeer lobby;
+    lobby.ExpectSession(kSid, 42);
+    ASSERT_TRUE(lobby.Start());
+    const int sender = ConnectTo(lobby.port());
+    const int other = ConnectTo(lobby.port());
+    ASSERT_GE(sender, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_TRUE(WaitFor([&] { return lobby.OpenConnections() == 2; }));
+    ASSERT_TRUE(SendAll(sender, peer::LobbyCodec::Frame(std::string(R"({"sid":")") + kSid +
+                                                        R"(","type":"SendSpeakerMessageReq",)"
+                                                        R"("content":"hello all","paid":1})")));
+    const std::string reply = ReadText(sender);
+    EXPECT_NE(reply.find("\"type\":\"SendSpeakerMessageRsp\""), std::string::npos) << reply;
+    EXPECT_NE(reply.find("\"gold\":450000"), std::string::npos) << reply;
+    for (int fd : {sender, other}) {
+        const std::string push = ReadText(fd);
+        EXPECT_NE(push.find("\"type\":\"SpeakerMessagePush\""), std::string::npos) << push;
+        EXPECT_NE(push.find("\"content\":\"hello all\""), std::string::npos) << push;
+        EXPECT_NE(push.find("\"class\":1"), std::string::npos) << push;
+    }
+    EXPECT_TRUE(lobby.Problems().empty());
+    ::close(sender);
+    ::close(other);
+    lobby.Stop();
+}
+
+}  // namespace

@@ -364,3 +364,54 @@ TEST_F(TablePeerTest, LoginFailureCode) {
 }
 
 }  // namespace
+
+namespace {
+
+Bytes Le32(int32_t v) {
+    Bytes b(4);
+    for (int k = 0; k < 4; ++k) b[k] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k));
+    return b;
+}
+
+// The client's chat comes back as the table's records; the bots answer in turn and the
+// first chat brings the client a task line.
+TEST_F(TablePeerTest, ChatIsRelayedAndTheBotsAnswer) {
+    TableScript script = TableScript::Showdown3();
+    script.chatBots = true;
+    table.SetScript(script);
+    client.Login(script.roomGameId);
+    client.Until([](const Frame& f) { return f.command == 3005; });
+    const int32_t me = script.myUserId;
+    ASSERT_TRUE(client.SendTable(4009, Le32(53)));
+    std::vector<Frame> chats;
+    auto got = client.Until([&](const Frame& f) {
+        if (f.command == 4009) chats.push_back(f);
+        return f.command == 4030;
+    });
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(TableTestClient::I32(chats[0].data, 0), me);
+    EXPECT_EQ(TableTestClient::I32(chats[0].data, 12), script.myChair);
+    EXPECT_EQ(TableTestClient::I32(chats[0].data, 16), 53);
+    EXPECT_NE(TableTestClient::I32(chats[1].data, 0), me) << "a bot's phrase";
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(TableTestClient::I32(got.back().data, 0), me);
+    EXPECT_EQ(TableTestClient::I32(got.back().data, 8), 2);
+
+    Bytes text(64, 0);
+    const std::string said = "hello table";
+    std::copy(said.begin(), said.end(), text.begin());
+    ASSERT_TRUE(client.SendTable(4020, text));
+    std::vector<std::string> lines;
+    client.Until([&](const Frame& f) {
+        if (f.command == 4020 && f.data.size() > 17)
+            lines.emplace_back(reinterpret_cast<const char*>(f.data.data() + 17));
+        return lines.size() == 2;
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], said);
+    EXPECT_EQ(lines[1], "nice hand");
+    ASSERT_EQ(table.Requests(4020).size(), 1u);
+    EXPECT_TRUE(table.Requests(4020)[0].ok());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "TableLogicFixture.h"
 #include "core/ResourceLoader.h"
+#include "features/speaker/CGameSpeakerLayer.h"
 #include "utils/TableText.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST_F(TableLogicFixture, PresentAndQuickBuyTextsShowTheirAmounts) {
 }
 
 TEST_F(TableLogicFixture, TaskAndChatTextsAreBoundedAndShownAsTheyStand) {
+    ASSERT_TRUE(ResourceLoader::getInstance()->loadStringResource("strings.xml"));
     login(6, {{0, 1}, {1, 7}});
     // 4030 for me: int32 user id at 0, count at 8, text from 12 (no terminating zero).
     Bytes task(12, 0);
@@ -75,12 +77,22 @@ TEST_F(TableLogicFixture, TaskAndChatTextsAreBoundedAndShownAsTheyStand) {
     const std::string text = "%s%n%d task";
     task.insert(task.end(), text.begin(), text.end());
     feed(4030, task);
-    EXPECT_EQ(logic()->getLastPrompt(), text);
+    // The task line of the loudspeaker bar: the text filled in as it stands, the count beside it.
+    CGameSpeakerLayer* bar = m_layer->getGameSpeakerLayer();
+    ASSERT_NE(bar, nullptr);
+    const std::string line = ResourceLoader::getInstance()->getStringByKey("game_speaker_task_dis");
+    EXPECT_EQ(bar->getTaskText(), TableText::fillTexts(line, {text}));
+    EXPECT_NE(bar->getTaskText().find(text), std::string::npos);
+    EXPECT_EQ(lm::TestKit::textOf(bar->getChildByTag(CGameSpeakerLayer::kTagTaskCount)), "X0");
     // A zero ends the text; what follows is never shown.
     Bytes cut = task;
     cut[12 + 2] = 0;
     feed(4030, cut);
-    EXPECT_EQ(logic()->getLastPrompt(), "%s");
+    EXPECT_EQ(bar->getTaskText(), TableText::fillTexts(line, {"%s"}));
+    // Another user's task is not mine.
+    task[0] = 7;
+    feed(4030, task);
+    EXPECT_EQ(bar->getTaskText(), TableText::fillTexts(line, {"%s"}));
     // 4020 from a seated user: int32 user id at 1, text from 17, bounded by the record.
     Bytes chat(17, 0);
     chat[1] = 7;
@@ -89,4 +101,5 @@ TEST_F(TableLogicFixture, TaskAndChatTextsAreBoundedAndShownAsTheyStand) {
     feed(4020, chat);
     feed(4020, Bytes(chat.begin(), chat.begin() + 17));  // an empty text
     EXPECT_TRUE(settle());
+    ResourceLoader::cleanup();
 }
