@@ -10,6 +10,8 @@
 #include "lm/NineSlice.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
+#include "lm/Touch.h"
+#include "lm/TouchListener.h"
 #include "utils/MyMenu.h"
 
 namespace {
@@ -280,4 +282,18 @@ lm::ImageFrame* MyGuiUtils::getTextureFromPath(const std::string& path) {
     lm::Size size;
     if (!lm::ImageFile::readSize(path, size)) return nullptr;
     return lm::ImageFrame::create(path, lm::Rect(lm::Vec2(0, 0), size));
+}
+
+lm::Node* MyGuiUtils::addDragWatcher(lm::Node* parent, std::function<void(const lm::Touch&)> began,
+                                     std::function<void(const lm::Touch&)> moved) {
+    lm::Node* watcher = lm::Node::create();
+    lm::TouchListener* drag = lm::TouchListener::create();
+    drag->onBegan = [began](const lm::Touch& t) {
+        began(t);
+        return true;
+    };
+    drag->onMoved = [moved](const lm::Touch& t) { moved(t); };
+    watcher->addTouchListener(drag);
+    parent->addChild(watcher, 1000);
+    return watcher;
 }

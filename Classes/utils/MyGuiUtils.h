@@ -8,6 +8,10 @@
 #include "lm/MenuItem.h"
 
 namespace lm {
+class Touch;
+}
+
+namespace lm {
 class AtlasLabel;
 class BitmapLabel;
 class ClipNode;
@@ -82,6 +86,11 @@ public:
                                    const std::string& text, float fontSize, int z, int tag, bool enabled);
 
     // The first n UTF-8 characters of text when it is longer, else the text itself.
+    // Menus take their touches first, so a panel with buttons sees no drag that starts on one: a
+    // watcher node above them (z 1000 on `parent`) claims every touch without swallowing it and
+    // hands its start and its moves to the panel.
+    static lm::Node* addDragWatcher(lm::Node* parent, std::function<void(const lm::Touch&)> began,
+                                    std::function<void(const lm::Touch&)> moved);
     static std::string getStringByLength(const std::string& text, int n);
     // The whole picture of an image file as a frame; null when it cannot be read.
     static lm::ImageFrame* getTextureFromPath(const std::string& path);

@@ -85,17 +85,13 @@ bool GameTalkChatLayer::init() {
     addTouchListener(swallow);
     takeHistory();
     initTalkChatView();
-    // The buttons take their touches first: a watcher above them measures the drag.
-    lm::Node* watcher = lm::Node::create();
-    lm::TouchListener* drag = lm::TouchListener::create();
-    drag->onBegan = [this](const lm::Touch& t) {
-        m_moved = false;
-        m_touchStart = toLocal(t.getLocation());
-        return true;
-    };
-    drag->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    watcher->addTouchListener(drag);
-    addChild(watcher, 1000);
+    MyGuiUtils::addDragWatcher(
+        this,
+        [this](const lm::Touch& t) {
+            m_moved = false;
+            m_touchStart = toLocal(t.getLocation());
+        },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     return true;
 }
 

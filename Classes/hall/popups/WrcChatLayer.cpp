@@ -81,18 +81,13 @@ bool WrcChatLayer::init() {
     takeHistory();
     m_chatDisplayType = 1;
     initChatLayer();
-    // The buttons take their touches before the layer sees them: a watcher above them
-    // (it claims without swallowing) measures the drag.
-    lm::Node* watcher = lm::Node::create();
-    lm::TouchListener* drag = lm::TouchListener::create();
-    drag->onBegan = [this](const lm::Touch& t) {
-        m_move = false;
-        m_touchDown = toLocal(t.getLocation());
-        return true;
-    };
-    drag->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    watcher->addTouchListener(drag);
-    addChild(watcher, 1000);
+    MyGuiUtils::addDragWatcher(
+        this,
+        [this](const lm::Touch& t) {
+            m_move = false;
+            m_touchDown = toLocal(t.getLocation());
+        },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     return true;
 }
 
