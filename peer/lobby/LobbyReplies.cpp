@@ -509,6 +509,81 @@ std::string LobbyReplies::Record(const std::string& type, const std::string& req
     return out;
 }
 
+namespace {
+
+std::string Printed(cJSON* reply) {
+    char* printed = cJSON_PrintUnformatted(reply);
+    std::string out = printed ? printed : "";
+    cJSON_free(printed);
+    cJSON_Delete(reply);
+    return out;
+}
+
+cJSON* Reply(const char* type, int succ = 0) {
+    cJSON* reply = cJSON_CreateObject();
+    Str(reply, "type", type);
+    Num(reply, "succ", succ);
+    return reply;
+}
+
+}  // namespace
+
+std::string LobbyReplies::ActivityList(int count) {
+    cJSON* reply = Reply("getActivityInfoRsp");
+    cJSON* list = List(reply, "list");
+    for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(kFirstActivity + i);
+        cJSON* e = Element(list);
+        Str(e, "title", ("Activity " + id).c_str());
+        Str(e, "info", "Play to win");
+        Str(e, "icon", ("act/" + id + ".png").c_str());
+        Str(e, "startTime", "2026-12-30");
+        Str(e, "endTime", "2027-01-02");
+        Num(e, "id", kFirstActivity + i);
+        Num(e, "canReceive", 0);
+    }
+    return Printed(reply);
+}
+
+std::string LobbyReplies::TaskList(const std::vector<Task>& tasks) {
+    cJSON* reply = Reply("getTaskInfoRsp");
+    cJSON* list = List(reply, "list");
+    for (const Task& t : tasks) {
+        cJSON* e = Element(list);
+        Str(e, "name", ("Task " + std::to_string(t.id)).c_str());
+        Str(e, "des", "task");
+        Num(e, "taskId", t.id);
+        Str(e, "gold", "2000");
+        Num(e, "gem", 1);
+        Num(e, "nums", 10);
+        Num(e, "ct", t.fs ? 10 : 4);
+        Num(e, "fs", t.fs);
+        Num(e, "gs", t.gs);
+        Num(e, "tt", t.tt);
+        Num(e, "gc", 1);
+        Num(e, "ut", 0);
+    }
+    return Printed(reply);
+}
+
+std::string LobbyReplies::TaskClaim(const std::string& request, const std::vector<Task>& tasks) {
+    cJSON* parsed = cJSON_ParseWithLength(request.data(), request.size());
+    const int id = IntOf(cJSON_IsObject(parsed) ? parsed : nullptr, "taskId", -1);
+    cJSON_Delete(parsed);
+    for (const Task& t : tasks)
+        if (t.id == id && t.fs == 1 && t.gs == 0) return Record("receiveTaskAwardRsp", request);
+    cJSON* reply = Reply("receiveTaskAwardRsp", 1);
+    Str(reply, "emsg", kClaimRefused);
+    return Printed(reply);
+}
+
+std::string LobbyReplies::SmsShare(const std::string& content, const std::string& url) {
+    cJSON* reply = Reply("SmsShareInitRsp");
+    Str(reply, "smscontent", content.c_str());
+    Str(reply, "downurl", url.c_str());
+    return Printed(reply);
+}
+
 std::vector<std::string> LobbyReplies::For(const std::string& request) {
     cJSON* root = cJSON_ParseWithLength(request.data(), request.size());
     const cJSON* type = cJSON_IsObject(root) ? cJSON_GetObjectItemCaseSensitive(root, "type") : nullptr;
