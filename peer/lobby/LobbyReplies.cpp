@@ -62,6 +62,23 @@ void Award(cJSON* o, const char* key, int gold, int zhanbu, int huanpai, int tou
     Num(a, "dj_toushi", toushi);
 }
 
+// One task of a list: target 10, done when its award is ready.
+void TaskElement(cJSON* list, const char* name, const LobbyReplies::Task& t) {
+    cJSON* e = Element(list);
+    Str(e, "name", name);
+    Str(e, "des", "task");
+    Num(e, "taskId", t.id);
+    Str(e, "gold", "2000");
+    Num(e, "gem", 1);
+    Num(e, "nums", 10);
+    Num(e, "ct", t.fs ? 10 : 4);
+    Num(e, "fs", t.fs);
+    Num(e, "gs", t.gs);
+    Num(e, "tt", t.tt);
+    Num(e, "gc", 1);
+    Num(e, "ut", 0);
+}
+
 // A slot machine's bet levels: least gold, level of 3, the upgrade's gems and text, the wagers.
 void SlotLevels(cJSON* o, int level, std::initializer_list<int> wagers) {
     Num(o, "minGold", 1000);
@@ -226,26 +243,9 @@ const std::map<std::string, Fill>& Fills() {
         {"getTaskInfoRsp",
          [](cJSON* o, const cJSON*) {
              cJSON* list = List(o, "list");
-             struct Task {
-                 const char* name;
-                 int id, tt, fs, gs;
-             };
-             for (const Task& t : {Task{"Play 10 hands", 11, 2, 1, 0}, Task{"Win a showdown", 12, 2, 0, 0},
-                                   Task{"Bind your account", 31, 3, 0, 1}}) {
-                 cJSON* e = Element(list);
-                 Str(e, "name", t.name);
-                 Str(e, "des", "task");
-                 Num(e, "taskId", t.id);
-                 Str(e, "gold", "2000");
-                 Num(e, "gem", 1);
-                 Num(e, "nums", 10);
-                 Num(e, "ct", t.fs ? 10 : 4);
-                 Num(e, "fs", t.fs);
-                 Num(e, "gs", t.gs);
-                 Num(e, "tt", t.tt);
-                 Num(e, "gc", 1);
-                 Num(e, "ut", 0);
-             }
+             TaskElement(list, "Play 10 hands", {11, 2, 1, 0});
+             TaskElement(list, "Win a showdown", {12, 2, 0, 0});
+             TaskElement(list, "Bind your account", {31, 3, 0, 1});
          }},
         {"receiveTaskAwardRsp", Claim},
         {"getActivityInfoRsp",
@@ -548,21 +548,7 @@ std::string LobbyReplies::ActivityList(int count) {
 std::string LobbyReplies::TaskList(const std::vector<Task>& tasks) {
     cJSON* reply = Reply("getTaskInfoRsp");
     cJSON* list = List(reply, "list");
-    for (const Task& t : tasks) {
-        cJSON* e = Element(list);
-        Str(e, "name", ("Task " + std::to_string(t.id)).c_str());
-        Str(e, "des", "task");
-        Num(e, "taskId", t.id);
-        Str(e, "gold", "2000");
-        Num(e, "gem", 1);
-        Num(e, "nums", 10);
-        Num(e, "ct", t.fs ? 10 : 4);
-        Num(e, "fs", t.fs);
-        Num(e, "gs", t.gs);
-        Num(e, "tt", t.tt);
-        Num(e, "gc", 1);
-        Num(e, "ut", 0);
-    }
+    for (const Task& t : tasks) TaskElement(list, ("Task " + std::to_string(t.id)).c_str(), t);
     return Printed(reply);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LobbyDialogFixture.h"
+#include "lm/Journal.h"
 #include "lm/MenuItem.h"
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
@@ -132,6 +133,19 @@ TEST_F(ActivityListTest, RowTouchesOpenTheActivityOnlyOnItsRows) {
     EXPECT_EQ(details->getActivityId(), LobbyReplies::kFirstActivity + 1);
     EXPECT_EQ(details->getUpLayer(), list);
     EXPECT_EQ(hub->getLayerStack(), (std::deque<int>{kListTag, ActivityLayer::kTagDetails}));
+    bool recorded = false;
+    for (const lm::Journal::Entry& e : lm::Journal::instance().entries())
+        if (e.kind == "lobby" && lm::Journal::toText(e).find("ActivityDetails") != std::string::npos) recorded = true;
+    EXPECT_TRUE(recorded);
+    // The details' refresh reloads the list, which starts again at its top.
+    table->setContentOffset(lm::Vec2(0, table->getContentOffset().y + 100));
+    const float scrolled = table->getContentOffset().y;
+    details->dimissRenew();
+    EXPECT_NE(table->getContentOffset().y, scrolled);
+    EXPECT_EQ(hub->getLayerStack(), std::deque<int>{kListTag});
+    list->tableCellTouched(table, table->cellAtIndex(2));
+    details = dynamic_cast<ActivityDetails*>(hub->getChildByTag(ActivityLayer::kTagDetails));
+    ASSERT_NE(details, nullptr);
     // The list goes first (a re-login): the details no longer call back into it.
     hub->removeChild(list, true);
     lm::ReleasePool::instance().drain();
