@@ -16,6 +16,7 @@
 #include "lobby/dialogs/ActivityRows.h"
 #include "peer/lobby/LobbyReplies.h"
 #include "protocol/TaskInfoItem.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -118,6 +119,21 @@ TEST_F(ActivityListTest, TwoActivitiesAndThreeSystemTasksGiveSixRowsAndTheFirstT
     for (const auto& request : web.Received()) paths.push_back(request.path);
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/static/act/70.png"), paths.end());
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/static/act/71.png"), paths.end());
+}
+
+TEST_F(ActivityListTest, AnActivitysPictureReplacesTheDefaultOnceItCame) {
+    web.SetPicture("act/71.png", testpictures::Png(), 1767225600);
+    addFrame("default_act_icon.png", 60, 60);
+    ActivityLayer* list = Open();
+    ASSERT_TRUE(Shown(list, 6));
+    auto picture = [&](int row) { return TestKit::frameNameOf(Row(list, row)->getChildren().at(0)); };
+    EXPECT_EQ(picture(2), "default_act_icon.png");
+    // The finished download reloads the list: activity 71's row shows its file.
+    ASSERT_TRUE(lobbytest::WaitFor([&] {
+        Tick();
+        return Row(list, 2) && picture(2) != "default_act_icon.png";
+    }));
+    EXPECT_EQ(picture(1), "default_act_icon.png");  // 70 has none on the server
 }
 
 TEST_F(ActivityListTest, RowTouchesOpenTheActivityOnlyOnItsRows) {
