@@ -27,8 +27,6 @@ using Step = LobbyTourVisit::Step;
 
 // How often a step is tried while it is not done.
 constexpr double kTryEvery = 0.25;
-// How long the lobby shows before the first step (its entrance runs).
-constexpr double kLobbyShown = 1.5;
 
 template <typename T>
 T* dialogOn(lm::Node* owner, int tag) {
@@ -38,6 +36,9 @@ T* dialogOn(lm::Node* owner, int tag) {
 BigWheelLayer* wheelOf(LobbyLayer& hub) { return dialogOn<BigWheelLayer>(&hub, LobbyLayer::kTagBigWheel); }
 RankLayer* rankOf(LobbyLayer& hub) { return dialogOn<RankLayer>(&hub, LobbyLayer::kTagRank); }
 FriendLayer* friendsOf(LobbyLayer& hub) { return dialogOn<FriendLayer>(&hub, LobbyLayer::kTagFriend); }
+
+// Shown and faded fully in.
+bool fadedIn(const lm::Node* node) { return lm::TestKit::isShown(node) && node->getOpacity() == 255; }
 
 // Nothing asked is outstanding (the spinner would take the next tap).
 bool settled() { return !WaitingLayer::getInstance()->isShown(); }
@@ -119,7 +120,15 @@ void LobbyTourVisit::wheel(std::vector<Step>& road) {
                         return true;
                     }});
     road.push_back(spin("free spin", BigWheelLayer::kFreeLevel));
-    road.push_back(wheelStops(3.0));
+    road.push_back(wheelStops(0.5));
+    // The small prize once its figure has faded in, after the sector's highlight.
+    road.push_back({"small win", [](LobbyLayer& hub, Fields& fields) {
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        lm::Node* amount = wheel ? wheel->getChildByTag(BigWheelLayer::kTagSmallWinAmount) : nullptr;
+                        if (!amount || !fadedIn(amount)) return false;
+                        fields.push_back({"amount", lm::TestKit::textOf(amount)});
+                        return true;
+                    }});
     road.push_back(spin("gem spin", 0));
     road.push_back(wheelStops(0.5));
     road.push_back({"big win", [](LobbyLayer& hub, Fields&) {
@@ -176,9 +185,12 @@ void LobbyTourVisit::rankings(std::vector<Step>& road) {
                         lm::Node* body = rank ? rank->getChildByTag(RankLayer::kTagBody) : nullptr;
                         if (!body) return false;
                         lm::TableView* table = rank->getTable();
-                        if (rank->getPage() == page && settled() && table && table->getNumberOfCells() > 1) {
+                        // The page's own list came (it has rows) and the table shows it, not the
+                        // page before.
+                        const int rows = table ? rank->numberOfCellsInTableView(table) : 0;
+                        if (rank->getPage() == page && settled() && rows > 1 && table->getNumberOfCells() == rows) {
                             fields.push_back({"page", page});
-                            fields.push_back({"rows", table->getNumberOfCells() - 1});
+                            fields.push_back({"rows", rows - 1});
                             return true;
                         }
                         static const int kTabs[] = {RankLayer::kTagTab0, RankLayer::kTagTab1, RankLayer::kTagTab2};
@@ -278,13 +290,8 @@ std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
 
 void LobbyTourVisit::update(double elapsed) {
     if (m_done) return;
-    LobbyLayer* hub = Screen::lobby();
-    if (!hub) {
-        m_lobbySince = -1;
-        return;
-    }
-    if (m_lobbySince < 0) m_lobbySince = elapsed;
-    if (elapsed - m_lobbySince < kLobbyShown) return;
+    LobbyLayer* hub = Screen::settledLobby(m_lobbySince, elapsed);
+    if (!hub) return;
     if (m_next >= m_road.size()) {
         finish(true);
         return;

@@ -29,7 +29,6 @@ public:
     static constexpr double kStepTime = 30.0;
 
     LobbyTourVisit() : m_road(road()) {}
-    explicit LobbyTourVisit(std::vector<Step> road) : m_road(std::move(road)) {}
 
     const char* name() const override { return "lobby"; }
     void update(double elapsed) override;
