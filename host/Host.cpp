@@ -171,7 +171,8 @@ int Host::run(const HostOptions& options) {
         double needed = 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
-        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
+        // The tournament is played to its end twice (three hands each) beside the hands asked.
+        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1 + 6) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);

@@ -113,7 +113,13 @@ void AutoPlayer::atLobby(double elapsed) {
 void AutoPlayer::atTable(double elapsed) {
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
-    if (!layer) return;
+    if (!layer) {
+        // A visit at the table may leave it itself (a tournament's end): it sees the road on.
+        if (m_visitsStarted && !m_atTable.done()) m_atTable.update(elapsed);
+        const bool back = m_tournament ? Screen::matchRoom() != nullptr : Screen::lobby() != nullptr;
+        if (m_visitsStarted && m_atTable.done() && back) finish(true);
+        return;
+    }
     if (layer->isInNormalRoom()) {
         takeRoomTile(*layer, elapsed);
         return;
@@ -214,6 +220,7 @@ void AutoPlayer::playTurn(double elapsed) {
 bool AutoPlayer::visitAtTable(int hand, double elapsed) {
     Visit* visit = m_atTable.current();
     if (!visit) return false;
+    m_visitsStarted = true;
     if (!visit->takesTurn(hand, elapsed)) playTurn(elapsed);
     m_atTable.update(elapsed);
     if (visit->done()) m_endedAt = elapsed;  // the table is left a moment after the visit, as after a hand

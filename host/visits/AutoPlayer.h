@@ -67,7 +67,8 @@ private:
     double m_leftAt = 0;
     double m_confirmAt = -1;
     double m_endedAt = 0;
-    double m_aloneSince = -1;  // since when nobody else sits at the table
+    double m_aloneSince = -1;      // since when nobody else sits at the table
+    bool m_visitsStarted = false;  // the visits at the table are under way
     bool m_done = false;
     bool m_complete = false;
 };
