@@ -35,6 +35,7 @@
 #include "visits/MatchVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
+#include "visits/RoomChangeVisit.h"
 #include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
@@ -194,6 +195,8 @@ int Host::run(const HostOptions& options) {
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
+            // The plain road also takes another table of its room before it leaves.
+            if (atTable.empty()) atTable.push_back(std::make_unique<RoomChangeVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));
