@@ -73,7 +73,8 @@ public:
     static DravoGameLayer* createTable();
     bool init() override;
     // Starts the table session: the loading overlay, the game connection and,
-    // once it is ready, the table login.
+    // once it is ready, the table login. Entered from the room list it shows
+    // the room choice instead, whose tile connects.
     void enterTable();
     void onEnter() override;
     void onExit() override;
