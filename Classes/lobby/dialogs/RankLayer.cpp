@@ -21,6 +21,7 @@
 #include "lobby/dialogs/CupRow.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
+#include "lobby/dialogs/UserHead.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
@@ -374,16 +375,7 @@ void RankLayer::updateRedPoint() {
 // ---- rows -------------------------------------------------------------------------------------
 
 void RankLayer::disUserHeadRsp(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor) {
-    row->removeChildByTag(kTagHead, true);
-    lm::Node* frame = pic(row, "game_player_head1_bg.png", pos, anchor, 10, kTagHead, lm::Size(70, 70));
-    UserData* user = UserData::getInstance();
-    lm::Node* head = HeadPicture::create(user->getSysFaceID(), user->getGender() == 1,
-                                         DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())),
-                                         frame->getContentSize().width, true);
-    if (!head) return;
-    head->setAnchorPoint(kCentre);
-    head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-    frame->addChild(head, 10, -1);
+    UserHead::add(row, pos, anchor, kTagHead);
 }
 
 lm::Node* RankLayer::disRankUserHead(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, int badge, int userId,
