@@ -12,6 +12,7 @@
 #include "lm/TableView.h"
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
+#include "lobby/dialogs/DialogPages.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
@@ -154,23 +155,8 @@ lm::TableView* RewardLayer::getTable() const {
 }
 
 void RewardLayer::initTableView() {
-    lm::Node* body = getChildByTag(kTagBody);
-    if (!body) return;
-    if (!getTable()) {
-        lm::Node* upper =
-            pic(body, "tableview_by.png", lm::Vec2(34, 308), kBottomLeft, 0, -1, lm::Size(kCellWidth, 10));
-        lm::Node* lower = pic(body, "tableview_by.png", lm::Vec2(34, 16), kBottomLeft, 0, -1, lm::Size(kCellWidth, 10));
-        if (lm::Sprite* flipped = dynamic_cast<lm::Sprite*>(lower)) flipped->setFlippedY(true);
-        const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-        lm::TableView* table = lm::TableView::create(this, lm::Size(upper->getContentSize().width, height));
-        table->setDelegate(this);
-        table->setDirection(lm::ScrollView::Direction::Vertical);
-        table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-        table->setAnchorPoint(kBottomLeft);
-        table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
-        body->addChild(table, 0, kTagTable);
-    }
-    getTable()->reloadData();
+    if (lm::Node* body = getChildByTag(kTagBody))
+        DialogPages::reloadTable(body, this, this, kCellWidth, 0, kTagTable, 5);
 }
 
 int RewardLayer::numberOfCellsInTableView(lm::TableView*) {
@@ -201,26 +187,15 @@ lm::TableCell* RewardLayer::tableCellAtIndex(lm::TableView* table, int idx) {
 bool RewardLayer::onTouchBegan(const lm::Touch& touch) {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return false;
-    for (lm::Node* child : body->getChildren()) {
-        const int tag = child->getTag();
-        if (tag < 100 || tag > 500) continue;
-        const lm::Size s = child->getContentSize();
-        if (lm::Rect(0, 0, s.width, s.height).containsPoint(child->toLocal(touch.getLocation()))) m_touchedTag = tag;
-    }
+    m_touchedTag = DialogPages::touchedTag(body, touch, 100, 500, m_touchedTag);
     return m_touchedTag > 0;
 }
 
 void RewardLayer::onTouchEnded(const lm::Touch& touch) {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return;
-    const lm::Vec2 p = body->toLocal(touch.getLocation());
-    for (int k = 0; k < 3; ++k) {
-        lm::Node* tab = body->getChildByTag(kTabs[k]);
-        if (tab && tab->getBoundingBox().containsPoint(p) && m_touchedTag == kTabs[k]) {
-            initTopMenu(k);
-            return;
-        }
-    }
+    const int tab = DialogPages::endedTab(body, touch, kTabs, 3, m_touchedTag);
+    if (tab >= 0) initTopMenu(tab);
 }
 
 void RewardLayer::itemMenuCallBack(lm::Object* sender) {
