@@ -206,6 +206,37 @@ TEST_F(TableDailyTest, ThePushedDailyRewardIsClaimedAtTheTable) {
     EXPECT_FALSE(record->getDailyRewardFlag());
 }
 
+TEST_F(TableDailyTest, APopUpOpenedByTheTableClaimsThereWhateverTheFlag) {
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        Push(1, FiveGold());
+        UserData::getInstance()->otherMessagePush->setDailyRewardFlag(flag);
+        const size_t asked = RequestsOf("getOnlineRewardReq").size();
+        EverydayReward* popup = EverydayReward::create();
+        popup->setGameLayer(table);
+        table->addChild(popup, 1000);
+        Tick();
+        ASSERT_TRUE(TestKit::tapNode(Claim(popup)));
+        EXPECT_EQ(TablePopup(), nullptr);
+        EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
+        EXPECT_EQ(MsgControl::getInstance()->callbackCount("getOnlineRewardRsp"), 1u);
+        ASSERT_TRUE(TickUntilRequests("getOnlineRewardReq", asked + 1));
+        ASSERT_TRUE(lobbytest::WaitFor([] {
+            Tick();
+            return !WaitingLayer::getInstance()->isShown();
+        }));
+        GoldFallLayer::getInstance()->dismiss();  // the rain takes the next touch
+    }
+}
+
+TEST_F(TableDailyTest, APushWithoutADailyRewardOpensNothingAndAsksForTheOnlineReward) {
+    Push(1, FiveGold(), 0);
+    table->gameOtherMessagePush();
+    EXPECT_EQ(TablePopup(), nullptr);
+    ASSERT_TRUE(TickUntilRequests("hasOnlineRewardReq", 1));
+    EXPECT_EQ(lobbytest::Json(RequestsOf("hasOnlineRewardReq")[0]).str("what"), "0");
+}
+
 TEST_F(TableDailyTest, AReplyAfterTheTableWentReachesNothing) {
     table->lobbyOnlineRewardClaim(nullptr);
     EXPECT_GT(MsgControl::getInstance()->callbackCount("getOnlineRewardRsp"), 0u);

@@ -302,6 +302,17 @@ TEST_F(RewardTest, TheCloseButtonDismissesAndAsksForTheRewardFlags) {
     ASSERT_TRUE(TickUntilRequests("getEventNotifyReq", asked + 1));
 }
 
+TEST_F(RewardTest, EachFinishedPictureDownloadReloadsTheOpenPage) {
+    OpenTasks();
+    lm::Node* first = Row(1);
+    ASSERT_NE(first, nullptr);
+    Deliver(HttpDownLoad::kNotice, R"({"type":"httpImageDownRsp"})");
+    // The rows were built again.
+    ASSERT_NE(Row(1), nullptr);
+    EXPECT_NE(Row(1), first);
+    EXPECT_EQ(Table()->getNumberOfCells(), 4);
+}
+
 // ---- rows -------------------------------------------------------------------------------------
 
 TEST(RewardRows, TaskIconsByIdRange) {
