@@ -3,7 +3,8 @@
 // each get the message as their registered callback would (a gem list also becomes the
 // user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
 // so a spin brakes), the friend card of user 9, the rankings and the rewards (then their rows on every page, a failed
-// claim's button pressed); the shop then builds
+// claim's button pressed), the activity list (then its rows) and the add-friend pop-up (then its SMS with whatever text
+// it kept); the shop then builds
 // the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
 // sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
 // "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
@@ -17,6 +18,7 @@
 
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
+#include "lm/EditBox.h"
 #include "lm/Files.h"
 #include "lm/MenuItem.h"
 #include "lm/Prefs.h"
@@ -27,7 +29,9 @@
 #include "lm/TestKit.h"
 #include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
+#include "lobby/dialogs/ActivityLayer.h"
 #include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/FriendAddLayer.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/RankLayer.h"
 #include "lobby/dialogs/RewardLayer.h"
@@ -48,6 +52,9 @@ namespace {
 lm::Scene* g_scene = nullptr;
 LobbyLayer* g_hub = nullptr;
 unsigned g_runs = 0;
+// Nothing opens these two: the tags are the harness's.
+constexpr int kTagActivities = 1040;
+constexpr int kTagFriendAdd = 1042;
 
 void buildHub() {
     if (g_hub) g_scene->removeChild(g_hub, true);
@@ -98,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(rank, LobbyLayer::kDialogZ, LobbyLayer::kTagRank);
     RewardLayer* reward = RewardLayer::create();
     g_hub->addChild(reward, LobbyLayer::kDialogZ, LobbyLayer::kTagRewardDialog);
+    ActivityLayer* activities = ActivityLayer::create();
+    g_hub->addChild(activities, LobbyLayer::kDialogZ, kTagActivities);
+    FriendAddLayer* adder = FriendAddLayer::create();
+    g_hub->addChild(adder, LobbyLayer::kDialogZ, kTagFriendAdd);
 
     // The text is not zero-terminated in the input: the message copies it with its length. The
     // handlers read the "type" themselves.
@@ -111,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     card->friendInfoNotice(message);
     rank->rankRspNotify(message);
     reward->rewardRspNotify(message);
+    activities->activityRspNotify(message);
+    adder->addRspNotify(message);
     message->release();
     for (int step = 0; step < 30; ++step) lm::Stage::instance().advance(0.2f);
     for (int page = 0; page < 3; ++page) {
@@ -133,6 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (lm::Node* item : ok->getChildren())
             if (lm::MenuItem* button = dynamic_cast<lm::MenuItem*>(item)) button->activate();
     ComDialog::getInstance()->dismiss();
+    if (lm::TableView* table = activities->getTable()) {
+        const int cells = activities->numberOfCellsInTableView(table);
+        for (int row = 0; row < cells && row < 8; ++row) activities->tableCellAtIndex(table, row);
+    }
+    // The SMS takes the server's text, whatever it holds (the pop-up closes).
+    if (lm::EditBox* phone = adder->box(FriendAddLayer::kTagPhone)) phone->setText("13800000001");
+    adder->sendFrinedMsg();
     if (cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(data), size)) {
         const cJSON* type = cJSON_GetObjectItemCaseSensitive(root, "type");
         if (cJSON_IsString(type) && std::string(type->valuestring) == "getGemPackageRsp")
@@ -155,9 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sale->clickMenuCallBack(nullptr);
     }
 
-    for (int tag :
-         {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016, LobbyLayer::kTagBigWheel,
-          LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, LobbyLayer::kTagRewardDialog})
+    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
+                    LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, kTagActivities,
+                    kTagFriendAdd, LobbyLayer::kTagRewardDialog})
         while (g_hub->getChildByTag(tag)) g_hub->removeChildByTag(tag, true);  // a claim's dialog opens a shop
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.
