@@ -43,6 +43,8 @@ const PicturedStep kPicturedSteps[] = {
     {"auto", "red packet animation", "auto"},
     // A slot result with its change cost.
     {"auto", "slot result", "slot"},
+    // The rewards dialog's pages.
+    {"auto", "reward page", "reward"},
     // A dialog the lobby hub opened (profile, shop, friends, settings, ...), or a pop-up on one.
     {"lobby", "dialog", "lobby"},
     // The lobby tour's wheel mid-spin and its two wins, and each rankings page.

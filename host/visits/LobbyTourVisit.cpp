@@ -9,15 +9,19 @@
 #include "lm/TableView.h"
 #include "lm/TestKit.h"
 #include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/EverydayReward.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/FriendLayer.h"
 #include "lobby/dialogs/RankLayer.h"
+#include "lobby/dialogs/RewardLayer.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/shop/ShopLayer.h"
 #include "protocol/GetUserInfoRsp.h"
+#include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 #include "utils/ComDialog.h"
+#include "utils/GoldFallLayer.h"
 #include "utils/WaitingLayer.h"
 
 namespace {
@@ -35,6 +39,12 @@ T* dialogOn(lm::Node* owner, int tag) {
 
 BigWheelLayer* wheelOf(LobbyLayer& hub) { return dialogOn<BigWheelLayer>(&hub, LobbyLayer::kTagBigWheel); }
 RankLayer* rankOf(LobbyLayer& hub) { return dialogOn<RankLayer>(&hub, LobbyLayer::kTagRank); }
+RewardLayer* rewardsOf(LobbyLayer& hub) { return dialogOn<RewardLayer>(&hub, LobbyLayer::kTagRewardDialog); }
+EverydayReward* dailyOf(LobbyLayer& hub) {
+    for (lm::Node* child : hub.getChildren())
+        if (EverydayReward* daily = dynamic_cast<EverydayReward*>(child)) return daily;
+    return nullptr;
+}
 FriendLayer* friendsOf(LobbyLayer& hub) { return dialogOn<FriendLayer>(&hub, LobbyLayer::kTagFriend); }
 
 // Shown and faded fully in.
@@ -104,6 +114,98 @@ Step wheelStops(double settle) {
 }
 
 }  // namespace
+
+void LobbyTourVisit::dailyReward(std::vector<Step>& road) {
+    // The session's pushed settings offer it as the lobby shows.
+    road.push_back({"daily reward", [](LobbyLayer& hub, Fields& fields) {
+                        EverydayReward* daily = dailyOf(hub);
+                        if (!daily) return false;
+                        lm::Node* panel = daily->getChildByTag(EverydayReward::kTagPanel);
+                        long long ticks = 0;
+                        for (lm::Node* c : panel->getChildren()) ticks += c->getTag() == EverydayReward::kTagTick;
+                        const OtherMessagePush* push = UserData::getInstance()->otherMessagePush;
+                        fields.push_back({"streak", push ? push->getcontinueLogin() : -1});
+                        fields.push_back({"ticks", ticks});
+                        return true;
+                    }});
+    road.push_back({"daily claimed", [](LobbyLayer& hub, Fields& fields) {
+                        EverydayReward* daily = dailyOf(hub);
+                        if (daily) {
+                            Screen::tapShown(Screen::menuItem(daily, EverydayReward::kClaimTag));
+                            return false;
+                        }
+                        const OtherMessagePush* push = UserData::getInstance()->otherMessagePush;
+                        if (!settled() || !push || push->getdailyRewardGold() != 0) return false;
+                        fields.push_back({"gold", static_cast<long long>(UserData::getInstance()->getGold())});
+                        return true;
+                    }});
+}
+
+void LobbyTourVisit::rewards(std::vector<Step>& road) {
+    road.push_back(openFromMenu("rewards", LobbyLayer::kMenuReward, LobbyLayer::kTagRewardDialog));
+    // A page shows once its list came: a header row and the list's rows.
+    auto page = [](int page) {
+        return Step{
+            "reward page", [page](LobbyLayer& hub, Fields& fields) {
+                RewardLayer* reward = rewardsOf(hub);
+                lm::Node* body = reward ? reward->getChildByTag(RewardLayer::kTagBody) : nullptr;
+                if (!body) return false;
+                lm::TableView* table = reward->getTable();
+                if (reward->getPage() == page && settled() && table && table->getNumberOfCells() > 1) {
+                    fields.push_back({"page", page});
+                    fields.push_back({"rows", table->getNumberOfCells() - 1});
+                    return true;
+                }
+                static const int kTabs[] = {RewardLayer::kTagTab0, RewardLayer::kTagTab1, RewardLayer::kTagTab2};
+                if (reward->getPage() != page) lm::TestKit::tapNode(body->getChildByTag(kTabs[page]));
+                return false;
+            }};
+    };
+    // The claim button of a row of the open page (tag), pressed; done once what follows shows.
+    auto claim = [](const char* event, int row, int tag, std::function<bool(Fields&)> shown) {
+        auto pressed = std::make_shared<bool>(false);
+        return Step{event, [row, tag, shown, pressed](LobbyLayer& hub, Fields& fields) {
+                        if (*pressed) return settled() && shown(fields);
+                        RewardLayer* reward = rewardsOf(hub);
+                        lm::TableView* table = reward ? reward->getTable() : nullptr;
+                        lm::TableCell* cell = table ? table->cellAtIndex(row) : nullptr;
+                        *pressed = cell && Screen::tapShown(Screen::menuItem(cell, tag));
+                        return false;
+                    }};
+    };
+    road.push_back(page(0));
+    road.push_back(claim("task claim", 1, RewardLayer::taskTag(0), [](Fields& fields) {
+        // The won gold rains once the server granted it.
+        if (!GoldFallLayer::getInstance()->isShown()) return false;
+        fields.push_back({"gold", static_cast<long long>(UserData::getInstance()->getGold())});
+        fields.push_back({"gems", UserData::getInstance()->getGem()});
+        return true;
+    }));
+    road.push_back(page(1));
+    road.push_back(claim("vip claim failed", 0, RewardLayer::kTagVipClaim, [](Fields& fields) {
+        lm::Node* buttons = dialogButtons();
+        if (!buttons) return false;
+        fields.push_back({"buttons", static_cast<long long>(buttons->getChildrenCount())});
+        return true;
+    }));
+    // The user lacks the high-VIP state: the dialog's button opens the shop's gem page.
+    road.push_back({"vip shop", [](LobbyLayer& hub, Fields& fields) {
+                        if (ShopLayer* shop = dialogOn<ShopLayer>(&hub, LobbyLayer::kTagShop)) {
+                            fields.push_back({"page", shop->getPage()});
+                            return settled();
+                        }
+                        lm::Node* buttons = dialogButtons();
+                        if (buttons && !buttons->getChildren().empty())
+                            Screen::tapShown(buttons->getChildren().front());
+                        return false;
+                    }});
+    road.push_back(closeDialog(
+        "close shop", [](LobbyLayer& hub) -> lm::Node* { return hub.getChildByTag(LobbyLayer::kTagShop); },
+        ShopLayer::kTagClose));
+    road.push_back(page(2));
+    road.push_back(closeDialog(
+        "close rewards", [](LobbyLayer& hub) -> lm::Node* { return rewardsOf(hub); }, RewardLayer::kTagClose));
+}
 
 void LobbyTourVisit::wheel(std::vector<Step>& road) {
     road.push_back({"open wheel", [](LobbyLayer& hub, Fields& fields) {
@@ -282,9 +384,11 @@ void LobbyTourVisit::friendCard(std::vector<Step>& road) {
 
 std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
     std::vector<Step> road;
+    dailyReward(road);
     wheel(road);
     rankings(road);
     friendCard(road);
+    rewards(road);
     return road;
 }
 

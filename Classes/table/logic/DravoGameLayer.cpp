@@ -265,6 +265,11 @@ DravoGameLayer::~DravoGameLayer() {
         receiver->clearFeePushNotify(this);
         receiver->clearGameOtherMessageNotify(this);
     }
+    // The registry holds no reference: a late reply must not reach a freed table.
+    if (MsgControl* control = MsgControl::peekInstance()) {
+        control->cancelGetOnlineReward(this, protocol_selector(DravoGameLayer::getDailyRewardNotice));
+        control->cancelHasOnlineReward(this, protocol_selector(DravoGameLayer::getDailyRewardNotice));
+    }
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
         if (logic->getParentLayer() == this) {
             logic->getProcessManager()->clear();
