@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--short-result] [--match] [--tour]\n"
+           "             [--cups] [--short-result] [--match] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -60,12 +60,15 @@ const char* HostOptions::usage() {
            "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
            "                  change, a collect, the jackpot the local peer awards, closed with a\n"
            "                  round open)\n"
+           "  --cups          after the hands: the next hand's cup from the local peer, its award\n"
+           "                  screen and flying cup waited out, the cup list opened by the cup\n"
+           "                  button and its award claimed\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
            "                  and the lobby\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its props, its shop and relief, its slot machine, the tournament\n"
+           "                  default), its cup, props, shop and relief, its slot machine, the tournament\n"
            "                  room and a tournament's hands, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop, relief and chat, then the quit;\n"
            "                  exits with 1 when a visit falls short\n"
@@ -115,6 +118,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             chat = true;
         } else if (arg == "--slot") {
             slot = true;
+        } else if (arg == "--cups") {
+            cups = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--tour") {

@@ -43,6 +43,9 @@ const PicturedStep kPicturedSteps[] = {
     {"auto", "red packet animation", "auto"},
     // A slot result with its change cost.
     {"auto", "slot result", "slot"},
+    // The cup's award screen once its gold shows, and the cup list once its rows came.
+    {"auto", "cup award", "cup-award"},
+    {"auto", "cup rows", "cup-list"},
     // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
     {"lobby", "dialog", "lobby"},
 };

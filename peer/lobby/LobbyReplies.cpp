@@ -284,7 +284,8 @@ const std::map<std::string, Fill>& Fills() {
              Num(o, "goldAward", 1000);
              Num(o, "gemAward", 1);
              Title(o, 2, "Collector");
-             cJSON* e = Element(List(o, "cups"));
+             cJSON* cups = List(o, "cups");
+             cJSON* e = Element(cups);
              Num(e, "ID", 4);
              Str(e, "Name", "Full house");
              Str(e, "Description", "Win with a full house");
@@ -295,6 +296,18 @@ const std::map<std::string, Fill>& Fills() {
              Num(e, "nextCount", 5);
              Num(e, "status", 1);
              Num(e, "skill", 10);
+             // The table peer's cup (5000 of cup 5, level 3).
+             cJSON* won = Element(cups);
+             Num(won, "ID", 5);
+             Str(won, "Name", "Sit and Go");
+             Str(won, "Description", "Win three hands in a row");
+             Num(won, "gem", 0);
+             Num(won, "gold", 20000);
+             Num(won, "count", 3);
+             Num(won, "grade", 3);
+             Num(won, "nextCount", 6);
+             Num(won, "status", 1);
+             Num(won, "skill", 30);
          }},
         {"receiveCupAwardRsp", Claim},
         {"getTopListRsp",

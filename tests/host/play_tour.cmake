@@ -1,5 +1,5 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its props, its shop and relief, its slot machine, the way back to the lobby, the
+# table's hand, its cup, its props, its shop and relief, its slot machine, the way back to the lobby, the
 # tournament room and a tournament's hand, back to the room and the lobby, the hall's
 # round with its shop and relief, its chat, the way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
@@ -14,7 +14,8 @@ if(NOT rc EQUAL 0)
 endif()
 # The visits' ends, in this order.
 set(at 0)
-foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
+foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""

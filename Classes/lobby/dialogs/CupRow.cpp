@@ -4,10 +4,16 @@
 #include <cstdio>
 #include <string>
 
+#include "core/DravoConfig.h"
+#include "core/ResourceLoader.h"
 #include "lm/FrameCache.h"
 #include "lm/Label.h"
+#include "lm/Menu.h"
 #include "lm/Sprite.h"
 #include "protocol/CupItemInfo.h"
+#include "protocol/GetCupInfoRsp.h"
+#include "state/UserData.h"
+#include "utils/HeadPicture.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -34,15 +40,15 @@ void prize(lm::Node* row, float x, float y, const std::string& icon, long long a
 
 int CupRow::starsFor(int grade) { return std::clamp(grade, 0, kMaxStars); }
 
-lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<void()> share) {
+lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<void()> share, float width, float iconX) {
     const float h = kHeight;
-    lm::Sprite* row = MyGuiUtils::spriteOr("tableview_item_bg_2.png", lm::Size(kWidth, kHeight));
+    lm::Sprite* row = MyGuiUtils::spriteOr("tableview_item_bg_2.png", lm::Size(width, kHeight));
     row->setAnchorPoint(kBottomLeft);
     char name[64];
     std::snprintf(name, sizeof name, "game_cup_cup_s_%02d.png", cup.getID());
     const bool own = lm::FrameCache::instance().getFrame(name) != nullptr;
-    lm::Node* icon = MyGuiUtils::addSpriteOr(row, own ? name : "game_cup_cup_s_on.png", lm::Vec2(80, h / 2), kCentre, 1,
-                                             -1, lm::Size(50, 50));
+    lm::Node* icon = MyGuiUtils::addSpriteOr(row, own ? name : "game_cup_cup_s_on.png", lm::Vec2(iconX, h / 2), kCentre,
+                                             1, -1, lm::Size(50, 50));
     const lm::Vec2 c = icon->getPosition();
     lm::Label* title = MyGuiUtils::addLabel(row, lm::Vec2(c.x + 50, c.y + 4), cup.getName(), 24,
                                             lm::Color3(255, 255, 255), kBottomLeft, kTagName, 1);
@@ -76,11 +82,50 @@ lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<voi
         prize(row, 590, desc->getPositionY() + desc->getContentSize().height / 2, "lob_dimond_icon.png", cup.getGem());
     }
     MyGuiUtils::addMenu(
-        row, lm::Vec2(kWidth + 10, h / 2), MyGuiUtils::spriteOr("lob_fb_share_1.png", lm::Size(60, 40)),
+        row, lm::Vec2(width + 10, h / 2), MyGuiUtils::spriteOr("lob_fb_share_1.png", lm::Size(60, 40)),
         lm::Sprite::createWithFrameName("lob_fb_share_2.png"),
         [share](lm::Object*) {
             if (share) share();
         },
         shareTag, lm::Vec2(1, 0.5f), 1);
     return row;
+}
+
+void CupRow::addUserHead(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, int tag) {
+    row->removeChildByTag(tag, true);
+    lm::Node* frame = MyGuiUtils::addSpriteOr(row, "game_player_head1_bg.png", pos, anchor, 10, tag, lm::Size(70, 70));
+    UserData* user = UserData::getInstance();
+    lm::Node* head = HeadPicture::create(user->getSysFaceID(), user->getGender() == 1,
+                                         DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())),
+                                         frame->getContentSize().width, true);
+    if (!head) return;
+    head->setAnchorPoint(kCentre);
+    head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    frame->addChild(head, 10, -1);
+}
+
+void CupRow::addAwards(lm::Node* row, float width, const GetCupInfoRsp& info, int claimTag,
+                       lm::MenuItem::Callback claim, bool greyInert) {
+    const float h = kHeight;
+    const lm::Vec2 kMiddleRight(1, 0.5f);
+    MyGuiUtils::addSpriteOr(row, "rank_get_bg.png", lm::Vec2(width, h / 2), kMiddleRight, 1, -1, lm::Size(300, 70));
+    pic(row, "rank_add_icon_b.png", lm::Vec2(436, h / 2), kMiddleRight);
+    auto amount = [row](const char* icon, float y, int value) {
+        lm::Node* i = pic(row, icon, lm::Vec2(440, y), kMiddleLeft);
+        MyGuiUtils::addLabel(row, lm::Vec2(i->getPositionX() + i->getContentSize().width + 6, y), std::to_string(value),
+                             20, kYellow, kMiddleLeft, -1, 1);
+    };
+    amount("lob_gold_icon.png", h / 2 + 18, info.getGoldAward());
+    amount("lob_dimond_icon.png", h / 2 - 18, info.getGemAward());
+    auto text = [](const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); };
+    const lm::Vec2 at(540, h / 2);
+    if (info.getGemAward() != 0 || info.getGoldAward() != 0) {
+        MyGuiUtils::addTextMenu(row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)),
+                                lm::Sprite::createWithFrameName("com_btn1_2.png"), kMiddleLeft, at, std::move(claim),
+                                text("shop_everyday_get"), 24, claimTag, true);
+    } else {
+        MyGuiUtils::addTextSprite(row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)), kMiddleLeft, at,
+                                  text(info.getCupNum() != 0 ? "rank_award_got" : "shop_everyday_get"), 24, 1, claimTag,
+                                  !greyInert);
+    }
 }

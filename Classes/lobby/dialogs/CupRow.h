@@ -2,14 +2,19 @@
 
 #include <functional>
 
+#include "lm/Geometry.h"
+#include "lm/MenuItem.h"
+
 namespace lm {
 class Node;
 }  // namespace lm
 class CupItemInfo;
+class GetCupInfoRsp;
 
-// One cup's row (730 x 82): picture, name, description, skill, stars, progress, prize and
-// the share button, which calls share with the cup. The rankings and the table's cup list
-// build it alike.
+// One cup's row (730 x 82 on the rankings, 703 x 82 at the table): picture, name, description,
+// skill, stars, progress, prize and the share button, which calls share with the cup. The
+// rankings and the table's cup list build it alike, and their summary rows share the user's
+// head and the award column.
 class CupRow {
 public:
     static constexpr float kWidth = 730;
@@ -18,7 +23,15 @@ public:
     enum { kTagName = 1, kTagDescription = 2, kTagProgress = 3, kTagStar0 = 10, kTagFullStar0 = 20 };
 
     // shareTag: the button's tag, or -1 for none that fits.
-    static lm::Node* create(const CupItemInfo& cup, int shareTag, std::function<void()> share);
+    // width: the row's; iconX: the cup picture's centre.
+    static lm::Node* create(const CupItemInfo& cup, int shareTag, std::function<void()> share, float width = kWidth,
+                            float iconX = 80);
+    // The user's head in its frame (tagged) on the row.
+    static void addUserHead(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, int tag);
+    // The pending awards at the row's right end and the claim button (tagged), or an inert
+    // caption (greyed when greyInert) when nothing is pending.
+    static void addAwards(lm::Node* row, float width, const GetCupInfoRsp& info, int claimTag,
+                          lm::MenuItem::Callback claim, bool greyInert);
     // The full stars drawn for the server's grade: 0 to 5.
     static int starsFor(int grade);
 };

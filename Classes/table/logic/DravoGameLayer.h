@@ -176,7 +176,11 @@ public:
     void displayLotteryView();
     // The open lottery pop-up, or null.
     GameLotteryLayer* getLotteryLayer() const;
+    // The cup list (tag 200), which asks the lobby for the cups.
     void displayGameCupList();
+    void receiveCupAward();
+    // The cup list and claim replies.
+    void CupRspNotify(lm::Object* message);
     void displayMatchHelp();
     void displayMatchRank();
     void displayBankrupt();
@@ -206,7 +210,7 @@ public:
     lm::Node* getSlotLayer() const;
     void slotDismiss();
     // ---- the slot machine's lobby messages ------------------------------------
-    // A normal room's extras: the slot data (once per layer) and the jackpot pool.
+    // A normal room's extras: the slot data (once per layer), the jackpot pool and the cups.
     void initNormalRoomInfo();
     // The slot data of a normal room; null elsewhere.
     DravoSlotData* getSlotData() const { return m_slotData.get(); }
@@ -235,6 +239,7 @@ public:
     // Hook after an "OtherMessagePush" while the table is up (the daily reward
     // comes with the lobby hub).
     void gameOtherMessagePush() {}
+    // The next hand closes the award screen early (the cup still flies in a normal room).
     void gameCupClear();
     void updateShopLayerInfo(int64_t gold, int gems);
     void setChargeType(int type) { m_chargeType = type; }
@@ -260,6 +265,8 @@ protected:
 
 private:
     void addPopup(lm::Node* node, int z, int tag, bool push);
+    // Drops every lobby callback this layer registered: a late reply reaches nothing.
+    void dropLobbyCallbacks();
     float runCollect(const CGameProcessManager::Process& process);
 
     // The dialog slot and the pop-up list, shared with the hall.
