@@ -8,6 +8,7 @@
 class DravoGameLayer;
 namespace lm {
 class Object;
+class ScrollView;
 class TableCell;
 class TableView;
 }  // namespace lm
@@ -49,8 +50,8 @@ public:
     lm::TableCell* tableCellAtIndex(lm::TableView* table, int idx) override;
     int numberOfCellsInTableView(lm::TableView* table) override;
     void tableCellTouched(lm::TableView*, lm::TableCell*) override {}
-    void scrollViewDidScroll() {}
-    void scrollViewDidZoom() {}
+    void scrollViewDidScroll(lm::ScrollView*) override {}
+    void scrollViewDidZoom(lm::ScrollView*) override {}
 
     void initBg();
     // Builds the table view once and reloads it with the logic's cup list.
