@@ -46,8 +46,14 @@ const PicturedStep kPicturedSteps[] = {
     // The cup's award screen once its gold shows, and the cup list once its rows came.
     {"auto", "cup award", "cup-award"},
     {"auto", "cup rows", "cup-list"},
-    // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
+    // A dialog the lobby hub opened (profile, shop, friends, settings, ...), or a pop-up on one.
     {"lobby", "dialog", "lobby"},
+    // The lobby tour's wheel mid-spin and its two wins, and each rankings page.
+    {"auto", "free spin", "wheel"},
+    {"auto", "gem spin", "wheel"},
+    {"auto", "small win", "wheel"},
+    {"auto", "big win", "wheel"},
+    {"auto", "rank page", "rankings"},
 };
 const PicturedStep* picturedStep(const lm::Journal::Entry& e) {
     for (const lm::Journal::Field& f : e.fields) {

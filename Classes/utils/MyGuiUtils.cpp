@@ -297,3 +297,10 @@ lm::Node* MyGuiUtils::addDragWatcher(lm::Node* parent, std::function<void(const 
     parent->addChild(watcher, 1000);
     return watcher;
 }
+
+bool MyGuiUtils::hasAncestor(const lm::Node* node, const lm::Node* ancestor) {
+    if (!node || !ancestor) return false;
+    for (const lm::Node* n = node->getParent(); n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}

@@ -3,6 +3,7 @@
 #include "features/match/MatchRoomLayer.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
+#include "lm/MenuItem.h"
 #include "lm/Node.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -24,8 +25,28 @@ LobbyLayer* Screen::lobby() {
     return dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
 }
 
+LobbyLayer* Screen::settledLobby(double& since, double elapsed) {
+    constexpr double kShown = 1.5;
+    LobbyLayer* hub = lobby();
+    if (!hub) {
+        since = -1;
+        return nullptr;
+    }
+    if (since < 0) since = elapsed;
+    return elapsed - since < kShown ? nullptr : hub;
+}
+
 MatchRoomLayer* Screen::matchRoom() {
     return dynamic_cast<MatchRoomLayer*>(findType(lm::Stage::instance().getCurrentScene(), "MatchRoomLayer"));
+}
+
+lm::MenuItem* Screen::menuItem(lm::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
+        if (item->getTag() == tag) return item;
+    for (lm::Node* c : root->getChildren())
+        if (lm::MenuItem* found = menuItem(c, tag)) return found;
+    return nullptr;
 }
 
 bool Screen::tapShown(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }

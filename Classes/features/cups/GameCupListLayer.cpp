@@ -12,8 +12,6 @@
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/TouchListener.h"
-#include "lobby/dialogs/CupRow.h"
-#include "lobby/dialogs/SkillHelpLayer.h"
 #include "net/MsgControl.h"
 #include "protocol/CupItemInfo.h"
 #include "protocol/GetCupInfoRsp.h"
@@ -139,7 +137,7 @@ lm::Node* GameCupListLayer::setCupTableCell(int row) {
     const size_t cup = static_cast<size_t>(row - 1);
     if (row < 1 || cup >= cups.size() || !cups[cup]) return nullptr;
     return CupRow::create(
-        *cups[cup], shareTag(row), [this, row] { shareCup(row); }, kRowWidth, 20);
+        *cups[cup], shareTag(row), [this, row] { shareCup(row); }, CupRow::kTableList);
 }
 
 void GameCupListLayer::shareCup(int row) {
@@ -192,8 +190,7 @@ void GameCupListLayer::menuCallBack(lm::Object* sender) {
     } else if (tag == kTagClose) {
         dismiss();
     } else if (tag == kTagHelp) {
-        if (!getChildByTag(kTagSkillHelp))
-            if (SkillHelpLayer* help = SkillHelpLayer::create()) addChild(help, 1000, kTagSkillHelp);
+        SkillHelpLayer::openOn(this, kTagSkillHelp);
     } else if (tag > kTagShare0) {
         shareCup(tag - kTagShare0);
     }

@@ -4,6 +4,8 @@
 #include "lm/Layer.h"
 #include "lm/TableSource.h"
 #include "lm/TableWatcher.h"
+#include "lobby/dialogs/CupRow.h"
+#include "lobby/dialogs/SkillHelpLayer.h"
 
 class DravoGameLayer;
 namespace lm {
@@ -21,7 +23,7 @@ class GameCupListLayer : public lm::Layer, public lm::TableSource, public lm::Ta
 public:
     static constexpr int kTag = 200;
     static constexpr int kZOrder = 200;
-    static constexpr float kRowWidth = 703;
+    static constexpr float kRowWidth = CupRow::kTableList.width;
     static constexpr float kRowHeight = 82;
     static constexpr float kTableWidth = 730;
     enum {
@@ -33,7 +35,7 @@ public:
         kTagHead = 201,
         kTagClaim = 202,
         kTagShare0 = 210,  // 210 + row
-        kTagSkillHelp = 600,
+        kTagSkillHelp = SkillHelpLayer::kTagAtTable,
         kTagUserTitle = 203,
         kTagCupCount = 204,
         kTagSkill = 205,

@@ -9,6 +9,7 @@
 #include "core/CppCallJava.h"
 #include "core/DravoConfig.h"
 #include "lm/Files.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
@@ -38,6 +39,8 @@
 #include "utils/SceneOverlay.h"
 #include "utils/StringFormat.h"
 #include "utils/WaitingLayer.h"
+
+static_assert(RankLayer::kTagSkillHelp == SkillHelpLayer::kTagOnRankings, "the rankings' help tag");
 
 namespace {
 
@@ -258,8 +261,10 @@ void RankLayer::menuCallBack(lm::Object* sender) {
             dismiss();
             break;
         case kTagHelp:
-            if (!getChildByTag(kTagSkillHelp))
-                if (SkillHelpLayer* help = SkillHelpLayer::create()) addChild(help, 1000, kTagSkillHelp);
+            if (!getChildByTag(kTagSkillHelp) && SkillHelpLayer::openOn(this, kTagSkillHelp))
+                lm::Journal::instance().record(
+                    "lobby",
+                    {{"event", "dialog"}, {"name", "SkillHelpLayer"}, {"tag", static_cast<int>(kTagSkillHelp)}});
             break;
         default:
             break;
