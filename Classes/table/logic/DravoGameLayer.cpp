@@ -33,6 +33,7 @@
 #include "features/slot/DravoSlot.h"
 #include "features/slot/DravoSlotData.h"
 #include "features/speaker/CGameSpeakerLayer.h"
+#include "features/tutorial/GameNewHandTeach.h"
 #include "lm/Actions.h"
 #include "lm/Journal.h"
 #include "lm/KeyListener.h"
@@ -207,7 +208,16 @@ void DravoGameLayer::enterTable() {
     GameData* game = GameData::getInstance();
     if (game->getEnterGameType() != 1 && !game->getNewHandTeach()) initNormalRoomInfo();
     // The tutorial plays its own hands without a connection.
-    if (game->getNewHandTeach()) return;
+    if (game->getNewHandTeach()) {
+        if (!m_newHandTeach) {
+            m_newHandTeach = GameNewHandTeach::create();
+            if (!m_newHandTeach) return;
+            m_newHandTeach->setParentLayer(this);
+            addChild(m_newHandTeach);
+        }
+        m_newHandTeach->login();
+        return;
+    }
     displayLoading();
     // The table login follows when the game connection is ready (notice 101).
     logic->getGameMsg()->connect();
@@ -606,6 +616,7 @@ void DravoGameLayer::displayGirlChat(const std::string& text, bool longTime) {
     }
     chat->setLongTimeMode(longTime);
     chat->setChatCountent(text);
+    lm::Journal::instance().record("tip", {{"text", text}});
 }
 
 void DravoGameLayer::girlChatDismiss() {
@@ -1028,7 +1039,8 @@ void DravoGameLayer::exitGameEnd() {
     lm::Stage::instance().getScheduler()->unschedule(kExitKey, this);
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     int32_t handChips = 0;
-    if (logic && logic->isMeOnDesk())
+    // The tutorial's chips are the script's: nothing of them goes back to the gold.
+    if (logic && logic->isMeOnDesk() && !logic->isScriptDesk())
         if (CGamePlayerManage* seats = getGamePlayerManage())
             if (CGamePlayer* me = seats->getPlayerByChairId(logic->getMyChairID())) handChips = me->getHandChip();
     freeConnect();
