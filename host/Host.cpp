@@ -33,11 +33,13 @@
 #include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
 #include "visits/MatchVisit.h"
+#include "visits/PresentsVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
+#include "visits/TutorialVisit.h"
 
 #ifndef DRAVO_ASSETS_DIR
 #define DRAVO_ASSETS_DIR "assets"
@@ -112,6 +114,9 @@ int Host::run(const HostOptions& options) {
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
     const bool slot = options.tour || options.slot;
+    const bool tutorial = table && (options.tour || options.tutorial);
+    // Not in the tour: its shop run brings all the gold to the table, so no present could be paid.
+    const bool presents = table && options.presents;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -122,6 +127,8 @@ int Host::run(const HostOptions& options) {
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
+        if (tutorial) features.push_back("tutorial");
+        if (presents) features.push_back("presents");
         if (match) features.push_back("match");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
@@ -170,7 +177,8 @@ int Host::run(const HostOptions& options) {
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
         if (table)
-            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0)) +
+                      (tutorial ? 150.0 : 0.0) + (presents ? 60.0 : 0.0);
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
@@ -188,9 +196,11 @@ int Host::run(const HostOptions& options) {
         Tour tour;
         const AutoPlayer* tablePlayer = nullptr;
         const HallAutoPlayer* hallPlayer = nullptr;
+        if (tutorial) tour.add(std::make_unique<TutorialVisit>());
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
+            if (presents) atTable.push_back(std::make_unique<PresentsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
@@ -245,7 +255,7 @@ int Host::run(const HostOptions& options) {
     lm::Prefs::instance().flush();
     // A request the lobby server refused fails the run.
     for (const std::string& problem : peer.problems()) {
-        note("lobby peer problem", {{"problem", problem}});
+        note("peer problem", {{"problem", problem}});
         code = 1;
     }
     peer.stop();

@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--short-result] [--match] [--tour]\n"
+           "             [--short-result] [--match] [--presents] [--tutorial] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -38,7 +38,7 @@ const char* HostOptions::usage() {
            "  --events FILE   the same events as JSON lines\n"
            "  --data DIR      writable folder (default: a new temporary folder)\n"
            "  --snapshots DIR a picture of the screen at every scene change, dialog, toast,\n"
-           "                  pop-up, hall round steps 3, 4, 8 and 9, the shop run's pages\n"
+           "                  pop-up, tutorial tip, hall round steps 3, 4, 8 and 9, the shop run's pages\n"
            "                  and sale, the props run's seen card and foretold board, and at\n"
            "                  the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
@@ -60,12 +60,20 @@ const char* HostOptions::usage() {
            "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
            "                  change, a collect, the jackpot the local peer awards, closed with a\n"
            "                  round open)\n"
+           "  --presents      after the hands: a bot's card (a rose from its quick presents, then a\n"
+           "                  friend request) and a beer from the gift button beside its seat; the\n"
+           "                  local peer's bot answers each with one of its own\n"
+           "  --tutorial      sign in as a new user: the tutorial's two scripted hands at the table\n"
+           "                  (an enabled button at each of its waits), then the real table and its\n"
+           "                  hands (--hands)\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
            "                  and the lobby\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its props, its shop and relief, its slot machine, the tournament\n"
+           "                  default, after the tutorial), its props, its shop and relief, its slot "
+           "machine, the "
+           "tournament\n"
            "                  room and a tournament's hands, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop, relief and chat, then the quit;\n"
            "                  exits with 1 when a visit falls short\n"
@@ -115,6 +123,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             chat = true;
         } else if (arg == "--slot") {
             slot = true;
+        } else if (arg == "--presents") {
+            presents = true;
+        } else if (arg == "--tutorial") {
+            tutorial = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--tour") {

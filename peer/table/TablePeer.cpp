@@ -101,10 +101,11 @@ void TablePeer::SetScript(const TableScript& script) {
 }
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props, size_t bustHand) {
-    return [userOf, shopRun, props, bustHand](const TableRequests::Request&) {
+                                       bool props, size_t bustHand, bool presents) {
+    return [userOf, shopRun, props, bustHand, presents](const TableRequests::Request&) {
         TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
         if (props) TableScript::AddProps(t);
+        t.presentBots = presents;
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {
@@ -818,6 +819,10 @@ void TablePeer::OnPresent(Visit& v, const TableRequests::Request& request) {
         Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
     }
     Send(v, TableRecords::R_PRESENT, TableRecords::UserPresent(request.flag, sender, target, present));
+    // The bot answers in kind: a rose for a present, a friend request for one.
+    if (v.script.presentBots && target != v.script.myUserId)
+        Send(v, TableRecords::R_PRESENT,
+             TableRecords::UserPresent(request.flag, target, sender, request.flag == 1 ? 0 : 1));
 }
 
 void TablePeer::OnLotteryDraw(Visit& v) {
