@@ -23,6 +23,7 @@
 #include "state/NormalRoomInfo.h"
 #include "state/UserData.h"
 #include "support/TestAssets.h"
+#include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
@@ -257,6 +258,11 @@ TEST_F(TutorialTest, BothHandsToTheRealConnection) {
         bool midOffAt26 = false, midOnAt31 = false, midOffAt65 = false;
         int waits = 0;
     } seen;
+    // The tutorial's top row: back and the hand-ranking help.
+    CGameDeskMenu* desk = m_layer->getGameDeskMenu();
+    ASSERT_NE(desk, nullptr);
+    EXPECT_NE(desk->getButton(CGameDeskMenu::kPokerType), nullptr);
+    EXPECT_EQ(desk->getButton(CGameDeskMenu::kSlot), nullptr);
     const int waitCodes[] = {12, 18, 27, 32, 57, 60, 66};
     int last = step();
     for (int i = 0; i < 4000 && step() != 0; ++i) {
@@ -305,6 +311,9 @@ TEST_F(TutorialTest, BothHandsToTheRealConnection) {
     EXPECT_EQ(CGameTableLink::getNewHandTeach(), nullptr);
     EXPECT_TRUE(m_layer->isLoadingShown());
     EXPECT_TRUE(midEnabled());
+    // The normal room's row and extras.
+    EXPECT_EQ(desk->getButton(CGameDeskMenu::kPokerType), nullptr);
+    EXPECT_NE(desk->getButton(CGameDeskMenu::kSlot), nullptr);
     EXPECT_NE(m_layer->getSlotData(), nullptr);
     EXPECT_TRUE(logic()->getGameMsg()->isRegistered());
     EXPECT_TRUE(logic()->getSentRequests().empty());
