@@ -35,12 +35,14 @@
 #include "visits/HallShopVisit.h"
 #include "visits/LobbyTourVisit.h"
 #include "visits/MatchVisit.h"
+#include "visits/PresentsVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/RoomChangeVisit.h"
 #include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
+#include "visits/TutorialVisit.h"
 
 #ifndef DRAVO_ASSETS_DIR
 #define DRAVO_ASSETS_DIR "assets"
@@ -117,6 +119,9 @@ int Host::run(const HostOptions& options) {
     const bool slot = options.tour || options.slot;
     const bool cups = table && (options.tour || options.cups);
     const bool lobbyTour = options.tour || options.lobbyTour;
+    const bool tutorial = table && (options.tour || options.tutorial);
+    // Not in the tour: its shop run brings all the gold to the table, so no present could be paid.
+    const bool presents = table && options.presents;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -128,6 +133,8 @@ int Host::run(const HostOptions& options) {
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
+        if (tutorial) features.push_back("tutorial");
+        if (presents) features.push_back("presents");
         if (match) features.push_back("match");
         if (lobbyTour) features.push_back("lobby tour");
         if (hall && options.shortResult) features.push_back("short result");
@@ -178,7 +185,8 @@ int Host::run(const HostOptions& options) {
         double needed = lobbyTour ? 150.0 : 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) *
-                      (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (cups ? 2 : 0));
+                          (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (cups ? 2 : 0)) +
+                      (tutorial ? 150.0 : 0.0) + (presents ? 60.0 : 0.0);
         // The tournament is played to its end twice (three hands each) beside the hands asked.
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1 + 6) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
@@ -199,11 +207,13 @@ int Host::run(const HostOptions& options) {
         const HallAutoPlayer* hallPlayer = nullptr;
         // The lobby's dialogs come first, before the carousel takes the run elsewhere.
         if (lobbyTour) tour.add(std::make_unique<LobbyTourVisit>());
+        if (tutorial) tour.add(std::make_unique<TutorialVisit>());
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             // The cup comes at the end of the hand after the run's: its visit goes first.
             if (cups) atTable.push_back(std::make_unique<CupsVisit>());
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
+            if (presents) atTable.push_back(std::make_unique<PresentsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             // The plain road also takes another table of its room before it leaves.
@@ -266,7 +276,7 @@ int Host::run(const HostOptions& options) {
     lm::Prefs::instance().flush();
     // A request the lobby server refused fails the run.
     for (const std::string& problem : peer.problems()) {
-        note("lobby peer problem", {{"problem", problem}});
+        note("peer problem", {{"problem", problem}});
         code = 1;
     }
     peer.stop();

@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--cups] [--short-result] [--match] [--lobby-tour] [--tour]\n"
+           "             [--cups] [--short-result] [--match] [--presents] [--tutorial] [--lobby-tour] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -38,8 +38,8 @@ const char* HostOptions::usage() {
            "  --events FILE   the same events as JSON lines\n"
            "  --data DIR      writable folder (default: a new temporary folder)\n"
            "  --snapshots DIR a picture of the screen at every scene change, dialog, toast,\n"
-           "                  pop-up, hall round steps 3, 4, 8 and 9, the shop run's pages\n"
-           "                  and sale, the props run's seen card and foretold board, the\n"
+           "                  pop-up, tutorial tip, hall round steps 3, 4, 8 and 9, the shop run's\n"
+           "                  pages and sale, the props run's seen card and foretold board, the\n"
            "                  lobby tour's spins, wins and rankings pages, and at the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
@@ -63,6 +63,12 @@ const char* HostOptions::usage() {
            "  --cups          after the hands: the next hand's cup from the local peer, its award\n"
            "                  screen and flying cup waited out, the cup list opened by the cup\n"
            "                  button and its award claimed\n"
+           "  --presents      after the hands: a bot's card (a rose from its quick presents, then a\n"
+           "                  friend request) and a beer from the gift button beside its seat; the\n"
+           "                  local peer's bot answers each with one of its own\n"
+           "  --tutorial      sign in as a new user: the tutorial's two scripted hands at the table\n"
+           "                  (an enabled button at each of its waits), then the real table and its\n"
+           "                  hands (--hands)\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
@@ -72,7 +78,8 @@ const char* HostOptions::usage() {
            "                  pages, a listed player's card, the help) and a friend's card (removed);\n"
            "                  then the run goes on as without it\n"
            "  --tour          every visit built so far in one run: the lobby's dialogs as --lobby-tour\n"
-           "                  walks them, the table's hands (--hands, 1 by default), its cup, props, shop and relief, "
+           "                  walks them, the tutorial, the table's hands (--hands, 1 by default), its cup, props, "
+           "shop and relief, "
            "its slot machine, the tournament\n"
            "                  room and a tournament's hands, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop, relief and chat, then the quit;\n"
@@ -125,6 +132,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             slot = true;
         } else if (arg == "--cups") {
             cups = true;
+        } else if (arg == "--presents") {
+            presents = true;
+        } else if (arg == "--tutorial") {
+            tutorial = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--lobby-tour") {

@@ -22,7 +22,9 @@ public:
     bool props = false;         // after the hands: a change card, a see-through and a divination
     bool slot = false;          // after the hands: the table's slot machine
     bool cups = false;          // after the hands: a cup won, shown, listed and claimed
-    bool match = false;         // the tournament room and one tournament's hands instead of a table
+    bool presents = false;  // after the hands: presents and a friend request to a bot, from its card and gift button
+    bool tutorial = false;  // a new user: the tutorial's two scripted hands before the hands
+    bool match = false;     // the tournament room and one tournament's hands instead of a table
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool shortResult = false;     // the local hall starts each next round five seconds after the result

@@ -12,6 +12,7 @@
 
 #include "peer/hall/HallPeer.h"
 #include "peer/lobby/LobbyPeer.h"
+#include "peer/lobby/LobbyReplies.h"
 #include "peer/lobby/MatchRoomScript.h"
 #include "peer/lobby/SlotScript.h"
 #include "peer/login/LoginPeer.h"
@@ -86,10 +87,28 @@ struct Setup {
     bool shopRun = false;      // the table's visit: the shop run's hands
     bool props = false;        // ... with the props offered
     int cupHand = 0;           // ... with a cup at the end of that hand (0: none)
+    bool presents = false;     // ... with bots that answer presents
     int hands = 2;             // the hands the run plays at the table before its visits there
     bool hallRelief = false;   // the hall offers the relief (the shop run's)
     bool shortResult = false;  // the hall's next round comes soon after each result
+    bool matchRooms = false;   // the login offers the tournaments of the match visit
+    bool newUser = false;      // the first login signs a new user in (the tutorial comes)
 };
+
+// The login side: any user signed in, with the tournaments when the match visit wants them; a new
+// user (tutorial not done) at the first login when the tutorial's visit wants one.
+void signIn(Setup& s) {
+    const bool matchRooms = s.matchRooms;
+    auto fresh = std::make_shared<std::atomic<bool>>(s.newUser);
+    s.game.SetScript([matchRooms, fresh](const peer::LoginPeer::Request& request) {
+        std::vector<peer::LoginPeer::Reply> replies =
+            matchRooms ? peer::LoginPeer::MatchReplies(request) : peer::LoginPeer::DefaultReplies(request);
+        if (!fresh->exchange(false)) return replies;
+        for (peer::LoginPeer::Reply& reply : replies)
+            if (reply.command == 1102) reply.data = peer::LoginPeer::DefaultUserReply(request, 0);
+        return replies;
+    });
+}
 
 // The hall's rounds for the users the login side signed in.
 void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult); }
@@ -108,7 +127,7 @@ void playAtTable(Setup& s) {
             return true;
         },
         s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0) + (s.cupHand ? 2 : 0)),
-        s.cupHand));
+        s.cupHand, s.presents));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
@@ -159,6 +178,24 @@ void scriptProps(Setup& s) {
     playAtTable(s);
 }
 
+// The presents visit: the bots answer the client's presents and friend requests.
+// The bots' cards show a win rate in the full-width colon and parenthesis the card cuts at.
+void scriptPresents(Setup& s) {
+    s.presents = true;
+    playAtTable(s);
+    s.lobby["getUserInfoReq"] = [](const std::string& request) {
+        std::string reply = peer::LobbyReplies::Record("getUserInfoRsp", request);
+        cJSON* root = cJSON_Parse(reply.c_str());
+        if (!root) return std::vector<std::string>{reply};
+        cJSON_ReplaceItemInObject(root, "winRate", cJSON_CreateString("Win rate：52%（25 of 48）"));
+        char* printed = cJSON_PrintUnformatted(root);
+        if (printed) reply = printed;
+        cJSON_free(printed);
+        cJSON_Delete(root);
+        return std::vector<std::string>{reply};
+    };
+}
+
 // A faster hall: the next round some five seconds after each result, while the desk's steps
 // of the last one still run.
 void scriptShortResult(Setup& s) {
@@ -180,7 +217,8 @@ void scriptSlot(Setup& s) {
 // one the room does not show), the lobby answers the leaderboard and the own profile for the
 // user the login side signed in, and the web server holds a few players' pictures.
 void scriptMatch(Setup& s) {
-    s.game.SetScript(peer::LoginPeer::MatchReplies);
+    s.matchRooms = true;
+    signIn(s);
     peer::LoginPeer* login = &s.game;
     auto ownId = [login] {
         std::string key;
@@ -253,13 +291,25 @@ void scriptLobbyTour(Setup& s) {
     };
 }
 
+// The tutorial's visit: a new user signs in first (the lobby already answers "updateNewTagReq").
+void scriptTutorial(Setup& s) {
+    s.newUser = true;
+    signIn(s);
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
-    static const std::vector<std::pair<std::string, Script>> kScripts = {
-        {"play", scriptPlay},   {"cups", scriptCups},           {"shop", scriptShop},
-        {"props", scriptProps}, {"slot", scriptSlot},           {"short result", scriptShortResult},
-        {"match", scriptMatch}, {"lobby tour", scriptLobbyTour}};
+    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay},
+                                                                         {"cups", scriptCups},
+                                                                         {"shop", scriptShop},
+                                                                         {"props", scriptProps},
+                                                                         {"slot", scriptSlot},
+                                                                         {"tutorial", scriptTutorial},
+                                                                         {"short result", scriptShortResult},
+                                                                         {"presents", scriptPresents},
+                                                                         {"match", scriptMatch},
+                                                                         {"lobby tour", scriptLobbyTour}};
     return kScripts;
 }
 }  // namespace
@@ -347,7 +397,12 @@ void LocalPeer::stop() {
 }
 
 std::vector<std::string> LocalPeer::problems() const {
-    return m_impl->lobby ? m_impl->lobby->Problems() : std::vector<std::string>();
+    std::vector<std::string> out = m_impl->lobby ? m_impl->lobby->Problems() : std::vector<std::string>();
+    // A present whose 4070 the table refused (a wrong sender, a price beyond the gold) too.
+    if (m_impl->table)
+        for (const std::string& p : m_impl->table->Problems())
+            if (p.rfind("request 4070", 0) == 0) out.push_back(p);
+    return out;
 }
 
 bool LocalPeer::isRunning() const { return m_impl->game != nullptr; }

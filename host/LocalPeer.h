@@ -37,7 +37,8 @@ public:
     void pushPayment(int gems, long long gold);
     void stop();
     bool isRunning() const;
-    // The requests the lobby server refused (a session it did not issue, a bad layout).
+    // The requests the lobby server refused (a session it did not issue, a bad layout) and the
+    // presents the table refused (4070).
     std::vector<std::string> problems() const;
     // The hall's account of a user, as the peer keeps it (false when the peer has none).
     bool hallGold(int32_t userId, int64_t& gold) const;

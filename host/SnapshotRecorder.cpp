@@ -67,7 +67,8 @@ const PicturedStep* picturedStep(const lm::Journal::Entry& e) {
     return nullptr;
 }
 bool wantsPicture(const lm::Journal::Entry& e) {
-    if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup") return true;
+    if (e.kind == "scene" || e.kind == "dialog" || e.kind == "toast" || e.kind == "popup" || e.kind == "tip")
+        return true;
     return (e.kind == "round" && wantsRoundStep(e)) || picturedStep(e) != nullptr;
 }
 // The file's event name: a pictured step by its name in the table, else the entry's kind.

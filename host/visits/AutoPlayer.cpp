@@ -91,23 +91,7 @@ void AutoPlayer::atLobby(double elapsed) {
             return;
         }
     }
-    LobbyLayer* hub = Screen::lobby();
-    if (!hub) {
-        m_lobbySince = -1;
-        return;
-    }
-    if (m_lobbySince < 0) m_lobbySince = elapsed;
-    if (elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;  // let the carousel come in
-    RoomScrollView* rooms = dynamic_cast<RoomScrollView*>(hub->getChildByTag(LobbyLayer::kTagCarousel));
-    lm::Node* poker = rooms ? rooms->getRoom(RoomScrollView::kPoker) : nullptr;
-    if (!poker) return;
-    m_lastTap = elapsed;
-    // A side card comes to the front first; the front card enters its room.
-    const bool front = rooms->getFrontType() == RoomScrollView::kPoker;
-    lm::Journal::instance().record("auto",
-                                   {{"event", front ? "room" : "turn carousel"}, {"type", RoomScrollView::kPoker}});
-    lm::TestKit::tapNode(poker);
-    if (front && lm::Stage::instance().getNextScene()) m_stage = Stage::Table;
+    if (Screen::enterPokerRoom(elapsed, m_lobbySince, m_lastTap)) m_stage = Stage::Table;
 }
 
 void AutoPlayer::atTable(double elapsed) {
@@ -201,11 +185,13 @@ void AutoPlayer::playTurn(double elapsed) {
     const int street = hand.boardCount == 0 ? 0 : hand.boardCount - 2;
     int pick = choose(hand.handNumber, street, turn.toCall, turn.stack);
     lm::MenuItem* button = menu->getOperateButton(pick);
-    if (!button || !button->isEnabled()) {
-        pick = 1;
+    // The pick is off (the tutorial turns the middle one off): the middle, else the first that is on.
+    for (int other : {1, 2, 0}) {
+        if (button && button->isEnabled()) break;
+        pick = other;
         button = menu->getOperateButton(pick);
     }
-    if (!button) return;
+    if (!button || !button->isEnabled()) return;
     m_lastTap = elapsed;
     lm::Journal::instance().record("auto",
                                    {{"event", "tap"}, {"hand", hand.handNumber}, {"button", kChoiceNames[pick]}});

@@ -3,12 +3,14 @@
 #include "features/match/MatchRoomLayer.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
+#include "lm/Journal.h"
 #include "lm/MenuItem.h"
 #include "lm/Node.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "lobby/hub/LobbyLayer.h"
+#include "lobby/hub/RoomScrollView.h"
 
 namespace {
 // The first node of that class under the root (depth first).
@@ -55,4 +57,23 @@ std::string Screen::hallDesk(WrcGameLayer* layer, int tag) {
     WrcDeskInfo* desk = layer ? layer->getWrcDeskInfo() : nullptr;
     lm::Node* label = desk ? desk->getChildByTag(tag) : nullptr;
     return label ? lm::TestKit::textOf(label) : std::string();
+}
+
+bool Screen::enterPokerRoom(double elapsed, double& since, double& lastTap) {
+    LobbyLayer* hub = lobby();
+    if (!hub) {
+        since = -1;
+        return false;
+    }
+    if (since < 0) since = elapsed;
+    if (elapsed - since < 1.5 || elapsed - lastTap < 0.5) return false;  // let the carousel come in
+    RoomScrollView* rooms = dynamic_cast<RoomScrollView*>(hub->getChildByTag(LobbyLayer::kTagCarousel));
+    lm::Node* poker = rooms ? rooms->getRoom(RoomScrollView::kPoker) : nullptr;
+    if (!poker) return false;
+    lastTap = elapsed;
+    const bool front = rooms->getFrontType() == RoomScrollView::kPoker;
+    lm::Journal::instance().record("auto",
+                                   {{"event", front ? "room" : "turn carousel"}, {"type", RoomScrollView::kPoker}});
+    lm::TestKit::tapNode(poker);
+    return front && lm::Stage::instance().getNextScene();
 }

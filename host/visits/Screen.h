@@ -24,6 +24,10 @@ public:
     static lm::MenuItem* menuItem(lm::Node* root, int tag);
     // Taps the node when it shows; false when it does not (or the tap found nothing).
     static bool tapShown(lm::Node* item);
+    // The lobby's way to a table, one frame at a time: once the carousel has come in, taps its
+    // poker room (a side card comes to the front first, the front card enters). `since` and
+    // `lastTap` are the caller's (start them at -1 and -10). True once the table scene comes.
+    static bool enterPokerRoom(double elapsed, double& since, double& lastTap);
     // What a label of the hall's desk shows (its gold or gems, by tag), empty without one.
     static std::string hallDesk(WrcGameLayer* layer, int tag);
 };

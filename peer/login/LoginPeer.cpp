@@ -151,7 +151,6 @@ bool LoginPeer::IssuedSession(std::string& key, uint32_t& userId) const {
 
 std::vector<LoginPeer::Reply> LoginPeer::DefaultReplies(const Request& request) {
     const int32_t userId = request.sdkUserId > 0 ? request.sdkUserId : 1;
-    const std::string name = request.displayName.empty() ? "player" : request.displayName;
     Bytes rooms;
     auto add = [&rooms](const Bytes& r) { rooms.insert(rooms.end(), r.begin(), r.end()); };
     add(RoomRecord(0, 1, 101, 12, "Beginners 6",
@@ -162,10 +161,16 @@ std::vector<LoginPeer::Reply> LoginPeer::DefaultReplies(const Request& request) 
                    "{\"people\":9,\"xm\":50,\"dm\":100,\"sg\":2000,\"mg\":20000,\"eg\":2000,\"ug\":0,\"dg\":0}"));
     add(RoomRecord(1, 1, 30, 8, "Sit and Go", "{\"award\":50000,\"apply\":5000,\"service\":500,\"cleargold\":0}"));
     return {
-        {1102, UserReply(static_cast<uint32_t>(userId), name, 1, 3, 10, 50000, 0, 1, 0)},
+        {1102, DefaultUserReply(request, 1)},
         {1104, rooms},
         {1105, SessionReply(userId, NewSessionKey())},
     };
+}
+
+Bytes LoginPeer::DefaultUserReply(const Request& request, uint8_t teachDone) {
+    const int32_t userId = request.sdkUserId > 0 ? request.sdkUserId : 1;
+    const std::string name = request.displayName.empty() ? "player" : request.displayName;
+    return UserReply(static_cast<uint32_t>(userId), name, 1, 3, 10, 50000, 0, teachDone, 0);
 }
 
 std::vector<LoginPeer::Reply> LoginPeer::MatchReplies(const Request& request) {

@@ -86,6 +86,8 @@ public:
     // gold), 32 and 33.
     static std::vector<Reply> MatchReplies(const Request& request);
 
+    // The 1102 of DefaultReplies; teachDone 0 signs a new user in (the tutorial comes).
+    static Bytes DefaultUserReply(const Request& request, uint8_t teachDone);
     // Reply records as their layouts give them.
     static Bytes UserReply(uint32_t userId, const std::string& nickname, uint8_t gender, int32_t faceId, int32_t gems,
                            int64_t gold, int32_t gameCount, uint8_t teachDone, uint8_t registered);

@@ -111,8 +111,8 @@ void TablePeer::SetScript(const TableScript& script) {
 }
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props, size_t bustHand, int32_t cupAfterHand) {
-    return [userOf, shopRun, props, bustHand, cupAfterHand](const TableRequests::Request& login) {
+                                       bool props, size_t bustHand, int32_t cupAfterHand, bool presents) {
+    return [userOf, shopRun, props, bustHand, cupAfterHand, presents](const TableRequests::Request& login) {
         // Games 30 to 32 are the login server's tournaments.
         if (login.gameId >= 30 && login.gameId <= 32) {
             // Time between hands for the winners and a bounty to show.
@@ -129,6 +129,7 @@ TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::
         TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
         if (props) TableScript::AddProps(t);
         t.cup.afterHand = cupAfterHand;
+        t.presentBots = presents;
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {
@@ -890,6 +891,10 @@ void TablePeer::OnPresent(Visit& v, const TableRequests::Request& request) {
         Send(v, TableRecords::R_USER_GOLD, TableRecords::UserGold(v.script.myUserId, v.gems, v.gold));
     }
     Send(v, TableRecords::R_PRESENT, TableRecords::UserPresent(request.flag, sender, target, present));
+    // The bot answers in kind: a rose for a present, a friend request for one.
+    if (v.script.presentBots && target != v.script.myUserId)
+        Send(v, TableRecords::R_PRESENT,
+             TableRecords::UserPresent(request.flag, target, sender, request.flag == 1 ? 0 : 1));
 }
 
 void TablePeer::OnLotteryDraw(Visit& v) {

@@ -72,9 +72,10 @@ public:
     // (userOf gives its user id and name; null keeps the defaults).
     // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
     // (0-based), the relief; with props the table offers TableScript::AddProps's; with
-    // cupAfterHand the cup of TableScript::Cup ends that hand.
+    // cupAfterHand the cup of TableScript::Cup ends that hand; with presents its bots answer the
+    // client's presents (TableScript::presentBots).
     static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            bool props = false, size_t bustHand = 2, int32_t cupAfterHand = 0);
+                            bool props = false, size_t bustHand = 2, int32_t cupAfterHand = 0, bool presents = false);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).

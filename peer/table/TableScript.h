@@ -82,6 +82,9 @@ public:
     // chatBots a bot answers each (a phrase, a text, an emoji, a voice clip in turn) and
     // the client's first chat brings it a task line (4030).
     bool chatBots = false;
+    // Presents: the bot a present of the client's goes to answers with a rose (present 1)
+    // of its own, a friend request with a friend request (both as 4071).
+    bool presentBots = false;
     // Each hand the client's seat brings all its gold to the table (its scripted
     // stack left aside).
     bool bringAllGold = false;

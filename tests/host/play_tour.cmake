@@ -1,15 +1,16 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# lobby's wheel, rankings and friend card, the table's hand, its cup, its props, its shop and
-# relief, its slot machine, the way back to the lobby, the tournament room and a tournament played
-# to its end twice, back to the room and the lobby, the hall's round with its shop and relief, its chat, the
-# way back, and the quit; each visit's end is logged complete.
+# lobby's wheel, rankings and friend card, the tutorial of the new user it signs in as, the
+# table's hand, its cup, its props, its shop and relief, its slot machine, the way back to the
+# lobby, the tournament room and a tournament played to its end twice, back to the room and the
+# lobby, the hall's round with its shop and relief, its chat, the way back, and the quit; each
+# visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${DRAVO} --fast --tour --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 260)
+                ERROR_VARIABLE err TIMEOUT 900)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
@@ -17,6 +18,8 @@ endif()
 set(at 0)
 foreach(line "auto +event=\"close wheel\"" "auto +event=\"close rankings\"" "auto +event=\"close friends\""
              "auto +event=\"visit end\" visit=\"lobby\" complete=\"yes\"" "auto +event=\"room\""
+             "auto +event=\"tutorial end\" steps=48" "auto +event=\"tutorial connected\""
+             "auto +event=\"visit end\" visit=\"tutorial\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""

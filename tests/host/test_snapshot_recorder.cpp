@@ -76,6 +76,7 @@ TEST_F(SnapshotRecorderTest, PicturesFollowSceneDialogAndToastEntries) {
     EXPECT_TRUE(has("0000.00-scene.png"));
 
     journal.record("dialog", {{"text", "Sure?"}});
+    journal.record("tip", {{"text", "Tap call"}});  // the dealer girl's bubble
     journal.record("toast", {{"text", "Hi"}});
     journal.record("toast", {{"text", "Hi again"}});
     stage.advance(0.25f);
@@ -85,14 +86,14 @@ TEST_F(SnapshotRecorderTest, PicturesFollowSceneDialogAndToastEntries) {
     stage.advance(0.5f);
     EXPECT_TRUE(has("0000.50-toast.png"));
     recorder.finish();
-    EXPECT_EQ(logged(), (std::vector<std::string>{"0000.00-scene.png", "0000.50-dialog.png", "0000.50-toast.png",
-                                                  "0000.50-toast-2.png", "0001.50-end.png"}));
+    EXPECT_EQ(logged(), (std::vector<std::string>{"0000.00-scene.png", "0000.50-dialog.png", "0000.50-tip.png",
+                                                  "0000.50-toast.png", "0000.50-toast-2.png", "0001.50-end.png"}));
     for (const std::string& name : logged()) EXPECT_TRUE(has(name)) << name;
     EXPECT_FALSE(recorder.isRecording());
 
     journal.record("toast", {{"text", "after the end"}});
     stage.advance(0.25f);
-    EXPECT_EQ(logged().size(), 5u);
+    EXPECT_EQ(logged().size(), 6u);
 }
 
 TEST_F(SnapshotRecorderTest, TheLobbysDialogsArePicturedItsOtherEntriesNot) {

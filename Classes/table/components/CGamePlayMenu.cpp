@@ -375,7 +375,9 @@ void CGamePlayMenu::setOptBtMid_Follow(int amount) {
 
 bool CGamePlayMenu::inTutorial() const { return GameData::getInstance()->getNewHandTeach(); }
 
-void CGamePlayMenu::teachStep() { CGameTableLink::getNewHandTeach()->nextProgress(); }
+void CGamePlayMenu::teachStep() {
+    if (GameNewHandTeach* teach = CGameTableLink::getNewHandTeach()) teach->nextProgress();
+}
 
 bool CGamePlayMenu::sendTurnAction(uint8_t op, int32_t amount) {
     // One action per turn: a second tap before the next turn start sends nothing.

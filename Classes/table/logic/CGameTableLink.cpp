@@ -21,7 +21,6 @@ struct LinkState {
     std::vector<CGameTableLink::Call> calls;
     std::string dialogText;
     std::function<void()> dialogConfirm;
-    GameNewHandTeach* teach = nullptr;
 };
 
 LinkState& state() {
@@ -170,12 +169,9 @@ void CGameTableLink::offerSlot() {
 }
 
 GameNewHandTeach* CGameTableLink::getNewHandTeach() {
-    LinkState& s = state();
-    if (!s.teach) {
-        s.teach = GameNewHandTeach::create();
-        s.teach->retain();
-    }
-    return s.teach;
+    if (!GameData::getInstance()->getNewHandTeach()) return nullptr;
+    DravoGameLayer* l = tableLayer();
+    return l ? l->getNewHandTeach() : nullptr;
 }
 
 void CGameTableLink::reset() {
@@ -183,8 +179,6 @@ void CGameTableLink::reset() {
     s.calls.clear();
     s.dialogText.clear();
     s.dialogConfirm = nullptr;
-    if (s.teach) s.teach->release();
-    s.teach = nullptr;
     GameRandom::setRandSeed(1);
     s.process.reset();
     s.queue = nullptr;

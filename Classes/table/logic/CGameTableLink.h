@@ -75,7 +75,7 @@ public:
     // The slot machine when its data is set up, else its set-up request; nothing
     // outside a normal room (no slot data).
     static void offerSlot();
-    // The layer's tutorial node (made on first use).
+    // The table layer's tutorial while the tutorial runs; null otherwise.
     static GameNewHandTeach* getNewHandTeach();
 
     // Back to the state of a new table (tests).

@@ -33,6 +33,7 @@
 #include "features/slot/DravoSlot.h"
 #include "features/slot/DravoSlotData.h"
 #include "features/speaker/CGameSpeakerLayer.h"
+#include "features/tutorial/GameNewHandTeach.h"
 #include "lm/Actions.h"
 #include "lm/Journal.h"
 #include "lm/KeyListener.h"
@@ -209,7 +210,16 @@ void DravoGameLayer::enterTable() {
     logic->beginVisit();  // the tournament's start banner comes with this visit's first hand
     GameData* game = GameData::getInstance();
     // The tutorial plays its own hands without a connection.
-    if (game->getNewHandTeach()) return;
+    if (game->getNewHandTeach()) {
+        if (!m_newHandTeach) {
+            m_newHandTeach = GameNewHandTeach::create();
+            if (!m_newHandTeach) return;
+            m_newHandTeach->setParentLayer(this);
+            addChild(m_newHandTeach);
+        }
+        m_newHandTeach->login();
+        return;
+    }
     // From the room list the user picks a room first: its tile connects.
     if (game->getEnterGameType() == 0 && game->getEntryGameRoom()) {
         setInNormalRoom(true);
@@ -619,6 +629,7 @@ void DravoGameLayer::displayGirlChat(const std::string& text, bool longTime) {
     }
     chat->setLongTimeMode(longTime);
     chat->setChatCountent(text);
+    lm::Journal::instance().record("tip", {{"text", text}});
 }
 
 void DravoGameLayer::girlChatDismiss() {
@@ -1092,7 +1103,8 @@ void DravoGameLayer::exitGameEnd() {
     lm::Stage::instance().getScheduler()->unschedule(kExitKey, this);
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     int32_t handChips = 0;
-    if (logic && logic->isMeOnDesk())
+    // The tutorial's chips are the script's: nothing of them goes back to the gold.
+    if (logic && logic->isMeOnDesk() && !logic->isScriptDesk())
         if (CGamePlayerManage* seats = getGamePlayerManage())
             if (CGamePlayer* me = seats->getPlayerByChairId(logic->getMyChairID())) handChips = me->getHandChip();
     freeConnect();

@@ -33,6 +33,7 @@ class GameLotteryLayer;
 // z-orders, the one table dialog, the loading overlay and the stack of open
 // pop-ups; runs the phase queue's steps on the components; leaves the table.
 class DravoSlotData;
+class GameNewHandTeach;
 
 class DravoGameLayer : public lm::Layer, public PayPopupOwner {
 public:
@@ -93,6 +94,8 @@ public:
     CGameHeart* getGameHeart() const;
     CGamePlayerGiftMenu* getGiftMenu() const;
     CGamePresentSend* getPresentSend() const;
+    // The new user's scripted hands, made by enterTable in tutorial mode; null otherwise.
+    GameNewHandTeach* getNewHandTeach() const { return m_newHandTeach; }
     // The gift buttons follow the seats (login, sit-down, status change).
     void refreshGiftMenu();
     CGamePlayExchangeData* getPlayExchangeData() { return &m_exchangeData; }
@@ -277,6 +280,7 @@ private:
     // The dialog slot and the pop-up list, shared with the hall.
     GamePopupSlot m_slot{this};
     size_t m_linkCallsServed = 0;
+    GameNewHandTeach* m_newHandTeach = nullptr;  // a child
     CGamePlayExchangeData m_exchangeData;
     int m_chargeType = 0;
     int m_inviteOpened = 0;

@@ -423,6 +423,9 @@ void DravoGameLogic::loginSuccess(const MSG_MyGameInfo& r) {
     CGameTableLink::getMyGameInfo() = r;
     m_seats.setMaxPlayerNum(r.seatCount);
     if (m_parentLayer) m_parentLayer->changeMaxPlayerNum(r.seatCount);
+    // The tutorial's record carries neither the gold nor the gems.
+    m_scriptDesk = GameData::getInstance()->getNewHandTeach();
+    if (m_scriptDesk) return;
     UserData::getInstance()->setGold(r.gold);
     UserData::getInstance()->setGem(r.gems);
 }

@@ -128,6 +128,8 @@ public:
     void setGameStatus(int status) { m_gameStatus = status; }
     bool isMeInGame() const { return m_meInGame; }
     void setMeInGame(bool in) { m_meInGame = in; }
+    // The desk comes from the tutorial's script, not from a table server.
+    bool isScriptDesk() const { return m_scriptDesk; }
     bool isMeOnDesk() const { return m_seats.isMeSeated(); }
     int getMyChairID() const { return m_seats.getMyChairID(); }
     int getMaxPlayerNum() const { return m_seats.getMaxPlayerNum(); }
@@ -304,6 +306,7 @@ private:
     CGameProcessManager* m_runnerOn = nullptr;
     int m_gameStatus = kStatusFree;
     bool m_meInGame = false;
+    bool m_scriptDesk = false;
     bool m_firstLogin = true;
     bool m_followFriendLogin = false;
     int m_handsPlayed = 0;

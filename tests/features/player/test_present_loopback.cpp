@@ -39,8 +39,8 @@ protected:
     }
     DravoGameLogic* logic() const { return DravoGameLogic::getInstance(); }
     // Enters and waits until the local player and another sit; returns the other's id.
-    int32_t seatedOther() {
-        enter(peer::TableScript::Showdown3());
+    int32_t seatedOther(const peer::TableScript& script = peer::TableScript::Showdown3()) {
+        enter(script);
         int32_t other = 0;
         tickUntil([&] {
             DravoGameLogic* l = DravoGameLogic::peekInstance();
@@ -83,4 +83,21 @@ TEST_F(PresentLoopback, AWrongSenderIsReported) {
     ASSERT_TRUE(table.WaitRequests(4070, 1));
     ASSERT_TRUE(WaitFor([&] { return !table.Problems().empty(); }));
     EXPECT_NE(table.Problems().front().find("sender 999"), std::string::npos) << table.Problems().front();
+}
+
+TEST_F(PresentLoopback, ABotAnswersAPresentWithARose) {
+    peer::TableScript script = peer::TableScript::Showdown3();
+    script.presentBots = true;
+    const int32_t other = seatedOther(script);
+    ASSERT_NE(other, 0);
+    logic()->sendRequest(DravoGameMsg::sendPresentMsg(kSessionKey, 1, other, 3, false));
+    ASSERT_TRUE(table.WaitRequests(4070, 1));
+    // My beer flies from view 0, the bot's rose from its own view.
+    const int mine = CGamePresentSend::flightTag(3, 0);
+    const int answer = CGamePresentSend::flightTag(1, logic()->getViewIdByUserId(other));
+    EXPECT_TRUE(tickUntil([&] {
+        lm::Node* send = layer->getPresentSend();
+        return send->getChildByTag(mine) != nullptr && send->getChildByTag(answer) != nullptr;
+    })) << "no answer";
+    problems = table.Problems();
 }

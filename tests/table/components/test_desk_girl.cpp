@@ -66,3 +66,26 @@ TEST_F(DeskGirl, TwoKissesShareTheHeartAndNoFileFailsNothing) {
     lm::TestKit::advance(2.0f);
     EXPECT_EQ(m_layer->getChildByTag(GameDeskGirlAction::kTagHeart), nullptr);
 }
+
+// Our stand-in animation files, which the table loads: every animation the girl and the
+// presents' arrivals ask for, with its frames, until the table frees them.
+TEST_F(DeskGirl, OurAnimationFilesHoldEveryNameAskedFor) {
+    AnimatePacker* packer = AnimatePacker::getInstance();
+    const char* const names[] = {"gamegirleyes",        "gamegirlmouth",     "gamegirlarm",
+                                 "gamegirlhandbeat",    "gamegirlhandkiss",  "gamegirlhandqingli",
+                                 "game_present_flower", "game_present_bomb", "game_present_beerflower",
+                                 "game_present_yacht"};
+    for (const char* name : names) {
+        EXPECT_TRUE(packer->hasAnimation(name)) << name;
+        lm::FrameAnimate* a = packer->getAnimate(name);
+        EXPECT_NE(a, nullptr) << name;
+    }
+    for (const char* frame : {"Girl_Body.png", "Girl_Hair.png", "Girl_Arm_Left_01.png", "Girl_Hands_Left_01.png",
+                              "game_girl_null.png", "Girl_Heart.png", "gift_rose_01.png", "gift_beer_2.png",
+                              "gift_bag_03.png", "gift_yacht_02.png", "friend_added.png"})
+        EXPECT_NE(lm::FrameCache::instance().getFrame(frame), nullptr) << frame;
+    // The body stands on its own frame, not the empty placeholder.
+    EXPECT_EQ(girl()->getChildByTag(GameDeskGirlAction::kTagBody)->getContentSize().width, 120);
+    m_layer->freeGameRes();
+    for (const char* name : names) EXPECT_FALSE(packer->hasAnimation(name)) << name;
+}
