@@ -114,22 +114,17 @@ TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::
                                        bool props, size_t bustHand, int32_t cupAfterHand, bool presents) {
     return [userOf, shopRun, props, bustHand, cupAfterHand, presents](const TableRequests::Request& login) {
         // Games 30 to 32 are the login server's tournaments.
+        TableScript t;
         if (login.gameId >= 30 && login.gameId <= 32) {
             // Time between hands for the winners and a bounty to show.
-            TableScript t = TableScript::Tournament(login.gameId, 300, 4000);
+            t = TableScript::Tournament(login.gameId, 300, 4000);
             t.match.promotion = {false, true};
-            int32_t id = 0;
-            std::string name;
-            if (userOf && userOf(id, name)) {
-                if (id > 0) t.myUserId = id;
-                if (!name.empty()) t.myName = name;
-            }
-            return t;
+        } else {
+            t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
+            if (props) TableScript::AddProps(t);
+            t.cup.afterHand = cupAfterHand;
+            t.presentBots = presents;
         }
-        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
-        if (props) TableScript::AddProps(t);
-        t.cup.afterHand = cupAfterHand;
-        t.presentBots = presents;
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {

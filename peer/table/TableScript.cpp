@@ -66,6 +66,16 @@ TableScript::Seat Bot(int chair, const std::string& name, int32_t stack, std::ar
     return TableScript::MakeSeat(chair, 1000 + chair, name, stack, cards);
 }
 
+// The 52 cards in an order the seed gives.
+std::vector<uint8_t> ShuffledDeck(uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> deck;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 13; ++r) deck.push_back(TableScript::Card(s, r));
+    std::shuffle(deck.begin(), deck.end(), rng);
+    return deck;
+}
+
 TableScript Base() {
     TableScript t;
     t.seatCount = 6;
@@ -272,11 +282,7 @@ TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseM
     const std::string myName = t.myName;
     t.more = [hands, myUserId, myName](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
         if (hands != 0 && index >= hands) return false;
-        std::mt19937 rng(static_cast<uint32_t>(index * 7919 + 17));
-        std::vector<uint8_t> deck;
-        for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= 13; ++r) deck.push_back(Card(s, r));
-        std::shuffle(deck.begin(), deck.end(), rng);
+        const std::vector<uint8_t> deck = ShuffledDeck(static_cast<uint32_t>(index * 7919 + 17));
         size_t next = 0;
         h = Hand();
         h.dealer = static_cast<int>(index % 6);
@@ -306,11 +312,7 @@ TableScript TableScript::Tournament(int32_t gameId, int actionPauseMs, int handP
     const Match match = t.match;
     t.more = [myUserId, myName, match](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
         if (index >= match.hands) return false;
-        std::mt19937 rng(static_cast<uint32_t>(index * 6007 + 29));
-        std::vector<uint8_t> deck;
-        for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= 13; ++r) deck.push_back(Card(s, r));
-        std::shuffle(deck.begin(), deck.end(), rng);
+        const std::vector<uint8_t> deck = ShuffledDeck(static_cast<uint32_t>(index * 6007 + 29));
         size_t next = 0;
         h = Hand();
         const bool knockOut = index == match.knockOut;

@@ -159,4 +159,25 @@ TEST_F(RoomChoice, TheTutorialSkipsTheChoice) {
     EXPECT_FALSE(m_layer->isInNormalRoom());
 }
 
+// Its close button before joining leaves the table (for the lobby); there is no table to tell.
+TEST_F(RoomChoice, ClosingBeforeJoiningLeavesTheTable) {
+    addRoom(101, 1, 6, 0);
+    GameData* gd = GameData::getInstance();
+    gd->normalRoomStatistic();
+    gd->setEnterGameType(0);
+    gd->setEntryGameRoom(true);
+    gd->setNewHandTeach(false);
+    gd->setEnterGameID(101);
+    m_layer->enterTable();
+    ASSERT_NE(room(), nullptr);
+    lm::Node* close = lm::TestKit::findByTagPath(room(), {12, 2});
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(lm::TestKit::tapNode(close));
+    EXPECT_EQ(room(), nullptr);
+    EXPECT_TRUE(m_layer->isExiting());
+    EXPECT_TRUE(m_layer->isLoadingShown());
+    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
+}
+
 }  // namespace

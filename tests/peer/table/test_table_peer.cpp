@@ -415,3 +415,59 @@ TEST_F(TablePeerTest, ChatIsRelayedAndTheBotsAnswer) {
 }
 
 }  // namespace
+
+// A tournament: a ranking after each hand, the knock-out's bounty and the loser standing up,
+// the end flag on the third; requests a server would refuse there are reported: play again
+// (4060) and a change of room (107) while it runs, a promotion (4010) none offered.
+TEST_F(TablePeerTest, ATournamentRanksEachHandAndRefusesWhatItMayNot) {
+    const auto all = PlayHands(TableScript::Tournament(30), 3, CheckOrCall);
+    std::vector<Frame> rankings, ends, standUps;
+    for (const Frame& f : all) {
+        if (TableTestClient::IsSub(f, 9)) rankings.push_back(f);
+        if (IsHandEnd(f)) ends.push_back(f);
+        if (f.command == 3503 && TableTestClient::I32(f.data, 12) == 6) standUps.push_back(f);
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    ASSERT_EQ(standUps.size(), 1u);
+    EXPECT_EQ(TableTestClient::I32(standUps[0].data, 4), 3);  // Dan, beaten in the second hand
+    EXPECT_EQ(TableTestClient::I32(ends[1].data, 574 + 12), 0);
+    EXPECT_EQ(TableTestClient::I32(ends[1].data, 610), 1500);  // the client's jacks took his chips
+    EXPECT_EQ(TableTestClient::I32(ends[0].data, 610), 0);
+    // The last ranking may come after the 3504 the play stopped at.
+    while (rankings.size() < 3)
+        if (auto f = client.Next()) {
+            if (TableTestClient::IsSub(*f, 9)) rankings.push_back(*f);
+        } else {
+            break;
+        }
+    ASSERT_EQ(rankings.size(), 3u);
+    EXPECT_EQ(rankings[0].data[93], 0);
+    EXPECT_EQ(rankings[1].data[8 + 3], 4);  // the one out ranks last
+    EXPECT_EQ(TableTestClient::I32(rankings[1].data, 89), 1500);
+    EXPECT_EQ(rankings[2].data[93], 1);
+    EXPECT_EQ(rankings[2].data[94], 0);  // no promotion offered
+    EXPECT_TRUE(table.Problems().empty()) << table.Problems()[0];
+
+    Bytes room(12, 0);
+    room[0] = 101;
+    room[4] = 6;
+    client.SendTable(107, room);
+    client.SendTable(4010);
+    ASSERT_TRUE(table.WaitRequests(4010, 1));
+    const auto problems = table.Problems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("request 107"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("4010 without a promotion"), std::string::npos) << problems[1];
+}
+
+TEST_F(TablePeerTest, PlayAgainWhileATournamentRunsIsReported) {
+    table.SetScript(TableScript::Tournament(31));
+    client.Login(31);
+    ASSERT_FALSE(client.Until([](const Frame& f) { return TableTestClient::IsSub(f, 4); }).empty());
+    client.SendTable(4060);
+    const auto frames = client.Until([](const Frame& f) { return f.command == 4063; });
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().command, 4063u);
+    ASSERT_EQ(table.Problems().size(), 1u);
+    EXPECT_NE(table.Problems()[0].find("4060 in a running tournament"), std::string::npos);
+}
