@@ -115,6 +115,9 @@ void scriptPlay(Setup& s) {
     s.lobby["initSessionReq"] = answer(R"({"type":"initSessionRsp","succ":0})");
     s.lobby["returnToTheLobbyReq"] = answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})");
     s.lobby["getEventNotifyReq"] = answer(R"({"type":"getEventNotifyRsp","succ":0})");
+    // The quit pop-up's texts, and no rating before the app quits.
+    s.lobby["getQuitMsgReq"] = answer(
+        R"({"type":"getQuitMsgRsp","succ":0,"msg1":"Leaving the tables?","msg2":"Come back","msg3":"for your bonus","pop-up":0})");
     s.lobby["getGemPackageReq"] = answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})");
     // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
     s.lobby["hasOnlineRewardReq"] = [](const std::string& request) {

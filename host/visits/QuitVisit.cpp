@@ -2,7 +2,6 @@
 
 #include "Screen.h"
 
-#include "features/FeatureStandIn.h"
 #include "lm/Journal.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -28,10 +27,14 @@ void QuitVisit::update(double elapsed) {
         lm::TestKit::pressBack();
         return;
     }
-    lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
+    // OK only once the server's texts (and its word on a rating) came.
+    QuitLayer* layer = dynamic_cast<QuitLayer*>(quit);
+    if (!layer || !layer->hasServerTexts()) return;
+    lm::Node* button =
+        lm::TestKit::findByTagPath(quit, {QuitLayer::kTagPanel, QuitLayer::kQuitTag, QuitLayer::kQuitTag});
     if (!button) return;
-    lm::Journal::instance().record("auto", {{"event", "quit"}});
+    lm::Journal::instance().record("auto", {{"event", "quit"}, {"popUp", layer->getRateAfterQuit()}});
     m_done = true;
-    // The quit button ends the app: the Java side is asked to close it.
+    // OK ends the app (pop-up 0): the Java side is asked to close it.
     lm::TestKit::tapNode(button);
 }

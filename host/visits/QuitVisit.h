@@ -1,8 +1,8 @@
 #pragma once
 
 // The end of a run: in the lobby it presses the back key until the quit dialog shows (each
-// press closes what lies on top, a pop-up the return brought, say) and taps its quit button,
-// which asks the Java side to close the app.
+// press closes what lies on top, a pop-up the return brought, say) and, once the server's
+// texts came, taps its OK, which asks the Java side to close the app.
 #include "Visit.h"
 
 class QuitVisit : public Visit {

@@ -73,8 +73,12 @@ bool InviteMeBanner::isTouchInside(const lm::Touch& touch) const {
 void InviteMeBanner::acceptInvite() {
     if (m_handled) return;
     m_handled = true;
-    startLeave();
     unschedule(kTimeOutKey);
+    followInviter();
+}
+
+void InviteMeBanner::followInviter() {
+    startLeave();
     scheduleOnce([this](float) { acceptFreeConnect(); }, kLeaveDelay, kLeaveKey);
 }
 
