@@ -2,7 +2,9 @@
 // message: the shop, the profile, its editor (a save waiting) and the activity details
 // each get the message as their registered callback would (a gem list also becomes the
 // user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
-// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page); the shop then builds
+// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page), the friend list
+// (an add's reply asks the list again), the gold gifts (then their rows, and each row's button pressed) and the quit
+// pop-up (its lines placed again); the shop then builds
 // the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
 // sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
 // "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
@@ -21,11 +23,16 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/TableCell.h"
 #include "lm/TableView.h"
+#include "lm/TestKit.h"
 #include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
 #include "lobby/dialogs/BigWheelLayer.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
+#include "lobby/dialogs/FriendLayer.h"
+#include "lobby/dialogs/GiftGivingLayer.h"
+#include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/profile/EditProfileLayer.h"
@@ -91,6 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(card, LobbyLayer::kDialogZ, LobbyLayer::kTagFriendInfo);
     RankLayer* rank = RankLayer::create();
     g_hub->addChild(rank, LobbyLayer::kDialogZ, LobbyLayer::kTagRank);
+    FriendLayer* friends = FriendLayer::create();
+    g_hub->addChild(friends, LobbyLayer::kDialogZ, LobbyLayer::kTagFriend);
+    friends->openGifts();
+    GiftGivingLayer* gifts = dynamic_cast<GiftGivingLayer*>(friends->getChildByTag(FriendLayer::kGiftsTag));
+    if (!gifts) abort();
+    QuitLayer* quit = QuitLayer::create();
+    g_hub->addChild(quit, LobbyLayer::kDialogZ, LobbyLayer::kTagQuit);
 
     // The text is not zero-terminated in the input: the message copies it with its length. The
     // handlers read the "type" themselves.
@@ -103,7 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wheel->wheelRspNotify(message);
     card->friendInfoNotice(message);
     rank->rankRspNotify(message);
+    friends->friendRspNotify(message);
+    gifts->giftGivingRspNotify(message);
+    quit->quitRspNotify(message);
     message->release();
+    if (lm::TableView* table = gifts->getTable()) {
+        const int cells = gifts->numberOfCellsInTableView(table);
+        for (int row = 0; row < cells && row < 8; ++row) {
+            lm::TableCell* cell = gifts->tableCellAtIndex(table, row);
+            lm::Node* rowNode = cell ? cell->getChildByTag(GiftGivingLayer::kTagRow) : nullptr;
+            const int tag = GiftGivingLayer::kTagButton0 + row;
+            if (lm::Node* button = rowNode ? lm::TestKit::findByTagPath(rowNode, {tag, tag}) : nullptr)
+                gifts->itemMenuCallback(button);
+        }
+    }
     for (int step = 0; step < 30; ++step) lm::Stage::instance().advance(0.2f);
     for (int page = 0; page < 3; ++page) {
         rank->initTopMenu(page);
@@ -134,8 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sale->clickMenuCallBack(nullptr);
     }
 
-    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
-                    LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank})
+    for (int tag :
+         {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016, LobbyLayer::kTagBigWheel,
+          LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
         g_hub->removeChildByTag(tag, true);
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.

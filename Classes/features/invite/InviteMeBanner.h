@@ -24,6 +24,8 @@ public:
     static constexpr float kLeaveDelay = 0.5f;
     static constexpr float kFollowDelay = 0.6f;
     static constexpr float kTextWidth = 330;
+    // The time-out's timer.
+    static constexpr const char* kTimeOutKey = "invite_time_out";
 
     void acceptInvite();
     void refuseInvite();
