@@ -119,21 +119,8 @@ size_t GiftGivingLayer::entryCount() const { return m_giftList ? m_giftList->get
 void GiftGivingLayer::initTableView() {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return;
-    if (!getTable() && body->getChildByTag(kTagTitle)) {
-        lm::Node* upper =
-            MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 346), kBottomLeft, 1, -1, lm::Size(702, 10));
-        lm::Node* lower =
-            MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 26), kBottomLeft, 1, -1, lm::Size(702, 10));
-        if (lm::Sprite* flipped = dynamic_cast<lm::Sprite*>(lower)) flipped->setFlippedY(true);
-        const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-        lm::TableView* table = lm::TableView::create(this, lm::Size(702, height));
-        table->setDelegate(this);
-        table->setDirection(lm::ScrollView::Direction::Vertical);
-        table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-        table->setAnchorPoint(kBottomLeft);
-        table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
-        body->addChild(table, 5, kTagTable);
-    }
+    if (!getTable() && body->getChildByTag(kTagTitle))
+        MyGuiUtils::addBorderedTable(body, this, this, 34, 26, 346, lm::Size(702, 10), 702, 5, kTagTable);
     if (m_listCame)
         if (lm::Node* empty = body->getChildByTag(kTagEmpty)) empty->setVisible(entryCount() == 0);
     if (lm::TableView* table = getTable()) table->reloadData();

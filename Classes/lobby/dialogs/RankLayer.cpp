@@ -182,19 +182,8 @@ lm::TableView* RankLayer::getTable() const {
 void RankLayer::initTableView() {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return;
-    if (!getTable()) {
-        lm::Node* upper = pic(body, "tableview_by.png", lm::Vec2(34, 308), kBottomLeft, 1, -1, lm::Size(730, 10));
-        lm::Node* lower = pic(body, "tableview_by.png", lm::Vec2(34, 16), kBottomLeft, 1, -1, lm::Size(730, 10));
-        if (lm::Sprite* flipped = dynamic_cast<lm::Sprite*>(lower)) flipped->setFlippedY(true);
-        const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-        lm::TableView* table = lm::TableView::create(this, lm::Size(kCellWidth, height));
-        table->setDelegate(this);
-        table->setDirection(lm::ScrollView::Direction::Vertical);
-        table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-        table->setAnchorPoint(kBottomLeft);
-        table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
-        body->addChild(table, 5, kTagTable);
-    }
+    if (!getTable())
+        MyGuiUtils::addBorderedTable(body, this, this, 34, 16, 308, lm::Size(kCellWidth, 10), kCellWidth, 5, kTagTable);
     getTable()->reloadData();
 }
 
