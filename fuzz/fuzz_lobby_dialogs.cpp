@@ -2,9 +2,10 @@
 // message: the shop, the profile, its editor (a save waiting) and the activity details
 // each get the message as their registered callback would (a gem list also becomes the
 // user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
-// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page), the friend list
-// (an add's reply asks the list again), the gold gifts (then their rows, and each row's button pressed) and the quit
-// pop-up (its lines placed again); the shop then builds
+// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page), the activity list
+// (then its rows), the add-friend pop-up (then its SMS with whatever text it kept), the friend list (an add's reply
+// asks the list again), the gold gifts (then their rows, and each row's button pressed) and the quit pop-up (its
+// lines placed again); the shop then builds
 // the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
 // sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
 // "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
@@ -18,6 +19,7 @@
 
 #include "core/ResourceLoader.h"
 #include "core/Settings.h"
+#include "lm/EditBox.h"
 #include "lm/Files.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
@@ -28,7 +30,9 @@
 #include "lm/TestKit.h"
 #include "lm/WebClient.h"
 #include "lobby/dialogs/ActivityDetails.h"
+#include "lobby/dialogs/ActivityLayer.h"
 #include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/FriendAddLayer.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/FriendLayer.h"
 #include "lobby/dialogs/GiftGivingLayer.h"
@@ -50,6 +54,9 @@ namespace {
 lm::Scene* g_scene = nullptr;
 LobbyLayer* g_hub = nullptr;
 unsigned g_runs = 0;
+// Nothing opens these two: the tags are the harness's.
+constexpr int kTagActivities = 1040;
+constexpr int kTagFriendAdd = 1042;
 
 void buildHub() {
     if (g_hub) g_scene->removeChild(g_hub, true);
@@ -98,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(card, LobbyLayer::kDialogZ, LobbyLayer::kTagFriendInfo);
     RankLayer* rank = RankLayer::create();
     g_hub->addChild(rank, LobbyLayer::kDialogZ, LobbyLayer::kTagRank);
+    ActivityLayer* activities = ActivityLayer::create();
+    g_hub->addChild(activities, LobbyLayer::kDialogZ, kTagActivities);
+    FriendAddLayer* adder = FriendAddLayer::create();
+    g_hub->addChild(adder, LobbyLayer::kDialogZ, kTagFriendAdd);
     FriendLayer* friends = FriendLayer::create();
     g_hub->addChild(friends, LobbyLayer::kDialogZ, LobbyLayer::kTagFriend);
     friends->openGifts();
@@ -117,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wheel->wheelRspNotify(message);
     card->friendInfoNotice(message);
     rank->rankRspNotify(message);
+    activities->activityRspNotify(message);
+    adder->addRspNotify(message);
     friends->friendRspNotify(message);
     gifts->giftGivingRspNotify(message);
     quit->quitRspNotify(message);
@@ -139,6 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int row = 0; row < cells && row < 8; ++row) rank->tableCellAtIndex(table, row);
         }
     }
+    if (lm::TableView* table = activities->getTable()) {
+        const int cells = activities->numberOfCellsInTableView(table);
+        for (int row = 0; row < cells && row < 8; ++row) activities->tableCellAtIndex(table, row);
+    }
+    // The SMS takes the server's text, whatever it holds (the pop-up closes).
+    if (lm::EditBox* phone = adder->box(FriendAddLayer::kTagPhone)) phone->setText("13800000001");
+    adder->sendFrinedMsg();
     if (cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(data), size)) {
         const cJSON* type = cJSON_GetObjectItemCaseSensitive(root, "type");
         if (cJSON_IsString(type) && std::string(type->valuestring) == "getGemPackageRsp")
@@ -161,9 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sale->clickMenuCallBack(nullptr);
     }
 
-    for (int tag :
-         {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016, LobbyLayer::kTagBigWheel,
-          LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
+    for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
+                    LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, kTagActivities,
+                    kTagFriendAdd, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
         g_hub->removeChildByTag(tag, true);
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.

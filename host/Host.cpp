@@ -32,6 +32,7 @@
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/LobbyTourVisit.h"
 #include "visits/MatchVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
@@ -104,14 +105,15 @@ int Host::run(const HostOptions& options) {
         return 1;
     }
 
-    // The tour: the table's hands, its shop and relief, the tournament, the hall with its own,
-    // the quit.
+    // The tour: the lobby's dialogs, the table's hands, its shop and relief, the tournament, the
+    // hall with its own, the quit.
     const bool table = options.tour || (!options.hall && !options.match);
     const bool match = options.tour || options.match;
     const bool hall = options.tour || options.hall;
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
     const bool slot = options.tour || options.slot;
+    const bool lobbyTour = options.tour || options.lobbyTour;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -123,6 +125,7 @@ int Host::run(const HostOptions& options) {
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
         if (match) features.push_back("match");
+        if (lobbyTour) features.push_back("lobby tour");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
             note("no local peer", {{"text", error}});
@@ -168,7 +171,7 @@ int Host::run(const HostOptions& options) {
         // over kFastHallScale, at ten times real time). The shop run adds its visit, the bust hand
         // and the relief's countdown; in the hall the rounds up to the relief and the one it comes in.
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
-        double needed = 30.0;
+        double needed = lobbyTour ? 150.0 : 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
@@ -188,6 +191,8 @@ int Host::run(const HostOptions& options) {
         Tour tour;
         const AutoPlayer* tablePlayer = nullptr;
         const HallAutoPlayer* hallPlayer = nullptr;
+        // The lobby's dialogs come first, before the carousel takes the run elsewhere.
+        if (lobbyTour) tour.add(std::make_unique<LobbyTourVisit>());
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
@@ -229,7 +234,13 @@ int Host::run(const HostOptions& options) {
             }
             const Visit* missing = tour.shortOf();
             const std::string visit = missing ? missing->name() : "?";
-            if (counts.empty()) std::cerr << "dravo: the " << visit << " visit fell short\n";
+            // A visit without a count (the lobby's, say) that fell short says so besides the counts.
+            bool counted = false;
+            for (const auto& count : counts) counted = counted || count.first == missing;
+            if (!counted) {
+                note("short", {{"visit", visit}});
+                std::cerr << "dravo: the " << visit << " visit fell short\n";
+            }
             if (options.tour) note("tour fell short", {{"visit", visit}});
             code = 1;
         }

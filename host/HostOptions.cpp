@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--short-result] [--match] [--tour]\n"
+           "             [--short-result] [--match] [--lobby-tour] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -64,8 +64,13 @@ const char* HostOptions::usage() {
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
            "                  and the lobby\n"
-           "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
-           "                  default), its props, its shop and relief, its slot machine, the tournament\n"
+           "  --lobby-tour    first, in the lobby: the wheel of fortune (a free spin, a gem spin, a\n"
+           "                  level too dear: the pay dialog and its shop), the rankings (their\n"
+           "                  pages, a listed player's card, the help) and a friend's card (removed);\n"
+           "                  then the run goes on as without it\n"
+           "  --tour          every visit built so far in one run: the lobby's dialogs as --lobby-tour\n"
+           "                  walks them, the table's hands (--hands, 1 by default), its props, its shop and relief, "
+           "its slot machine, the tournament\n"
            "                  room and a tournament's hands, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop, relief and chat, then the quit;\n"
            "                  exits with 1 when a visit falls short\n"
@@ -117,6 +122,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             slot = true;
         } else if (arg == "--match") {
             match = true;
+        } else if (arg == "--lobby-tour") {
+            lobbyTour = true;
         } else if (arg == "--tour") {
             tour = true;
         } else if (arg == "--rounds") {

@@ -26,6 +26,7 @@ public:
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool shortResult = false;     // the local hall starts each next round five seconds after the result
     bool chat = false;            // in the hall: the trend, the user list with a red packet, the chat
+    bool lobbyTour = false;       // before the table: the lobby's wheel, rankings and friend card
     bool tour = false;          // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
     bool secondsGiven = false;  // --seconds was on the command line
     bool handsGiven = false;    // --hands was

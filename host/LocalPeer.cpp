@@ -3,7 +3,9 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -189,6 +191,55 @@ void scriptMatch(Setup& s) {
         s.web.SetPicture(peer::MatchRoomScript::PicturePath(id), peer::MatchRoomScript::Picture(), 1767261600);
 }
 
+// The lobby tour: the wheel opens in free mode at the costs 1, 10, 100 and 0 (the free level)
+// and pays a small prize on the free spin, then a big award on the gem spin, which leaves fewer
+// gems than level 2 costs. The session's pushed settings say the free spin is due, so the hub
+// offers the wheel. The rankings and the friend list get the lobby's own records.
+void scriptLobbyTour(Setup& s) {
+    peer::LobbyPeer::Script session = s.lobby["initSessionReq"];
+    s.lobby["initSessionReq"] = [session](const std::string& request) {
+        std::vector<std::string> replies = session(request);
+        const std::string push = R"("type":"OtherMessagePush")";
+        for (std::string& reply : replies) {
+            const size_t at = reply.find(push);
+            if (at == std::string::npos) continue;
+            reply.insert(at + push.size(), R"(,"freeLottery":1)");
+            return replies;
+        }
+        replies.push_back(R"({"type":"OtherMessagePush","freeLottery":1})");
+        return replies;
+    };
+    auto inits = std::make_shared<std::atomic<int>>(0);
+    s.lobby["LotteryInitReq"] = [inits](const std::string&) {
+        std::string items;
+        for (int level = 0; level < 4; ++level) {
+            items += level ? ",[" : "[";
+            for (int sector = 0; sector < 16; ++sector)
+                items += (sector ? "," : "") + std::to_string(500 * (level + 1) * (sector + 1));
+            items += "]";
+        }
+        const bool first = (*inits)++ == 0;
+        return std::vector<std::string>{std::string(R"({"type":"LotteryInitRsp","succ":0,"freeMode":)") +
+                                        (first ? "1" : "0") + R"(,"firstRun":1,)" +
+                                        R"("gemCost":{"0":1,"1":10,"2":100,"3":0},"items":[)" + items + "]}"};
+    };
+    auto spins = std::make_shared<std::atomic<int>>(0);
+    s.lobby["LotteryRunReq"] = [spins](const std::string&) {
+        // The stop, the prize and the totals after it, spin by spin.
+        struct Spin {
+            int gidx, ggold, big, gem;
+            const char* gold;
+        };
+        static const Spin kSpins[] = {{5, 3000, 0, 10, "53000"}, {11, 20000, 1, 9, "73000"}};
+        const int n = (*spins)++;
+        const Spin& r = kSpins[n < 2 ? n : 1];
+        return std::vector<std::string>{R"({"type":"LotteryRunRsp","succ":0,"gold":")" + std::string(r.gold) +
+                                        R"(","gem":)" + std::to_string(r.gem) + R"(,"gidx":)" + std::to_string(r.gidx) +
+                                        R"(,"ggold":)" + std::to_string(r.ggold) + R"(,"bigAward":)" +
+                                        std::to_string(r.big) + "}"};
+    };
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
@@ -197,7 +248,8 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"props", scriptProps},
                                                                          {"slot", scriptSlot},
                                                                          {"short result", scriptShortResult},
-                                                                         {"match", scriptMatch}};
+                                                                         {"match", scriptMatch},
+                                                                         {"lobby tour", scriptLobbyTour}};
     return kScripts;
 }
 }  // namespace

@@ -27,7 +27,8 @@ public:
     // the hall offers it after the round hallReliefRound(), 0-based; "props": the table offers
     // the props and a bot changes a card each hand; "short result": the hall's next round
     // comes five seconds after each result; "match": four tournaments at the login, the
-    // leaderboard, the own profile and players' pictures); each feature's script lives in
+    // leaderboard, the own profile and players' pictures; "lobby tour": the wheel's list and
+    // its spins, spin by spin); each feature's script lives in
     // LocalPeer.cpp, in the list of scripts there.
     bool start(platform::Deployment& out, std::string& error, double timeScale = 1.0,
                const std::vector<std::string>& features = {}, int hands = 2);

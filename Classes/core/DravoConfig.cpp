@@ -55,6 +55,7 @@ void DravoConfig::setEndpoints(int releaseMode) {
     setDownVersionIP(webBase + "/static/dravo_res/version");
     setStatisticsIP(payBase + "/kestrum-server/ttrace");
     setSocialPictureUrl(webBase + "/social");
+    setShareDownUrl(webBase + "/dc/mv_d");
     setBuiltInKey(d.getKey());
     setFallbackPkgid(d.getFallbackProduct());
     setFallbackSvcid(d.getFallbackService());

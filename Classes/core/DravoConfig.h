@@ -31,6 +31,8 @@ public:
     APP_PROPERTY_REF(std::string, m_downResIP, DownResIP)
     APP_PROPERTY_REF(std::string, m_downVersionIP, DownVersionIP)
     APP_PROPERTY_REF(std::string, m_statisticsIP, StatisticsIP)
+    // The game's download page, the link of an SMS invitation when the server sends none.
+    APP_PROPERTY_REF(std::string, m_shareDownUrl, ShareDownUrl)
     // The social network's picture endpoint (scheme and host, no path).
     APP_PROPERTY_REF(std::string, m_socialPictureUrl, SocialPictureUrl)
     // The analytics event tokens: a payment's revenue and a new registration.

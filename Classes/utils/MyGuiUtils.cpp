@@ -316,3 +316,10 @@ lm::TableView* MyGuiUtils::addBorderedTable(lm::Node* parent, lm::TableSource* s
     parent->addChild(table, z, tag);
     return table;
 }
+
+bool MyGuiUtils::hasAncestor(const lm::Node* node, const lm::Node* ancestor) {
+    if (!node || !ancestor) return false;
+    for (const lm::Node* n = node->getParent(); n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}

@@ -113,6 +113,10 @@ public:
     static lm::Sprite* addSpriteOr(lm::Node* parent, const std::string& frameName, const lm::Vec2& pos,
                                    const lm::Vec2& anchor, int z, int tag, const lm::Size& fallback);
 
+    // Whether ancestor is one of node's parents, found by comparing only: a node that may have
+    // gone is never followed.
+    static bool hasAncestor(const lm::Node* node, const lm::Node* ancestor);
+
 private:
     static void place(lm::Node* parent, lm::Node* node, const lm::Vec2& pos, const lm::Vec2& anchor, int z, int tag);
 };

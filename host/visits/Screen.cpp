@@ -3,6 +3,7 @@
 #include "features/match/MatchRoomLayer.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
+#include "lm/MenuItem.h"
 #include "lm/Node.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -26,6 +27,15 @@ LobbyLayer* Screen::lobby() {
 
 MatchRoomLayer* Screen::matchRoom() {
     return dynamic_cast<MatchRoomLayer*>(findType(lm::Stage::instance().getCurrentScene(), "MatchRoomLayer"));
+}
+
+lm::MenuItem* Screen::menuItem(lm::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
+        if (item->getTag() == tag) return item;
+    for (lm::Node* c : root->getChildren())
+        if (lm::MenuItem* found = menuItem(c, tag)) return found;
+    return nullptr;
 }
 
 bool Screen::tapShown(lm::Node* item) { return item && lm::TestKit::isShown(item) && lm::TestKit::tapNode(item); }

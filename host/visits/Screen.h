@@ -7,6 +7,7 @@ class LobbyLayer;
 class MatchRoomLayer;
 class WrcGameLayer;
 namespace lm {
+class MenuItem;
 class Node;
 }  // namespace lm
 
@@ -16,6 +17,8 @@ public:
     static LobbyLayer* lobby();
     // The tournament room on the running scene, null while it does not show.
     static MatchRoomLayer* matchRoom();
+    // The menu item of that tag under the node, depth first (its menu may carry the tag too).
+    static lm::MenuItem* menuItem(lm::Node* root, int tag);
     // Taps the node when it shows; false when it does not (or the tap found nothing).
     static bool tapShown(lm::Node* item);
     // What a label of the hall's desk shows (its gold or gems, by tag), empty without one.

@@ -1,5 +1,7 @@
 #include "ShopVisit.h"
 
+#include "Screen.h"
+
 #include <string>
 #include <vector>
 
@@ -17,15 +19,7 @@
 #include "utils/ComDialog.h"
 
 namespace {
-// The menu item of that tag under the node (its menu may carry the tag too).
-lm::MenuItem* itemOf(lm::Node* root, int tag) {
-    if (!root) return nullptr;
-    if (auto* item = dynamic_cast<lm::MenuItem*>(root))
-        if (item->getTag() == tag) return item;
-    for (lm::Node* c : root->getChildren())
-        if (lm::MenuItem* found = itemOf(c, tag)) return found;
-    return nullptr;
-}
+lm::MenuItem* itemOf(lm::Node* root, int tag) { return Screen::menuItem(root, tag); }
 
 bool tapped(lm::Node* node, const char* what) {
     if (!node || !lm::TestKit::isShown(node)) return false;

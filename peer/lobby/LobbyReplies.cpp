@@ -62,6 +62,23 @@ void Award(cJSON* o, const char* key, int gold, int zhanbu, int huanpai, int tou
     Num(a, "dj_toushi", toushi);
 }
 
+// One task of a list: target 10, done when its award is ready.
+void TaskElement(cJSON* list, const char* name, const LobbyReplies::Task& t) {
+    cJSON* e = Element(list);
+    Str(e, "name", name);
+    Str(e, "des", "task");
+    Num(e, "taskId", t.id);
+    Str(e, "gold", "2000");
+    Num(e, "gem", 1);
+    Num(e, "nums", 10);
+    Num(e, "ct", t.fs ? 10 : 4);
+    Num(e, "fs", t.fs);
+    Num(e, "gs", t.gs);
+    Num(e, "tt", t.tt);
+    Num(e, "gc", 1);
+    Num(e, "ut", 0);
+}
+
 // A slot machine's bet levels: least gold, level of 3, the upgrade's gems and text, the wagers.
 void SlotLevels(cJSON* o, int level, std::initializer_list<int> wagers) {
     Num(o, "minGold", 1000);
@@ -226,26 +243,9 @@ const std::map<std::string, Fill>& Fills() {
         {"getTaskInfoRsp",
          [](cJSON* o, const cJSON*) {
              cJSON* list = List(o, "list");
-             struct Task {
-                 const char* name;
-                 int id, tt, fs, gs;
-             };
-             for (const Task& t : {Task{"Play 10 hands", 11, 2, 1, 0}, Task{"Win a showdown", 12, 2, 0, 0},
-                                   Task{"Bind your account", 31, 3, 0, 1}}) {
-                 cJSON* e = Element(list);
-                 Str(e, "name", t.name);
-                 Str(e, "des", "task");
-                 Num(e, "taskId", t.id);
-                 Str(e, "gold", "2000");
-                 Num(e, "gem", 1);
-                 Num(e, "nums", 10);
-                 Num(e, "ct", t.fs ? 10 : 4);
-                 Num(e, "fs", t.fs);
-                 Num(e, "gs", t.gs);
-                 Num(e, "tt", t.tt);
-                 Num(e, "gc", 1);
-                 Num(e, "ut", 0);
-             }
+             TaskElement(list, "Play 10 hands", {11, 2, 1, 0});
+             TaskElement(list, "Win a showdown", {12, 2, 0, 0});
+             TaskElement(list, "Bind your account", {31, 3, 0, 1});
          }},
         {"receiveTaskAwardRsp", Claim},
         {"getActivityInfoRsp",
@@ -513,6 +513,67 @@ std::string LobbyReplies::Record(const std::string& type, const std::string& req
     cJSON_Delete(reply);
     cJSON_Delete(parsed);
     return out;
+}
+
+namespace {
+
+std::string Printed(cJSON* reply) {
+    char* printed = cJSON_PrintUnformatted(reply);
+    std::string out = printed ? printed : "";
+    cJSON_free(printed);
+    cJSON_Delete(reply);
+    return out;
+}
+
+cJSON* Reply(const char* type, int succ = 0) {
+    cJSON* reply = cJSON_CreateObject();
+    Str(reply, "type", type);
+    Num(reply, "succ", succ);
+    return reply;
+}
+
+}  // namespace
+
+std::string LobbyReplies::ActivityList(int count) {
+    cJSON* reply = Reply("getActivityInfoRsp");
+    cJSON* list = List(reply, "list");
+    for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(kFirstActivity + i);
+        cJSON* e = Element(list);
+        Str(e, "title", ("Activity " + id).c_str());
+        Str(e, "info", "Play to win");
+        Str(e, "icon", ("act/" + id + ".png").c_str());
+        Str(e, "startTime", "2026-12-30");
+        Str(e, "endTime", "2027-01-02");
+        Num(e, "id", kFirstActivity + i);
+        Num(e, "canReceive", 0);
+    }
+    return Printed(reply);
+}
+
+std::string LobbyReplies::TaskList(const std::vector<Task>& tasks) {
+    cJSON* reply = Reply("getTaskInfoRsp");
+    cJSON* list = List(reply, "list");
+    for (const Task& t : tasks) TaskElement(list, ("Task " + std::to_string(t.id)).c_str(), t);
+    return Printed(reply);
+}
+
+std::string LobbyReplies::TaskClaim(const std::string& request, const std::vector<Task>& tasks) {
+    cJSON* parsed = cJSON_ParseWithLength(request.data(), request.size());
+    const int id = IntOf(cJSON_IsObject(parsed) ? parsed : nullptr, "taskId", -1);
+    cJSON_Delete(parsed);
+    for (const Task& t : tasks)
+        if (t.id == id && t.fs == 1 && t.gs == 0) return Record("receiveTaskAwardRsp", request);
+    cJSON* reply = Reply("receiveTaskAwardRsp", 1);
+    Str(reply, "emsg", kClaimRefused);
+    return Printed(reply);
+}
+
+std::string LobbyReplies::SmsShare(const std::string& content, const std::string& url) {
+    cJSON* reply = Reply("SmsShareInitRsp");
+    Str(reply, "smscontent", content.c_str());
+    Str(reply, "downurl", url.c_str());
+    return Printed(reply);
 }
 
 std::vector<std::string> LobbyReplies::For(const std::string& request) {

@@ -23,6 +23,26 @@ public:
     // only "type" and "succ" 0.
     static std::string Record(const std::string& type, const std::string& request = "");
 
+    // Scripted lists of the activity feature, for a test's LobbyPeer::On. Activity i (from 0)
+    // has id kFirstActivity + i, title "Activity <id>" and its picture at "act/<id>.png".
+    static constexpr int kFirstActivity = 70;
+    static std::string ActivityList(int count);
+    // One task of a "getTaskInfoRsp": kind "tt" (3 a system task), "fs" 1 award ready, "gs" 1 claimed.
+    struct Task {
+        int id;
+        int tt;
+        int fs;
+        int gs;
+    };
+    static std::string TaskList(const std::vector<Task>& tasks);
+    // The server's answer to a "receiveTaskAwardReq" against the tasks it listed: paid (the
+    // plain claim record) for a listed task whose award is ready and not claimed, else refused
+    // ("succ" 1, "emsg" kClaimRefused).
+    static constexpr const char* kClaimRefused = "no award for this task";
+    static std::string TaskClaim(const std::string& request, const std::vector<Task>& tasks);
+    // "SmsShareInitRsp" with that text and link.
+    static std::string SmsShare(const std::string& content, const std::string& url);
+
     // The reply type of a request type, "" when it has none.
     static std::string ReplyType(const std::string& requestType);
 

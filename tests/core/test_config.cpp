@@ -42,6 +42,8 @@ TEST_F(ConfigTest, ProductionUsesEachServer) {
     EXPECT_EQ(c->getDownResIP(), "http://web.example:58082/static/dravo_res/dravoRes.zip");
     EXPECT_EQ(c->getDownVersionIP(), "http://web.example:58082/static/dravo_res/version");
     EXPECT_EQ(c->getStatisticsIP(), "http://pay.example:58083/kestrum-server/ttrace");
+    // The SMS invitation's page is on the web server, not the payment one.
+    EXPECT_EQ(c->getShareDownUrl(), "http://web.example:58082/dc/mv_d");
     EXPECT_EQ(c->getBuiltInKey(), "k-123");
     EXPECT_EQ(c->getPlatformId(), platform::JavaSide::instance().activity().script().platformId);
 }

@@ -1,7 +1,8 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its props, its shop and relief, its slot machine, the way back to the lobby, the
-# tournament room and a tournament's hand, back to the room and the lobby, the hall's
-# round with its shop and relief, its chat, the way back, and the quit; each visit's end is logged complete.
+# lobby's wheel, rankings and friend card, the table's hand, its props, its shop and relief, its
+# slot machine, the way back to the lobby, the tournament room and a tournament's hand, back to
+# the room and the lobby, the hall's round with its shop and relief, its chat, the way back, and
+# the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -14,7 +15,9 @@ if(NOT rc EQUAL 0)
 endif()
 # The visits' ends, in this order.
 set(at 0)
-foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
+foreach(line "auto +event=\"close wheel\"" "auto +event=\"close rankings\"" "auto +event=\"close friends\""
+             "auto +event=\"visit end\" visit=\"lobby\" complete=\"yes\"" "auto +event=\"room\""
+             "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""

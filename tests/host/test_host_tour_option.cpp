@@ -35,3 +35,20 @@ TEST(HostTourOption, OffByDefaultAndNotesTheGivenCounts) {
     EXPECT_FALSE(q.roundsGiven);
     EXPECT_NE(std::string(HostOptions::usage()).find("--tour"), std::string::npos);
 }
+
+// The lobby tour is its own flag: it sets no other visit and no count, and the usage tells it.
+TEST(HostTourOption, TheLobbyTourSetsOnlyItself) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_FALSE(o.lobbyTour);
+    HostOptions p;
+    ASSERT_TRUE(parse({"--lobby-tour", "--hands", "1"}, p, error)) << error;
+    EXPECT_TRUE(p.lobbyTour);
+    EXPECT_FALSE(p.tour);
+    EXPECT_FALSE(p.hall);
+    EXPECT_FALSE(p.match);
+    EXPECT_TRUE(p.handsGiven);
+    EXPECT_FALSE(parse({"--lobby-tour=1"}, p, error));
+    EXPECT_NE(std::string(HostOptions::usage()).find("--lobby-tour"), std::string::npos);
+}

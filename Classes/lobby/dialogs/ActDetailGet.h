@@ -1,28 +1,31 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "lobby/dialogs/ContactForm.h"
 
 class ActivityDetails;
 
-// The activity prize form (tag 1017 on the hub): a phone credit (form type 1) or a
-// delivery (other types). Until it is built: the least pop-up, named, knowing its form
-// type, the details dialog and the activity it claims for.
-class ActDetailGet : public FeatureStandIn {
+// The activity prize form (tag 1017 on the hub): the contact form whose owner is the
+// activity's details, which send the claim. The details clear the pointer when they go first.
+class ActDetailGet : public ContactForm {
 public:
-    static ActDetailGet* create(int formType) {
-        ActDetailGet* form = make<ActDetailGet>("ActDetailGet");
-        if (form) form->m_formType = formType;
-        return form;
-    }
+    static ActDetailGet* create(int formType);
     const char* typeName() const override { return "ActDetailGet"; }
-    int getFormType() const { return m_formType; }
-    void setActDetailLayer(ActivityDetails* layer) { m_details = layer; }
-    ActivityDetails* getActDetailLayer() const { return m_details; }
-    void setActId(int id) { m_actId = id; }
-    int getActId() const { return m_actId; }
+
+    virtual int getRewardType() const { return formType(); }
+    virtual void setRewardType(int type) { setFormType(type); }
+    virtual ActivityDetails* getActDetailLayer() const { return m_details; }
+    virtual void setActDetailLayer(ActivityDetails* layer) { m_details = layer; }
+    virtual int getActId() const { return m_actId; }
+    virtual void setActId(int id) { m_actId = id; }
+
+protected:
+    const char* phoneLengthKey() const override { return "act_detail_tip1"; }
+    void submitPhone(const std::string& phone, const std::string& again) override;
+    void submitDelivery(const std::string& name, const std::string& phone, const std::string& address) override;
 
 private:
-    int m_formType = 0;
+    ActDetailGet() = default;
+
     ActivityDetails* m_details = nullptr;
     int m_actId = -1;
 };

@@ -36,11 +36,6 @@ const lm::Color3 kWhite(255, 255, 255);
 constexpr float kViewWidth = 600;
 constexpr float kViewHeight = 220;
 
-LobbyLayer* lobby() {
-    UserData* user = UserData::peekInstance();
-    return user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr;
-}
-
 std::string text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
 
 }  // namespace
@@ -240,14 +235,13 @@ void ActivityDetails::menuCallBack(lm::Object* sender) {
                                                                  protocol_selector(ActivityDetails::DetailsRspNotify));
                 break;
             }
-            LobbyLayer* hub = lobby();
+            LobbyLayer* hub = LobbyLayer::getLobby();
             if (!hub || hub->getChildByTag(kTagPrizeForm)) break;
             if (ActDetailGet* form = ActDetailGet::create(m_detail->getRewardType())) {
+                // Its own dismiss takes its tag off the hub's stack.
                 form->setActDetailLayer(this);
                 form->setActId(m_detail->getID());
-                form->setCloseCallback([hub] { hub->popLayerStack(kTagPrizeForm); });
-                hub->addChild(form, 1000, kTagPrizeForm);
-                hub->pushLayerStack(kTagPrizeForm);
+                hub->openLobbyDialog(form, kTagPrizeForm);
             }
             break;
         }
@@ -270,7 +264,7 @@ void ActivityDetails::enterByActionId(int actionId) {
         default:
             break;
     }
-    LobbyLayer* hub = lobby();
+    LobbyLayer* hub = LobbyLayer::getLobby();
     if (!hub) return;
     // The dialog closes first; only locals from here on.
     switch (actionId) {
@@ -313,7 +307,7 @@ void ActivityDetails::enterByActionId(int actionId) {
 }
 
 void ActivityDetails::dismiss() {
-    if (LobbyLayer* hub = lobby()) hub->popLayerStack(getTag());
+    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->popLayerStack(getTag());
     removeFromParentAndCleanup(true);
 }
 

@@ -122,7 +122,7 @@ TEST_F(ActivityDetailsTest, GetClaimsAtOnceOrOpensThePrizeForm) {
     Press(details, ActivityDetails::kTagGet);
     ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(ActivityDetails::kTagPrizeForm));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->getFormType(), 2);
+    EXPECT_EQ(form->getRewardType(), 2);
     EXPECT_EQ(form->getActId(), 31);
     EXPECT_EQ(form->getActDetailLayer(), details);
     EXPECT_EQ(hub->getLayerStack(), std::deque<int>{ActivityDetails::kTagPrizeForm});
@@ -158,7 +158,7 @@ TEST_F(ActivityDetailsTest, APrizeFormThatOutlivesTheDetailsNoLongerPointsAtThem
     Press(details, ActivityDetails::kTagGet);
     ActDetailGet* form = dynamic_cast<ActDetailGet*>(hub->getChildByTag(ActivityDetails::kTagPrizeForm));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->getFormType(), 1);
+    EXPECT_EQ(form->getRewardType(), 1);
     ASSERT_EQ(form->getActDetailLayer(), details);
     hub->removeChild(details, true);
     lm::ReleasePool::instance().drain();

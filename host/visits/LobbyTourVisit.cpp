@@ -1,0 +1,312 @@
+#include "LobbyTourVisit.h"
+
+#include "Screen.h"
+
+#include <memory>
+
+#include "lm/MenuItem.h"
+#include "lm/TableCell.h"
+#include "lm/TableView.h"
+#include "lm/TestKit.h"
+#include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/FriendInfoLayer.h"
+#include "lobby/dialogs/FriendLayer.h"
+#include "lobby/dialogs/RankLayer.h"
+#include "lobby/dialogs/SkillHelpLayer.h"
+#include "lobby/hub/LobbyLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "protocol/GetUserInfoRsp.h"
+#include "state/UserData.h"
+#include "utils/ComDialog.h"
+#include "utils/WaitingLayer.h"
+
+namespace {
+
+using Fields = std::vector<lm::Journal::Field>;
+using Step = LobbyTourVisit::Step;
+
+// How often a step is tried while it is not done.
+constexpr double kTryEvery = 0.25;
+// How long the lobby shows before the first step (its entrance runs).
+constexpr double kLobbyShown = 1.5;
+
+template <typename T>
+T* dialogOn(lm::Node* owner, int tag) {
+    return owner ? dynamic_cast<T*>(owner->getChildByTag(tag)) : nullptr;
+}
+
+BigWheelLayer* wheelOf(LobbyLayer& hub) { return dialogOn<BigWheelLayer>(&hub, LobbyLayer::kTagBigWheel); }
+RankLayer* rankOf(LobbyLayer& hub) { return dialogOn<RankLayer>(&hub, LobbyLayer::kTagRank); }
+FriendLayer* friendsOf(LobbyLayer& hub) { return dialogOn<FriendLayer>(&hub, LobbyLayer::kTagFriend); }
+
+// Nothing asked is outstanding (the spinner would take the next tap).
+bool settled() { return !WaitingLayer::getInstance()->isShown(); }
+
+// Taps an item of the bottom menu; the step is done once its dialog shows under the tag.
+Step openFromMenu(const char* event, int item, int tag) {
+    return {event, [item, tag](LobbyLayer& hub, Fields&) {
+                if (hub.getChildByTag(tag)) return settled();
+                Screen::tapShown(lm::TestKit::findByTagPath(&hub, {LobbyLayer::kTagMenu, item}));
+                return false;
+            }};
+}
+
+// Taps the close item (of that tag) of the dialog found on the hub; done once it is gone.
+Step closeDialog(const char* event, std::function<lm::Node*(LobbyLayer&)> find, int closeTag) {
+    return {event, [find, closeTag](LobbyLayer& hub, Fields&) {
+                lm::Node* dialog = find(hub);
+                if (!dialog) return true;
+                Screen::tapShown(Screen::menuItem(dialog, closeTag));
+                return false;
+            }};
+}
+
+// ---- the wheel ---------------------------------------------------------------------------------
+
+// Presses the spin button at that level once the wheel rests; done once it turns.
+Step spin(const char* event, int level) {
+    auto gems = std::make_shared<int>(-1);  // what the user had when it pressed
+    return {event, [level, gems](LobbyLayer& hub, Fields& fields) {
+                BigWheelLayer* wheel = wheelOf(hub);
+                if (!wheel) return false;
+                if (*gems >= 0 && !wheel->isStop()) {
+                    fields.push_back({"level", level});
+                    fields.push_back({"gems", *gems});
+                    return true;
+                }
+                if (!wheel->isStop() || wheel->getLevel() != level) return false;
+                *gems = UserData::getInstance()->getGem();
+                Screen::tapShown(Screen::menuItem(wheel, BigWheelLayer::kTagSpin));
+                return false;
+            }};
+}
+
+// The bottom menu of the shown common dialog, null without one.
+lm::Node* dialogButtons() {
+    ComDialog* dialog = ComDialog::getInstance();
+    lm::Node* frame = dialog->isShown() ? dialog->getFrame() : nullptr;
+    return frame ? frame->getChildByTag(ComDialog::kBottomMenuTag) : nullptr;
+}
+
+// Waits for the wheel to rest after a spin, and tells where and what it paid.
+Step wheelStops(double settle) {
+    return {"wheel stopped",
+            [](LobbyLayer& hub, Fields& fields) {
+                BigWheelLayer* wheel = wheelOf(hub);
+                if (!wheel || !wheel->isStop()) return false;
+                fields.push_back({"sector", wheel->getSpin().getStopIndex()});
+                fields.push_back({"gold", wheel->getGoldWon()});
+                fields.push_back({"big", wheel->getBigAward() ? "yes" : "no"});
+                return true;
+            },
+            settle};
+}
+
+}  // namespace
+
+void LobbyTourVisit::wheel(std::vector<Step>& road) {
+    road.push_back({"open wheel", [](LobbyLayer& hub, Fields& fields) {
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        if (!wheel) {
+                            Screen::tapShown(lm::TestKit::findByTagPath(
+                                &hub, {LobbyLayer::kTagWheelButton, LobbyLayer::kTagWheelButton}));
+                            return false;
+                        }
+                        // Its costs come with the server's list.
+                        lm::Node* cost = wheel->getChildByTag(BigWheelLayer::kTagCost0 + 2);
+                        if (!settled() || !cost || lm::TestKit::textOf(cost).empty()) return false;
+                        fields.push_back({"level", wheel->getLevel()});
+                        return true;
+                    }});
+    road.push_back(spin("free spin", BigWheelLayer::kFreeLevel));
+    road.push_back(wheelStops(3.0));
+    road.push_back(spin("gem spin", 0));
+    road.push_back(wheelStops(0.5));
+    road.push_back({"big win", [](LobbyLayer& hub, Fields&) {
+                        return wheelOf(hub) && wheelOf(hub)->getChildByTag(BigWheelLayer::kTagBigWin);
+                    }});
+    road.push_back({"big win gone", [](LobbyLayer& hub, Fields&) {
+                        return wheelOf(hub) && !wheelOf(hub)->getChildByTag(BigWheelLayer::kTagBigWin);
+                    }});
+    // Level 2 costs more gems than are left.
+    road.push_back({"wheel level", [](LobbyLayer& hub, Fields& fields) {
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        if (!wheel) return false;
+                        if (wheel->getLevel() != 2) {
+                            lm::TestKit::tapNode(wheel->getChildByTag(BigWheelLayer::kTagTab0 + 2));
+                            return false;
+                        }
+                        fields.push_back({"level", 2});
+                        return true;
+                    }});
+    // Too few gems: the pay dialog instead of a spin.
+    road.push_back({"spin too dear", [](LobbyLayer& hub, Fields& fields) {
+                        if (lm::Node* buttons = dialogButtons()) {
+                            fields.push_back({"gems", UserData::getInstance()->getGem()});
+                            fields.push_back({"buttons", static_cast<long long>(buttons->getChildrenCount())});
+                            return true;
+                        }
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        if (wheel && wheel->isStop() && wheel->getLevel() == 2)
+                            Screen::tapShown(Screen::menuItem(wheel, BigWheelLayer::kTagSpin));
+                        return false;
+                    }});
+    // Its pay button opens the shop in the wheel.
+    road.push_back({"pay", [](LobbyLayer& hub, Fields&) {
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        if (wheel && wheel->getChildByTag(BigWheelLayer::kTagShop)) return true;
+                        lm::Node* buttons = dialogButtons();
+                        if (buttons && !buttons->getChildren().empty())
+                            Screen::tapShown(buttons->getChildren().front());
+                        return false;
+                    }});
+    road.push_back(closeDialog(
+        "close shop", [](LobbyLayer& hub) { return dialogOn<ShopLayer>(wheelOf(hub), BigWheelLayer::kTagShop); },
+        ShopLayer::kTagClose));
+    road.push_back(closeDialog(
+        "close wheel", [](LobbyLayer& hub) -> lm::Node* { return wheelOf(hub); }, BigWheelLayer::kTagClose));
+}
+
+void LobbyTourVisit::rankings(std::vector<Step>& road) {
+    road.push_back(openFromMenu("rankings", LobbyLayer::kMenuRank, LobbyLayer::kTagRank));
+    // A page shows once its list came: a header row and the list's rows.
+    auto page = [](int page) {
+        return Step{"rank page", [page](LobbyLayer& hub, Fields& fields) {
+                        RankLayer* rank = rankOf(hub);
+                        lm::Node* body = rank ? rank->getChildByTag(RankLayer::kTagBody) : nullptr;
+                        if (!body) return false;
+                        lm::TableView* table = rank->getTable();
+                        if (rank->getPage() == page && settled() && table && table->getNumberOfCells() > 1) {
+                            fields.push_back({"page", page});
+                            fields.push_back({"rows", table->getNumberOfCells() - 1});
+                            return true;
+                        }
+                        static const int kTabs[] = {RankLayer::kTagTab0, RankLayer::kTagTab1, RankLayer::kTagTab2};
+                        if (rank->getPage() != page) lm::TestKit::tapNode(body->getChildByTag(kTabs[page]));
+                        return false;
+                    }};
+    };
+    road.push_back(page(0));
+    road.push_back(page(1));
+    road.push_back(page(2));
+    road.push_back(page(1));  // shown again without asking
+    road.push_back({"rank card", [](LobbyLayer& hub, Fields& fields) {
+                        auto* card = dialogOn<FriendInfoLayer>(&hub, LobbyLayer::kTagRankFriendInfo);
+                        if (card) {
+                            fields.push_back({"user", card->getUserId()});
+                            return true;
+                        }
+                        RankLayer* rank = rankOf(hub);
+                        lm::TableView* table = rank ? rank->getTable() : nullptr;
+                        lm::TableCell* cell = table ? table->cellAtIndex(1) : nullptr;
+                        lm::Node* head = cell ? lm::TestKit::findByName(cell, "head") : nullptr;
+                        Screen::tapShown(head);
+                        return false;
+                    }});
+    road.push_back({"card shows", [](LobbyLayer& hub, Fields& fields) {
+                        auto* card = dialogOn<FriendInfoLayer>(&hub, LobbyLayer::kTagRankFriendInfo);
+                        if (!card || !card->getUserInfo()) return false;
+                        fields.push_back({"user", card->getUserId()});
+                        fields.push_back({"name", card->getUserInfo()->getNickName()});
+                        const bool button = lm::TestKit::findByTag(card, FriendInfoLayer::kTagRemove) ||
+                                            lm::TestKit::findByTag(card, FriendInfoLayer::kTagAdd);
+                        fields.push_back({"button", button ? "yes" : "none"});
+                        return true;
+                    }});
+    road.push_back(closeDialog(
+        "close card", [](LobbyLayer& hub) -> lm::Node* { return hub.getChildByTag(LobbyLayer::kTagRankFriendInfo); },
+        FriendInfoLayer::kTagClose));
+    road.push_back({"skill help", [](LobbyLayer& hub, Fields&) {
+                        RankLayer* rank = rankOf(hub);
+                        if (!rank) return false;
+                        if (dialogOn<SkillHelpLayer>(rank, RankLayer::kTagSkillHelp)) return true;
+                        Screen::tapShown(Screen::menuItem(rank, RankLayer::kTagHelp));
+                        return false;
+                    }});
+    road.push_back(closeDialog(
+        "close help",
+        [](LobbyLayer& hub) -> lm::Node* { return dialogOn<SkillHelpLayer>(rankOf(hub), RankLayer::kTagSkillHelp); },
+        SkillHelpLayer::kTagClose));
+    road.push_back(closeDialog(
+        "close rankings", [](LobbyLayer& hub) -> lm::Node* { return rankOf(hub); }, RankLayer::kTagClose));
+}
+
+void LobbyTourVisit::friendCard(std::vector<Step>& road) {
+    road.push_back(
+        {"friends", [](LobbyLayer& hub, Fields& fields) {
+             FriendLayer* friends = friendsOf(hub);
+             if (!friends) {
+                 Screen::tapShown(lm::TestKit::findByTagPath(&hub, {LobbyLayer::kTagMenu, LobbyLayer::kMenuFriend}));
+                 return false;
+             }
+             if (!settled() || friends->getFriends().empty()) return false;
+             fields.push_back({"friends", static_cast<long long>(friends->getFriends().size())});
+             return true;
+         }});
+    road.push_back(
+        {"friend card", [](LobbyLayer& hub, Fields& fields) {
+             if (auto* card = dialogOn<FriendInfoLayer>(&hub, LobbyLayer::kTagFriendInfo)) {
+                 fields.push_back({"user", card->getUserId()});
+                 return true;
+             }
+             FriendLayer* friends = friendsOf(hub);
+             lm::Node* row = friends ? friends->getRow(0) : nullptr;
+             Screen::tapShown(lm::TestKit::findByTagPath(row, {FriendLayer::kRowMenuTag, FriendLayer::kRowCardTag}));
+             return false;
+         }});
+    road.push_back({"remove friend", [](LobbyLayer& hub, Fields& fields) {
+                        auto* card = dialogOn<FriendInfoLayer>(&hub, LobbyLayer::kTagFriendInfo);
+                        if (!card || !card->getUserInfo()) return false;
+                        fields.push_back({"user", card->getUserId()});
+                        return Screen::tapShown(Screen::menuItem(card, FriendInfoLayer::kTagRemove));
+                    }});
+    // The removal closes the card and asks for the list again.
+    road.push_back({"card closed", [](LobbyLayer& hub, Fields&) {
+                        return friendsOf(hub) && !hub.getChildByTag(LobbyLayer::kTagFriendInfo) && settled();
+                    }});
+    road.push_back(closeDialog(
+        "close friends", [](LobbyLayer& hub) -> lm::Node* { return friendsOf(hub); }, FeatureStandIn::kCloseTag));
+}
+
+std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
+    std::vector<Step> road;
+    wheel(road);
+    rankings(road);
+    friendCard(road);
+    return road;
+}
+
+void LobbyTourVisit::update(double elapsed) {
+    if (m_done) return;
+    LobbyLayer* hub = Screen::lobby();
+    if (!hub) {
+        m_lobbySince = -1;
+        return;
+    }
+    if (m_lobbySince < 0) m_lobbySince = elapsed;
+    if (elapsed - m_lobbySince < kLobbyShown) return;
+    if (m_next >= m_road.size()) {
+        finish(true);
+        return;
+    }
+    const Step& step = m_road[m_next];
+    if (m_stepSince < 0) m_stepSince = elapsed + step.settle;
+    if (elapsed < m_stepSince || elapsed - m_lastTry < kTryEvery) return;
+    m_lastTry = elapsed;
+    Fields fields{{"event", step.event}};
+    if (step.act(*hub, fields)) {
+        lm::Journal::instance().record("auto", fields);
+        ++m_next;
+        m_stepSince = -1;
+        return;
+    }
+    if (elapsed - m_stepSince > kStepTime) {
+        lm::Journal::instance().record("auto", {{"event", "lobby step not done"}, {"step", step.event}});
+        finish(false);
+    }
+}
+
+void LobbyTourVisit::finish(bool complete) {
+    m_done = true;
+    m_complete = complete;
+}
