@@ -12,6 +12,7 @@
 
 #include "peer/hall/HallPeer.h"
 #include "peer/lobby/LobbyPeer.h"
+#include "peer/lobby/LobbyReplies.h"
 #include "peer/lobby/MatchRoomScript.h"
 #include "peer/lobby/SlotScript.h"
 #include "peer/login/LoginPeer.h"
@@ -240,6 +241,24 @@ void scriptLobbyTour(Setup& s) {
     };
 }
 
+// ... and the lobby's other stops: the gift exchange (its reply, then the server's invitation
+// to a friend's table), a rating asked for on the first return from a place, and the quit's
+// texts asking for one too.
+void scriptLobbyStops(Setup& s) {
+    s.lobby["sendOrAcceptReq"] = [](const std::string& request) {
+        return std::vector<std::string>{peer::LobbyReplies::Record("sendOrAcceptRsp", request),
+                                        peer::LobbyReplies::Record("invitePush")};
+    };
+    auto returns = std::make_shared<std::atomic<int>>(0);
+    s.lobby["returnToTheLobbyReq"] = [returns](const std::string&) {
+        const bool first = (*returns)++ == 0;
+        return std::vector<std::string>{std::string(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":)") +
+                                        (first ? "1" : "0") + "}"};
+    };
+    s.lobby["getQuitMsgReq"] = answer(
+        R"({"type":"getQuitMsgRsp","succ":0,"msg1":"Leaving the tables?","msg2":"Rate us","msg3":"before you go","pop-up":1})");
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
@@ -249,7 +268,8 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"slot", scriptSlot},
                                                                          {"short result", scriptShortResult},
                                                                          {"match", scriptMatch},
-                                                                         {"lobby tour", scriptLobbyTour}};
+                                                                         {"lobby tour", scriptLobbyTour},
+                                                                         {"lobby tour", scriptLobbyStops}};
     return kScripts;
 }
 }  // namespace

@@ -2,8 +2,9 @@
 
 // The lobby's dialogs, walked through before the carousel as a person would: the wheel of
 // fortune (a free spin, a gem spin, a level too dear: the pay dialog, its shop, closed), the
-// rankings (its pages, a listed player's card, the help, closed) and the friend list (a
-// friend's card, removed). The road is one ordered list of steps (road()); a stop of the lobby
+// rankings (its pages, a listed player's card, the help, closed), the friend list (a
+// friend's card, removed; the gold gifts, one accepted), the invitation the server pushes then
+// (refused) and the avatar picker (head 3, OK). The road is one ordered list of steps (road()); a stop of the lobby
 // adds its steps there, in the place it comes. Each step is tried a few times a second once
 // the one before has settled a moment, and logs an "auto" line once done; a step that cannot
 // be done in time ends the visit short, leaving the lobby as it is.
@@ -35,13 +36,17 @@ public:
     void update(double elapsed) override;
     bool done() const override { return m_done; }
     bool complete() const override { return m_complete; }
-    // The lobby's road, in order: the wheel, the rankings, the friend card.
+    // The lobby's road, in order: the wheel, the rankings, the friend card, the gifts, the
+    // banner, the picker.
     static std::vector<Step> road();
 
 private:
     static void wheel(std::vector<Step>& road);
     static void rankings(std::vector<Step>& road);
     static void friendCard(std::vector<Step>& road);
+    static void gifts(std::vector<Step>& road);
+    static void banner(std::vector<Step>& road);
+    static void avatar(std::vector<Step>& road);
     void finish(bool complete);
 
     std::vector<Step> m_road;

@@ -3,10 +3,12 @@
 #include "Screen.h"
 
 #include "lm/Journal.h"
+#include "lm/MenuItem.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
 #include "lobby/dialogs/QuitLayer.h"
+#include "lobby/dialogs/RateMeLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 
 void QuitVisit::update(double elapsed) {
@@ -19,6 +21,17 @@ void QuitVisit::update(double elapsed) {
     if (m_lobbySince < 0) m_lobbySince = elapsed;
     if (elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;
     m_lastTap = elapsed;
+    // After OK the server's rating pop-up (type 1): its No quits.
+    if (m_okPressed) {
+        RateMeLayer* rate = dynamic_cast<RateMeLayer*>(hub->getChildByTag(LobbyLayer::kTagRateMe));
+        if (!rate || rate->getType() != 1) return;
+        lm::Node* no = Screen::menuItem(rate, RateMeLayer::kTagNo);
+        if (!no) return;
+        lm::Journal::instance().record("auto", {{"event", "rating"}, {"type", 1}, {"button", "no"}});
+        m_done = true;
+        lm::TestKit::tapNode(no);
+        return;
+    }
     lm::Node* quit = hub->getChildByTag(LobbyLayer::kTagQuit);
     if (!quit) {
         if (m_backPresses >= kMaxBackPresses) return;
@@ -33,8 +46,10 @@ void QuitVisit::update(double elapsed) {
     lm::Node* button =
         lm::TestKit::findByTagPath(quit, {QuitLayer::kTagPanel, QuitLayer::kQuitTag, QuitLayer::kQuitTag});
     if (!button) return;
-    lm::Journal::instance().record("auto", {{"event", "quit"}, {"popUp", layer->getRateAfterQuit()}});
-    m_done = true;
-    // OK ends the app (pop-up 0): the Java side is asked to close it.
+    const int popUp = layer->getRateAfterQuit();
+    lm::Journal::instance().record("auto", {{"event", "quit"}, {"popUp", popUp}});
+    // OK ends the app (the Java side is asked to close it), or first asks for a rating.
+    m_okPressed = popUp == 1;
+    m_done = !m_okPressed;
     lm::TestKit::tapNode(button);
 }

@@ -48,6 +48,8 @@ public:
     void downUserImgRsp(lm::Object* message);
     lm::TableView* getTable() const;
     size_t entryCount() const;
+    // The last list the server sent (empty before it).
+    const GetGiftGivingListRsp& getGiftList() const { return *m_giftList; }
 
     lm::Size cellSizeForTable(lm::TableView*) override { return lm::Size(kCellWidth, kCellHeight); }
     lm::TableCell* tableCellAtIndex(lm::TableView* table, int idx) override;
