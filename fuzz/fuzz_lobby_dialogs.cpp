@@ -2,10 +2,10 @@
 // message: the shop, the profile, its editor (a save waiting) and the activity details
 // each get the message as their registered callback would (a gem list also becomes the
 // user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
-// so a spin brakes), the friend card of user 9 and the rankings (then their rows on every page), the activity list
-// (then its rows), the add-friend pop-up (then its SMS with whatever text it kept), the friend list (an add's reply
-// asks the list again), the gold gifts (then their rows, and each row's button pressed) and the quit pop-up (its
-// lines placed again); the shop then builds
+// so a spin brakes), the friend card of user 9, the rankings and the rewards (then their rows on every page, a failed
+// claim's button pressed), the activity list (then its rows), the add-friend pop-up (then its SMS with whatever text
+// it kept), the friend list (an add's reply asks the list again), the gold gifts (then their rows, and each row's
+// button pressed) and the quit pop-up (its lines placed again); the shop then builds
 // the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
 // sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
 // "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
@@ -21,6 +21,7 @@
 #include "core/Settings.h"
 #include "lm/EditBox.h"
 #include "lm/Files.h"
+#include "lm/MenuItem.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
@@ -38,6 +39,7 @@
 #include "lobby/dialogs/GiftGivingLayer.h"
 #include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
+#include "lobby/dialogs/RewardLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/profile/EditProfileLayer.h"
 #include "lobby/profile/ProfileLayer.h"
@@ -48,6 +50,7 @@
 #include "protocol/GetGemPackageRsp.h"
 #include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
+#include "utils/ComDialog.h"
 
 namespace {
 
@@ -105,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(card, LobbyLayer::kDialogZ, LobbyLayer::kTagFriendInfo);
     RankLayer* rank = RankLayer::create();
     g_hub->addChild(rank, LobbyLayer::kDialogZ, LobbyLayer::kTagRank);
+    RewardLayer* reward = RewardLayer::create();
+    g_hub->addChild(reward, LobbyLayer::kDialogZ, LobbyLayer::kTagRewardDialog);
     ActivityLayer* activities = ActivityLayer::create();
     g_hub->addChild(activities, LobbyLayer::kDialogZ, kTagActivities);
     FriendAddLayer* adder = FriendAddLayer::create();
@@ -128,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wheel->wheelRspNotify(message);
     card->friendInfoNotice(message);
     rank->rankRspNotify(message);
+    reward->rewardRspNotify(message);
     activities->activityRspNotify(message);
     adder->addRspNotify(message);
     friends->friendRspNotify(message);
@@ -152,6 +158,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int row = 0; row < cells && row < 8; ++row) rank->tableCellAtIndex(table, row);
         }
     }
+    for (int page = 0; page < 3; ++page) {
+        reward->initTopMenu(page);
+        if (lm::TableView* table = reward->getTable()) {
+            const int cells = reward->numberOfCellsInTableView(table);
+            for (int row = 0; row < cells && row < 8; ++row) reward->tableCellAtIndex(table, row);
+        }
+    }
+    // A failed claim's dialog: its button, as the user would press it.
+    if (lm::Node* ok =
+            lm::TestKit::findByTagPath(nullptr, {ComDialog::kTag, ComDialog::kFrameTag, ComDialog::kBottomMenuTag}))
+        for (lm::Node* item : ok->getChildren())
+            if (lm::MenuItem* button = dynamic_cast<lm::MenuItem*>(item)) button->activate();
+    ComDialog::getInstance()->dismiss();
     if (lm::TableView* table = activities->getTable()) {
         const int cells = activities->numberOfCellsInTableView(table);
         for (int row = 0; row < cells && row < 8; ++row) activities->tableCellAtIndex(table, row);
@@ -183,8 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
                     LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, kTagActivities,
-                    kTagFriendAdd, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
-        g_hub->removeChildByTag(tag, true);
+                    kTagFriendAdd, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
+        while (g_hub->getChildByTag(tag)) g_hub->removeChildByTag(tag, true);  // a claim's dialog opens a shop
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.
     lm::Stage::instance().advance(1.0f / 60);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzMessages.h"
 #include "lm/Files.h"
@@ -65,13 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     CGameTableLink::setRandSeed(3);
     lm::Scene* scene = lm::Scene::create();
     lm::Stage::instance().startWithScene(scene);
+    const std::vector<FuzzMessage> run = splitMessages(bytes, size, kMostMessages);
+    // A run with a tournament's ranking (4003 sub 9) plays at a tournament table, so its
+    // overlays and end are reached too.
+    for (const FuzzMessage& m : run)
+        if (m.command == 4003 && m.data.size() >= 8 && m.data[4] == 9 && m.data[5] == 0 && m.data[6] == 0 &&
+            m.data[7] == 0) {
+            GameData::getInstance()->matchEntrySetting(30, false);
+            break;
+        }
     DravoGameLayer* layer = DravoGameLayer::create();
     if (!layer) abort();
     scene->addChild(layer, 0, 5);
     layer->enterTable();
     runClock(0.05f, 0.05f);
 
-    for (const FuzzMessage& m : splitMessages(bytes, size, kMostMessages)) {
+    for (const FuzzMessage& m : run) {
         DravoGameLogic* logic = DravoGameLogic::peekInstance();
         if (!logic || !logic->getGameMsg()) break;  // a reply ended the table
         CCProtocol* p = new CCProtocol(CCProtocol::kBinary, 1, m.command, m.data.empty() ? nullptr : m.data.data(),

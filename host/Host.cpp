@@ -37,6 +37,7 @@
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/RateVisit.h"
+#include "visits/RoomChangeVisit.h"
 #include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
@@ -175,7 +176,8 @@ int Host::run(const HostOptions& options) {
         double needed = lobbyTour ? 150.0 : 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
-        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
+        // The tournament is played to its end twice (three hands each) beside the hands asked.
+        if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1 + 6) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
@@ -199,6 +201,8 @@ int Host::run(const HostOptions& options) {
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
+            // The plain road also takes another table of its room before it leaves.
+            if (atTable.empty()) atTable.push_back(std::make_unique<RoomChangeVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));

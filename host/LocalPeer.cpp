@@ -195,21 +195,28 @@ void scriptMatch(Setup& s) {
 // The lobby tour: the wheel opens in free mode at the costs 1, 10, 100 and 0 (the free level)
 // and pays a small prize on the free spin, then a big award on the gem spin, which leaves fewer
 // gems than level 2 costs. The session's pushed settings say the free spin is due, so the hub
-// offers the wheel. The rankings and the friend list get the lobby's own records.
+// offers the wheel, and the daily reward of a three-day streak. The rewards get the lobby's own
+// lists, and a refused VIP award; the rankings and the friend list get the lobby's own records.
 void scriptLobbyTour(Setup& s) {
     peer::LobbyPeer::Script session = s.lobby["initSessionReq"];
+    // The daily reward of a third day in a row, offered on entry.
+    static const char* const daily =
+        R"("dailyRewardGold":2000,"lianxu.count":3,"dailyReward":{"gold":2000},"awards":[{"gold":1000},)"
+        R"({"gold":2000},{"gold":0,"dj_zhanbu":1},{"gold":3000},{"gold":0,"dj_toushi":2}])";
     s.lobby["initSessionReq"] = [session](const std::string& request) {
         std::vector<std::string> replies = session(request);
         const std::string push = R"("type":"OtherMessagePush")";
         for (std::string& reply : replies) {
             const size_t at = reply.find(push);
             if (at == std::string::npos) continue;
-            reply.insert(at + push.size(), R"(,"freeLottery":1)");
+            reply.insert(at + push.size(), std::string(R"(,"freeLottery":1,)") + daily);
             return replies;
         }
-        replies.push_back(R"({"type":"OtherMessagePush","freeLottery":1})");
+        replies.push_back(std::string(R"({"type":"OtherMessagePush","freeLottery":1,)") + daily + "}");
         return replies;
     };
+    // The high-VIP state is not known when the VIP award is refused: the dialog offers the shop.
+    s.lobby["getVIPAwardReq"] = answer(R"({"type":"getVIPAwardRsp","succ":1,"emsg":"Recharge to become a VIP"})");
     auto inits = std::make_shared<std::atomic<int>>(0);
     s.lobby["LotteryInitReq"] = [inits](const std::string&) {
         std::string items;

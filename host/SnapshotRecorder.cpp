@@ -43,8 +43,16 @@ const PicturedStep kPicturedSteps[] = {
     {"auto", "red packet animation", "auto"},
     // A slot result with its change cost.
     {"auto", "slot result", "slot"},
-    // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
+    // The rewards dialog's pages.
+    {"auto", "reward page", "reward"},
+    // A dialog the lobby hub opened (profile, shop, friends, settings, ...), or a pop-up on one.
     {"lobby", "dialog", "lobby"},
+    // The lobby tour's wheel mid-spin and its two wins, and each rankings page.
+    {"auto", "free spin", "wheel"},
+    {"auto", "gem spin", "wheel"},
+    {"auto", "small win", "wheel"},
+    {"auto", "big win", "wheel"},
+    {"auto", "rank page", "rankings"},
 };
 const PicturedStep* picturedStep(const lm::Journal::Entry& e) {
     for (const lm::Journal::Field& f : e.fields) {

@@ -4,6 +4,8 @@
 
 #include "app/EventController.h"
 #include "core/ResourceLoader.h"
+#include "features/match/CGameRoomLayer.h"
+#include "features/match/CGameRoomView.h"
 #include "lm/Journal.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -12,6 +14,7 @@
 #include "lm/TestKit.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/hub/RoomScrollView.h"
+#include "state/GameData.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/components/CGamePlayMenu.h"
 #include "table/components/CGamePlayMenuJiaZhu.h"
@@ -110,7 +113,17 @@ void AutoPlayer::atLobby(double elapsed) {
 void AutoPlayer::atTable(double elapsed) {
     DravoGameLogic* logic = DravoGameLogic::peekInstance();
     DravoGameLayer* layer = logic ? logic->getParentLayer() : nullptr;
-    if (!layer) return;
+    if (!layer) {
+        // A visit at the table may leave it itself (a tournament's end): it sees the road on.
+        if (m_visitsStarted && !m_atTable.done()) m_atTable.update(elapsed);
+        const bool back = m_tournament ? Screen::matchRoom() != nullptr : Screen::lobby() != nullptr;
+        if (m_visitsStarted && m_atTable.done() && back) finish(true);
+        return;
+    }
+    if (layer->isInNormalRoom()) {
+        takeRoomTile(*layer, elapsed);
+        return;
+    }
     const DravoGameLogic::HandState& hand = logic->getHand();
     watchHand(hand.handNumber, hand.ended, logic->isMeInGame(), elapsed);
     if (noMoreHands(*logic, *layer, elapsed)) return;
@@ -121,6 +134,22 @@ void AutoPlayer::atTable(double elapsed) {
         return;
     }
     playTurn(elapsed);
+}
+
+void AutoPlayer::takeRoomTile(DravoGameLayer& layer, double elapsed) {
+    auto* room = dynamic_cast<CGameRoomLayer*>(layer.getChildByTag(CGameRoomLayer::kTableTag));
+    if (!room || elapsed - m_lastTap < 1.0) return;
+    // The entered room's tile, else the first one shown.
+    CGameRoomView* pick = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        CGameRoomView* tile = room->getTile(i);
+        if (!tile || !lm::TestKit::isShown(tile)) continue;
+        if (!pick || tile->getGameId() == GameData::getInstance()->getEnterGameID()) pick = tile;
+    }
+    if (!pick) return;
+    m_lastTap = elapsed;
+    lm::Journal::instance().record("auto", {{"event", "tap"}, {"button", "room tile"}, {"game", pick->getGameId()}});
+    lm::TestKit::tapNode(pick);
 }
 
 bool AutoPlayer::noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer, double elapsed) {
@@ -191,6 +220,7 @@ void AutoPlayer::playTurn(double elapsed) {
 bool AutoPlayer::visitAtTable(int hand, double elapsed) {
     Visit* visit = m_atTable.current();
     if (!visit) return false;
+    m_visitsStarted = true;
     if (!visit->takesTurn(hand, elapsed)) playTurn(elapsed);
     m_atTable.update(elapsed);
     if (visit->done()) m_endedAt = elapsed;  // the table is left a moment after the visit, as after a hand

@@ -1,14 +1,13 @@
 #pragma once
 
 // The table's visit, played as a person's touches would: once the lobby shows it taps the
-// carousel's poker room, and whenever it is the local player's turn it picks an action on the
-// action menu and taps it. The hands (actions, board, result) reach the journal from the table
-// logic; the player notes its own choices. After the wanted number of hands it was dealt into (a
-// hand watched after a late join does not count) it runs the visits at the table it was given
-// (the shop run's, say), playing the turns they leave it, then taps the desk menu's back button,
-// confirms, and is done once the lobby shows again. A table where no more hands come (every
-// opponent out for a while with no hand running, or the network-failure dialog) is left at once,
-// short of its hands.
+// carousel's poker room and then a tile of the room choice, and whenever it is the local player's turn it picks an
+// action on the action menu and taps it. The hands (actions, board, result) reach the journal from the table logic; the
+// player notes its own choices. After the wanted number of hands it was dealt into (a hand watched after a late join
+// does not count) it runs the visits at the table it was given (the shop run's, say), playing the turns they leave it,
+// then taps the desk menu's back button, confirms, and is done once the lobby shows again. A table where no more hands
+// come (every opponent out for a while with no hand running, or the network-failure dialog) is left at once, short of
+// its hands.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -44,6 +43,8 @@ private:
     enum class Stage { Lobby, Table, Leaving, Done };
     void atLobby(double elapsed);
     void atTable(double elapsed);
+    // Entered from the room list: taps a tile of the room choice, which connects.
+    void takeRoomTile(DravoGameLayer& layer, double elapsed);
     void leaving(double elapsed);
     // True once it saw that no more hands come, and set off.
     bool noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer, double elapsed);
@@ -66,7 +67,8 @@ private:
     double m_leftAt = 0;
     double m_confirmAt = -1;
     double m_endedAt = 0;
-    double m_aloneSince = -1;  // since when nobody else sits at the table
+    double m_aloneSince = -1;      // since when nobody else sits at the table
+    bool m_visitsStarted = false;  // the visits at the table are under way
     bool m_done = false;
     bool m_complete = false;
 };

@@ -10,11 +10,13 @@
 #include "lm/TableView.h"
 #include "lm/TestKit.h"
 #include "lobby/dialogs/BigWheelLayer.h"
+#include "lobby/dialogs/EverydayReward.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/FriendLayer.h"
 #include "lobby/dialogs/GiftGivingLayer.h"
 #include "lobby/dialogs/InviteMeTip.h"
 #include "lobby/dialogs/RankLayer.h"
+#include "lobby/dialogs/RewardLayer.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/profile/EditProfileLayer.h"
@@ -23,9 +25,11 @@
 #include "lobby/shop/ShopLayer.h"
 #include "protocol/GetGiftGivingListRsp.h"
 #include "protocol/GetUserInfoRsp.h"
+#include "protocol/OtherMessagePush.h"
 #include "protocol/giftGivingInfoItem.h"
 #include "state/UserData.h"
 #include "utils/ComDialog.h"
+#include "utils/GoldFallLayer.h"
 #include "utils/WaitingLayer.h"
 
 namespace {
@@ -35,8 +39,6 @@ using Step = LobbyTourVisit::Step;
 
 // How often a step is tried while it is not done.
 constexpr double kTryEvery = 0.25;
-// How long the lobby shows before the first step (its entrance runs).
-constexpr double kLobbyShown = 1.5;
 
 template <typename T>
 T* dialogOn(lm::Node* owner, int tag) {
@@ -45,12 +47,21 @@ T* dialogOn(lm::Node* owner, int tag) {
 
 BigWheelLayer* wheelOf(LobbyLayer& hub) { return dialogOn<BigWheelLayer>(&hub, LobbyLayer::kTagBigWheel); }
 RankLayer* rankOf(LobbyLayer& hub) { return dialogOn<RankLayer>(&hub, LobbyLayer::kTagRank); }
+RewardLayer* rewardsOf(LobbyLayer& hub) { return dialogOn<RewardLayer>(&hub, LobbyLayer::kTagRewardDialog); }
+EverydayReward* dailyOf(LobbyLayer& hub) {
+    for (lm::Node* child : hub.getChildren())
+        if (EverydayReward* daily = dynamic_cast<EverydayReward*>(child)) return daily;
+    return nullptr;
+}
 FriendLayer* friendsOf(LobbyLayer& hub) { return dialogOn<FriendLayer>(&hub, LobbyLayer::kTagFriend); }
 GiftGivingLayer* giftsOf(LobbyLayer& hub) { return dialogOn<GiftGivingLayer>(friendsOf(hub), FriendLayer::kGiftsTag); }
 EditProfileLayer* editorOf(LobbyLayer& hub) { return dialogOn<EditProfileLayer>(&hub, LobbyLayer::kTagEditProfile); }
 SelectAvatarLayer* pickerOf(LobbyLayer& hub) {
     return dialogOn<SelectAvatarLayer>(editorOf(hub), EditProfileLayer::kTagAvatarPicker);
 }
+
+// Shown and faded fully in.
+bool fadedIn(const lm::Node* node) { return lm::TestKit::isShown(node) && node->getOpacity() == 255; }
 
 // Nothing asked is outstanding (the spinner would take the next tap).
 bool settled() { return !WaitingLayer::getInstance()->isShown(); }
@@ -117,6 +128,98 @@ Step wheelStops(double settle) {
 
 }  // namespace
 
+void LobbyTourVisit::dailyReward(std::vector<Step>& road) {
+    // The session's pushed settings offer it as the lobby shows.
+    road.push_back({"daily reward", [](LobbyLayer& hub, Fields& fields) {
+                        EverydayReward* daily = dailyOf(hub);
+                        if (!daily) return false;
+                        lm::Node* panel = daily->getChildByTag(EverydayReward::kTagPanel);
+                        long long ticks = 0;
+                        for (lm::Node* c : panel->getChildren()) ticks += c->getTag() == EverydayReward::kTagTick;
+                        const OtherMessagePush* push = UserData::getInstance()->otherMessagePush;
+                        fields.push_back({"streak", push ? push->getcontinueLogin() : -1});
+                        fields.push_back({"ticks", ticks});
+                        return true;
+                    }});
+    road.push_back({"daily claimed", [](LobbyLayer& hub, Fields& fields) {
+                        EverydayReward* daily = dailyOf(hub);
+                        if (daily) {
+                            Screen::tapShown(Screen::menuItem(daily, EverydayReward::kClaimTag));
+                            return false;
+                        }
+                        const OtherMessagePush* push = UserData::getInstance()->otherMessagePush;
+                        if (!settled() || !push || push->getdailyRewardGold() != 0) return false;
+                        fields.push_back({"gold", static_cast<long long>(UserData::getInstance()->getGold())});
+                        return true;
+                    }});
+}
+
+void LobbyTourVisit::rewards(std::vector<Step>& road) {
+    road.push_back(openFromMenu("rewards", LobbyLayer::kMenuReward, LobbyLayer::kTagRewardDialog));
+    // A page shows once its list came: a header row and the list's rows.
+    auto page = [](int page) {
+        return Step{
+            "reward page", [page](LobbyLayer& hub, Fields& fields) {
+                RewardLayer* reward = rewardsOf(hub);
+                lm::Node* body = reward ? reward->getChildByTag(RewardLayer::kTagBody) : nullptr;
+                if (!body) return false;
+                lm::TableView* table = reward->getTable();
+                if (reward->getPage() == page && settled() && table && table->getNumberOfCells() > 1) {
+                    fields.push_back({"page", page});
+                    fields.push_back({"rows", table->getNumberOfCells() - 1});
+                    return true;
+                }
+                static const int kTabs[] = {RewardLayer::kTagTab0, RewardLayer::kTagTab1, RewardLayer::kTagTab2};
+                if (reward->getPage() != page) lm::TestKit::tapNode(body->getChildByTag(kTabs[page]));
+                return false;
+            }};
+    };
+    // The claim button of a row of the open page (tag), pressed; done once what follows shows.
+    auto claim = [](const char* event, int row, int tag, std::function<bool(Fields&)> shown) {
+        auto pressed = std::make_shared<bool>(false);
+        return Step{event, [row, tag, shown, pressed](LobbyLayer& hub, Fields& fields) {
+                        if (*pressed) return settled() && shown(fields);
+                        RewardLayer* reward = rewardsOf(hub);
+                        lm::TableView* table = reward ? reward->getTable() : nullptr;
+                        lm::TableCell* cell = table ? table->cellAtIndex(row) : nullptr;
+                        *pressed = cell && Screen::tapShown(Screen::menuItem(cell, tag));
+                        return false;
+                    }};
+    };
+    road.push_back(page(0));
+    road.push_back(claim("task claim", 1, RewardLayer::taskTag(0), [](Fields& fields) {
+        // The won gold rains once the server granted it.
+        if (!GoldFallLayer::getInstance()->isShown()) return false;
+        fields.push_back({"gold", static_cast<long long>(UserData::getInstance()->getGold())});
+        fields.push_back({"gems", UserData::getInstance()->getGem()});
+        return true;
+    }));
+    road.push_back(page(1));
+    road.push_back(claim("vip claim failed", 0, RewardLayer::kTagVipClaim, [](Fields& fields) {
+        lm::Node* buttons = dialogButtons();
+        if (!buttons) return false;
+        fields.push_back({"buttons", static_cast<long long>(buttons->getChildrenCount())});
+        return true;
+    }));
+    // The user lacks the high-VIP state: the dialog's button opens the shop's gem page.
+    road.push_back({"vip shop", [](LobbyLayer& hub, Fields& fields) {
+                        if (ShopLayer* shop = dialogOn<ShopLayer>(&hub, LobbyLayer::kTagShop)) {
+                            fields.push_back({"page", shop->getPage()});
+                            return settled();
+                        }
+                        lm::Node* buttons = dialogButtons();
+                        if (buttons && !buttons->getChildren().empty())
+                            Screen::tapShown(buttons->getChildren().front());
+                        return false;
+                    }});
+    road.push_back(closeDialog(
+        "close shop", [](LobbyLayer& hub) -> lm::Node* { return hub.getChildByTag(LobbyLayer::kTagShop); },
+        ShopLayer::kTagClose));
+    road.push_back(page(2));
+    road.push_back(closeDialog(
+        "close rewards", [](LobbyLayer& hub) -> lm::Node* { return rewardsOf(hub); }, RewardLayer::kTagClose));
+}
+
 void LobbyTourVisit::wheel(std::vector<Step>& road) {
     road.push_back({"open wheel", [](LobbyLayer& hub, Fields& fields) {
                         BigWheelLayer* wheel = wheelOf(hub);
@@ -132,7 +235,15 @@ void LobbyTourVisit::wheel(std::vector<Step>& road) {
                         return true;
                     }});
     road.push_back(spin("free spin", BigWheelLayer::kFreeLevel));
-    road.push_back(wheelStops(3.0));
+    road.push_back(wheelStops(0.5));
+    // The small prize once its figure has faded in, after the sector's highlight.
+    road.push_back({"small win", [](LobbyLayer& hub, Fields& fields) {
+                        BigWheelLayer* wheel = wheelOf(hub);
+                        lm::Node* amount = wheel ? wheel->getChildByTag(BigWheelLayer::kTagSmallWinAmount) : nullptr;
+                        if (!amount || !fadedIn(amount)) return false;
+                        fields.push_back({"amount", lm::TestKit::textOf(amount)});
+                        return true;
+                    }});
     road.push_back(spin("gem spin", 0));
     road.push_back(wheelStops(0.5));
     road.push_back({"big win", [](LobbyLayer& hub, Fields&) {
@@ -189,9 +300,12 @@ void LobbyTourVisit::rankings(std::vector<Step>& road) {
                         lm::Node* body = rank ? rank->getChildByTag(RankLayer::kTagBody) : nullptr;
                         if (!body) return false;
                         lm::TableView* table = rank->getTable();
-                        if (rank->getPage() == page && settled() && table && table->getNumberOfCells() > 1) {
+                        // The page's own list came (it has rows) and the table shows it, not the
+                        // page before.
+                        const int rows = table ? rank->numberOfCellsInTableView(table) : 0;
+                        if (rank->getPage() == page && settled() && rows > 1 && table->getNumberOfCells() == rows) {
                             fields.push_back({"page", page});
-                            fields.push_back({"rows", table->getNumberOfCells() - 1});
+                            fields.push_back({"rows", rows - 1});
                             return true;
                         }
                         static const int kTabs[] = {RankLayer::kTagTab0, RankLayer::kTagTab1, RankLayer::kTagTab2};
@@ -390,24 +504,21 @@ void LobbyTourVisit::avatar(std::vector<Step>& road) {
 
 std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
     std::vector<Step> road;
+    dailyReward(road);
     wheel(road);
     rankings(road);
     friendCard(road);
     gifts(road);
     banner(road);
     avatar(road);
+    rewards(road);
     return road;
 }
 
 void LobbyTourVisit::update(double elapsed) {
     if (m_done) return;
-    LobbyLayer* hub = Screen::lobby();
-    if (!hub) {
-        m_lobbySince = -1;
-        return;
-    }
-    if (m_lobbySince < 0) m_lobbySince = elapsed;
-    if (elapsed - m_lobbySince < kLobbyShown) return;
+    LobbyLayer* hub = Screen::settledLobby(m_lobbySince, elapsed);
+    if (!hub) return;
     if (m_next >= m_road.size()) {
         finish(true);
         return;

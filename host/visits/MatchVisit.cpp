@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "MatchEndVisit.h"
 #include "MatchRulesVisit.h"
 #include "Screen.h"
 #include "features/match/MatchRoomLayer.h"
@@ -282,6 +283,7 @@ void MatchVisit::join(MatchRoomLayer* room, double elapsed) {
                   {"gold", static_cast<long long>(UserData::getInstance()->getGold())}});
     std::vector<std::unique_ptr<Visit>> atTable;
     atTable.push_back(std::make_unique<MatchRulesVisit>());
+    atTable.push_back(std::make_unique<MatchEndVisit>());
     m_table = std::make_unique<AutoPlayer>(m_hands, std::move(atTable), true);
     lm::TestKit::tapNode(t);  // the room and the tile are gone after this
     go(Step::Table, elapsed);

@@ -5,8 +5,9 @@
 // the own profile and the rules one after the other, each closed by a tap outside it; touches
 // the tile whose fees the gold does not cover, confirms the dialog that offers the shop and
 // closes the shop with the back key; then joins a tournament it can pay. At that table it opens
-// the rules once and plays the hands (an AutoPlayer seated there), leaves back to the room, and
-// is done once the room's back button brought the lobby again.
+// the rules once, plays the hands (an AutoPlayer seated there) and the tournament to its end
+// and again (MatchEndVisit), leaves back to the room by the end's leave button, and is done
+// once the room's back button brought the lobby again.
 #include <memory>
 #include <string>
 

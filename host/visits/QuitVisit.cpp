@@ -13,13 +13,8 @@
 
 void QuitVisit::update(double elapsed) {
     if (m_done) return;
-    LobbyLayer* hub = Screen::lobby();
-    if (!hub) {
-        m_lobbySince = -1;
-        return;
-    }
-    if (m_lobbySince < 0) m_lobbySince = elapsed;
-    if (elapsed - m_lobbySince < 1.5 || elapsed - m_lastTap < 0.5) return;
+    LobbyLayer* hub = Screen::settledLobby(m_lobbySince, elapsed);
+    if (!hub || elapsed - m_lastTap < 0.5) return;
     m_lastTap = elapsed;
     // After OK the server's rating pop-up (type 1): its No quits.
     if (m_okPressed) {

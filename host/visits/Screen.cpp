@@ -25,6 +25,17 @@ LobbyLayer* Screen::lobby() {
     return dynamic_cast<LobbyLayer*>(findType(lm::Stage::instance().getCurrentScene(), "LobbyLayer"));
 }
 
+LobbyLayer* Screen::settledLobby(double& since, double elapsed) {
+    constexpr double kShown = 1.5;
+    LobbyLayer* hub = lobby();
+    if (!hub) {
+        since = -1;
+        return nullptr;
+    }
+    if (since < 0) since = elapsed;
+    return elapsed - since < kShown ? nullptr : hub;
+}
+
 MatchRoomLayer* Screen::matchRoom() {
     return dynamic_cast<MatchRoomLayer*>(findType(lm::Stage::instance().getCurrentScene(), "MatchRoomLayer"));
 }

@@ -15,6 +15,9 @@ class Screen {
 public:
     // The lobby hub on the running scene, null while it does not show.
     static LobbyLayer* lobby();
+    // The lobby hub once it has shown a moment (its entrance run): since is when it came, kept
+    // by the caller (-1 while it does not show).
+    static LobbyLayer* settledLobby(double& since, double elapsed);
     // The tournament room on the running scene, null while it does not show.
     static MatchRoomLayer* matchRoom();
     // The menu item of that tag under the node, depth first (its menu may carry the tag too).

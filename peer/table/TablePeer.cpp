@@ -65,6 +65,15 @@ struct TableVisitState : SideVisit {
     std::array<int32_t, 3> djOwned{};    // the client's units of props 1..3
     std::array<int32_t, 3> djUsed{};     // its uses this hand
     std::array<bool, kChairs> djSeen{};  // chairs it saw through this hand
+    // A tournament's course: which one of the visit (0 first), its seats, who went out in
+    // which order, the bounties paid, whether it is over and offered a promotion.
+    TableScript base;  // the visit's script, from which 4060 plays the tournament again
+    int tournament = 0;
+    std::array<bool, kChairs> entrant{};
+    std::vector<int> outOrder;
+    int32_t killGold = 0;
+    bool matchOver = false;
+    bool promotionOffered = false;
 
     bool Live(int c) const { return inHand[c] && !folded[c]; }
     bool CanAct(int c) const { return Live(c) && !allin[c]; }
@@ -102,7 +111,20 @@ void TablePeer::SetScript(const TableScript& script) {
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
                                        bool props, size_t bustHand) {
-    return [userOf, shopRun, props, bustHand](const TableRequests::Request&) {
+    return [userOf, shopRun, props, bustHand](const TableRequests::Request& login) {
+        // Games 30 to 32 are the login server's tournaments.
+        if (login.gameId >= 30 && login.gameId <= 32) {
+            // Time between hands for the winners and a bounty to show.
+            TableScript t = TableScript::Tournament(login.gameId, 300, 4000);
+            t.match.promotion = {false, true};
+            int32_t id = 0;
+            std::string name;
+            if (userOf && userOf(id, name)) {
+                if (id > 0) t.myUserId = id;
+                if (!name.empty()) t.myName = name;
+            }
+            return t;
+        }
         TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
         if (props) TableScript::AddProps(t);
         int32_t id = 0;
@@ -196,6 +218,17 @@ void TablePeer::Handle(std::unique_lock<std::mutex>& lock, Visit& v, const Frame
         case 106:
             Send(v, TableRecords::R_ROOM_ONLINE, TableRecords::RoomOnline({{101, 12}, {102, 5}, {201, 20}, {30, 8}}));
             break;
+        case 4060:
+            if (request.ok()) OnChangeDesk(lock, v, nested);
+            break;
+        case 107:
+            if (request.ok()) OnChangeRoom(lock, v, request, nested);
+            break;
+        case 4010:
+            // Kept above; only an offered promotion may be taken.
+            if (request.ok() && !(v.matchOver && v.promotionOffered))
+                Problem("request 4010 without a promotion offered");
+            break;
         case 4003:
             OnAction(v, request);  // during a pause it is not the client's turn: reported
             if (!nested) Play(lock, v);
@@ -255,6 +288,9 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     const bool first = v.logins++ == 0;
     v.sessionKey = login.sessionKey;
     v.script = m_script(login);
+    v.base = v.script;
+    v.tournament = 0;
+    BeginMatch(v);
     v.gold = v.script.myGold;
     v.gems = v.script.myGems;
     v.bankruptSent = false;
@@ -427,6 +463,7 @@ void TablePeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
             ++v.handIndex;
             Pause(lock, v, v.script.handPauseMs);
             if (m_bStop || v.left) break;
+            if (v.running) continue;  // a change of table meanwhile has loaded its hand
             if (!StartHand(v)) {
                 v.idle = true;
                 break;
@@ -738,7 +775,34 @@ void TablePeer::EndHand(Visit& v) {
         end.winners.push_back(winners);
     }
     for (int c = 0; c < kChairs; ++c) end.left[c] = v.stack[c] + end.win[c];
+    // A tournament's player left without chips is out: the bounty goes to who won the first
+    // pot he was in.
+    std::vector<int> out;
+    if (v.script.match.on) {
+        for (int c = 0; c < kChairs; ++c) {
+            if (!v.inHand[c] || end.left[c] > 0) continue;
+            out.push_back(c);
+            for (size_t p = 0; p < pots.size(); ++p) {
+                const auto& in = pots[p].second;
+                if (std::find(in.begin(), in.end(), c) == in.end()) continue;
+                const int winner = end.winners[p].empty() ? c : end.winners[p].front();
+                if (winner != c) {
+                    end.bounty[winner] += v.script.match.bounty;
+                    v.killGold += v.script.match.bounty;
+                }
+                break;
+            }
+        }
+    }
     Send(v, TableRecords::R_PLAYING, TableRecords::GameEnd(end));
+    for (int c : out) {
+        const TableScript::Seat* s = v.SeatAt(c);
+        Send(v, TableRecords::R_USER_STATUS, TableRecords::UserStatus(s->userId, c, TableRecords::STATUS_LOOK_ON));
+        v.announcedUser[c] = 0;
+        v.announcedStatus[c] = -1;
+        v.outOrder.push_back(c);
+    }
+    if (v.script.match.on) SendRanking(v, end.left);
 
     const int me = v.script.myChair;
     if (me >= 0 && me < kChairs && v.SeatAt(me)) {
@@ -1014,6 +1078,112 @@ void TablePeer::SendSnapshot(Visit& v) {
     Send(v, TableRecords::R_PLAYING,
          TableRecords::SceneGame(v.smallBlind, v.bigBlind, inHand, v.bet, v.stack, pots, v.hand.dealer, mine, acting,
                                  board, v.lastOp));
+}
+
+void TablePeer::BeginMatch(Visit& v) {
+    v.entrant.fill(false);
+    v.outOrder.clear();
+    v.killGold = 0;
+    v.matchOver = false;
+    const std::vector<bool>& offers = v.script.match.promotion;
+    v.promotionOffered = !offers.empty() && offers[std::min(static_cast<size_t>(v.tournament), offers.size() - 1)];
+}
+
+void TablePeer::SendRanking(Visit& v, const Chips& left) {
+    const TableScript::Match& m = v.script.match;
+    for (int c = 0; c < kChairs; ++c)
+        if (v.SeatAt(c)) v.entrant[c] = true;
+    // The players still in by their chips (ties by chair), then those out, the last out first.
+    std::vector<int> order;
+    for (int c = 0; c < kChairs; ++c)
+        if (v.entrant[c] && left[c] > 0) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return left[a] > left[b]; });
+    order.insert(order.end(), v.outOrder.rbegin(), v.outOrder.rend());
+    TableRecords::Ranking r;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int c = order[i];
+        r.rank[c] = static_cast<uint8_t>(i + 1);
+        r.figure[c] = left[c];
+        r.reward[c] = i < m.rewards.size() ? m.rewards[i] : 0;
+    }
+    r.killGold = v.killGold;
+    // Over after its last hand, or once the client or all but one are out.
+    const int me = v.script.myChair;
+    const bool clientOut = me >= 0 && me < kChairs && v.entrant[me] && left[me] <= 0;
+    const size_t stillIn = order.size() - v.outOrder.size();
+    const bool last = v.handIndex + 1 >= m.hands || clientOut || stillIn < 2;
+    if (last) {
+        v.matchOver = true;
+        r.over = 1;
+        if (v.promotionOffered) {
+            r.promotion = 1;
+            r.promotionReward = m.promotionReward;
+            r.promotionName = m.promotionName;
+        }
+    }
+    Send(v, TableRecords::R_PLAYING, TableRecords::MatchSort(r));
+}
+
+void TablePeer::AbortHand(Visit& v) {
+    if (v.running && v.recordIndex < m_hands.size() && !m_hands[v.recordIndex].finished) {
+        m_hands[v.recordIndex].aborted = true;
+        m_hands[v.recordIndex].contributed = v.contrib;
+    }
+    v.running = false;
+    v.waiting = false;
+    v.dealPending = false;
+    // The client cleared its desk: every seat is announced again.
+    v.announcedUser.fill(0);
+    v.announcedStatus.fill(-1);
+}
+
+void TablePeer::Reseat(std::unique_lock<std::mutex>& lock, Visit& v, bool nested, bool changeDesk) {
+    const bool have = StartHand(v);  // the new table's seats
+    if (changeDesk) Send(v, TableRecords::R_CHANGE_DESK_FINISH, {});
+    Send(v, TableRecords::R_DESK_INFO, TableRecords::DeskInfo(false));
+    Send(v, TableRecords::R_PLAYING, TableRecords::SceneFree());
+    v.running = have;
+    v.idle = !have;
+    m_changed.notify_all();
+    if (!nested) Play(lock, v);
+}
+
+void TablePeer::OnChangeDesk(std::unique_lock<std::mutex>& lock, Visit& v, bool nested) {
+    if (v.script.match.on && !v.matchOver) {
+        Problem("request 4060 in a running tournament");
+        Send(v, TableRecords::R_CHANGE_DESK_FAILED, {});
+        return;
+    }
+    AbortHand(v);
+    Send(v, TableRecords::R_CHANGE_DESK_SUCCESS, {});
+    if (v.script.match.on) {  // the same tournament again, from its first hand
+        ++v.tournament;
+        v.script = v.base;
+        v.stack.fill(-1);
+        v.handIndex = 0;
+        BeginMatch(v);
+    } else {
+        ++v.handIndex;
+    }
+    Reseat(lock, v, nested, true);
+}
+
+void TablePeer::OnChangeRoom(std::unique_lock<std::mutex>& lock, Visit& v, const TableRequests::Request& request,
+                             bool nested) {
+    const int32_t target = request.ints.size() > 0 ? request.ints[0] : 0;
+    const int32_t seats = request.ints.size() > 1 ? request.ints[1] : 0;
+    if (v.script.match.on || target <= 0 || target == v.script.roomGameId || seats != v.script.seatCount) {
+        Problem("request 107 to room " + std::to_string(target) + " with " + std::to_string(seats) +
+                " seats from room " + std::to_string(v.script.roomGameId));
+        Send(v, TableRecords::R_CHANGE_ROOM, TableRecords::Code(3));
+        return;
+    }
+    AbortHand(v);
+    Send(v, TableRecords::R_CHANGE_ROOM, TableRecords::Code(0));
+    v.script.roomGameId = target;
+    Send(v, TableRecords::R_LOGIN_FINISHED, TableRecords::LoginFinished(target, v.script.handCount, 0));
+    ++v.handIndex;
+    Reseat(lock, v, nested, false);
 }
 
 }  // namespace peer

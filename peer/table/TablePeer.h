@@ -104,6 +104,19 @@ private:
     // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
     void OnProp(Visit& v, const TableRequests::Request& request);
     void OnChat(Visit& v, const TableRequests::Request& request);
+    // 4060: 4061, the new table's seats, 4062; in a tournament only once it is over, and
+    // then the same tournament again.
+    void OnChangeDesk(std::unique_lock<std::mutex>& lock, Visit& v, bool nested);
+    // 107: 108, then the new room's 3005 and seats (normal rooms only).
+    void OnChangeRoom(std::unique_lock<std::mutex>& lock, Visit& v, const TableRequests::Request& request, bool nested);
+    // The running hand ends where it is; every seat is announced again.
+    void AbortHand(Visit& v);
+    // Loads the next hand (its seats; then 4062 for a change of table) and plays on
+    // unless a play is running.
+    void Reseat(std::unique_lock<std::mutex>& lock, Visit& v, bool nested, bool changeDesk);
+    void BeginMatch(Visit& v);
+    // A tournament's ranking after a hand (4003 sub 9), with the end flag after its last.
+    void SendRanking(Visit& v, const Chips& left);
     bool RefuseProp(Visit& v, const std::string& problem);
     void SendPropCatalogue(Visit& v);
     void BotChangesCard(Visit& v);

@@ -341,6 +341,7 @@ Bytes TableRecords::GameEnd(const End& end) {
         for (int k = 0; k < 5; ++k) b[43 + 5 * c + k] = end.best[c][k];
         PutI32(b, 538 + 4 * c, end.win[c]);
         PutI32(b, 574 + 4 * c, end.left[c]);
+        PutI32(b, 610 + 4 * c, end.bounty[c]);
     }
     for (size_t p = 0; p < end.winners.size() && p < kChairs; ++p) {
         const size_t off = 376 + 10 * p;
@@ -349,6 +350,21 @@ Bytes TableRecords::GameEnd(const End& end) {
         b[off] = static_cast<uint8_t>(n);
         for (size_t i = 0; i < n; ++i) b[off + 1 + i] = static_cast<uint8_t>(chairs[i]);
     }
+    return b;
+}
+
+Bytes TableRecords::MatchSort(const Ranking& r) {
+    Bytes b = Playing(SUB_MATCH_SORT, 144);
+    for (int c = 0; c < kChairs; ++c) {
+        b[8 + c] = r.rank[c];
+        PutI32(b, 17 + 4 * c, r.figure[c]);
+        PutI32(b, 53 + 4 * c, r.reward[c]);
+    }
+    PutI32(b, 89, r.killGold);
+    b[93] = r.over;
+    b[94] = r.promotion;
+    PutI32(b, 100, r.promotionReward);
+    PutText(b, 112, 32, r.promotionName);
     return b;
 }
 

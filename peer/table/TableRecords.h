@@ -44,6 +44,10 @@ public:
         R_PRESENT = 4071,
         R_DESK_INFO = 4002,
         R_PLAYING = 4003,
+        R_CHANGE_ROOM = 108,
+        R_CHANGE_DESK_SUCCESS = 4061,
+        R_CHANGE_DESK_FINISH = 4062,
+        R_CHANGE_DESK_FAILED = 4063,
         R_QUICK_BUY_SUC = 4041,
         R_QUICK_BUY_FAIL = 4042,
         R_USER_CHAT = 4009,
@@ -68,6 +72,7 @@ public:
         SUB_TURN_END = 6,
         SUB_NEW_TURN = 7,
         SUB_GAME_END = 8,
+        SUB_MATCH_SORT = 9,
         SUB_USE_DJ = 10,
         SUB_SCENE_FREE = 20,
         SUB_SCENE_GAME = 21,
@@ -174,9 +179,25 @@ public:
         std::array<std::array<uint8_t, 2>, kChairs> cards{};
         std::array<std::array<uint8_t, 5>, kChairs> best{};
         Chips win{};
-        Chips left{};
+        Chips left{};  // 0: out of a tournament
+        Chips bounty{};
     };
+    // Sub 8, 646 bytes: the bounty per chair at 610.
     static Bytes GameEnd(const End& end);
+    // Sub 9, 144 bytes: rank per chair at 8 (0 none), first figure per chair at 17, reward per
+    // chair at 53, kill gold at 89, match over at 93, promotion offered at 94, its reward at 100,
+    // its name[32] at 112.
+    struct Ranking {
+        Flags rank{};
+        Chips figure{};
+        Chips reward{};
+        int32_t killGold = 0;
+        uint8_t over = 0;
+        uint8_t promotion = 0;
+        int32_t promotionReward = 0;
+        std::string promotionName;
+    };
+    static Bytes MatchSort(const Ranking& r);
     // Sub 10, 18 bytes: int32 prop type at 8, byte acting chair at 12, byte target
     // chair at 13, byte card index at 14, three card bytes at 15.
     static Bytes UseDJAction(int32_t type, uint8_t chair, uint8_t target, uint8_t index,

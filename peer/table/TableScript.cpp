@@ -294,4 +294,54 @@ TableScript TableScript::Endless(size_t hands, int actionPauseMs, int handPauseM
     return t;
 }
 
+TableScript TableScript::Tournament(int32_t gameId, int actionPauseMs, int handPauseMs) {
+    TableScript t = Base();
+    t.roomGameId = gameId;
+    t.actionPauseMs = actionPauseMs;
+    t.handPauseMs = handPauseMs;
+    t.match.on = true;
+    static const char* const kNames[] = {"", "Ann", "Bob", "Dan"};
+    const int32_t myUserId = t.myUserId;
+    const std::string myName = t.myName;
+    const Match match = t.match;
+    t.more = [myUserId, myName, match](size_t index, const std::array<int32_t, kChairs>& stacks, Hand& h) {
+        if (index >= match.hands) return false;
+        std::mt19937 rng(static_cast<uint32_t>(index * 6007 + 29));
+        std::vector<uint8_t> deck;
+        for (int s = 0; s < 4; ++s)
+            for (int r = 1; r <= 13; ++r) deck.push_back(Card(s, r));
+        std::shuffle(deck.begin(), deck.end(), rng);
+        size_t next = 0;
+        h = Hand();
+        const bool knockOut = index == match.knockOut;
+        // Jacks (clubs, hearts), ace-king, eight-four, seven-two (suits: 0 diamonds, 1 clubs, 2 hearts, 3 spades).
+        const std::array<std::array<uint8_t, 2>, 4> koCards = {{{Card(1, 11), Card(2, 11)},
+                                                                {Card(3, 1), Card(2, 13)},
+                                                                {Card(2, 8), Card(3, 4)},
+                                                                {Card(1, 7), Card(0, 2)}}};
+        for (int chair = 0; chair < 4; ++chair) {
+            int32_t stack = index == 0 ? 5000 : stacks[chair];
+            if (stack <= 0) continue;  // out of the tournament
+            if (knockOut && chair == match.knockOutChair) stack = 1000;
+            std::array<uint8_t, 2> cards = {deck[next], deck[next + 1]};
+            next += 2;
+            if (knockOut) cards = koCards[static_cast<size_t>(chair)];
+            h.seats.push_back(chair == 0 ? MakeSeat(0, myUserId, myName, stack, cards)
+                                         : MakeSeat(chair, 1000 + chair, kNames[chair], stack, cards));
+        }
+        if (h.seats.size() < 2) return false;
+        h.dealer = h.seats[index % h.seats.size()].chair;
+        for (int i = 0; i < 5; ++i) h.board[i] = deck[next++];
+        const bool koSeated =
+            std::any_of(h.seats.begin(), h.seats.end(), [&](const Seat& s) { return s.chair == match.knockOutChair; });
+        if (knockOut && koSeated) {
+            h.dealer = 0;
+            h.board = {Card(0, 1), Card(1, 9), Card(2, 5), Card(3, 11), Card(1, 3)};
+            h.streets[0] = {Bot(match.knockOutChair, TableRecords::OP_ALLIN)};
+        }
+        return true;
+    };
+    return t;
+}
+
 }  // namespace peer

@@ -132,6 +132,23 @@ public:
         int botChangeChair = -1;
     };
     Props props;
+    // A tournament: after each hand its ranking (4003 sub 9); hand `knockOut` (0-based) has
+    // the bot at `knockOutChair` all-in and beaten, its chips left 0, `bounty` to the pot's
+    // winner, and it stands up; after `hands` hands the ranking's end flag. 4060 then plays the
+    // same tournament again (on the same seats), tournament i offering a promotion when
+    // promotion[i] says so (the last entry for the later ones); 4010 accepts one offered.
+    struct Match {
+        bool on = false;
+        size_t hands = 3;
+        size_t knockOut = 1;
+        int knockOutChair = 3;
+        int32_t bounty = 1500;
+        std::array<int32_t, 3> rewards{{50000, 20000, 10000}};  // places 1 to 3
+        std::vector<bool> promotion{false};
+        int32_t promotionReward = 20000;
+        std::string promotionName = "Final Table";
+    };
+    Match match;
 
     static Step Bot(int chair, uint8_t op, int32_t amount = 0);
     static Step Client(int chair);
@@ -176,6 +193,10 @@ public:
     // Hands against bots for ever (hands 0) or for that many hands; the bots
     // fold, call or raise by a fixed pattern, busted stacks are refilled.
     static TableScript Endless(size_t hands, int actionPauseMs = 0, int handPauseMs = 0);
+    // The tournament of game gameId: the client and three bots (Ann, Bob, Dan at chairs 1 to 3),
+    // 5,000 chips each, bots that check or call; Dan goes all-in for 1,000 with the worst cards
+    // in the knock-out hand, which the client's jacks or else Ann's aces win.
+    static TableScript Tournament(int32_t gameId, int actionPauseMs = 0, int handPauseMs = 0);
 };
 
 }  // namespace peer

@@ -1,5 +1,7 @@
 # Runs dravo with the local test peer and checks that it went the client's own road as a person
-# would: login, lobby, the carousel's poker room, hands at the table, the desk menu's back button,
+# would: login, lobby, the carousel's poker room, the room choice's tile (only then the game
+# connection and the table login), hands at the table, the room button's current tile (another
+# table of the room: 4060, 4061, 4062), the desk menu's back button,
 # the lobby again, the back key and the quit button; and that it logged the hands.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_dravo.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -22,7 +24,13 @@ endforeach()
 # The road, in this order.
 set(rest "${out}")
 foreach(step "lobby +event=\"entered\"" "send +conn=\"lobby\" type=\"initSessionReq\"" "auto +event=\"room\""
-             "scene +name=\"GameScene\"" "hand +hand=2 event=\"end\"" "auto +event=\"leave\" hands=2"
+             "popup +tag=105 name=\"CGameRoomLayer\"" "scene +name=\"GameScene\""
+             "auto +event=\"tap\" button=\"room tile\" game=101" "connect +conn=\"game\""
+             "send +conn=\"game\" cmd=3001" "hand +hand=2 event=\"end\"" "auto +event=\"tap\" button=\"room\""
+             "table +event=\"room choice\" tiles=1" "auto +event=\"tap\" button=\"current tile\" game=101"
+             "send +conn=\"game\" cmd=4060" "recv +conn=\"game\" cmd=4061" "recv +conn=\"game\" cmd=4062"
+             "table +event=\"new table\"" "auto +event=\"visit end\" visit=\"room change\" complete=\"yes\""
+             "auto +event=\"leave\" hands=2"
              "auto +event=\"confirm leave\"" "scene +name=\"MainScene\""
              "send +conn=\"lobby\" type=\"returnToTheLobbyReq\"" "auto +event=\"back key\""
              "lobby +event=\"dialog\" name=\"QuitLayer\" tag=1055" "auto +event=\"quit\""

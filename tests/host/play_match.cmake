@@ -2,8 +2,10 @@
 # with its strip and three of the four tournaments, the leaderboard (50 of 60 rows, place 51 with the
 # plus mark), the own profile (the win rate between the full-width marks, cup 5's frame), the rules,
 # the tournament beyond the gold (the dialog the back key leaves, the shop it opens, closed by the back
-# key), the join of one the gold covers, the table's rules and hand, the way back to the room and the
-# lobby, in this order.
+# key), the join of one the gold covers, the table's rules and hand, the ranking list from the desk,
+# the knock-out's bounty, the end without a promotion and play again (4060: the new table and its
+# banner), the second end with one (4010), the end's leave button back to the room, and the lobby,
+# in this order.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_match.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -32,7 +34,18 @@ foreach(line "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\
              "match +event=\"shop\" dialog=\"no\" stack=1" "match +event=\"shop closed\" stack=0"
              "match +event=\"join\" game=(30|32)" "send +conn=\"game\" cmd=3001" "hand +hand=1 event=\"start\""
              "popup +tag=128 name=\"MatchGameHelp\"" "match +event=\"table rules closed\" listed=\"no\""
-             "auto +event=\"leave\" hands=1" "popup +tag=10 name=\"MatchRoomLayer\"" "match +event=\"back in room\" tiles=3"
+             "auto +event=\"tap\" button=\"rank\"" "popup +tag=130 name=\"MatchRankLayer\""
+             "match +event=\"ranking\" rows=4" "match +event=\"ranking closed\" stack=0"
+             "popup +tag=41 name=\"MatchGameKill\"" "match +event=\"bounty\" figure=\"1,500\""
+             "popup +tag=135 name=\"MatchEndLayer\"" "match +event=\"end\" end=1 place=[1-4] reward=[0-9]+ promotion=\"none\""
+             "auto +event=\"tap\" button=\"play again\"" "send +conn=\"game\" cmd=4060" "recv +conn=\"game\" cmd=4061"
+             "recv +conn=\"game\" cmd=4062" "popup +tag=50 name=\"MatchStartTip\"" "match +event=\"new table\" end=\"none\""
+             "popup +tag=135 name=\"MatchEndLayer\""
+             "match +event=\"end\" end=2 place=[1-4] reward=[0-9]+ promotion=\"Final Table\""
+             "auto +event=\"tap\" button=\"promotion\"" "send +conn=\"game\" cmd=4010"
+             "match +event=\"after promotion\" end=\"shown\"" "auto +event=\"tap\" button=\"leave\""
+             "send +conn=\"game\" cmd=4007" "popup +tag=10 name=\"MatchRoomLayer\""
+             "auto +event=\"visit end\" visit=\"match end\" complete=\"yes\"" "match +event=\"back in room\" tiles=3"
              "scene +name=\"MainScene\"" "match +event=\"lobby\"" "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
              "host +event=\"stop\" reason=\"exit\"")
   string(SUBSTRING "${out}" ${at} -1 rest)

@@ -1,8 +1,8 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
 # lobby's wheel, rankings and friend card, the table's hand, its props, its shop and relief, its
-# slot machine, the way back to the lobby, the tournament room and a tournament's hand, back to
-# the room and the lobby, the hall's round with its shop and relief, its chat, the way back, and
-# the quit; each visit's end is logged complete.
+# slot machine, the way back to the lobby, the tournament room and a tournament played to its end
+# twice, back to the room and the lobby, the hall's round with its shop and relief, its chat, the
+# way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -24,7 +24,8 @@ foreach(line "auto +event=\"close wheel\"" "auto +event=\"close rankings\"" "aut
              "match +event=\"room\"" "match +event=\"popup closed\" popup=\"leaderboard\""
              "match +event=\"popup closed\" popup=\"profile\"" "match +event=\"popup closed\" popup=\"rules\""
              "match +event=\"(shop closed|no tile beyond the gold)\"" "match +event=\"join\""
-             "auto +event=\"visit end\" visit=\"match rules\" complete=\"yes\"" "match +event=\"back in room\""
+             "auto +event=\"visit end\" visit=\"match rules\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"match end\" complete=\"yes\"" "match +event=\"back in room\""
              "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
              "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
              "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""

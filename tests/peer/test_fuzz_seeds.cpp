@@ -189,6 +189,42 @@ std::vector<Seed> TableSeeds() {
         return b;
     }()));
     seeds.push_back(After("sub_11", R::R_PLAYING, Sub(11, 8)));
+    // A tournament: a ranking, a knock-out hand (the bounty, chips left 0, the loser stands up),
+    // the last ranking with a promotion, and play again's new table.
+    R::Ranking ranking;
+    ranking.rank[0] = 2;
+    ranking.rank[1] = 1;
+    ranking.figure = chips;
+    ranking.reward[0] = 20000;
+    ranking.reward[1] = 50000;
+    ranking.killGold = 1500;
+    seeds.push_back(After("match_ranking", R::R_PLAYING, R::MatchSort(ranking)));
+    std::vector<Message> knockOut = Hand();
+    R::End ko;
+    ko.kind = 2;
+    ko.pots = {2000};
+    ko.winners = {{0}};
+    ko.win[0] = 2000;
+    ko.left[0] = 3000;
+    ko.bounty[0] = 1500;
+    knockOut.push_back({R::R_PLAYING, R::GameEnd(ko)});
+    knockOut.push_back({R::R_USER_STATUS, R::UserStatus(7, 1, R::STATUS_LOOK_ON)});
+    R::Ranking last = ranking;
+    last.rank = {1, 2};
+    last.figure[1] = 0;
+    last.over = 1;
+    last.promotion = 1;
+    last.promotionReward = 20000;
+    last.promotionName = "Final Table";
+    knockOut.push_back({R::R_PLAYING, R::MatchSort(last)});
+    seeds.push_back({"match_knock_out", knockOut});
+    last.promotion = 0;
+    seeds.push_back({"match_again",
+                     {TableLogin()[0],
+                      {R::R_PLAYING, R::MatchSort(last)},
+                      {R::R_CHANGE_DESK_SUCCESS, {}},
+                      {R::R_USER_ENTER, R::UserBaseInfo(8, "u8", 0, 3, 2, R::STATUS_SIT)},
+                      {R::R_CHANGE_DESK_FINISH, {}}}});
     // The relief with no time left: taken once its pop-up is shown.
     seeds.push_back(After("relief_now", R::R_BANKRUPT, R::Bankrupt(1, 2000, 0, 0, 9)));
     return seeds;

@@ -12,6 +12,8 @@
 #include "core/Audio.h"
 #include "core/DravoConfig.h"
 #include "core/NotificationWrapper.h"
+#include "features/match/CGameRoomLayer.h"
+#include "features/match/CGameRoomView.h"
 #include "lm/FrameCache.h"
 #include "lm/Prefs.h"
 #include "lm/ReleasePool.h"
@@ -24,6 +26,7 @@
 #include "peer/frame/FramePeer.h"
 #include "peer/table/TablePeer.h"
 #include "state/GameData.h"
+#include "state/GameRoomInfo.h"
 #include "state/UserData.h"
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
@@ -88,6 +91,14 @@ protected:
         gd->setEntryGameRoom(true);
         gd->setEnterGameID(101);
         gd->setNewHandTeach(false);
+        // The peer's "Beginners 6", which the room choice offers before joining.
+        GameRoomInfo room;
+        room.kind = GameRoomInfo::kNormal;
+        room.gameId = 101;
+        room.level = 1;
+        room.json = "{\"people\":6,\"xm\":50,\"dm\":100,\"sg\":0,\"mg\":10000,\"eg\":1}";
+        gd->addRoomInfo(&room);
+        gd->normalRoomStatistic();
         UserData::getInstance()->setId(1);
 
         sw = SocketWrapper::getInstance();
@@ -121,11 +132,26 @@ protected:
     virtual void stopSides() {}
 
     // The table layer of the scene flow, kept for the checks after the table has ended.
+    // Entered as from the room list, it connects once the entered room's tile is taken.
     void enterTable() {
         layer = DravoGameLayer::createTable();
         ASSERT_NE(layer, nullptr);
         layer->retain();
         scene->addChild(layer, 0, 5);
+        if (GameData::getInstance()->getEntryGameRoom()) takeRoomTile(GameData::getInstance()->getEnterGameID());
+    }
+    // Taps the room choice's tile of that room, as a person would.
+    void takeRoomTile(int gameId) {
+        auto* room = dynamic_cast<CGameRoomLayer*>(layer->getChildByTag(CGameRoomLayer::kTableTag));
+        ASSERT_NE(room, nullptr) << "no room choice before joining";
+        for (int i = 0; i < 3; ++i) {
+            CGameRoomView* tile = room->getTile(i);
+            if (tile && tile->isVisible() && tile->getGameId() == gameId) {
+                ASSERT_TRUE(lm::TestKit::tapNode(tile));
+                return;
+            }
+        }
+        FAIL() << "no tile of room " << gameId;
     }
 
     peer::FramePeer frames{tableloop::kBuiltinKey};

@@ -34,27 +34,32 @@ void prize(lm::Node* row, float x, float y, const std::string& icon, long long a
 
 int CupRow::starsFor(int grade) { return std::clamp(grade, 0, kMaxStars); }
 
-lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<void()> share) {
+lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<void()> share, const Layout& layout) {
     const float h = kHeight;
-    lm::Sprite* row = MyGuiUtils::spriteOr("tableview_item_bg_2.png", lm::Size(kWidth, kHeight));
+    lm::Sprite* row = MyGuiUtils::spriteOr("tableview_item_bg_2.png", lm::Size(layout.width, kHeight));
     row->setAnchorPoint(kBottomLeft);
     char name[64];
     std::snprintf(name, sizeof name, "game_cup_cup_s_%02d.png", cup.getID());
     const bool own = lm::FrameCache::instance().getFrame(name) != nullptr;
-    lm::Node* icon = MyGuiUtils::addSpriteOr(row, own ? name : "game_cup_cup_s_on.png", lm::Vec2(80, h / 2), kCentre, 1,
-                                             -1, lm::Size(50, 50));
-    const lm::Vec2 c = icon->getPosition();
-    lm::Label* title = MyGuiUtils::addLabel(row, lm::Vec2(c.x + 50, c.y + 4), cup.getName(), 24,
-                                            lm::Color3(255, 255, 255), kBottomLeft, kTagName, 1);
-    lm::Label* desc = MyGuiUtils::addLabel(row, lm::Vec2(c.x + 50, c.y - 30), cup.getDescription(), 20,
+    lm::Node* icon =
+        MyGuiUtils::addSpriteOr(row, own ? name : "game_cup_cup_s_on.png", lm::Vec2(layout.iconAtLeft ? 20 : 80, h / 2),
+                                layout.iconAtLeft ? kMiddleLeft : kCentre, 1, kTagIcon, lm::Size(50, 50));
+    const float iconRight = icon->getPositionX() + icon->getContentSize().width * (1 - icon->getAnchorPoint().x);
+    const lm::Vec2 c(layout.iconAtLeft ? iconRight + 10 : icon->getPositionX() + 50, icon->getPositionY());
+    lm::Label* title = MyGuiUtils::addLabel(row, lm::Vec2(c.x, c.y + 4), cup.getName(), 24, lm::Color3(255, 255, 255),
+                                            kBottomLeft, kTagName, 1);
+    lm::Label* desc = MyGuiUtils::addLabel(row, lm::Vec2(c.x, c.y - 30), cup.getDescription(), 20,
                                            lm::Color3(176, 193, 198), kBottomLeft, kTagDescription, 1);
     const lm::Size ts = title->getContentSize();
+    // The skill's picture and figure: 10 and 20 apart on the rankings, 20 and 10 on the table.
+    const float toPicture = layout.iconAtLeft ? 20 : 10;
+    const float toFigure = layout.iconAtLeft ? 10 : 20;
     lm::Node* skill =
         pic(row, "rank_skill_icon.png",
-            lm::Vec2(title->getPositionX() + ts.width + 10, title->getPositionY() + ts.height / 2), kMiddleLeft);
-    MyGuiUtils::addLabel(row,
-                         lm::Vec2(skill->getPositionX() + skill->getContentSize().width + 20, skill->getPositionY()),
-                         std::to_string(cup.getSkill()), 20, kYellow, kMiddleLeft, -1, 1);
+            lm::Vec2(title->getPositionX() + ts.width + toPicture, title->getPositionY() + ts.height / 2), kMiddleLeft);
+    MyGuiUtils::addLabel(
+        row, lm::Vec2(skill->getPositionX() + skill->getContentSize().width + toFigure, skill->getPositionY()),
+        std::to_string(cup.getSkill()), 20, kYellow, kMiddleLeft, -1, 1);
     // The server's grade, drawn at most five and none below one.
     const int full = starsFor(cup.getGrade());
     float lastX = 460;
@@ -76,7 +81,7 @@ lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<voi
         prize(row, 590, desc->getPositionY() + desc->getContentSize().height / 2, "lob_dimond_icon.png", cup.getGem());
     }
     MyGuiUtils::addMenu(
-        row, lm::Vec2(kWidth + 10, h / 2), MyGuiUtils::spriteOr("lob_fb_share_1.png", lm::Size(60, 40)),
+        row, lm::Vec2(layout.width + 10, h / 2), MyGuiUtils::spriteOr("lob_fb_share_1.png", lm::Size(60, 40)),
         lm::Sprite::createWithFrameName("lob_fb_share_2.png"),
         [share](lm::Object*) {
             if (share) share();

@@ -10,6 +10,7 @@
 #include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
 #include "lm/Files.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
@@ -19,8 +20,10 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/dialogs/CupRow.h"
+#include "lobby/dialogs/DialogPages.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
+#include "lobby/dialogs/UserHead.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
@@ -39,6 +42,8 @@
 #include "utils/SceneOverlay.h"
 #include "utils/StringFormat.h"
 #include "utils/WaitingLayer.h"
+
+static_assert(RankLayer::kTagSkillHelp == SkillHelpLayer::kTagOnRankings, "the rankings' help tag");
 
 namespace {
 
@@ -180,11 +185,8 @@ lm::TableView* RankLayer::getTable() const {
 }
 
 void RankLayer::initTableView() {
-    lm::Node* body = getChildByTag(kTagBody);
-    if (!body) return;
-    if (!getTable())
-        MyGuiUtils::addBorderedTable(body, this, this, 34, 16, 308, lm::Size(kCellWidth, 10), kCellWidth, 5, kTagTable);
-    getTable()->reloadData();
+    if (lm::Node* body = getChildByTag(kTagBody))
+        DialogPages::reloadTable(body, this, this, kCellWidth, kCellWidth, kTagTable, 5);
 }
 
 int RankLayer::numberOfCellsInTableView(lm::TableView*) {
@@ -217,26 +219,15 @@ lm::TableCell* RankLayer::tableCellAtIndex(lm::TableView* table, int idx) {
 bool RankLayer::onTouchBegan(const lm::Touch& touch) {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return false;
-    for (lm::Node* child : body->getChildren()) {
-        const int tag = child->getTag();
-        if (tag < 100 || tag > 300) continue;
-        const lm::Size s = child->getContentSize();
-        if (lm::Rect(0, 0, s.width, s.height).containsPoint(child->toLocal(touch.getLocation()))) m_touchedTag = tag;
-    }
+    m_touchedTag = DialogPages::touchedTag(body, touch, 100, 300, m_touchedTag);
     return m_touchedTag > 0;
 }
 
 void RankLayer::onTouchEnded(const lm::Touch& touch) {
     lm::Node* body = getChildByTag(kTagBody);
     if (!body) return;
-    const lm::Vec2 p = body->toLocal(touch.getLocation());
-    for (int k = 0; k < 3; ++k) {
-        lm::Node* tab = body->getChildByTag(kTabs[k]);
-        if (tab && tab->getBoundingBox().containsPoint(p) && kTabs[k] == m_touchedTag) {
-            initTopMenu(k);
-            return;
-        }
-    }
+    const int tab = DialogPages::endedTab(body, touch, kTabs, 3, m_touchedTag);
+    if (tab >= 0) initTopMenu(tab);
 }
 
 void RankLayer::menuCallBack(lm::Object* sender) {
@@ -250,8 +241,10 @@ void RankLayer::menuCallBack(lm::Object* sender) {
             dismiss();
             break;
         case kTagHelp:
-            if (!getChildByTag(kTagSkillHelp))
-                if (SkillHelpLayer* help = SkillHelpLayer::create()) addChild(help, 1000, kTagSkillHelp);
+            if (!getChildByTag(kTagSkillHelp) && SkillHelpLayer::openOn(this, kTagSkillHelp))
+                lm::Journal::instance().record(
+                    "lobby",
+                    {{"event", "dialog"}, {"name", "SkillHelpLayer"}, {"tag", static_cast<int>(kTagSkillHelp)}});
             break;
         default:
             break;
@@ -363,16 +356,7 @@ void RankLayer::updateRedPoint() {
 // ---- rows -------------------------------------------------------------------------------------
 
 void RankLayer::disUserHeadRsp(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor) {
-    row->removeChildByTag(kTagHead, true);
-    lm::Node* frame = pic(row, "game_player_head1_bg.png", pos, anchor, 10, kTagHead, lm::Size(70, 70));
-    UserData* user = UserData::getInstance();
-    lm::Node* head = HeadPicture::create(user->getSysFaceID(), user->getGender() == 1,
-                                         DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())),
-                                         frame->getContentSize().width, true);
-    if (!head) return;
-    head->setAnchorPoint(kCentre);
-    head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-    frame->addChild(head, 10, -1);
+    UserHead::add(row, pos, anchor, kTagHead);
 }
 
 lm::Node* RankLayer::disRankUserHead(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, int badge, int userId,

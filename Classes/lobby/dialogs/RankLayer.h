@@ -37,7 +37,7 @@ public:
         kTagCollect = 202,
         kTagShare0 = 250,
         kTagHead0 = 300,
-        kTagSkillHelp = 1018,
+        kTagSkillHelp = 1018,  // SkillHelpLayer::kTagOnRankings
     };
     static constexpr int kLastShareTag = 299;
     static constexpr float kCellWidth = 730;

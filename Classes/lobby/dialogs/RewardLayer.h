@@ -1,21 +1,112 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include <memory>
+#include <string>
 
-// The reward dialog: tasks, VIP, high VIP (tag 1015). Until it is built: the least dialog
-// with what the hub and the activity details call.
-class RewardLayer : public FeatureStandIn {
+#include "lm/Geometry.h"
+#include "lm/Layer.h"
+#include "lm/TableSource.h"
+#include "lm/TableWatcher.h"
+
+namespace lm {
+class Object;
+class Touch;
+class TableView;
+class TableCell;
+}  // namespace lm
+class GetTaskInfoRsp;
+class GetVIPAwardInfoRsp;
+class GetHVIPAwardInfoRsp;
+
+// The rewards dialog (tag 1015): page 0 the tasks, 1 the VIP levels, 2 the high-VIP levels.
+// Each list is asked for only while it is empty and again after a good claim on it.
+class RewardLayer : public lm::Layer, public lm::TableSource, public lm::TableWatcher {
 public:
-    static RewardLayer* create() { return make<RewardLayer>("RewardLayer"); }
+    enum {
+        kTagBody = 100,
+        kTagClose = 101,
+        kTagTab0 = 103,
+        kTagTitle = 104,
+        kTagTabBar = 105,
+        kTagRedPoint0 = 109,
+        kTagTab1 = 111,
+        kTagTab2 = 112,
+        kTagRedPoint1 = 113,
+        kTagRedPoint2 = 114,
+        kTagTable = 200,
+        kTagVipClaim = 350,
+        kTagHVipClaim = 400,
+        kTagVipFailOk = 800,
+        kTagHVipFailOk = 801,
+        // Task claim buttons: task index + 1000, apart from the VIP buttons whatever the count.
+        kTagTask0 = 1000,
+    };
+    // Elements of a row (children of the row node).
+    enum { kRowIcon = 1, kRowName, kRowDes, kRowProgress, kRowDoing, kRowGot, kRowLevel, kRowTips };
+    // The cell tags of the three pages (row + base).
+    static constexpr int kCellTagBase[3] = {299, 349, 399};
+    static constexpr float kCellWidth = 703;
+    static constexpr float kCellHeight = 82;
+    // The payment entries counted when a failed claim leads to the shop.
+    static constexpr int kPayEntryVip = 7;
+    static constexpr int kPayEntryHVip = 8;
+
+    static RewardLayer* create();
+    bool init() override;
+    ~RewardLayer() override;
     const char* typeName() const override { return "RewardLayer"; }
-    void initTopMenu(int tab) { m_tab = tab; }
-    int getTab() const { return m_tab; }
-    // The red points from UserData.
-    void updateRedPoint() { ++m_redPointUpdates; }
-    int getRedPointUpdates() const { return m_redPointUpdates; }
-    void reNewTableView() {}
+
+    void initTopMenu(int page);
+    int getPage() const { return m_page; }
+    int getPayEntry() const { return m_payEntry; }
+    void reNewTableView() { initTableView(); }
+    void downActImgRsp(lm::Object*) { initTableView(); }
+    void updateRedPoint();
+    void rewardRspNotify(lm::Object* message);
+    void itemMenuCallBack(lm::Object* sender);
+    void vipCallback(lm::Object* sender);
+    void menuCallBack(lm::Object* sender);
+    void dismiss();
+    lm::TableView* getTable() const;
+
+    const GetTaskInfoRsp& getTaskList() const { return *m_tasks; }
+    const GetVIPAwardInfoRsp& getVipInfo() const { return *m_vip; }
+    const GetHVIPAwardInfoRsp& getHVipInfo() const { return *m_hvip; }
+
+    // The tag of the claim button of task index (0 first); -1 where it would overflow.
+    static int taskTag(int taskIndex);
+    // The icon of a task id.
+    static std::string getTaskImg(int taskId);
+
+    lm::Size cellSizeForTable(lm::TableView*) override { return lm::Size(kCellWidth, kCellHeight); }
+    lm::TableCell* tableCellAtIndex(lm::TableView* table, int idx) override;
+    int numberOfCellsInTableView(lm::TableView* table) override;
+    void tableCellTouched(lm::TableView*, lm::TableCell*) override {}
+
+    // The rows of the three pages (row 0 the header).
+    lm::Node* rewardTableCell(int index);
+    lm::Node* vipTableCell(int index);
+    lm::Node* dvipTableCell(int index);
 
 private:
-    int m_tab = 0;
-    int m_redPointUpdates = 0;
+    RewardLayer() = default;
+    void initRewardLayer();
+    void initTableView();
+    bool onTouchBegan(const lm::Touch& touch);
+    void onTouchEnded(const lm::Touch& touch);
+    void claimFailed(const std::string& emsg, int payEntry, int okTag);
+    void claimDone(int64_t gold, int gem, int addGold);
+    lm::Node* taskRow(int index);
+    lm::Node* button(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, const char* key, int tag,
+                     bool enabled);
+    void rewardLines(lm::Node* row, int gold, int gem);
+
+    lm::Size m_visibleSize;
+    lm::Vec2 m_visibleOrigin;
+    int m_page = 0;
+    std::unique_ptr<GetTaskInfoRsp> m_tasks;
+    std::unique_ptr<GetVIPAwardInfoRsp> m_vip;
+    std::unique_ptr<GetHVIPAwardInfoRsp> m_hvip;
+    int m_touchedTag = 0;
+    int m_payEntry = 0;
 };

@@ -17,6 +17,15 @@ SkillHelpLayer* SkillHelpLayer::create() {
     return layer;
 }
 
+SkillHelpLayer* SkillHelpLayer::openOn(lm::Node* owner, int tag) {
+    if (!owner) return nullptr;
+    // A second press finds the one shown: never two.
+    if (lm::Node* shown = owner->getChildByTag(tag)) return dynamic_cast<SkillHelpLayer*>(shown);
+    SkillHelpLayer* help = create();
+    if (help) owner->addChild(help, kZOrder, tag);
+    return help;
+}
+
 bool SkillHelpLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("SkillHelpLayer");

@@ -254,7 +254,7 @@ void LobbyLayer::enterRewardLayer(int tab) {
     if (!reward) return;
     reward->setLocalZOrder(kDialogZ);
     reward->initTopMenu(tab);
-    openDialog(reward, kTagRewardDialog, true);
+    placeDialog(reward, kTagRewardDialog, true);
 }
 
 void LobbyLayer::enterProfile() { placeDialog(ProfileLayer::create(), kTagProfile, true); }
@@ -517,7 +517,7 @@ void LobbyLayer::lobbyMenuCallback(lm::Object* sender) {
             placeDialog(SettingLayer::create(), kTagSetting, true);
             break;
         case kMenuReward:
-            openDialog(RewardLayer::create(), kTagRewardDialog, true);
+            placeDialog(RewardLayer::create(), kTagRewardDialog, true);
             break;
         case kMenuRank:
             if (RankLayer* rank = RankLayer::create()) {

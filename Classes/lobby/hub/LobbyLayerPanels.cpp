@@ -292,7 +292,7 @@ void LobbyLayer::otherMessagePushed(bool withRecord) {
         if (m_otherPush->getAwardsItem(0))
             if (EverydayReward* daily = EverydayReward::create()) {
                 daily->setLobbyLayer(this);
-                openDialog(daily, 0, false);
+                placeDialog(daily, -1, false);
             }
     } else if (withRecord) {
         mc->hasOnlineReward(0, this, protocol_selector(LobbyLayer::lobMsgNotice));

@@ -205,9 +205,16 @@ void DravoGameLayer::enterTable() {
     logic->clearDeskData();
     logic->beginVisit();  // the tournament's start banner comes with this visit's first hand
     GameData* game = GameData::getInstance();
-    if (game->getEnterGameType() != 1 && !game->getNewHandTeach()) initNormalRoomInfo();
     // The tutorial plays its own hands without a connection.
     if (game->getNewHandTeach()) return;
+    // From the room list the user picks a room first: its tile connects.
+    if (game->getEnterGameType() == 0 && game->getEntryGameRoom()) {
+        setInNormalRoom(true);
+        loadingDismiss();
+        displayGameRoomLayer(game->getEnterGameID(), false);
+        return;
+    }
+    if (game->getEnterGameType() != 1) initNormalRoomInfo();
     displayLoading();
     // The table login follows when the game connection is ready (notice 101).
     logic->getGameMsg()->connect();
@@ -257,6 +264,11 @@ DravoGameLayer::~DravoGameLayer() {
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
         receiver->clearFeePushNotify(this);
         receiver->clearGameOtherMessageNotify(this);
+    }
+    // The registry holds no reference: a late reply must not reach a freed table.
+    if (MsgControl* control = MsgControl::peekInstance()) {
+        control->cancelGetOnlineReward(this, protocol_selector(DravoGameLayer::getDailyRewardNotice));
+        control->cancelHasOnlineReward(this, protocol_selector(DravoGameLayer::getDailyRewardNotice));
     }
     if (DravoGameLogic* logic = DravoGameLogic::peekInstance())
         if (logic->getParentLayer() == this) {

@@ -73,7 +73,8 @@ public:
     static DravoGameLayer* createTable();
     bool init() override;
     // Starts the table session: the loading overlay, the game connection and,
-    // once it is ready, the table login.
+    // once it is ready, the table login. Entered from the room list it shows
+    // the room choice instead, whose tile connects.
     void enterTable();
     void onEnter() override;
     void onExit() override;
@@ -232,9 +233,13 @@ public:
     void sendReceiveBankrupt(bool take) override;
     bool getQuickBuyItems(int32_t gems[6], int32_t gold[6]) const override;
     void sendQuickBuyGold(int index) override;
-    // Hook after an "OtherMessagePush" while the table is up (the daily reward
-    // comes with the lobby hub).
-    void gameOtherMessagePush() {}
+    // Hook after an "OtherMessagePush" while the table is up: the daily reward pop-up
+    // (unstacked, z 1000) when the push offers one, else the online reward is asked after.
+    void gameOtherMessagePush();
+    // The claim of a daily reward pop-up opened at this table.
+    void lobbyOnlineRewardClaim(lm::Object* sender);
+    // The replies to the table's online-reward requests.
+    void getDailyRewardNotice(lm::Object* message);
     void gameCupClear();
     void updateShopLayerInfo(int64_t gold, int gems);
     void setChargeType(int type) { m_chargeType = type; }

@@ -1146,6 +1146,8 @@ void DravoGameLogic::userSitWaiting() {
 
 void DravoGameLogic::changeDeskSucess() {
     clearDeskData();
+    // A tournament's new table (play again) is a new tournament: its banner, its own end.
+    if (GameData::getInstance()->getEnterGameType() == 1) beginVisit();
     Audio::getInstance()->playEffect("game_change_desk.ogg");
 }
 

@@ -2,8 +2,10 @@
 #include "features/match/CGameRoomLayer.h"
 #include "features/match/CGameRoomView.h"
 #include "lm/TestKit.h"
+#include "net/SocketWrapper.h"
 #include "state/GameRoomInfo.h"
 #include "state/UserData.h"
+#include "table/logic/GameDialog.h"
 #include "table/wire/TableRequest.h"
 
 namespace {
@@ -108,6 +110,53 @@ TEST_F(RoomChoice, TooLittleGoldSendsNothing) {
     room()->getTile(0)->choose();
     EXPECT_TRUE(commands().empty());
     EXPECT_NE(room(), nullptr);
+}
+
+// Entered from the room list, the table shows the room choice and waits: no loading, no
+// connection, no slot pool, not on the stack of pop-ups. A tile the gold does not cover
+// shows the gem dialog and leaves the choice open.
+TEST_F(RoomChoice, AnEntryFromTheRoomListWaitsForATile) {
+    addRoom(101, 1, 6, 5000);
+    addRoom(102, 1, 6, 5000);
+    GameData* gd = GameData::getInstance();
+    gd->normalRoomStatistic();
+    gd->setEnterGameType(0);
+    gd->setEntryGameRoom(true);
+    gd->setNewHandTeach(false);
+    gd->setEnterGameID(101);
+    UserData::getInstance()->setGold(4999);
+    ASSERT_EQ(SocketWrapper::peekInstance(), nullptr);
+    m_layer->enterTable();
+    lm::TestKit::advance(0.5);
+    ASSERT_NE(room(), nullptr);
+    EXPECT_FALSE(room()->getLoginFinished());
+    EXPECT_TRUE(m_layer->isInNormalRoom());
+    EXPECT_FALSE(m_layer->isLoadingShown());
+    EXPECT_TRUE(m_layer->getLayerStack().empty());
+    EXPECT_EQ(m_layer->getSlotData(), nullptr);
+    EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
+    CGameRoomView* tile = room()->getTile(1);
+    ASSERT_TRUE(tile->isVisible());
+    ASSERT_TRUE(lm::TestKit::tapNode(tile));
+    ASSERT_NE(m_layer->getDialog(), nullptr);
+    EXPECT_NE(room(), nullptr);
+    EXPECT_TRUE(m_layer->isInNormalRoom());
+    EXPECT_FALSE(m_layer->isLoadingShown());
+    EXPECT_EQ(gd->getEnterGameID(), 101);
+    EXPECT_EQ(SocketWrapper::peekInstance(), nullptr);
+}
+
+// The tutorial plays its own hands without the choice.
+TEST_F(RoomChoice, TheTutorialSkipsTheChoice) {
+    addRoom(101, 1, 6, 0);
+    GameData* gd = GameData::getInstance();
+    gd->normalRoomStatistic();
+    gd->setEnterGameType(0);
+    gd->setEntryGameRoom(true);
+    gd->setNewHandTeach(true);
+    m_layer->enterTable();
+    EXPECT_EQ(room(), nullptr);
+    EXPECT_FALSE(m_layer->isInNormalRoom());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct ActionCase {
 
 int PageOf(lm::Node* node) {
     if (ShopLayer* shop = dynamic_cast<ShopLayer*>(node)) return shop->getPage();
-    if (RewardLayer* reward = dynamic_cast<RewardLayer*>(node)) return reward->getTab();
+    if (RewardLayer* reward = dynamic_cast<RewardLayer*>(node)) return reward->getPage();
     if (RankLayer* rank = dynamic_cast<RankLayer*>(node)) return rank->getPage();
     return -1;
 }

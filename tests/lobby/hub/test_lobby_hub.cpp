@@ -49,6 +49,8 @@ struct LobbyHub : HubTest {
             rank->menuCallBack(lm::TestKit::findByTagPath(rank, {RankLayer::kTagClose, RankLayer::kTagClose}));
         else if (RateMeLayer* rate = dynamic_cast<RateMeLayer*>(dialog))
             rate->dismiss();
+        else if (RewardLayer* reward = dynamic_cast<RewardLayer*>(dialog))
+            reward->menuCallBack(lm::TestKit::findByTagPath(reward, {RewardLayer::kTagClose, RewardLayer::kTagClose}));
         else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
             standIn->dismiss();
         else
@@ -222,7 +224,7 @@ TEST_F(LobbyHub, TheShopClosesThroughTheHubAndTheEntersPassTheirTabs) {
     hub->enterRankLayer(3);
     hub->enterRewardLayer(1);
     EXPECT_EQ(static_cast<RankLayer*>(hub->getChildByTag(LobbyLayer::kTagRank))->getPage(), 3);
-    EXPECT_EQ(static_cast<RewardLayer*>(hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getTab(), 1);
+    EXPECT_EQ(static_cast<RewardLayer*>(hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getPage(), 1);
     hub->enterRateMeLayer();
     EXPECT_EQ((stack()),
               (std::vector<int>{LobbyLayer::kTagRank, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagRateMe}));
@@ -328,7 +330,7 @@ TEST_F(LobbyHub, BackKeyTable) {
          [](LobbyHub& t) {
              t.hub->enterRewardLayer(0);
              t.hub->enterRankLayer(0);
-             static_cast<FeatureStandIn*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->dismiss();
+             static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->dismiss();
              EXPECT_EQ((t.stack()), (std::vector<int>{LobbyLayer::kTagRewardDialog, LobbyLayer::kTagRank}));
          },
          [](LobbyHub& t) {

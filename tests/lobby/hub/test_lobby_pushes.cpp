@@ -143,9 +143,16 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
          },
          R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1})",
          [](LobbyPushes& t) {
-             EXPECT_EQ(
-                 static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
-                 1);
+             // The tasks tab's point shows, the VIP tabs' stay hidden.
+             const std::vector<std::pair<int, bool>> points = {{RewardLayer::kTagRedPoint0, true},
+                                                               {RewardLayer::kTagRedPoint1, false},
+                                                               {RewardLayer::kTagRedPoint2, false}};
+             for (const auto& p : points) {
+                 lm::Node* point =
+                     lm::TestKit::findByTagPath(t.hub, {LobbyLayer::kTagRewardDialog, RewardLayer::kTagBody, p.first});
+                 ASSERT_NE(point, nullptr) << p.first;
+                 EXPECT_EQ(point->isVisible(), p.second) << p.first;
+             }
          }},
         {"red points with the reward and rank dialogs open",
          [](LobbyPushes& t) {
@@ -155,9 +162,10 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
          },
          R"({"type":"getEventNotifyRsp","succ":0,"hasTaskReward":1,"hasCupReward":1})",
          [](LobbyPushes& t) {
-             EXPECT_EQ(
-                 static_cast<RewardLayer*>(t.hub->getChildByTag(LobbyLayer::kTagRewardDialog))->getRedPointUpdates(),
-                 1);
+             lm::Node* task = lm::TestKit::findByTagPath(
+                 t.hub, {LobbyLayer::kTagRewardDialog, RewardLayer::kTagBody, RewardLayer::kTagRedPoint0});
+             ASSERT_NE(task, nullptr);
+             EXPECT_TRUE(task->isVisible());
              // The cups tab's point, shown while a cup reward waits.
              lm::Node* point = lm::TestKit::findByTagPath(
                  t.hub, {LobbyLayer::kTagRank, RankLayer::kTagBody, RankLayer::kTagRedPoint});
@@ -413,10 +421,10 @@ TEST_F(LobbyPushes, ADailyRewardOpensItsPopUpWhoseClaimAsksTheHub) {
     for (lm::Node* c : hub->getChildren())
         if ((daily = dynamic_cast<EverydayReward*>(c))) break;
     ASSERT_NE(daily, nullptr);
-    EXPECT_EQ(daily->getTag(), 0);
+    EXPECT_EQ(daily->getTag(), -1);  // no tag
     EXPECT_EQ(daily->getLobbyLayer(), hub);
-    ASSERT_TRUE(
-        lm::TestKit::tapNode(lm::TestKit::findByTagPath(daily, {FeatureStandIn::kMenuTag, EverydayReward::kClaimTag})));
+    ASSERT_TRUE(lm::TestKit::tapNode(lm::TestKit::findByTagPath(
+        daily, {EverydayReward::kTagPanel, EverydayReward::kClaimTag, EverydayReward::kClaimTag})));
     EXPECT_TRUE(WaitingLayer::getInstance()->isShown());
     EXPECT_EQ(daily->getParent(), nullptr);
     ASSERT_TRUE(runUntil([&] { return requestCount("getOnlineRewardReq") == 1; }));

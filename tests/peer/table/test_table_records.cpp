@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "peer/table/TableRecords.h"
@@ -84,4 +85,54 @@ TEST(TableRecordWriters, RunningSceneBoardCounts) {
         EXPECT_EQ(b[182], open);
         for (size_t i = 0; i < 5; ++i) EXPECT_EQ(b[183 + i], i < open ? 0x21 + i : 0) << open << " " << i;
     }
+}
+
+// The tournament ranking (sub 9, 144 bytes): ranks at 8, first figures at 17, rewards at 53,
+// kill gold 89, over 93, promotion 94, its reward 100, its name from 112 (zero-ended in 32).
+TEST(TableRecordWriters, RankingFollowsItsLayout) {
+    R::Ranking r;
+    r.rank[0] = 3;
+    r.rank[8] = 1;
+    r.figure[0] = 1234;
+    r.figure[8] = -5;
+    r.reward[8] = 50000;
+    r.killGold = 1500;
+    r.over = 1;
+    r.promotion = 1;
+    r.promotionReward = 20000;
+    r.promotionName = std::string(40, 'n');
+    const Bytes b = R::MatchSort(r);
+    ASSERT_EQ(b.size(), 144u);
+    EXPECT_EQ(I32(b, 4), 9);
+    EXPECT_EQ(b[8], 3);
+    EXPECT_EQ(b[16], 1);
+    EXPECT_TRUE(Zero(b, 9, 16));
+    EXPECT_EQ(I32(b, 17), 1234);
+    EXPECT_EQ(I32(b, 17 + 32), -5);
+    EXPECT_EQ(I32(b, 53), 0);
+    EXPECT_EQ(I32(b, 53 + 32), 50000);
+    EXPECT_EQ(I32(b, 89), 1500);
+    EXPECT_EQ(b[93], 1);
+    EXPECT_EQ(b[94], 1);
+    EXPECT_TRUE(Zero(b, 95, 100));
+    EXPECT_EQ(I32(b, 100), 20000);
+    EXPECT_TRUE(Zero(b, 104, 112));
+    EXPECT_EQ(b[112], 'n');
+    EXPECT_EQ(b[142], 'n');
+    EXPECT_EQ(b[143], 0);  // the name is cut to end in a zero
+}
+
+// The end of a hand carries each chair's bounty at 610, after the chips left at 574.
+TEST(TableRecordWriters, HandEndCarriesTheBounty) {
+    R::End e;
+    e.left[2] = 0;
+    e.left[3] = 777;
+    e.bounty[3] = 1500;
+    e.bounty[8] = 9;
+    const Bytes b = R::GameEnd(e);
+    ASSERT_EQ(b.size(), 646u);
+    EXPECT_EQ(I32(b, 574 + 12), 777);
+    EXPECT_EQ(I32(b, 610 + 12), 1500);
+    EXPECT_EQ(I32(b, 610 + 32), 9);
+    EXPECT_TRUE(Zero(b, 610, 622));
 }
