@@ -1,7 +1,9 @@
 // The table server's replies through the table's receive path: every input is
 // a run of replies (see FuzzMessages.h) handed, as the dispatcher hands them,
 // to DravoGameMsg::msgReceiver of a table layer built headless, with the clock
-// advanced between them so the handlers' animations and the phase queue run.
+// advanced between them so the handlers' animations and the phase queue run. Command
+// kLobbyCupText stands for a lobby reply to the table's cup handler (the cup list open),
+// its bytes the reply's text.
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,6 +32,7 @@ namespace {
 
 // A long run would only repeat what a shorter one reaches, slower.
 constexpr size_t kMostMessages = 64;
+constexpr uint32_t kLobbyCupText = 0xffff;
 
 // Coarse frames: the timers and actions run as they would, in fewer passes.
 void runClock(float seconds, float frame) {
@@ -84,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     for (const FuzzMessage& m : run) {
         DravoGameLogic* logic = DravoGameLogic::peekInstance();
         if (!logic || !logic->getGameMsg()) break;  // a reply ended the table
+        if (m.command == kLobbyCupText) {
+            layer->displayGameCupList();
+            CCProtocol* p = new CCProtocol(CCProtocol::kJson, "getCupInfoRsp", m.data.empty() ? nullptr : m.data.data(),
+                                           static_cast<unsigned>(m.data.size()));
+            layer->CupRspNotify(p);
+            p->release();
+            runClock(0.3f, 0.1f);
+            continue;
+        }
         CCProtocol* p = new CCProtocol(CCProtocol::kBinary, 1, m.command, m.data.empty() ? nullptr : m.data.data(),
                                        static_cast<unsigned>(m.data.size()));
         logic->getGameMsg()->msgReceiver(p);

@@ -29,6 +29,7 @@
 #include "platform/JavaSide.h"
 #include "state/UserData.h"
 #include "visits/AutoPlayer.h"
+#include "visits/CupsVisit.h"
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
 #include "visits/HallShopVisit.h"
@@ -115,6 +116,7 @@ int Host::run(const HostOptions& options) {
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
     const bool slot = options.tour || options.slot;
+    const bool cups = table && (options.tour || options.cups);
     const bool lobbyTour = options.tour || options.lobbyTour;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
@@ -123,6 +125,7 @@ int Host::run(const HostOptions& options) {
     if (!fromFile) {
         std::string error;
         std::vector<std::string> features;
+        if (cups) features.push_back("cups");
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
@@ -175,7 +178,8 @@ int Host::run(const HostOptions& options) {
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = lobbyTour ? 150.0 : 30.0;
         if (table)
-            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+            needed += (options.fast ? 150.0 : 30.0) *
+                      (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (cups ? 2 : 0));
         // The tournament is played to its end twice (three hands each) beside the hands asked.
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1 + 6) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
@@ -198,6 +202,8 @@ int Host::run(const HostOptions& options) {
         if (lobbyTour) tour.add(std::make_unique<LobbyTourVisit>());
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
+            // The cup comes at the end of the hand after the run's: its visit goes first.
+            if (cups) atTable.push_back(std::make_unique<CupsVisit>());
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());

@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--short-result] [--match] [--lobby-tour] [--tour]\n"
+           "             [--cups] [--short-result] [--match] [--lobby-tour] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -60,6 +60,9 @@ const char* HostOptions::usage() {
            "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
            "                  change, a collect, the jackpot the local peer awards, closed with a\n"
            "                  round open)\n"
+           "  --cups          after the hands: the next hand's cup from the local peer, its award\n"
+           "                  screen and flying cup waited out, the cup list opened by the cup\n"
+           "                  button and its award claimed\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
@@ -69,7 +72,7 @@ const char* HostOptions::usage() {
            "                  pages, a listed player's card, the help) and a friend's card (removed);\n"
            "                  then the run goes on as without it\n"
            "  --tour          every visit built so far in one run: the lobby's dialogs as --lobby-tour\n"
-           "                  walks them, the table's hands (--hands, 1 by default), its props, its shop and relief, "
+           "                  walks them, the table's hands (--hands, 1 by default), its cup, props, shop and relief, "
            "its slot machine, the tournament\n"
            "                  room and a tournament's hands, then the hall's rounds (--rounds, 1 by\n"
            "                  default) with its shop, relief and chat, then the quit;\n"
@@ -120,6 +123,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             chat = true;
         } else if (arg == "--slot") {
             slot = true;
+        } else if (arg == "--cups") {
+            cups = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--lobby-tour") {

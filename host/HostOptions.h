@@ -21,6 +21,7 @@ public:
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
     bool props = false;         // after the hands: a change card, a see-through and a divination
     bool slot = false;          // after the hands: the table's slot machine
+    bool cups = false;          // after the hands: a cup won, shown, listed and claimed
     bool match = false;         // the tournament room and one tournament's hands instead of a table
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving

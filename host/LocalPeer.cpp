@@ -86,6 +86,7 @@ struct Setup {
     double timeScale = 1.0;
     bool shopRun = false;      // the table's visit: the shop run's hands
     bool props = false;        // ... with the props offered
+    int cupHand = 0;           // ... with a cup at the end of that hand (0: none)
     int hands = 2;             // the hands the run plays at the table before its visits there
     bool hallRelief = false;   // the hall offers the relief (the shop run's)
     bool shortResult = false;  // the hall's next round comes soon after each result
@@ -96,7 +97,7 @@ void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelie
 
 // The table's endless hands for the user the login side signed in; with the shop run the run's
 // hands, then (once its visits are under way) a bust and the relief; with the props the props
-// offered, and the bust four hands later, after the props visit's.
+// offered, and the bust four hands later, after the props visit's; with the cup two more.
 void playAtTable(Setup& s) {
     peer::LoginPeer* login = &s.game;
     s.table.SetScript(peer::TablePeer::LocalPlay(
@@ -107,7 +108,8 @@ void playAtTable(Setup& s) {
             name = signedIn.back().displayName;
             return true;
         },
-        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0))));
+        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0) + (s.cupHand ? 2 : 0)),
+        s.cupHand));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
@@ -145,6 +147,13 @@ void scriptShop(Setup& s) {
                                         R"({"type":"OtherMessagePush","feeway":5,"onlineRewardDelay":600})"};
     };
     s.lobby.erase("getGemPackageReq");
+}
+
+// The cups visit: the table awards cup 5 of level 3 at the end of the hand after the run's; the
+// lobby lists it and pays its claim (its own records of both).
+void scriptCups(Setup& s) {
+    s.cupHand = std::max(s.hands, 0) + 1;
+    playAtTable(s);
 }
 
 // The props visit: the table offers the three props with a few units of each, and a bot
@@ -270,6 +279,7 @@ void scriptLobbyStops(Setup& s) {
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
     static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay},
+                                                                         {"cups", scriptCups},
                                                                          {"shop", scriptShop},
                                                                          {"props", scriptProps},
                                                                          {"slot", scriptSlot},

@@ -45,6 +45,9 @@ const PicturedStep kPicturedSteps[] = {
     {"auto", "slot result", "slot"},
     // The rewards dialog's pages.
     {"auto", "reward page", "reward"},
+    // The cup's award screen once its gold shows, and the cup list once its rows came.
+    {"auto", "cup award", "cup-award"},
+    {"auto", "cup rows", "cup-list"},
     // A dialog the lobby hub opened (profile, shop, friends, settings, ...), or a pop-up on one.
     {"lobby", "dialog", "lobby"},
     // The lobby tour's wheel mid-spin and its two wins, and each rankings page.

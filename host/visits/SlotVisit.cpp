@@ -5,6 +5,7 @@
 #include "lm/Journal.h"
 #include "lm/MenuItem.h"
 #include "lm/TestKit.h"
+#include "net/MsgControl.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
@@ -119,6 +120,9 @@ void SlotVisit::update(double elapsed) {
             break;
         case Step::Ended: {
             if (!slot || slot->isRoundOpen()) return;
+            // The collect's pushes (a jackpot, the new pool) are handed out one a tick after the
+            // reply: the end is noted once they are all in.
+            if (MsgControl* control = MsgControl::peekInstance(); control && control->queuedJson() > 0) return;
             const DravoSlotData* data = layer->getSlotData();
             journal.record("auto", {{"event", "slot end"},
                                     {"win", data ? data->getWinGold() : 0},

@@ -47,6 +47,26 @@ void Title(cJSON* o, int id, const char* name) {
     cJSON* color = List(title, "color");
     for (int c : {200, 100, 50}) cJSON_AddItemToArray(color, cJSON_CreateNumber(c));
 }
+// One cup of "getCupInfoRsp", its status 1.
+struct CupFields {
+    int id;
+    const char* name;
+    const char* description;
+    int gem, gold, count, grade, nextCount, skill;
+};
+void Cup(cJSON* cups, const CupFields& c) {
+    cJSON* e = Element(cups);
+    Num(e, "ID", c.id);
+    Str(e, "Name", c.name);
+    Str(e, "Description", c.description);
+    Num(e, "gem", c.gem);
+    Num(e, "gold", c.gold);
+    Num(e, "count", c.count);
+    Num(e, "grade", c.grade);
+    Num(e, "nextCount", c.nextCount);
+    Num(e, "status", 1);
+    Num(e, "skill", c.skill);
+}
 void Identity(cJSON* e, int userId, const char* nickname, int gender) {
     Num(e, "userId", userId);
     Str(e, "nickname", nickname);
@@ -284,17 +304,10 @@ const std::map<std::string, Fill>& Fills() {
              Num(o, "goldAward", 1000);
              Num(o, "gemAward", 1);
              Title(o, 2, "Collector");
-             cJSON* e = Element(List(o, "cups"));
-             Num(e, "ID", 4);
-             Str(e, "Name", "Full house");
-             Str(e, "Description", "Win with a full house");
-             Num(e, "gem", 1);
-             Num(e, "gold", 500);
-             Num(e, "count", 2);
-             Num(e, "grade", 1);
-             Num(e, "nextCount", 5);
-             Num(e, "status", 1);
-             Num(e, "skill", 10);
+             cJSON* cups = List(o, "cups");
+             Cup(cups, {4, "Full house", "Win with a full house", 1, 500, 2, 1, 5, 10});
+             // The table peer's cup (5000 of cup 5, level 3).
+             Cup(cups, {5, "Sit and Go", "Win three hands in a row", 0, 20000, 3, 3, 6, 30});
          }},
         {"receiveCupAwardRsp", Claim},
         {"getTopListRsp",

@@ -62,6 +62,7 @@ struct TableVisitState : SideVisit {
     bool bankruptSent = false;           // 5300 went (once per visit)
     bool bankruptOpen = false;           // waiting for the take or the decline
     int32_t lotteryPlayed = 0;           // hands counted towards the lottery
+    int32_t handsEnded = 0;              // hands ended this visit (the cup's count)
     std::array<int32_t, 3> djOwned{};    // the client's units of props 1..3
     std::array<int32_t, 3> djUsed{};     // its uses this hand
     std::array<bool, kChairs> djSeen{};  // chairs it saw through this hand
@@ -110,8 +111,8 @@ void TablePeer::SetScript(const TableScript& script) {
 }
 
 TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props, size_t bustHand) {
-    return [userOf, shopRun, props, bustHand](const TableRequests::Request& login) {
+                                       bool props, size_t bustHand, int32_t cupAfterHand) {
+    return [userOf, shopRun, props, bustHand, cupAfterHand](const TableRequests::Request& login) {
         // Games 30 to 32 are the login server's tournaments.
         if (login.gameId >= 30 && login.gameId <= 32) {
             // Time between hands for the winners and a bounty to show.
@@ -127,6 +128,7 @@ TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::
         }
         TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
         if (props) TableScript::AddProps(t);
+        t.cup.afterHand = cupAfterHand;
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {
@@ -296,6 +298,7 @@ void TablePeer::OnLogin(PeerConnection& connection, Visit& v, const TableRequest
     v.bankruptSent = false;
     v.bankruptOpen = false;
     v.lotteryPlayed = 0;
+    v.handsEnded = 0;
     v.handIndex = 0;
     v.running = false;
     v.waiting = false;
@@ -817,6 +820,11 @@ void TablePeer::EndHand(Visit& v) {
                  TableRecords::Bankrupt(v.script.myUserId, b.presentGold, b.notices, b.seconds, b.chargeLevel));
         }
     }
+    ++v.handsEnded;
+    const TableScript::Cup& cup = v.script.cup;
+    if (cup.afterHand > 0 && v.handsEnded == cup.afterHand)
+        Send(v, TableRecords::R_CUP,
+             TableRecords::Cup(cup.userId != 0 ? cup.userId : v.script.myUserId, cup.cupId, cup.level, cup.gold));
     const TableScript::Lottery& lottery = v.script.lottery;
     if (lottery.target > 0) {
         v.lotteryPlayed = std::min(v.lotteryPlayed + 1, lottery.target);

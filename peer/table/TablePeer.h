@@ -71,9 +71,10 @@ public:
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
     // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
-    // (0-based), the relief; with props the table offers TableScript::AddProps's.
+    // (0-based), the relief; with props the table offers TableScript::AddProps's; with
+    // cupAfterHand the cup of TableScript::Cup ends that hand.
     static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            bool props = false, size_t bustHand = 2);
+                            bool props = false, size_t bustHand = 2, int32_t cupAfterHand = 0);
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).

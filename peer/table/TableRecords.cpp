@@ -204,6 +204,15 @@ Bytes TableRecords::Bankrupt(int32_t userId, int32_t presentGold, int32_t notice
     return b;
 }
 
+Bytes TableRecords::Cup(int32_t userId, int32_t cupId, int32_t level, int32_t gold) {
+    Bytes b(24, 0);
+    PutI32(b, 0, userId);
+    PutI32(b, 4, cupId);
+    PutI32(b, 8, level);
+    PutI32(b, 16, gold);
+    return b;
+}
+
 Bytes TableRecords::Lottery(uint8_t vipLevel, uint8_t status, int32_t played, int32_t needed) {
     Bytes b(10, 0);
     b[0] = vipLevel;

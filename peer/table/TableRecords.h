@@ -55,6 +55,7 @@ public:
         R_VOICE_CHAT = 4021,
         R_GAME_TASK = 4030,
         R_BANKRUPT = 5300,
+        R_CUP = 5000,
         R_LOTTERY = 5200,
         R_LOTTERY_PRIZES = 5202,
         R_INVITE_LIST_START = 5351,
@@ -127,6 +128,8 @@ public:
     static Bytes QuickBuyFail(uint8_t reason);
     // 5300, 20 bytes: user id, present gold, notice times, remaining seconds, charge level.
     static Bytes Bankrupt(int32_t userId, int32_t presentGold, int32_t notices, int32_t seconds, int32_t chargeLevel);
+    // 5000, 24 bytes: user id, cup id, level (the stars), four unread bytes, gold, four more.
+    static Bytes Cup(int32_t userId, int32_t cupId, int32_t level, int32_t gold);
     // 5200, 10 bytes: VIP level, choose status (1 = a card may be drawn), hands played, hands needed.
     static Bytes Lottery(uint8_t vipLevel, uint8_t status, int32_t played, int32_t needed);
     // 5202, 50 bytes: ten unread bytes, then gold and gems of the five prizes (prize 0 the drawn card's).

@@ -100,6 +100,16 @@ public:
         int32_t chargeLevel = 1;
     };
     Bankrupt bankrupt;
+    // A cup: with `afterHand`, 5000 goes at the end of that hand (1: the first), of the
+    // client's user id unless `userId` names another.
+    struct Cup {
+        int32_t afterHand = 0;
+        int32_t cupId = 5;
+        int32_t level = 3;
+        int32_t gold = 20000;
+        int32_t userId = 0;
+    };
+    Cup cup;
     // The lottery: with a target, 5200 goes after each hand (hands played, the target,
     // status 1 once reached); 5201 at the target draws and 5202 answers with the prizes.
     struct Lottery {

@@ -44,7 +44,7 @@ in_order(step
   "auto +event=\"wheel stopped\" sector=11 gold=20000 big=\"yes\"" "auto +event=\"big win\""
   "auto +event=\"big win gone\"" "auto +event=\"wheel level\" level=2"
   "auto +event=\"spin too dear\" gems=9 buttons=2" "auto +event=\"pay\"" "auto +event=\"close shop\""
-  "auto +event=\"close wheel\"" "auto +event=\"rankings\"" "auto +event=\"rank page\" page=0 rows=1"
+  "auto +event=\"close wheel\"" "auto +event=\"rankings\"" "auto +event=\"rank page\" page=0 rows=2"
   "auto +event=\"rank page\" page=1 rows=1" "auto +event=\"rank page\" page=2 rows=1"
   "auto +event=\"rank page\" page=1 rows=1" "auto +event=\"rank card\" user=501"
   "auto +event=\"card shows\" user=501 name=\"Lobby Ann\" button=\"none\"" "auto +event=\"close card\""

@@ -1,7 +1,7 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# lobby's wheel, rankings and friend card, the table's hand, its props, its shop and relief, its
-# slot machine, the way back to the lobby, the tournament room and a tournament played to its end
-# twice, back to the room and the lobby, the hall's round with its shop and relief, its chat, the
+# lobby's wheel, rankings and friend card, the table's hand, its cup, its props, its shop and
+# relief, its slot machine, the way back to the lobby, the tournament room and a tournament played
+# to its end twice, back to the room and the lobby, the hall's round with its shop and relief, its chat, the
 # way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -17,6 +17,7 @@ endif()
 set(at 0)
 foreach(line "auto +event=\"close wheel\"" "auto +event=\"close rankings\"" "auto +event=\"close friends\""
              "auto +event=\"visit end\" visit=\"lobby\" complete=\"yes\"" "auto +event=\"room\""
+             "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""

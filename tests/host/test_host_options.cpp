@@ -53,3 +53,17 @@ TEST(HostOptions, BadCommandLines) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+// --cups takes no value and is off by default; the usage names it.
+TEST(HostOptions, CupsVisitFlag) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_FALSE(o.cups);
+    HostOptions p;
+    ASSERT_TRUE(parse({"--cups", "--hands", "1"}, p, error)) << error;
+    EXPECT_TRUE(p.cups);
+    EXPECT_EQ(p.hands, 1);
+    EXPECT_FALSE(p.slot);
+    EXPECT_NE(std::string(HostOptions::usage()).find("--cups"), std::string::npos);
+}

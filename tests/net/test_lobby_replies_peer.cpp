@@ -265,10 +265,13 @@ std::vector<ReplyCase> Cases() {
              EXPECT_EQ(r->getGoldAward(), 1000);
              EXPECT_EQ(r->getGemAward(), 1);
              auto cups = r->getCupInfoItems();
-             ASSERT_EQ(cups.size(), 1u);
+             ASSERT_EQ(cups.size(), 2u);
              EXPECT_EQ(cups[0]->getID(), 4);
              EXPECT_EQ(cups[0]->getNextCount(), 5);
              EXPECT_EQ(cups[0]->getStatus(), 1);
+             EXPECT_EQ(cups[1]->getID(), 5);
+             EXPECT_EQ(cups[1]->getGrade(), 3);
+             EXPECT_EQ(cups[1]->getGem(), 0);
          }},
         {"receiveCupAward", CALL(receiveCupAward(t, h)), "receiveCupAwardRsp", claim<ReceiveCupAwardRsp>()},
         {"getTopList", CALL(getTopList(4, t, h)), "getTopListRsp",

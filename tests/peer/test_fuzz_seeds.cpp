@@ -227,6 +227,19 @@ std::vector<Seed> TableSeeds() {
                       {R::R_CHANGE_DESK_FINISH, {}}}});
     // The relief with no time left: taken once its pop-up is shown.
     seeds.push_back(After("relief_now", R::R_BANKRUPT, R::Bankrupt(1, 2000, 0, 0, 9)));
+    // A cup at the hand's end, then the lobby's cup list and claim to the table (command 0xffff).
+    seeds.push_back({"cup", [] {
+                         std::vector<Message> run = Hand();
+                         run.push_back({R::R_CUP, R::Cup(1, 5, 3, 20000)});
+                         run.push_back(
+                             {0xffff, Text(R"({"type":"getCupInfoRsp","succ":0,"skill":7,"cupNum":1,)"
+                                           R"("goldAward":10,"gemAward":0,"title":{"name":"T","color":[1,2,3]},)"
+                                           R"("cups":[{"ID":5,"Name":"N","Description":"D","gem":0,)"
+                                           R"("gold":10,"count":1,"grade":2147483647,"nextCount":2}]})")});
+                         run.push_back({0xffff, Text(R"({"type":"receiveCupAwardRsp","succ":0,"gold":"123","gem":4,)"
+                                                     R"("addGold":10})")});
+                         return run;
+                     }()});
     return seeds;
 }
 

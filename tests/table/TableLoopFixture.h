@@ -31,6 +31,7 @@
 #include "table/logic/CGameTableLink.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
+#include "table/wire/DravoGameMsg.h"
 
 namespace tableloop {
 
@@ -174,5 +175,23 @@ protected:
         enterTable();
     }
 
+    // Steps of the manual clock while the bytes travel; on the local player's first turn it
+    // goes all-in.
+    bool tickAllIn(const std::function<bool()>& pred, int timeoutMs = 15000) {
+        return tableloop::WaitFor(
+            [&] {
+                lm::TestKit::advance(0.05);
+                DravoGameLogic* l = DravoGameLogic::peekInstance();
+                if (l && l->isMyTurn() && !allInSent) {
+                    allInSent = true;
+                    l->sendRequest(
+                        DravoGameMsg::sendGameOperateMsg(tableloop::kSessionKey, l->getMyChairID(), 0x10, 0));
+                }
+                return pred();
+            },
+            timeoutMs);
+    }
+
     peer::TablePeer table{frames};
+    bool allInSent = false;
 };

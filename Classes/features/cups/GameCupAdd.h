@@ -1,10 +1,30 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "lm/Geometry.h"
+#include "lm/Sprite.h"
 
-// The cup flying to the cup button. Until it is built: the least pop-up, named, with a close action.
-class GameCupAdd : public FeatureStandIn {
+// The won cup flying from the award screen's place to the cup button, where it fades
+// and goes.
+class GameCupAdd : public lm::Sprite {
 public:
-    static GameCupAdd* create() { return make<GameCupAdd>("GameCupAdd"); }
+    static constexpr int kTag = 46;
+    static constexpr int kZOrder = 33;
+    static constexpr float kFlySeconds = 0.6f;
+    static constexpr float kFadeSeconds = 0.4f;
+    static constexpr float kEndScale = 0.3f;
+    static constexpr uint8_t kEndOpacity = 50;
+
+    static GameCupAdd* create(int cupId);
+    bool init(int cupId);
     const char* typeName() const override { return "GameCupAdd"; }
+
+    void movetoMenuCup();
+    void clear();
+    // Where the flight ends: the cup button of the table's top row.
+    lm::Vec2 target() const;
+
+private:
+    GameCupAdd() = default;
+
+    lm::Size m_visibleSize;
 };

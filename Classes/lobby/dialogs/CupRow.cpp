@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ResourceLoader.h"
 #include "lm/FrameCache.h"
 #include "lm/Label.h"
+#include "lm/Menu.h"
 #include "lm/Sprite.h"
 #include "protocol/CupItemInfo.h"
+#include "protocol/GetCupInfoRsp.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -88,4 +91,30 @@ lm::Node* CupRow::create(const CupItemInfo& cup, int shareTag, std::function<voi
         },
         shareTag, lm::Vec2(1, 0.5f), 1);
     return row;
+}
+
+void CupRow::addAwards(lm::Node* row, float width, const GetCupInfoRsp& info, int claimTag,
+                       lm::MenuItem::Callback claim, bool greyInert) {
+    const float h = kHeight;
+    const lm::Vec2 kMiddleRight(1, 0.5f);
+    MyGuiUtils::addSpriteOr(row, "rank_get_bg.png", lm::Vec2(width, h / 2), kMiddleRight, 1, -1, lm::Size(300, 70));
+    pic(row, "rank_add_icon_b.png", lm::Vec2(436, h / 2), kMiddleRight);
+    auto amount = [row](const char* icon, float y, int value) {
+        lm::Node* i = pic(row, icon, lm::Vec2(440, y), kMiddleLeft);
+        MyGuiUtils::addLabel(row, lm::Vec2(i->getPositionX() + i->getContentSize().width + 6, y), std::to_string(value),
+                             20, kYellow, kMiddleLeft, -1, 1);
+    };
+    amount("lob_gold_icon.png", h / 2 + 18, info.getGoldAward());
+    amount("lob_dimond_icon.png", h / 2 - 18, info.getGemAward());
+    auto text = [](const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); };
+    const lm::Vec2 at(540, h / 2);
+    if (info.getGemAward() != 0 || info.getGoldAward() != 0) {
+        MyGuiUtils::addTextMenu(row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)),
+                                lm::Sprite::createWithFrameName("com_btn1_2.png"), kMiddleLeft, at, std::move(claim),
+                                text("shop_everyday_get"), 24, claimTag, true);
+    } else {
+        MyGuiUtils::addTextSprite(row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)), kMiddleLeft, at,
+                                  text(info.getCupNum() != 0 ? "rank_award_got" : "shop_everyday_get"), 24, 1, claimTag,
+                                  !greyInert);
+    }
 }

@@ -2,14 +2,19 @@
 
 #include <functional>
 
+#include "lm/Geometry.h"
+#include "lm/MenuItem.h"
+
 namespace lm {
 class Node;
 }  // namespace lm
 class CupItemInfo;
+class GetCupInfoRsp;
 
 // One cup's row (82 high): picture, name, description, skill, stars, progress, prize and the
 // share button, which calls share with the cup. The rankings and the table's cup list build it
-// alike; they differ in the row's width and where the picture stands.
+// alike; they differ in the row's width and where the picture stands, and their summary
+// rows share the user's head and the award column.
 class CupRow {
 public:
     static constexpr float kWidth = 730;
@@ -28,6 +33,10 @@ public:
     // shareTag: the button's tag, or -1 for none that fits.
     static lm::Node* create(const CupItemInfo& cup, int shareTag, std::function<void()> share,
                             const Layout& layout = kRankings);
+    // The pending awards at the row's right end and the claim button (tagged), or an inert
+    // caption (greyed when greyInert) when nothing is pending.
+    static void addAwards(lm::Node* row, float width, const GetCupInfoRsp& info, int claimTag,
+                          lm::MenuItem::Callback claim, bool greyInert);
     // The full stars drawn for the server's grade: 0 to 5.
     static int starsFor(int grade);
 };

@@ -8,7 +8,6 @@
 
 #include "core/CppCallJava.h"
 #include "core/DravoConfig.h"
-#include "core/ResourceLoader.h"
 #include "lm/Files.h"
 #include "lm/Journal.h"
 #include "lm/Label.h"
@@ -57,8 +56,6 @@ const int kTabs[3] = {RankLayer::kTagTab0, RankLayer::kTagTab1, RankLayer::kTagT
 const char* const kTabFrames[3] = {"rank_menu_1.png", "rank_menu_2.png", "rank_menu_4.png"};
 // The top list shown on pages 1 and 2.
 constexpr int kTopIdOfPage[3] = {0, 1, 3};
-
-std::string text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
 
 lm::Node* pic(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int z = 1,
               int tag = -1, const lm::Size& fallback = lm::Size(24, 24)) {
@@ -418,23 +415,8 @@ lm::Node* RankLayer::setCupTableCell(int index) {
         label(row, lm::Vec2(right(cupIcon) + 20, h / 2), std::to_string(m_cupInfo->getCupNum()), kMiddleLeft);
     lm::Node* skillIcon = pic(row, "rank_skill_icon.png", lm::Vec2(cupNum->getPositionX() + 40, h / 2), kMiddleLeft);
     label(row, lm::Vec2(right(skillIcon) + 20, h / 2), std::to_string(m_cupInfo->getSkill()), kMiddleLeft);
-    pic(row, "rank_get_bg.png", lm::Vec2(kCellWidth, h / 2), kMiddleRight, 1, -1, lm::Size(300, 70));
-    pic(row, "rank_add_icon_b.png", lm::Vec2(436, h / 2), kMiddleRight);
-    lm::Node* gold = pic(row, "lob_gold_icon.png", lm::Vec2(440, h / 2 + 18), kMiddleLeft);
-    label(row, lm::Vec2(right(gold) + 6, h / 2 + 18), std::to_string(m_cupInfo->getGoldAward()), kMiddleLeft);
-    lm::Node* gem = pic(row, "lob_dimond_icon.png", lm::Vec2(440, h / 2 - 18), kMiddleLeft);
-    label(row, lm::Vec2(right(gem) + 6, h / 2 - 18), std::to_string(m_cupInfo->getGemAward()), kMiddleLeft);
-    const lm::Vec2 at(540, h / 2);
-    if (m_cupInfo->getGemAward() != 0 || m_cupInfo->getGoldAward() != 0) {
-        MyGuiUtils::addTextMenu(
-            row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)),
-            lm::Sprite::createWithFrameName("com_btn1_2.png"), kMiddleLeft, at,
-            [this](lm::Object* sender) { menuCallBack(sender); }, text("shop_everyday_get"), 24, kTagCollect, true);
-    } else {
-        MyGuiUtils::addTextSprite(row, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(120, 50)), kMiddleLeft, at,
-                                  text(m_cupInfo->getCupNum() != 0 ? "rank_award_got" : "shop_everyday_get"), 24, 1,
-                                  kTagCollect, true);
-    }
+    CupRow::addAwards(
+        row, kCellWidth, *m_cupInfo, kTagCollect, [this](lm::Object* sender) { menuCallBack(sender); }, false);
     return row;
 }
 

@@ -45,6 +45,8 @@
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
 #include "net/SocketWrapper.h"
+#include "protocol/GetCupInfoRsp.h"
+#include "protocol/ReceiveCupAwardRsp.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
 #include "table/cards/CGamePokerTypeHelp.h"
@@ -73,6 +75,7 @@
 #include "table/wire/MSG_NewTurnStart.h"
 #include "utils/AnimatePacker.h"
 #include "utils/ComToastText.h"
+#include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -87,7 +90,7 @@ constexpr int kTagLobbyShop = 73, kZLobbyShop = 165;
 constexpr int kTagTalkChat = 125, kZTalkChat = 125;
 constexpr int kTagSlot = DravoSlot::kTag, kZSlot = DravoSlot::kZOrder;
 constexpr int kTagLottery = 127, kZLottery = 126;
-constexpr int kTagCupList = 200, kZCupList = 200;
+constexpr int kTagCupList = GameCupListLayer::kTag, kZCupList = GameCupListLayer::kZOrder;
 constexpr int kTagMatchHelp = 128, kZMatchHelp = 132;
 constexpr int kTagMatchRank = 130, kZMatchRank = 135;
 constexpr int kTagInvite = 121, kZInvite = 116;
@@ -254,11 +257,9 @@ void DravoGameLayer::onExit() {
 
 DravoGameLayer::~DravoGameLayer() {
     endWatch();  // the pop-ups, freed after this, call nothing of it
-    if (m_slotData) {
-        OGPLeave();
-        SlotRspClear();
-        m_slotData.reset();
-    }
+    if (m_slotData) OGPLeave();
+    dropLobbyCallbacks();
+    m_slotData.reset();
     lm::Stage::instance().getScheduler()->unscheduleAllForTarget(this);
     // Only while this layer still holds them: a newer screen may have set them already.
     if (ComMsgReceiver* receiver = ComMsgReceiver::peekInstance()) {
@@ -666,16 +667,6 @@ void DravoGameLayer::addPopup(lm::Node* node, int z, int tag, bool push) {
 
 // ---- features ---------------------------------------------------------------------------------
 
-namespace {
-// The pop-up closes through the layer, which forgets its tag.
-template <class Popup>
-Popup* standIn(DravoGameLayer* layer, int tag) {
-    Popup* s = Popup::create();
-    if (s) s->setCloseCallback([layer, tag] { layer->cleanGameLayer(tag); });
-    return s;
-}
-}  // namespace
-
 void DravoGameLayer::displayQuickBuyGold(int mode) {
     if (getChildByTag(kTagShop)) return;
     GameShopLayer* shop = GameShopLayer::create(this, mode);
@@ -734,7 +725,50 @@ GameLotteryLayer* DravoGameLayer::getLotteryLayer() const { return childAs<GameL
 
 void DravoGameLayer::displayGameCupList() {
     if (getChildByTag(kTagCupList)) return;
-    addPopup(standIn<GameCupListLayer>(this, kTagCupList), kZCupList, kTagCupList, true);
+    GameCupListLayer* list = GameCupListLayer::create();
+    if (!list) return;
+    list->setParentLayer(this);
+    addPopup(list, kZCupList, kTagCupList, true);
+    MsgControl::getInstance()->getCupInfo(this, protocol_selector(DravoGameLayer::CupRspNotify));
+}
+
+void DravoGameLayer::receiveCupAward() {
+    MsgControl::getInstance()->receiveCupAward(this, protocol_selector(DravoGameLayer::CupRspNotify));
+}
+
+void DravoGameLayer::CupRspNotify(lm::Object* message) {
+    auto* p = dynamic_cast<CCProtocol*>(message);
+    if (!p || !p->getData()) return;
+    cJSON* root = cJSON_ParseWithLength(p->getData(), p->getDataLength());
+    if (!root) return;
+    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
+    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    CGameDeskMenu* menu = getGameDeskMenu();
+    if (type == GetCupInfoRsp::kType) {
+        auto reply = std::make_unique<GetCupInfoRsp>();
+        reply->decode(root);
+        if (reply->getSucc() != 0) {
+            if (menu && menu->getCupMenuDisplay()) displayToast(reply->getEmsg(), 20);
+        } else {
+            const bool hasCups = reply->getCupNum() > 0;
+            DravoGameLogic::getInstance()->setCupInfoRsp(std::move(reply));
+            if (hasCups && menu) menu->displayCupMenu();
+            if (auto* list = childAs<GameCupListLayer>(this, kTagCupList)) list->initTableView();
+        }
+    } else if (type == ReceiveCupAwardRsp::kType) {
+        ReceiveCupAwardRsp reply;
+        reply.decode(root);
+        if (reply.getSucc() != 0) {
+            displayToast(reply.getEmsg(), 20);
+        } else {
+            UserData* user = UserData::getInstance();
+            user->setGold(reply.getGold());
+            user->setGem(reply.getGem());
+            refreashMyGold();  // the table's own copy of the gold and gems
+            GoldFallLayer::getInstance()->display(reply.getAddGold());
+        }
+    }
+    cJSON_Delete(root);
 }
 
 void DravoGameLayer::displayMatchHelp() {
@@ -811,15 +845,22 @@ void DravoGameLayer::displayPlayerInfo() {
     addPopup(card, kZPlayerInfo, kTagPlayerInfo, true);
 }
 
-void DravoGameLayer::displayGameCup(int cupId, int, int) {
-    if (getChildByTag(kTagCupAward) || cupId < 1 || cupId > 27) return;
-    addPopup(standIn<GameCupLayer>(this, kTagCupAward), 32, kTagCupAward, false);
+void DravoGameLayer::displayGameCup(int cupId, int gold, int level) {
+    if (getChildByTag(kTagCupAward) || cupId < GameCupLayer::kFirstCup || cupId > GameCupLayer::kLastCup) return;
+    GameCupLayer* cup = GameCupLayer::create(cupId, gold, level);
+    if (!cup) return;
+    cup->setParentLayer(this);
+    addPopup(cup, GameCupLayer::kZOrder, kTagCupAward, false);
+    // Not on the stack of pop-ups: listed for the journal's readers all the same.
+    lm::Journal::instance().record("popup", {{"tag", kTagCupAward}, {"name", cup->getName()}});
 }
 
-void DravoGameLayer::displayGameCupAdd(int) {
-    constexpr int kTagCupAdd = 46;
-    if (getChildByTag(kTagCupAdd)) return;
-    addPopup(standIn<GameCupAdd>(this, kTagCupAdd), 33, kTagCupAdd, false);
+void DravoGameLayer::displayGameCupAdd(int cupId) {
+    if (getChildByTag(GameCupAdd::kTag)) return;
+    GameCupAdd* icon = GameCupAdd::create(cupId);
+    if (!icon) return;
+    addPopup(icon, GameCupAdd::kZOrder, GameCupAdd::kTag, false);
+    lm::Journal::instance().record("popup", {{"tag", GameCupAdd::kTag}, {"name", icon->getName()}});
 }
 
 void DravoGameLayer::displayGameRoomLayer(int gameId, bool fromTable) {
@@ -932,6 +973,8 @@ void DravoGameLayer::initNormalRoomInfo() {
     if (m_slotData) return;
     m_slotData = std::make_unique<DravoSlotData>(this);
     OGPJoin();
+    // The cup button shows once the user is known to have cups.
+    MsgControl::getInstance()->getCupInfo(this, protocol_selector(DravoGameLayer::CupRspNotify));
 }
 
 namespace {
@@ -957,6 +1000,15 @@ void DravoGameLayer::OGPLeave() {
     for (const char* push : kPoolPushes) control->unregMsgCallback(push, this, kSlotHandler);
     // Sent with no target: the registry does not retain it, and this layer is going.
     if (SocketWrapper::peekInstance()) control->leaveOnlineGoldReq(nullptr, nullptr);
+}
+
+void DravoGameLayer::dropLobbyCallbacks() {
+    SlotRspClear();
+    MsgControl* control = MsgControl::peekInstance();
+    if (!control) return;
+    const SEL_ProtocolHandler cups = protocol_selector(DravoGameLayer::CupRspNotify);
+    control->cancelGetCupInfo(this, cups);
+    control->cancelReceiveCupAward(this, cups);
 }
 
 void DravoGameLayer::SlotRspClear() {
@@ -997,7 +1049,7 @@ void DravoGameLayer::refreashMyGold() {
 }
 
 void DravoGameLayer::gameCupClear() {
-    if (getChildByTag(kTagCupAward)) removeChildByTag(kTagCupAward, true);
+    if (auto* cup = childAs<GameCupLayer>(this, kTagCupAward)) cup->clear();
 }
 
 void DravoGameLayer::updateShopLayerInfo(int64_t gold, int gems) {

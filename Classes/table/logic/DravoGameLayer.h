@@ -177,7 +177,11 @@ public:
     void displayLotteryView();
     // The open lottery pop-up, or null.
     GameLotteryLayer* getLotteryLayer() const;
+    // The cup list (tag 200), which asks the lobby for the cups.
     void displayGameCupList();
+    void receiveCupAward();
+    // The cup list and claim replies.
+    void CupRspNotify(lm::Object* message);
     void displayMatchHelp();
     void displayMatchRank();
     void displayBankrupt();
@@ -207,7 +211,7 @@ public:
     lm::Node* getSlotLayer() const;
     void slotDismiss();
     // ---- the slot machine's lobby messages ------------------------------------
-    // A normal room's extras: the slot data (once per layer) and the jackpot pool.
+    // A normal room's extras: the slot data (once per layer), the jackpot pool and the cups.
     void initNormalRoomInfo();
     // The slot data of a normal room; null elsewhere.
     DravoSlotData* getSlotData() const { return m_slotData.get(); }
@@ -240,6 +244,7 @@ public:
     void lobbyOnlineRewardClaim(lm::Object* sender);
     // The replies to the table's online-reward requests.
     void getDailyRewardNotice(lm::Object* message);
+    // The next hand closes the award screen early (the cup still flies in a normal room).
     void gameCupClear();
     void updateShopLayerInfo(int64_t gold, int gems);
     void setChargeType(int type) { m_chargeType = type; }
@@ -265,6 +270,8 @@ protected:
 
 private:
     void addPopup(lm::Node* node, int z, int tag, bool push);
+    // Drops every lobby callback this layer registered: a late reply reaches nothing.
+    void dropLobbyCallbacks();
     float runCollect(const CGameProcessManager::Process& process);
 
     // The dialog slot and the pop-up list, shared with the hall.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "features/invite/GameInviteFriendData.h"
 #include "features/lottery/CGameLotteryData.h"
 #include "features/props/GameDJData.h"
+#include "protocol/GetCupInfoRsp.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "table/logic/GameProcessStatus.h"
 #include "table/seats/GameSeatViews.h"
@@ -165,6 +167,9 @@ public:
     const GameBankruptData& getBankruptData() const { return m_bankrupt; }
     bool isBankrupt() const { return m_bankruptFlag; }
     const GameCupData& getCupData() const { return m_cup; }
+    // The last good cup list of the lobby ("getCupInfoRsp"); null before one came.
+    const GetCupInfoRsp* getCupInfoRsp() const { return m_cupInfo.get(); }
+    void setCupInfoRsp(std::unique_ptr<GetCupInfoRsp> reply) { m_cupInfo = std::move(reply); }
     // True once after a cup was won (5000): the hand's end shows it.
     bool takeCupToShow() {
         const bool show = m_cupToShow;
@@ -319,6 +324,7 @@ private:
     GameBankruptData m_bankrupt;
     bool m_bankruptFlag = false;
     GameCupData m_cup;
+    std::unique_ptr<GetCupInfoRsp> m_cupInfo;
     bool m_cupToShow = false;
     GameInviteMeData m_inviteMe;
     UserInOtherGameInfo m_otherGame;

@@ -21,8 +21,6 @@
 // 5401 with result 5, passed on to the lobby server.
 namespace {
 
-using tableloop::WaitFor;
-
 class LotteryInviteLoopback : public TablePeerLoopFixture {
 protected:
     LotteryInviteLoopback() : TablePeerLoopFixture("lottery") {}
@@ -30,22 +28,6 @@ protected:
         TablePeerLoopFixture::TearDown();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
-    // Steps of the manual clock while the bytes travel; on the local player's turn it goes all-in.
-    bool tickUntil(const std::function<bool()>& pred, int timeoutMs = 15000) {
-        return WaitFor(
-            [&] {
-                lm::TestKit::advance(0.05);
-                DravoGameLogic* l = DravoGameLogic::peekInstance();
-                if (l && l->isMyTurn() && !allInSent) {
-                    allInSent = true;
-                    l->sendRequest(
-                        DravoGameMsg::sendGameOperateMsg(tableloop::kSessionKey, l->getMyChairID(), 0x10, 0));
-                }
-                return pred();
-            },
-            timeoutMs);
-    }
-    bool allInSent = false;
     std::vector<std::string> problems;
 };
 
@@ -58,7 +40,7 @@ TEST_F(LotteryInviteLoopback, TheTargetReachedOpensADrawAndTheFriendsAreInvited)
     script.inviteTimeout = 40;
     enter(script);
     CGameLotteryData* data = DravoGameLogic::getInstance()->getGameLotteryData();
-    ASSERT_TRUE(tickUntil([&] { return data->getChooseStatus() == 1; })) << "no 5200 at the target";
+    ASSERT_TRUE(tickAllIn([&] { return data->getChooseStatus() == 1; })) << "no 5200 at the target";
     EXPECT_EQ(data->getCurWinNums(), 1);
     EXPECT_EQ(data->getTotalGameNums(), 1);
     layer->displayLotteryView();
@@ -67,13 +49,13 @@ TEST_F(LotteryInviteLoopback, TheTargetReachedOpensADrawAndTheFriendsAreInvited)
     const lm::Rect card = lm::TestKit::worldBox(lottery->getLotteryCard(1));
     lm::TestKit::tap(lm::Vec2(card.getMidX(), card.getMidY()));
     ASSERT_TRUE(table.WaitRequests(5201, 1));
-    ASSERT_TRUE(tickUntil([&] { return lottery->getCardGold(1) == 500; })) << "no 5202";
+    ASSERT_TRUE(tickAllIn([&] { return lottery->getCardGold(1) == 500; })) << "no 5202";
 
     layer->displayInviteFriend();
     ASSERT_TRUE(table.WaitRequests(5350, 1));
     GameInviteFriendLayer* invite = layer->getInviteFriendLayer();
     ASSERT_NE(invite, nullptr);
-    ASSERT_TRUE(tickUntil([&] { return !invite->getIsWaiting() && invite->shownFriends() == 7; }));
+    ASSERT_TRUE(tickAllIn([&] { return !invite->getIsWaiting() && invite->shownFriends() == 7; }));
     const size_t before = SocketWrapper::getInstance()->queuedLobbyTexts();
     auto* send = dynamic_cast<lm::MenuItem*>(
         lm::TestKit::findByTagPath(invite, {GameInviteFriendLayer::kTagSendMenu, GameInviteFriendLayer::kTagSend}));
@@ -81,7 +63,7 @@ TEST_F(LotteryInviteLoopback, TheTargetReachedOpensADrawAndTheFriendsAreInvited)
     send->activate();
     ASSERT_TRUE(table.WaitRequests(5400, 1));
     EXPECT_EQ(table.Requests(5400)[0].ints.at(0), 500);
-    ASSERT_TRUE(tickUntil([&] { return SocketWrapper::getInstance()->queuedLobbyTexts() > before; }))
+    ASSERT_TRUE(tickAllIn([&] { return SocketWrapper::getInstance()->queuedLobbyTexts() > before; }))
         << "no inviteReq after 5401";
     const std::string text = SocketWrapper::getInstance()->queuedLobbyTextList().back();
     EXPECT_NE(text.find(R"("type":"inviteReq","friendId":500,"timeout":40)"), std::string::npos) << text;

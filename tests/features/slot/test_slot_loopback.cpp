@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "AppFixture.h"
+#include "LobbyTableFixture.h"
 #include "features/slot/DravoSlot.h"
 #include "features/slot/DravoSlotData.h"
 #include "lm/FrameCache.h"
@@ -21,67 +21,23 @@
 // loopback, the services up as at launch.
 namespace {
 
-class SlotLoopback : public AppTest {
+class SlotLoopback : public LobbyTableTest {
 protected:
-    static constexpr uint32_t kUserId = 5001;
-    static constexpr const char* kSession = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
-
+    SlotLoopback() : LobbyTableTest(5001, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "SlotLoopback-key-000000000000") {}
+    void Script(peer::LobbyPeer& lobby) override { m_script.Register(lobby); }
     void SetUp() override {
-        AppTest::SetUp();
-        m_lobby.ExpectSession(kSession, kUserId);
-        m_script.Register(m_lobby);
-        ASSERT_TRUE(m_lobby.Start());
-        m_saved = platform::Deployment::current();
-        platform::Deployment d;
-        d.setGame("127.0.0.1", 1);
-        d.setLobby("127.0.0.1", m_lobby.port());
-        d.setWeb("127.0.0.1", 1);
-        d.setKey("SlotLoopback-key-000000000000");
-        platform::Deployment::setCurrent(d);
-        VexoUtils::getInstance()->dravoAppInit();
-        UserData* u = UserData::getInstance();
-        u->setId(kUserId);
-        u->setSession(kSession);
-        m_scene = lm::Scene::create();
-        lm::Stage::instance().startWithScene(m_scene);
+        LobbyTableTest::SetUp();
         lm::FrameCache::instance().addFramesFromFile("slot_poker.plist");
-        m_layer = DravoGameLayer::create();
-        ASSERT_NE(m_layer, nullptr);
-        m_scene->addChild(m_layer, 0, 5);
         DravoGameLogic::getInstance()->getMyGameInfo().gold = 200000;
         m_layer->initNormalRoomInfo();
     }
     void TearDown() override {
         m_script.StopPushing();
-        if (VexoUtils* v = VexoUtils::getInstance()) v->dravoAppRelease();
-        lm::Stage::instance().reset();
-        m_lobby.Stop();
-        platform::Deployment::setCurrent(m_saved);
-        AppTest::TearDown();
-    }
-    // Frames with a short real pause each, so loopback traffic comes in while the clock moves.
-    static bool runUntil(const std::function<bool()>& pred, double clockSeconds = 8) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        for (double t = 0; t < clockSeconds; t += 1.0 / 60) {
-            if (pred()) return true;
-            lm::TestKit::frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (std::chrono::steady_clock::now() > deadline) break;
-        }
-        return pred();
-    }
-    size_t received(const std::string& type) const {
-        size_t n = 0;
-        for (const std::string& t : m_lobby.Received()) n += peer::LobbyPeer::TypeOf(t) == type;
-        return n;
+        LobbyTableTest::TearDown();
     }
     DravoSlot* machine() const { return m_layer ? dynamic_cast<DravoSlot*>(m_layer->getSlotLayer()) : nullptr; }
 
-    peer::LobbyPeer m_lobby;
     peer::SlotScript m_script{11, 200000, 100, 4294967296LL + 7};
-    platform::Deployment m_saved;
-    lm::Scene* m_scene = nullptr;
-    DravoGameLayer* m_layer = nullptr;
 };
 
 TEST_F(SlotLoopback, ARoundAgainstTheScriptKeepsTheGoldOfBothSides) {

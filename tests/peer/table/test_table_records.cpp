@@ -6,7 +6,7 @@
 
 #include "peer/table/TableRecords.h"
 
-// The peer's writers of the scene records (4003 subs 20 and 21), byte by byte
+// The peer's writers of the scene records (4003 subs 20 and 21) and of the cup (5000), byte by byte
 // against their layout: 20 bytes with nothing beyond the sub id; 197 bytes
 // with the blinds at 12 and 16, the chair arrays, the pots, the board as a
 // count followed by the cards at 182, and the last ops at 188.
@@ -135,4 +135,16 @@ TEST(TableRecordWriters, HandEndCarriesTheBounty) {
     EXPECT_EQ(I32(b, 610 + 12), 1500);
     EXPECT_EQ(I32(b, 610 + 32), 9);
     EXPECT_TRUE(Zero(b, 610, 622));
+}
+
+// 5000, 24 bytes: user id at 0, cup id at 4, level at 8, gold at 16; 12 and 20 unread.
+TEST(TableRecordWriters, CupFollowsItsLayout) {
+    const Bytes b = R::Cup(1001, 5, 3, 20000);
+    ASSERT_EQ(b.size(), 24u);
+    EXPECT_EQ(I32(b, 0), 1001);
+    EXPECT_EQ(I32(b, 4), 5);
+    EXPECT_EQ(I32(b, 8), 3);
+    EXPECT_TRUE(Zero(b, 12, 16));
+    EXPECT_EQ(I32(b, 16), 20000);
+    EXPECT_TRUE(Zero(b, 20, 24));
 }

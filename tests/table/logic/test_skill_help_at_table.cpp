@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableCompFixture.h"
-#include "features/FeatureStandIn.h"
+#include "features/cups/GameCupListLayer.h"
 #include "lm/TestKit.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
 
@@ -49,7 +49,7 @@ TEST_F(SkillHelpAtTable, TheCupListsHelpOpensOnceAt600AndClosesByItsOwnButton) {
     EXPECT_EQ(m_layer->getChildByTag(kCupListTag), list);
     EXPECT_EQ(SkillHelpLayer::openOn(nullptr, SkillHelpLayer::kTagAtTable), nullptr);
     // With the help gone the list's own close works.
-    lm::Node* close = TestKit::findByTagPath(list, {FeatureStandIn::kMenuTag, FeatureStandIn::kCloseTag});
+    lm::Node* close = TestKit::findByTagPath(list, {GameCupListLayer::kTagClose, GameCupListLayer::kTagClose});
     ASSERT_TRUE(TestKit::tapNode(close));
     lm::ReleasePool::instance().drain();
     EXPECT_EQ(m_layer->getChildByTag(kCupListTag), nullptr);

@@ -1,0 +1,38 @@
+# Runs dravo --cups with the local test peer: after a hand, the next hand's cup (5000: cup 5,
+# level 3), its award screen and the cup flying to its button, the cup list opened by the desk
+# menu's cup button ("getCupInfoReq"), its award claimed ("receiveCupAwardReq") and paid.
+#   cmake -DDRAVO=<program> -DWORK=<folder> -P play_cups.cmake
+cmake_minimum_required(VERSION 3.20)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${DRAVO} --fast --cups --hands 1 --data ${WORK}/data --snapshots ${WORK}/snapshots
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 200)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
+endif()
+foreach(line "send +conn=\"lobby\" type=\"getCupInfoReq\"" "recv +conn=\"game\" cmd=5000"
+             "auto +event=\"cup award\" cup=5 level=3 stars=3 gold=20000" "popup +tag=45 name=\"GameCupLayer\""
+             "auto +event=\"cup icon\" screen=\"closed\"" "popup +tag=46 name=\"GameCupAdd\""
+             "auto +event=\"cup icon landed\"" "auto +event=\"cup list\"" "popup +tag=200 name=\"GameCupListLayer\""
+             "recv +conn=\"lobby\" type=\"getCupInfoRsp\"" "auto +event=\"cup rows\" rows=3 claim=\"yes\""
+             "auto +event=\"cup claim\"" "send +conn=\"lobby\" type=\"receiveCupAwardReq\""
+             "recv +conn=\"lobby\" type=\"receiveCupAwardRsp\"" "auto +event=\"cup claimed\" gold=12345678901 gems=321"
+             "auto +event=\"cup list closed\"" "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
+             "auto +event=\"leave\"" "host +event=\"stop\" reason=\"exit\"")
+  if(NOT out MATCHES "${line}")
+    message(FATAL_ERROR "the log lacks ${line}:\n${out}")
+  endif()
+endforeach()
+# Snapshots of the award screen, the flying cup (a pop-up) and the list.
+foreach(name cup-award cup-list)
+  file(GLOB shots "${WORK}/snapshots/*-${name}.png")
+  if(NOT shots)
+    message(FATAL_ERROR "no snapshot of the ${name} in ${WORK}/snapshots")
+  endif()
+endforeach()
+file(GLOB popups "${WORK}/snapshots/*-popup.png")
+list(LENGTH popups n)
+if(n LESS 3)
+  message(FATAL_ERROR "fewer than three pop-ups pictured (screen, icon, list) in ${WORK}/snapshots")
+endif()
