@@ -3,8 +3,9 @@
 // each get the message as their registered callback would (a gem list also becomes the
 // user's, as the push receiver keeps it), and so do the wheel of fortune (its clock run on
 // so a spin brakes), the friend card of user 9, the rankings and the rewards (then their rows on every page, a failed
-// claim's button pressed), the activity list (then its rows) and the add-friend pop-up (then its SMS with whatever text
-// it kept); the shop then builds
+// claim's button pressed), the activity list (then its rows), the add-friend pop-up (then its SMS with whatever text
+// it kept), the friend list (an add's reply asks the list again), the gold gifts (then their rows, and each row's
+// button pressed) and the quit pop-up (its lines placed again); the shop then builds
 // the rows of its three pages (a page, its cells) from what it was left with; then the day's sale pop-up shows whatever
 // sale the shop was left with and its buy is pressed. Nothing may crash, leak, hang or read past the text, whatever
 // "type" it names. The hub sits on a headless scene and is rebuilt now and then; the dialogs are made afresh for every
@@ -25,6 +26,7 @@
 #include "lm/ReleasePool.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
+#include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/TestKit.h"
 #include "lm/WebClient.h"
@@ -33,6 +35,9 @@
 #include "lobby/dialogs/BigWheelLayer.h"
 #include "lobby/dialogs/FriendAddLayer.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
+#include "lobby/dialogs/FriendLayer.h"
+#include "lobby/dialogs/GiftGivingLayer.h"
+#include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
 #include "lobby/dialogs/RewardLayer.h"
 #include "lobby/hub/LobbyLayer.h"
@@ -109,6 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_hub->addChild(activities, LobbyLayer::kDialogZ, kTagActivities);
     FriendAddLayer* adder = FriendAddLayer::create();
     g_hub->addChild(adder, LobbyLayer::kDialogZ, kTagFriendAdd);
+    FriendLayer* friends = FriendLayer::create();
+    g_hub->addChild(friends, LobbyLayer::kDialogZ, LobbyLayer::kTagFriend);
+    friends->openGifts();
+    GiftGivingLayer* gifts = dynamic_cast<GiftGivingLayer*>(friends->getChildByTag(FriendLayer::kGiftsTag));
+    if (!gifts) abort();
+    QuitLayer* quit = QuitLayer::create();
+    g_hub->addChild(quit, LobbyLayer::kDialogZ, LobbyLayer::kTagQuit);
 
     // The text is not zero-terminated in the input: the message copies it with its length. The
     // handlers read the "type" themselves.
@@ -124,7 +136,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reward->rewardRspNotify(message);
     activities->activityRspNotify(message);
     adder->addRspNotify(message);
+    friends->friendRspNotify(message);
+    gifts->giftGivingRspNotify(message);
+    quit->quitRspNotify(message);
     message->release();
+    if (lm::TableView* table = gifts->getTable()) {
+        const int cells = gifts->numberOfCellsInTableView(table);
+        for (int row = 0; row < cells && row < 8; ++row) {
+            lm::TableCell* cell = gifts->tableCellAtIndex(table, row);
+            lm::Node* rowNode = cell ? cell->getChildByTag(GiftGivingLayer::kTagRow) : nullptr;
+            const int tag = GiftGivingLayer::kTagButton0 + row;
+            if (lm::Node* button = rowNode ? lm::TestKit::findByTagPath(rowNode, {tag, tag}) : nullptr)
+                gifts->itemMenuCallback(button);
+        }
+    }
     for (int step = 0; step < 30; ++step) lm::Stage::instance().advance(0.2f);
     for (int page = 0; page < 3; ++page) {
         rank->initTopMenu(page);
@@ -177,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (int tag : {LobbyLayer::kTagShop, LobbyLayer::kTagProfile, LobbyLayer::kTagEditProfile, 1016,
                     LobbyLayer::kTagBigWheel, LobbyLayer::kTagFriendInfo, LobbyLayer::kTagRank, kTagActivities,
-                    kTagFriendAdd, LobbyLayer::kTagRewardDialog})
+                    kTagFriendAdd, LobbyLayer::kTagRewardDialog, LobbyLayer::kTagFriend, LobbyLayer::kTagQuit})
         while (g_hub->getChildByTag(tag)) g_hub->removeChildByTag(tag, true);  // a claim's dialog opens a shop
     g_hub->cleanLayerStack();
     // Whatever a handler opened over the hub goes too, so nothing piles up.

@@ -38,6 +38,7 @@
 #include "visits/PresentsVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
+#include "visits/RateVisit.h"
 #include "visits/RoomChangeVisit.h"
 #include "visits/SlotVisit.h"
 #include "visits/TableShopVisit.h"
@@ -221,6 +222,8 @@ int Host::run(const HostOptions& options) {
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));
+            // The lobby tour's server asks for a rating on the first return.
+            if (lobbyTour) tour.add(std::make_unique<RateVisit>());
         }
         if (match) tour.add(std::make_unique<MatchVisit>(hands));
         if (hall) {

@@ -138,6 +138,9 @@ void scriptPlay(Setup& s) {
     s.lobby["initSessionReq"] = answer(R"({"type":"initSessionRsp","succ":0})");
     s.lobby["returnToTheLobbyReq"] = answer(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":0})");
     s.lobby["getEventNotifyReq"] = answer(R"({"type":"getEventNotifyRsp","succ":0})");
+    // The quit pop-up's texts, and no rating before the app quits.
+    s.lobby["getQuitMsgReq"] = answer(
+        R"({"type":"getQuitMsgRsp","succ":0,"msg1":"Leaving the tables?","msg2":"Come back","msg3":"for your bonus","pop-up":0})");
     s.lobby["getGemPackageReq"] = answer(R"({"type":"getGemPackageRsp","succ":0,"list":[]})");
     // Nothing to claim yet: the online reward in ten minutes, the free spin in an hour.
     s.lobby["hasOnlineRewardReq"] = [](const std::string& request) {
@@ -297,6 +300,24 @@ void scriptTutorial(Setup& s) {
     signIn(s);
 }
 
+// ... and the lobby's other stops: the gift exchange (its reply, then the server's invitation
+// to a friend's table), a rating asked for on the first return from a place, and the quit's
+// texts asking for one too.
+void scriptLobbyStops(Setup& s) {
+    s.lobby["sendOrAcceptReq"] = [](const std::string& request) {
+        return std::vector<std::string>{peer::LobbyReplies::Record("sendOrAcceptRsp", request),
+                                        peer::LobbyReplies::Record("invitePush")};
+    };
+    auto returns = std::make_shared<std::atomic<int>>(0);
+    s.lobby["returnToTheLobbyReq"] = [returns](const std::string&) {
+        const bool first = (*returns)++ == 0;
+        return std::vector<std::string>{std::string(R"({"type":"returnToTheLobbyRsp","succ":0,"pop-up":)") +
+                                        (first ? "1" : "0") + "}"};
+    };
+    s.lobby["getQuitMsgReq"] = answer(
+        R"({"type":"getQuitMsgRsp","succ":0,"msg1":"Leaving the tables?","msg2":"Rate us","msg3":"before you go","pop-up":1})");
+}
+
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
@@ -309,7 +330,8 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"short result", scriptShortResult},
                                                                          {"presents", scriptPresents},
                                                                          {"match", scriptMatch},
-                                                                         {"lobby tour", scriptLobbyTour}};
+                                                                         {"lobby tour", scriptLobbyTour},
+                                                                         {"lobby tour", scriptLobbyStops}};
     return kScripts;
 }
 }  // namespace

@@ -70,3 +70,13 @@ void DataStatistics::cleanAllDataStatistics() {
     m_buyGold.clear();
     m_lobBtn.clear();
 }
+
+void DataStatistics::putBack(const Counts& counts) {
+    auto prepend = [](std::vector<StatisticsInfos>& list, const std::vector<StatisticsInfos>& earlier) {
+        list.insert(list.begin(), earlier.begin(), earlier.end());
+    };
+    prepend(m_payType, counts.payType);
+    prepend(m_payEnter, counts.payEnter);
+    prepend(m_buyGold, counts.buyGold);
+    prepend(m_lobBtn, counts.lobBtn);
+}

@@ -31,6 +31,14 @@ public:
     std::string getAllDataStatistics() const;
     void cleanAllDataStatistics();
 
+    // The four lists as they stand, kept by an upload until it is answered.
+    struct Counts {
+        std::vector<StatisticsInfos> payType, payEnter, buyGold, lobBtn;
+    };
+    Counts getCounts() const { return {m_payType, m_payEnter, m_buyGold, m_lobBtn}; }
+    // Counts an upload failed to deliver go back before those counted since.
+    void putBack(const Counts& counts);
+
     const std::vector<StatisticsInfos>& getPayTypeList() const { return m_payType; }
     const std::vector<StatisticsInfos>& getPayEnterList() const { return m_payEnter; }
     const std::vector<StatisticsInfos>& getBuyGoldList() const { return m_buyGold; }

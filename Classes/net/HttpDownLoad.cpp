@@ -139,7 +139,7 @@ void HttpDownLoad::clearImageCallback(lm::Node* target, SEL_ProtocolHandler hand
 }
 
 void HttpDownLoad::httpUserImageReq(int id, bool force) {
-    if (id < 0 || (id >= 1 && id <= 999)) return;
+    if (!isFetchedId(id)) return;
     const std::string local = DravoConfig::getLocalUserImagePath(id);
     const bool cached = fileExists(local);
     if (cached && !force) return;
@@ -200,9 +200,19 @@ bool HttpDownLoad::httpPostStatisticsData() {
     MsgCompress compress;
     std::vector<uint8_t> gz;
     if (!compress.gzcompress(text.data(), text.size(), gz)) return false;
-    httpPost("1", DravoConfig::getInstance()->getStatisticsIP(), reinterpret_cast<const char*>(gz.data()), gz.size(),
+    const std::string tag = std::to_string(++m_statisticsPosts);
+    m_postedStatistics[tag] = DataStatistics::getInstance()->getCounts();
+    httpPost(tag, DravoConfig::getInstance()->getStatisticsIP(), reinterpret_cast<const char*>(gz.data()), gz.size(),
              kStatistics);
     return true;
+}
+
+void HttpDownLoad::statisticsAnswered(const std::string& tag, bool delivered) {
+    auto it = m_postedStatistics.find(tag);
+    if (it == m_postedStatistics.end()) return;
+    if (!delivered)
+        if (DataStatistics* stats = DataStatistics::peekInstance()) stats->putBack(it->second);
+    m_postedStatistics.erase(it);
 }
 
 void HttpDownLoad::send(const std::string& tag, const std::string& url, bool post,
@@ -235,6 +245,10 @@ void HttpDownLoad::onHttpRequestCompleted(lm::WebReply* reply, int kind) {
     if (!reply || !reply->getRequest()) return;
     lm::Journal::instance().record(
         "http", {{"event", "reply"}, {"kind", kind}, {"status", static_cast<int64_t>(reply->getStatus())}});
+    if (kind == kStatistics) {
+        statisticsAnswered(reply->getRequest()->getTag(), reply->succeeded());
+        return;
+    }
     if (!reply->succeeded()) {
         announce(-1);
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "lm/Node.h"
 #include "net/CCCallBack.h"
 #include "net/CCMutex.h"
+#include "net/DataStatistics.h"
 
 namespace lm {
 class WebReply;
@@ -48,6 +50,8 @@ public:
     // The folder number of a user's picture on the server.
     static int getDir(int id) { return id / 100000; }
 
+    // Whether httpUserImageReq may ask for that id's picture at all.
+    static bool isFetchedId(int id) { return id >= 0 && (id < 1 || id > 999); }
     // Ids 1 to 999 (built-in accounts) and negative ids are never asked for. A picture
     // cached already is fetched again only when forced, and then only if changed.
     void httpUserImageReq(int id, bool force = false);
@@ -61,7 +65,8 @@ public:
     // POST of the bytes as an octet stream with their length and the time.
     void httpPost(const std::string& tag, const std::string& url, const char* data, size_t length, int kind);
     void httpGet(const std::string& tag, const std::string& url, int kind);
-    // Gzips and posts the statistics; false (nothing posted) when there are none.
+    // Gzips and posts the statistics; false (nothing posted) when there are none. The counts
+    // posted go back into the statistics when the post fails.
     bool httpPostStatisticsData();
 
     // Completion of a transfer of that kind (the reply's request carries the tag).
@@ -71,8 +76,13 @@ public:
 
 private:
     HttpDownLoad();
+    void statisticsAnswered(const std::string& tag, bool delivered);
     void send(const std::string& tag, const std::string& url, bool post, const std::vector<std::string>& headers,
               const char* data, size_t length, int kind);
     static void announce(int id);
     static void announce(const std::string& tag);
+
+    // The counts of each statistics post not answered yet, by its tag.
+    std::map<std::string, DataStatistics::Counts> m_postedStatistics;
+    int m_statisticsPosts = 0;
 };

@@ -10,6 +10,7 @@
 #include "lm/NineSlice.h"
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
+#include "lm/TableView.h"
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "utils/MyMenu.h"
@@ -296,6 +297,24 @@ lm::Node* MyGuiUtils::addDragWatcher(lm::Node* parent, std::function<void(const 
     watcher->addTouchListener(drag);
     parent->addChild(watcher, 1000);
     return watcher;
+}
+
+lm::TableView* MyGuiUtils::addBorderedTable(lm::Node* parent, lm::TableSource* source, lm::TableWatcher* watcher,
+                                            float x, float lowerY, float upperY, const lm::Size& borderSize,
+                                            float width, int z, int tag) {
+    if (!parent) return nullptr;
+    lm::Sprite* upper = addSpriteOr(parent, "tableview_by.png", lm::Vec2(x, upperY), lm::Vec2(0, 0), 1, -1, borderSize);
+    lm::Sprite* lower = addSpriteOr(parent, "tableview_by.png", lm::Vec2(x, lowerY), lm::Vec2(0, 0), 1, -1, borderSize);
+    lower->setFlippedY(true);
+    const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
+    lm::TableView* table = lm::TableView::create(source, lm::Size(width, height));
+    table->setDelegate(watcher);
+    table->setDirection(lm::ScrollView::Direction::Vertical);
+    table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
+    table->setAnchorPoint(lm::Vec2(0, 0));
+    table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
+    parent->addChild(table, z, tag);
+    return table;
 }
 
 bool MyGuiUtils::hasAncestor(const lm::Node* node, const lm::Node* ancestor) {

@@ -20,6 +20,9 @@ class NineSlice;
 class Node;
 class Sprite;
 class ImageFrame;
+class TableSource;
+class TableView;
+class TableWatcher;
 }  // namespace lm
 class MyMenu;
 
@@ -84,6 +87,14 @@ public:
     // A sprite with a centred caption; disabled draws at opacity 100.
     static lm::Node* addTextSprite(lm::Node* parent, lm::Node* sprite, const lm::Vec2& anchor, const lm::Vec2& pos,
                                    const std::string& text, float fontSize, int z, int tag, bool enabled);
+
+    // A vertical top-down table between two borders "tableview_by.png" (the lower one flipped)
+    // anchored bottom-left at (x, upperY) and (x, lowerY), each of borderSize when the picture is
+    // missing: from just above the lower one to the top of the upper one, less 2. Added to the
+    // parent under z and tag; the caller reloads it.
+    static lm::TableView* addBorderedTable(lm::Node* parent, lm::TableSource* source, lm::TableWatcher* watcher,
+                                           float x, float lowerY, float upperY, const lm::Size& borderSize, float width,
+                                           int z, int tag);
 
     // The first n UTF-8 characters of text when it is longer, else the text itself.
     // Menus take their touches first, so a panel with buttons sees no drag that starts on one: a

@@ -2,6 +2,7 @@
 
 #include "Screen.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "lm/MenuItem.h"
@@ -12,13 +13,20 @@
 #include "lobby/dialogs/EverydayReward.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
 #include "lobby/dialogs/FriendLayer.h"
+#include "lobby/dialogs/GiftGivingLayer.h"
+#include "lobby/dialogs/InviteMeTip.h"
 #include "lobby/dialogs/RankLayer.h"
 #include "lobby/dialogs/RewardLayer.h"
 #include "lobby/dialogs/SkillHelpLayer.h"
 #include "lobby/hub/LobbyLayer.h"
+#include "lobby/profile/EditProfileLayer.h"
+#include "lobby/profile/ProfileLayer.h"
+#include "lobby/profile/SelectAvatarLayer.h"
 #include "lobby/shop/ShopLayer.h"
+#include "protocol/GetGiftGivingListRsp.h"
 #include "protocol/GetUserInfoRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "protocol/giftGivingInfoItem.h"
 #include "state/UserData.h"
 #include "utils/ComDialog.h"
 #include "utils/GoldFallLayer.h"
@@ -46,6 +54,11 @@ EverydayReward* dailyOf(LobbyLayer& hub) {
     return nullptr;
 }
 FriendLayer* friendsOf(LobbyLayer& hub) { return dialogOn<FriendLayer>(&hub, LobbyLayer::kTagFriend); }
+GiftGivingLayer* giftsOf(LobbyLayer& hub) { return dialogOn<GiftGivingLayer>(friendsOf(hub), FriendLayer::kGiftsTag); }
+EditProfileLayer* editorOf(LobbyLayer& hub) { return dialogOn<EditProfileLayer>(&hub, LobbyLayer::kTagEditProfile); }
+SelectAvatarLayer* pickerOf(LobbyLayer& hub) {
+    return dialogOn<SelectAvatarLayer>(editorOf(hub), EditProfileLayer::kTagAvatarPicker);
+}
 
 // Shown and faded fully in.
 bool fadedIn(const lm::Node* node) { return lm::TestKit::isShown(node) && node->getOpacity() == 255; }
@@ -378,8 +391,115 @@ void LobbyTourVisit::friendCard(std::vector<Step>& road) {
     road.push_back({"card closed", [](LobbyLayer& hub, Fields&) {
                         return friendsOf(hub) && !hub.getChildByTag(LobbyLayer::kTagFriendInfo) && settled();
                     }});
+}
+
+void LobbyTourVisit::gifts(std::vector<Step>& road) {
+    road.push_back({"gifts", [](LobbyLayer& hub, Fields& fields) {
+                        GiftGivingLayer* gifts = giftsOf(hub);
+                        if (!gifts) {
+                            FriendLayer* friends = friendsOf(hub);
+                            Screen::tapShown(Screen::menuItem(friends, FriendLayer::kGiftsTag));
+                            return false;
+                        }
+                        if (!settled() || gifts->entryCount() == 0) return false;
+                        fields.push_back({"friends", static_cast<long long>(gifts->entryCount())});
+                        return true;
+                    }});
+    // The first friend whose gold waits is accepted; done once the new gold came.
+    auto before = std::make_shared<int64_t>(-1);
+    auto friendId = std::make_shared<int>(0);
+    road.push_back({"accept gift", [before, friendId](LobbyLayer& hub, Fields& fields) {
+                        GiftGivingLayer* gifts = giftsOf(hub);
+                        if (!gifts) return false;
+                        const int64_t gold = UserData::getInstance()->getGold();
+                        if (*before >= 0) {
+                            if (!settled() || gold == *before) return false;
+                            fields.push_back({"friend", *friendId});
+                            fields.push_back({"gold", static_cast<long long>(gold)});
+                            fields.push_back({"gain", static_cast<long long>(gold - *before)});
+                            return true;
+                        }
+                        const std::vector<giftGivingInfoItem*> items = gifts->getGiftList().getGiftGivingInfoItems();
+                        for (size_t i = 0; i < items.size(); ++i) {
+                            if (!items[i] || items[i]->getGiftingStatus() != 2) continue;
+                            lm::TableCell* cell = gifts->getTable() ? gifts->getTable()->cellAtIndex(int(i)) : nullptr;
+                            lm::Node* row = cell ? cell->getChildByTag(GiftGivingLayer::kTagRow) : nullptr;
+                            lm::Node* button = Screen::menuItem(row, GiftGivingLayer::kTagButton0 + int(i));
+                            if (!settled() || !Screen::tapShown(button)) return false;
+                            *before = gold;
+                            *friendId = items[i]->getUserId();
+                            return false;
+                        }
+                        return false;
+                    }});
+    road.push_back(closeDialog(
+        "close gifts", [](LobbyLayer& hub) -> lm::Node* { return giftsOf(hub); }, GiftGivingLayer::kTagClose));
     road.push_back(closeDialog(
         "close friends", [](LobbyLayer& hub) -> lm::Node* { return friendsOf(hub); }, FeatureStandIn::kCloseTag));
+}
+
+void LobbyTourVisit::banner(std::vector<Step>& road) {
+    // The server invites after the gift: the banner shows, and is refused.
+    road.push_back({"banner", [](LobbyLayer& hub, Fields& fields) {
+                        auto* tip = dialogOn<InviteMeTip>(&hub, LobbyLayer::kTagInviteTip);
+                        if (!tip) return false;
+                        fields.push_back({"friend", tip->getFriendId()});
+                        fields.push_back({"game", tip->getGameId()});
+                        return true;
+                    }});
+    road.push_back({"refuse banner", [](LobbyLayer& hub, Fields&) {
+                        auto* tip = dialogOn<InviteMeTip>(&hub, LobbyLayer::kTagInviteTip);
+                        if (!tip) return true;
+                        Screen::tapShown(Screen::menuItem(tip, InviteMeBanner::kTagRefuse));
+                        return false;
+                    }});
+}
+
+void LobbyTourVisit::avatar(std::vector<Step>& road) {
+    road.push_back(openFromMenu("profile", LobbyLayer::kMenuProfile, LobbyLayer::kTagProfile));
+    road.push_back({"editor", [](LobbyLayer& hub, Fields&) {
+                        if (editorOf(hub)) return settled();
+                        Screen::tapShown(
+                            Screen::menuItem(hub.getChildByTag(LobbyLayer::kTagProfile), ProfileLayer::kTagEdit));
+                        return false;
+                    }});
+    road.push_back({"picker", [](LobbyLayer& hub, Fields&) {
+                        if (pickerOf(hub)) return true;
+                        EditProfileLayer* editor = editorOf(hub);
+                        lm::Node* panel = editor ? editor->getChildByTag(EditProfileLayer::kTagPanel) : nullptr;
+                        Screen::tapShown(panel ? panel->getChildByTag(EditProfileLayer::kTagHead) : nullptr);
+                        return false;
+                    }});
+    // Head 3, the first of the second row: face id 4.
+    road.push_back({"pick head", [](LobbyLayer& hub, Fields& fields) {
+                        SelectAvatarLayer* picker = pickerOf(hub);
+                        if (!picker) return false;
+                        if (picker->getSelected() == 4) {
+                            fields.push_back({"face", 4});
+                            return true;
+                        }
+                        Screen::tapShown(Screen::menuItem(picker, SelectAvatarLayer::kTagTouch0 + 3));
+                        return false;
+                    }});
+    road.push_back({"picker ok", [](LobbyLayer& hub, Fields& fields) {
+                        if (SelectAvatarLayer* picker = pickerOf(hub)) {
+                            Screen::tapShown(Screen::menuItem(picker, SelectAvatarLayer::kTagOk));
+                            return false;
+                        }
+                        EditProfileLayer* editor = editorOf(hub);
+                        if (!editor) return false;
+                        fields.push_back({"face", UserData::getInstance()->getSysFaceID()});
+                        fields.push_back({"head", editor->getFaceId()});
+                        return true;
+                    }});
+    road.push_back(closeDialog(
+        "close editor", [](LobbyLayer& hub) -> lm::Node* { return editorOf(hub); }, EditProfileLayer::kTagClose));
+    road.push_back({"close profile", [](LobbyLayer& hub, Fields&) {
+                        lm::Node* profile = hub.getChildByTag(LobbyLayer::kTagProfile);
+                        if (!profile) return true;
+                        if (settled()) Screen::tapShown(Screen::menuItem(profile, ProfileLayer::kTagClose));
+                        return false;
+                    }});
 }
 
 std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
@@ -388,6 +508,9 @@ std::vector<LobbyTourVisit::Step> LobbyTourVisit::road() {
     wheel(road);
     rankings(road);
     friendCard(road);
+    gifts(road);
+    banner(road);
+    avatar(road);
     rewards(road);
     return road;
 }

@@ -3,9 +3,10 @@
 // The lobby's dialogs, walked through before the carousel as a person would: the daily reward
 // offered on entry (claimed), the wheel of fortune (a free spin, a gem spin, a level too dear:
 // the pay dialog, its shop, closed), the rankings (its pages, a listed player's card, the help,
-// closed), the friend list (a friend's card, removed) and the rewards (the tasks, a task
-// claimed, the VIP page, a VIP claim the server refuses: its dialog and the shop it offers, the
-// high-VIP page, closed). The road is one ordered list of steps (road()); a stop of the lobby
+// closed), the friend list (a friend's card, removed; the gold gifts, one accepted), the
+// invitation the server pushes then (refused), the avatar picker (head 3, OK) and the rewards
+// (the tasks, a task claimed, the VIP page, a VIP claim the server refuses: its dialog and the
+// shop it offers, the high-VIP page, closed). The road is one ordered list of steps (road()); a stop of the lobby
 // adds its steps there, in the place it comes. Each step is tried a few times a second once
 // the one before has settled a moment, and logs an "auto" line once done; a step that cannot
 // be done in time ends the visit short, leaving the lobby as it is.
@@ -36,7 +37,8 @@ public:
     void update(double elapsed) override;
     bool done() const override { return m_done; }
     bool complete() const override { return m_complete; }
-    // The lobby's road, in order: the daily reward, the wheel, the rankings, the friend card, the rewards.
+    // The lobby's road, in order: the daily reward, the wheel, the rankings, the friend card, the
+    // gifts, the banner, the picker, the rewards.
     static std::vector<Step> road();
 
 private:
@@ -45,6 +47,9 @@ private:
     static void wheel(std::vector<Step>& road);
     static void rankings(std::vector<Step>& road);
     static void friendCard(std::vector<Step>& road);
+    static void gifts(std::vector<Step>& road);
+    static void banner(std::vector<Step>& road);
+    static void avatar(std::vector<Step>& road);
     void finish(bool complete);
 
     std::vector<Step> m_road;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The end of a run: in the lobby it presses the back key until the quit dialog shows (each
-// press closes what lies on top, a pop-up the return brought, say) and taps its quit button,
-// which asks the Java side to close the app.
+// press closes what lies on top, a pop-up the return brought, say) and, once the server's
+// texts came, taps its OK, which asks the Java side to close the app; when the server asked for
+// a rating first, it answers the rating pop-up No, which quits.
 #include "Visit.h"
 
 class QuitVisit : public Visit {
@@ -18,5 +19,6 @@ private:
     int m_backPresses = 0;
     double m_lobbySince = -1;
     double m_lastTap = -10;
+    bool m_okPressed = false;
     bool m_done = false;
 };

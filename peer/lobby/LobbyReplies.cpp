@@ -339,10 +339,16 @@ const std::map<std::string, Fill>& Fills() {
          }},
         {"getGiftingListRsp",
          [](cJSON* o, const cJSON*) {
-             cJSON* e = Element(List(o, "list"));
+             cJSON* list = List(o, "list");
+             cJSON* e = Element(list);
              Identity(e, 602, "Friend Gus", 2);
              Num(e, "giftingStatus", 1);
              Num(e, "gold", 800);  // a present's gold: a plain number
+             // A friend's gold to accept.
+             cJSON* sent = Element(list);
+             Identity(sent, 603, "Friend Hal", 1);
+             Num(sent, "giftingStatus", 2);
+             Num(sent, "gold", 500);
          }},
         {"sendOrAcceptRsp", [](cJSON* o, const cJSON*) { Str(o, "gold", LobbyReplies::kGold); }},
         {"SendSpeakerMessageRsp", [](cJSON* o, const cJSON*) { Num(o, "gold", 450000); }},

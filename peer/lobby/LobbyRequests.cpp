@@ -15,7 +15,8 @@ struct Key {
     const char* name;
     Kind kind;
     bool optional;
-    bool userId;  // must be the user's id
+    bool userId;            // must be the user's id
+    bool positive = false;  // an id of someone: above 0
 };
 struct Layout {
     bool paged;
@@ -26,6 +27,7 @@ Key N(const char* name) { return {name, kNumber, false, false}; }
 Key S(const char* name) { return {name, kText, false, false}; }
 Key OptS(const char* name) { return {name, kText, true, false}; }
 Key Uid() { return {"uid", kNumber, false, true}; }
+Key Id(const char* name) { return {name, kNumber, false, false, true}; }
 
 // Every request the lobby server takes, by "type".
 const std::map<std::string, Layout>& Layouts() {
@@ -42,7 +44,7 @@ const std::map<std::string, Layout>& Layouts() {
         {"sendUserMessageReq", {false, {N("friendUserId"), S("content")}}},
         {"getFriendListReq", {true, {}}},
         {"getGiftingListReq", {true, {}}},
-        {"sendOrAcceptReq", {false, {N("friendId")}}},
+        {"sendOrAcceptReq", {false, {Id("friendId")}}},
         {"addFriendReq", {false, {N("friendUserId")}}},
         {"removeFriendReq", {false, {N("friendUserId")}}},
         {"reportUserReq", {false, {N("targetId")}}},
@@ -159,6 +161,8 @@ LobbyRequests::Verdict LobbyRequests::Check(const std::string& text, const std::
             if (!typed) {
                 verdict = Fail(Fault::kLayout, what + "\"" + key.name + "\" is not a " +
                                                    (key.kind == kNumber ? "whole number" : "string"));
+            } else if (key.positive && item->valuedouble <= 0) {
+                verdict = Fail(Fault::kLayout, what + "\"" + key.name + "\" is no one's id");
             } else if (key.userId && item->valuedouble != static_cast<double>(uid)) {
                 verdict = Fail(Fault::kSession, what + "\"uid\" " +
                                                     std::to_string(static_cast<long long>(item->valuedouble)) +

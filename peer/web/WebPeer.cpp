@@ -56,6 +56,11 @@ size_t WebPeer::ReceivedCount() const {
     return m_receivedCount;
 }
 
+void WebPeer::RefuseNextStatistics() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseStatistics = true;
+}
+
 std::vector<std::string> WebPeer::Statistics() const {
     std::vector<std::string> out;
     for (const Request& r : Received()) {
@@ -131,10 +136,16 @@ bool WebPeer::Start() {
         res.status = 200;
         res.set_content("ok", "text/plain");
     });
-    http.Post("/kestrum-server/ttrace", [keep](const httplib::Request& req, httplib::Response& res) {
+    http.Post("/kestrum-server/ttrace", [this, keep](const httplib::Request& req, httplib::Response& res) {
         keep(req);
-        res.status = 200;
-        res.set_content("ok", "text/plain");
+        bool refuse = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            refuse = m_refuseStatistics;
+            m_refuseStatistics = false;
+        }
+        res.status = refuse ? 503 : 200;
+        res.set_content(refuse ? "busy" : "ok", "text/plain");
     });
     const int port = http.bind_to_any_port("127.0.0.1");
     if (port <= 0) {

@@ -43,6 +43,9 @@ public:
     // nothing more until Stop (or 60 s).
     void SetStalled(const std::string& path, const std::string& firstBytes);
 
+    // The next statistics post is refused (503, kept as received all the same).
+    void RefuseNextStatistics();
+
     // The last kKept requests, so a long run stays flat; the count covers the whole run.
     static constexpr size_t kKept = 512;
     std::vector<Request> Received() const;
@@ -73,6 +76,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Picture> m_pictures;
     std::map<std::string, Fixed> m_fixed;
+    bool m_refuseStatistics = false;
     std::deque<Request> m_received;
     size_t m_receivedCount = 0;
 };

@@ -306,10 +306,13 @@ std::vector<ReplyCase> Cases() {
          [](const std::string& json) {
              auto r = decode<GetGiftGivingListRsp>(json);  // owns the items
              auto list = r->getGiftGivingInfoItems();
-             ASSERT_EQ(list.size(), 1u);
+             ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[0]->getUserId(), 602);
              EXPECT_EQ(list[0]->getGiftingStatus(), 1);
              EXPECT_EQ(list[0]->getGold(), 800);
+             EXPECT_EQ(list[1]->getUserId(), 603);
+             EXPECT_EQ(list[1]->getGiftingStatus(), 2);
+             EXPECT_EQ(list[1]->getGold(), 500);
          }},
         {"getSendOrAccept", CALL(getSendOrAccept(602, t, h)), "sendOrAcceptRsp",
          [](const std::string& json) { EXPECT_EQ(decode<SendOrAcceptRsp>(json)->getGold(), kGold); }},

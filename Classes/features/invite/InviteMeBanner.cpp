@@ -18,7 +18,6 @@ const lm::Vec2 kBottomLeft(0, 0);
 const lm::Vec2 kMiddleLeft(0, 0.5f);
 const lm::Vec2 kMiddleRight(1, 0.5f);
 const lm::Color3 kTextColor(116, 255, 122);
-const char* const kTimeOutKey = "invite_time_out";
 const char* const kLeaveKey = "invite_leave";
 const char* const kFollowKey = "invite_follow";
 }  // namespace
@@ -73,8 +72,12 @@ bool InviteMeBanner::isTouchInside(const lm::Touch& touch) const {
 void InviteMeBanner::acceptInvite() {
     if (m_handled) return;
     m_handled = true;
-    startLeave();
     unschedule(kTimeOutKey);
+    followInviter();
+}
+
+void InviteMeBanner::followInviter() {
+    startLeave();
     scheduleOnce([this](float) { acceptFreeConnect(); }, kLeaveDelay, kLeaveKey);
 }
 

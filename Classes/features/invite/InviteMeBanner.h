@@ -10,7 +10,8 @@ class Touch;
 // The banner of a friend's invitation, shared by the table, the hall and the lobby: it
 // slides in from the top edge, shows who invites, and offers accept and refuse until
 // the record's time runs out. It keeps a copy of the record it shows, so a later
-// invitation cannot redirect it. Only what accept and refuse do differs by screen.
+// invitation cannot redirect it. Only what accept and refuse do differs by screen. Accept
+// and refuse act once; accept stops the time-out.
 class InviteMeBanner : public lm::Layer {
 public:
     static constexpr int kWidth = 580;
@@ -23,6 +24,8 @@ public:
     static constexpr float kLeaveDelay = 0.5f;
     static constexpr float kFollowDelay = 0.6f;
     static constexpr float kTextWidth = 330;
+    // The time-out's timer.
+    static constexpr const char* kTimeOutKey = "invite_time_out";
 
     void acceptInvite();
     void refuseInvite();
@@ -42,6 +45,8 @@ protected:
     virtual void freeResources() = 0;
     // The screen's refuse request.
     virtual void sendRefuse() = 0;
+    // After accept: the screen's leave, then (after its delays) following the inviter.
+    virtual void followInviter();
 
 private:
     void initBg();

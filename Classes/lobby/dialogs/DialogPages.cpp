@@ -28,21 +28,10 @@ lm::TableView* DialogPages::reloadTable(lm::Node* body, lm::TableSource* source,
                                         float shadeWidth, float tableWidth, int tag, int z) {
     lm::TableView* table = dynamic_cast<lm::TableView*>(body->getChildByTag(tag));
     if (!table) {
-        const lm::Vec2 bottomLeft(0, 0);
-        lm::Node* upper = MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 308), bottomLeft, 1, -1,
-                                                  lm::Size(shadeWidth, 10));
-        lm::Sprite* lower = MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 16), bottomLeft, 1, -1,
-                                                    lm::Size(shadeWidth, 10));
-        lower->setFlippedY(true);
-        const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-        const float width = tableWidth > 0 ? tableWidth : upper->getContentSize().width;
-        table = lm::TableView::create(source, lm::Size(width, height));
-        table->setDelegate(watcher);
-        table->setDirection(lm::ScrollView::Direction::Vertical);
-        table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-        table->setAnchorPoint(bottomLeft);
-        table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
-        body->addChild(table, z, tag);
+        lm::Sprite* shade = lm::Sprite::createWithFrameName("tableview_by.png");
+        const float width = tableWidth > 0 ? tableWidth : shade ? shade->getContentSize().width : shadeWidth;
+        table =
+            MyGuiUtils::addBorderedTable(body, source, watcher, 34, 16, 308, lm::Size(shadeWidth, 10), width, z, tag);
     }
     table->reloadData();
     return table;

@@ -4,6 +4,8 @@
 
 #include <cjson/cJSON.h>
 
+#include "core/ResourceLoader.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/LabelItem.h"
 #include "lm/Menu.h"
@@ -12,6 +14,7 @@
 #include "lm/Stage.h"
 #include "lobby/dialogs/ChatLayer.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
+#include "lobby/dialogs/GiftGivingLayer.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/MsgControl.h"
@@ -20,7 +23,9 @@
 #include "protocol/FriendInfoItem.h"
 #include "protocol/GetFriendListRsp.h"
 #include "protocol/OtherMessagePush.h"
+#include "protocol/StatusRspMsg.h"
 #include "state/UserData.h"
+#include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/MyMenu.h"
 
@@ -50,6 +55,12 @@ FriendLayer* FriendLayer::create() {
     red->setPosition(100, 420);
     l->addChild(red, 3, kGiftRedTag);
     l->renewUpGiftRed();
+    lm::Menu* gifts = MyGuiUtils::addMenu(
+        l, lm::Vec2(60, 420), MyGuiUtils::spriteOr("lob_friend_gift.png", lm::Size(60, 40)),
+        lm::Sprite::createWithFrameName("lob_friend_gift.png"), [l](lm::Object*) { l->openGifts(); }, kGiftsTag,
+        lm::Vec2(0.5f, 0.5f), 3);
+    // The tag 109 among the children is the pop-up's.
+    if (gifts) gifts->setTag(kGiftsMenuTag);
     l->getFriendList();
     return l;
 }
@@ -68,6 +79,25 @@ void FriendLayer::friendRspNotify(lm::Object* message) {
     if (!p || !p->getData()) return;
     cJSON* root = cJSON_ParseWithLength(p->getData(), p->getDataLength());
     if (!root) return;
+    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
+    const std::string type = cJSON_IsString(typeItem) && typeItem->valuestring ? typeItem->valuestring : "";
+    if (type == "addFriendRsp") {
+        StatusRspMsg status;
+        status.decode(root);
+        cJSON_Delete(root);
+        if (status.getSucc() != 0) {
+            ComToastText::getInstance()->display(status.getEmsg(), 24);
+            return;
+        }
+        ComToastText::getInstance()->display(ResourceLoader::getInstance()->getStringByKey("friend_add_succ"), 24);
+        getFriendList();
+        return;
+    }
+    // Only the list's own reply replaces the list.
+    if (type != GetFriendListRsp::kType) {
+        cJSON_Delete(root);
+        return;
+    }
     GetFriendListRsp rsp;
     rsp.decode(root);
     cJSON_Delete(root);
@@ -76,6 +106,14 @@ void FriendLayer::friendRspNotify(lm::Object* message) {
     for (const FriendInfoItem* item : rsp.getFriendInfoItems())
         if (item) m_friends.push_back({item->getUserId(), item->getNickname(), item->getOnline() != 0});
     buildRows();
+}
+
+void FriendLayer::openGifts() {
+    if (getChildByTag(kGiftsTag)) return;
+    GiftGivingLayer* gifts = GiftGivingLayer::create();
+    if (!gifts) return;
+    addChild(gifts, 1000, kGiftsTag);
+    lm::Journal::instance().record("lobby", {{"event", "dialog"}, {"name", gifts->getName()}, {"tag", kGiftsTag}});
 }
 
 void FriendLayer::buildRows() {

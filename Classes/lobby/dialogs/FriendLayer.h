@@ -13,13 +13,16 @@ class SpeakerMsg;
 // The friend list (tag 1010 on the hub): one row per friend with an unread mark, the
 // latest loudspeaker line and the gift red point. A row opens the chat with that friend
 // (tag 1013), its card button the friend card (tag 1012). It closes through the hub's
-// stack like every lobby dialog. The rows scroll in a window (the list, tag 400), so every
-// friend can be reached however long the list.
+// stack like every lobby dialog. Its gifts button opens the friends' gold gifts. The rows scroll in a window (the list,
+// tag 400), so every friend can be reached however long the list.
 class FriendLayer : public FeatureStandIn {
 public:
     static constexpr int kListTag = 400;
     static constexpr int kSpeakerTag = 401;
     static constexpr int kGiftRedTag = 402;
+    // The gifts button (in its menu, 403) and the gifts pop-up it opens (child at z 1000).
+    static constexpr int kGiftsMenuTag = 403;
+    static constexpr int kGiftsTag = 109;
     // Rows are children 1, 2, ... of the list's container in the order of the reply; in each row:
     static constexpr int kRowNameTag = 1;
     static constexpr int kRowUnreadTag = 2;
@@ -39,7 +42,10 @@ public:
 
     // Asks the server for the list; the reply comes to friendRspNotify.
     void getFriendList();
+    // The list's reply, and an add's (a toast, then the list again).
     void friendRspNotify(lm::Object* message);
+    // The gifts pop-up, once.
+    void openGifts();
     // The loudspeaker line shown at the top.
     void renewUpSpeaker(SpeakerMsg* message);
     // The gift red point from the pushed settings record.

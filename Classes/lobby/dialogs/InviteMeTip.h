@@ -2,26 +2,30 @@
 
 #include <string>
 
-#include "features/FeatureStandIn.h"
-#include "protocol/InvitePush.h"
+#include "features/invite/InviteMeBanner.h"
 
-// A friend's table invitation in the lobby (tag 900). Until it is built: the least tip
-// holding who invites to which game.
-class InviteMeTip : public FeatureStandIn {
+class InvitePush;
+
+// A friend's table invitation in the lobby (tag 900, z 1001, off the hub's stack), from the
+// "invitePush": accept follows the friend into that game at once; refuse and the time-out
+// only close it. The lobby has no connection to leave, so nothing is sent either way.
+class InviteMeTip : public InviteMeBanner {
 public:
-    static InviteMeTip* create(InvitePush* push) {
-        InviteMeTip* tip = make<InviteMeTip>("InviteMeTip");
-        if (tip && push) {
-            tip->m_nickName = push->getNickName();
-            tip->m_gameId = push->getGameId();
-        }
-        return tip;
-    }
+    // Null without a push.
+    static InviteMeTip* create(InvitePush* push);
     const char* typeName() const override { return "InviteMeTip"; }
-    const std::string& getNickName() const { return m_nickName; }
-    int getGameId() const { return m_gameId; }
 
-private:
-    std::string m_nickName;
-    int m_gameId = 0;
+    virtual std::string getNickName() const { return getRecord().inviterName; }
+    virtual std::string getRoomName() const { return getRecord().extraName; }
+    virtual int getFriendId() const { return getRecord().inviterId; }
+    virtual int getGameId() const { return getRecord().gameId; }
+    virtual int getTimeOut() const { return getRecord().closeSeconds; }
+
+protected:
+    InviteMeTip() = default;
+    void startLeave() override {}
+    void closeConnection() override {}
+    void freeResources() override {}
+    void sendRefuse() override {}
+    void followInviter() override;
 };

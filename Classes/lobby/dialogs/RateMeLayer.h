@@ -1,16 +1,32 @@
 #pragma once
 
-#include "features/FeatureStandIn.h"
+#include "lm/Geometry.h"
+#include "lm/Layer.h"
 
-// The rate pop-up (tag 1056). Until it is built: the least dialog.
-class RateMeLayer : public FeatureStandIn {
+namespace lm {
+class Object;
+}
+
+// The rating request (tag 1056, on the hub's stack). Type 1 comes from the quit pop-up: its
+// No quits the app; type 0 (the hub's own) only closes. Yes opens the store's rating page.
+class RateMeLayer : public lm::Layer {
 public:
-    static RateMeLayer* create() { return make<RateMeLayer>("RateMeLayer"); }
+    enum { kTagBg = 10, kTagNo = 100, kTagYes = 101 };
+
+    static RateMeLayer* create();
+    bool init() override;
     const char* typeName() const override { return "RateMeLayer"; }
-    // 0: opened by the hub, with no owner to call back.
-    void setType(int type) { m_type = type; }
-    int getType() const { return m_type; }
+
+    virtual int getType() const { return m_type; }
+    virtual void setType(int type) { m_type = type; }
+    void menuCallback(lm::Object* sender);
+    void dismiss();
 
 private:
+    RateMeLayer() = default;
+    void initRateMeLayer();
+
     int m_type = 0;
+    lm::Size m_visibleSize;
+    lm::Vec2 m_visibleOrigin;
 };

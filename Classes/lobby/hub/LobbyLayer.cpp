@@ -263,7 +263,7 @@ void LobbyLayer::enterRateMeLayer() {
     RateMeLayer* rate = RateMeLayer::create();
     if (!rate) return;
     rate->setType(0);
-    openDialog(rate, kTagRateMe, true);
+    placeDialog(rate, kTagRateMe, true);
 }
 
 // ---- carousel, quit, re-login -----------------------------------------------------------------
@@ -319,7 +319,7 @@ void LobbyLayer::onKeyReleased(int keyCode) {
         removeChildByTag(tag, true);
         return;
     }
-    openDialog(QuitLayer::create(), kTagQuit, false);
+    placeDialog(QuitLayer::create(), kTagQuit, false);
 }
 
 // ---- entry ------------------------------------------------------------------------------------

@@ -314,7 +314,10 @@ void LobbyLayer::bigwheelWinLobbyDis(int gold) {
 
 void LobbyLayer::lobbyInvitePush(InvitePush* push) {
     removeChildByTag(kTagInviteTip, true);
-    if (InviteMeTip* tip = InviteMeTip::create(push)) addChild(tip, 1001, kTagInviteTip);
+    InviteMeTip* tip = InviteMeTip::create(push);
+    if (!tip) return;
+    addChild(tip, 1001, kTagInviteTip);
+    lm::Journal::instance().record("lobby", {{"event", "dialog"}, {"name", tip->getName()}, {"tag", kTagInviteTip}});
 }
 
 // ---- user bar ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "lm/ColorLayer.h"
 #include "lm/EditBox.h"
 #include "lm/ImageFrame.h"
+#include "lm/Journal.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/MenuItem.h"
@@ -286,6 +287,8 @@ void EditProfileLayer::onTouchEnded(const lm::Touch& touch) {
         if (SelectAvatarLayer* picker = SelectAvatarLayer::create()) {
             picker->setParentLayer(this);
             addChild(picker, 1000, kTagAvatarPicker);
+            lm::Journal::instance().record(
+                "lobby", {{"event", "dialog"}, {"name", picker->getName()}, {"tag", kTagAvatarPicker}});
         }
         return;
     }

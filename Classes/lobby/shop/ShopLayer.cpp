@@ -241,17 +241,10 @@ void ShopLayer::initTopMenu(int page) {
 
 void ShopLayer::initTableView() {
     if (m_table || !m_panel) return;
-    lm::Sprite* upper = picture(m_panel, "tableview_by.png", lm::Vec2(19, 300), kBottomLeft, 1, -1, lm::Size(662, 4));
-    lm::Sprite* lower = picture(m_panel, "tableview_by.png", lm::Vec2(19, 32), kBottomLeft, 1, -1, lm::Size(662, 4));
-    lower->setFlippedY(true);
-    const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-    m_table = lm::TableView::create(this, lm::Size(upper->getContentSize().width, height));
-    m_table->setDirection(lm::ScrollView::Direction::Vertical);
-    m_table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-    m_table->setDelegate(this);
-    m_table->setAnchorPoint(kBottomLeft);
-    m_table->setPosition(19, lower->getPositionY() + 1);
-    m_panel->addChild(m_table, 5, kTagTable);
+    lm::Sprite* upper = lm::Sprite::createWithFrameName("tableview_by.png");
+    // As wide as its border picture, 662 without it.
+    const float width = upper ? upper->getContentSize().width : 662;
+    m_table = MyGuiUtils::addBorderedTable(m_panel, this, this, 19, 32, 300, lm::Size(662, 4), width, 5, kTagTable);
 }
 
 void ShopLayer::resetTable() {

@@ -14,6 +14,7 @@
 #include "lobby/dialogs/NoticeLayer.h"
 #include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
+#include "lobby/dialogs/RateMeLayer.h"
 #include "lobby/dialogs/RewardLayer.h"
 #include "lobby/dialogs/SettingLayer.h"
 #include "lobby/hub/RoomScrollView.h"
@@ -46,6 +47,8 @@ struct LobbyHub : HubTest {
                 lm::TestKit::findByTagPath(wheel, {BigWheelLayer::kTagClose, BigWheelLayer::kTagClose}));
         else if (RankLayer* rank = dynamic_cast<RankLayer*>(dialog))
             rank->menuCallBack(lm::TestKit::findByTagPath(rank, {RankLayer::kTagClose, RankLayer::kTagClose}));
+        else if (RateMeLayer* rate = dynamic_cast<RateMeLayer*>(dialog))
+            rate->dismiss();
         else if (RewardLayer* reward = dynamic_cast<RewardLayer*>(dialog))
             reward->menuCallBack(lm::TestKit::findByTagPath(reward, {RewardLayer::kTagClose, RewardLayer::kTagClose}));
         else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
@@ -364,7 +367,8 @@ TEST_F(LobbyHub, TheQuitDialogPostsTheStatisticsAndItsButtonQuits) {
     ASSERT_TRUE(runUntil([&] { return !web.Statistics().empty(); }));
     ASSERT_EQ(web.Statistics().size(), 1u);
     EXPECT_NE(web.Statistics()[0].find(R"("name":"lbtn_2")"), std::string::npos) << web.Statistics()[0];
-    lm::Node* button = lm::TestKit::findByTagPath(quit, {FeatureStandIn::kMenuTag, QuitLayer::kQuitTag});
+    lm::Node* button =
+        lm::TestKit::findByTagPath(quit, {QuitLayer::kTagPanel, QuitLayer::kQuitTag, QuitLayer::kQuitTag});
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(lm::TestKit::tapNode(button));
     EXPECT_EQ(platform::JavaSide::instance().log().count("exitApp"), 1u);

@@ -258,7 +258,7 @@ TEST_F(LobbyPushes, EachMessageTypeLeavesItsState) {
              EXPECT_FALSE(WaitingLayer::getInstance()->isShown());
              EXPECT_EQ(UserData::getInstance()->getGold(), 123456);
          }},
-        {"invitation", none, R"({"type":"invitePush","nickname":"Bob","gameId":77,"friendId":9})",
+        {"invitation", none, R"({"type":"invitePush","nickname":"Bob","gameId":77,"friendId":9,"timeout":30})",
          [](LobbyPushes& t) {
              InviteMeTip* tip = dynamic_cast<InviteMeTip*>(t.hub->getChildByTag(LobbyLayer::kTagInviteTip));
              ASSERT_NE(tip, nullptr);

@@ -318,4 +318,80 @@ TEST_F(EditorTest, TheHeadTakesAFaceIdFromThePickerOrThePicture) {
               editor->getGender() == 1 ? "lobby_head_3.png" : "lobby_head_0.png");
 }
 
+// ---- the avatar picker ----------------------------------------------------------------------
+
+class AvatarTest : public EditorTest {
+protected:
+    SelectAvatarLayer* OpenPicker() {
+        TestKit::tapNode(Panel(editor)->getChildByTag(EditProfileLayer::kTagHead));
+        return dynamic_cast<SelectAvatarLayer*>(editor->getChildByTag(EditProfileLayer::kTagAvatarPicker));
+    }
+    static lm::Node* Body(SelectAvatarLayer* picker) { return picker->getChildByTag(SelectAvatarLayer::kTagBody); }
+    static lm::Node* HeadArea(SelectAvatarLayer* picker, int k) {
+        return TestKit::findByTagPath(Body(picker),
+                                      {SelectAvatarLayer::kTagFrame0 + k, SelectAvatarLayer::kTagHead0 + k,
+                                       SelectAvatarLayer::kTagTouch0 + k, SelectAvatarLayer::kTagTouch0 + k});
+    }
+    static lm::Node* Button(SelectAvatarLayer* picker, int tag) {
+        return TestKit::findByTagPath(Body(picker), {tag, tag});
+    }
+    static std::vector<bool> Marks(SelectAvatarLayer* picker) {
+        std::vector<bool> out;
+        for (int k = 0; k < SelectAvatarLayer::kHeads; ++k)
+            out.push_back(Body(picker)->getChildByTag(SelectAvatarLayer::kTagMark0 + k)->isVisible());
+        return out;
+    }
+    lm::Node* Picker() const { return editor->getChildByTag(EditProfileLayer::kTagAvatarPicker); }
+};
+
+TEST_F(AvatarTest, AnOwnPictureShowsNoMarkAndOkWithoutAChoiceKeepsIt) {
+    UserData::getInstance()->setSysFaceID(0);
+    SelectAvatarLayer* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(Marks(picker), std::vector<bool>(5, false));
+    ASSERT_TRUE(TestKit::tapNode(Button(picker, SelectAvatarLayer::kTagOk)));
+    lm::ReleasePool::instance().drain();
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_EQ(UserData::getInstance()->getSysFaceID(), 0);
+}
+
+TEST_F(AvatarTest, HeadThreeAndOkStoresFaceIdFourAndTheEditorShowsIt) {
+    UserData* user = UserData::getInstance();
+    user->setSysFaceID(2);
+    user->setGender(1);  // a gender passed for the face would show head 0
+    SelectAvatarLayer* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(Marks(picker), (std::vector<bool>{false, true, false, false, false}));
+    ASSERT_TRUE(TestKit::tapNode(HeadArea(picker, 3)));
+    EXPECT_EQ(picker->getSelected(), 4);
+    EXPECT_EQ(Marks(picker), (std::vector<bool>{false, false, false, true, false}));
+    ASSERT_TRUE(TestKit::tapNode(Button(picker, SelectAvatarLayer::kTagOk)));
+    lm::ReleasePool::instance().drain();
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_EQ(user->getSysFaceID(), 4);
+    EXPECT_EQ(editor->getFaceId(), 4);
+    EXPECT_EQ(Shown(Panel(editor)->getChildByTag(EditProfileLayer::kTagHead)), "lobby_head_3.png");
+}
+
+TEST_F(AvatarTest, AChoiceThenCancelKeepsTheOldFace) {
+    UserData::getInstance()->setSysFaceID(5);
+    SelectAvatarLayer* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(TestKit::tapNode(HeadArea(picker, 0)));
+    EXPECT_EQ(Marks(picker), (std::vector<bool>{true, false, false, false, false}));
+    ASSERT_TRUE(TestKit::tapNode(Button(picker, SelectAvatarLayer::kTagCancel)));
+    lm::ReleasePool::instance().drain();
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_EQ(UserData::getInstance()->getSysFaceID(), 5);
+}
+
+TEST_F(AvatarTest, TheCameraClosesThePickerAndOpensTheChooser) {
+    SelectAvatarLayer* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(TestKit::tapNode(Button(picker, SelectAvatarLayer::kTagCamera)));
+    lm::ReleasePool::instance().drain();
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_EQ(JavaCalls("openCamera"), 1u);
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ std::vector<CheckCase> Cases() {
          Fault::kLayout, "faceid"},
         {"unknown type", In(R"("type":"fooReq")"), Fault::kLayout, "no such request"},
         {"not JSON", "{'type':'x'}", Fault::kLayout, "not a JSON object"},
+        {"a gift to someone", In(R"("type":"sendOrAcceptReq","friendId":603)"), Fault::kNone, ""},
+        {"a gift to no one", In(R"("type":"sendOrAcceptReq","friendId":0)"), Fault::kLayout, "no one's id"},
         {"type after own key", In(R"("packId":4,"type":"buyGoldPackageReq")"), Fault::kLayout, "\"type\""},
     };
 }
