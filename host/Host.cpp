@@ -36,6 +36,7 @@
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
 #include "visits/SlotVisit.h"
+#include "visits/TableChatVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
 
@@ -112,6 +113,7 @@ int Host::run(const HostOptions& options) {
     const bool shop = options.tour || options.shop;
     const bool props = table && (options.tour || options.props);
     const bool slot = options.tour || options.slot;
+    const bool tableChat = table && (options.tour || options.chat);
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -122,6 +124,7 @@ int Host::run(const HostOptions& options) {
         if (shop) features.push_back("shop");
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
+        if (tableChat) features.push_back("chat");
         if (match) features.push_back("match");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
@@ -170,7 +173,8 @@ int Host::run(const HostOptions& options) {
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
         if (table)
-            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0));
+            needed += (options.fast ? 150.0 : 30.0) *
+                      (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (tableChat ? 1 : 0));
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
@@ -193,6 +197,7 @@ int Host::run(const HostOptions& options) {
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
+            if (tableChat) atTable.push_back(std::make_unique<TableChatVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));

@@ -25,8 +25,8 @@ public:
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving
     bool shortResult = false;     // the local hall starts each next round five seconds after the result
-    bool chat = false;            // in the hall: the trend, the user list with a red packet, the chat
-    bool tour = false;          // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
+    bool chat = false;  // at the table: the chat and the loudspeaker; in the hall: the trend, the user list, the chat
+    bool tour = false;  // every visit in turn: the table's hands, props, shop and relief, the hall's, the quit
     bool secondsGiven = false;  // --seconds was on the command line
     bool handsGiven = false;    // --hands was
     bool roundsGiven = false;   // --rounds was

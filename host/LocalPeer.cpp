@@ -81,11 +81,10 @@ struct Setup {
     peer::WebPeer& web;
     platform::Deployment& deployment;
     double timeScale = 1.0;
-    bool shopRun = false;      // the table's visit: the shop run's hands
-    bool props = false;        // ... with the props offered
-    int hands = 2;             // the hands the run plays at the table before its visits there
-    bool hallRelief = false;   // the hall offers the relief (the shop run's)
-    bool shortResult = false;  // the hall's next round comes soon after each result
+    peer::TablePeer::LocalFeatures tableFeatures;  // the table's visit: the shop run's hands, the props, ...
+    int hands = 2;                                 // the hands the run plays at the table before its visits there
+    bool hallRelief = false;                       // the hall offers the relief (the shop run's)
+    bool shortResult = false;                      // the hall's next round comes soon after each result
 };
 
 // The hall's rounds for the users the login side signed in.
@@ -96,6 +95,7 @@ void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelie
 // offered, and the bust four hands later, after the props visit's.
 void playAtTable(Setup& s) {
     peer::LoginPeer* login = &s.game;
+    s.tableFeatures.bustHand = static_cast<size_t>(std::max(s.hands, 0) + (s.tableFeatures.props ? 4 : 0));
     s.table.SetScript(peer::TablePeer::LocalPlay(
         [login](int32_t& userId, std::string& name) {
             const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
@@ -104,7 +104,7 @@ void playAtTable(Setup& s) {
             name = signedIn.back().displayName;
             return true;
         },
-        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0))));
+        s.tableFeatures));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
@@ -132,7 +132,7 @@ void scriptPlay(Setup& s) {
 void scriptShop(Setup& s) {
     s.hallRelief = true;
     serveHall(s);
-    s.shopRun = true;
+    s.tableFeatures.shopRun = true;
     playAtTable(s);
     s.lobby["initSessionReq"] = [](const std::string&) {
         return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
@@ -144,7 +144,7 @@ void scriptShop(Setup& s) {
 // The props visit: the table offers the three props with a few units of each, and a bot
 // changes a card each hand (with the shop run, its bust comes four hands later).
 void scriptProps(Setup& s) {
-    s.props = true;
+    s.tableFeatures.props = true;
     playAtTable(s);
 }
 
@@ -163,6 +163,13 @@ void scriptSlot(Setup& s) {
                              "joinOnlineGoldReq", "leaveOnlineGoldReq"})
         s.lobby[type] = [slot](const std::string& request) { return slot->Answer(request); };
     slot->AwardJackpotAtEnd(1);
+}
+
+// The table chat's visit: the bots answer each chat in turn and the first brings a task line;
+// the lobby answers a loudspeaker line and pushes it to every client (as it always does).
+void scriptChat(Setup& s) {
+    s.tableFeatures.chat = true;
+    playAtTable(s);
 }
 
 // The tournament room's visit: the login offers four tournaments (one beyond the user's gold,
@@ -189,12 +196,10 @@ void scriptMatch(Setup& s) {
 // The scripts by the feature whose visit needs them, in the order they apply.
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
-    static const std::vector<std::pair<std::string, Script>> kScripts = {{"play", scriptPlay},
-                                                                         {"shop", scriptShop},
-                                                                         {"props", scriptProps},
-                                                                         {"slot", scriptSlot},
-                                                                         {"short result", scriptShortResult},
-                                                                         {"match", scriptMatch}};
+    static const std::vector<std::pair<std::string, Script>> kScripts = {
+        {"play", scriptPlay},  {"shop", scriptShop}, {"props", scriptProps},
+        {"slot", scriptSlot},  {"chat", scriptChat}, {"short result", scriptShortResult},
+        {"match", scriptMatch}};
     return kScripts;
 }
 }  // namespace

@@ -100,11 +100,12 @@ void TablePeer::SetScript(const TableScript& script) {
     SetScript([script](const TableRequests::Request&) { return script; });
 }
 
-TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props, size_t bustHand) {
-    return [userOf, shopRun, props, bustHand](const TableRequests::Request&) {
-        TableScript t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
-        if (props) TableScript::AddProps(t);
+TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf,
+                                       const LocalFeatures& f) {
+    return [userOf, f](const TableRequests::Request&) {
+        TableScript t = f.shopRun ? TableScript::ShopRun(300, 1500, f.bustHand) : TableScript::Endless(0, 300, 1500);
+        if (f.props) TableScript::AddProps(t);
+        t.chatBots = f.chat;
         int32_t id = 0;
         std::string name;
         if (userOf && userOf(id, name)) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peer/frame/FramePeer.h"
@@ -67,13 +68,21 @@ public:
     // The visit of each next login (default: Endless(0)).
     void SetScript(Script script);
     void SetScript(const TableScript& script);
+    // What a local run's table plays besides its hands.
+    struct LocalFeatures {
+        bool shopRun = false;  // TableScript::ShopRun's: hands, a bust as hand bustHand (0-based), the relief
+        bool props = false;    // the props of TableScript::AddProps
+        size_t bustHand = 2;
+        bool chat = false;  // the bots answer the client's chat (TableScript::chatBots)
+    };
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
-    // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
-    // (0-based), the relief; with props the table offers TableScript::AddProps's.
-    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            bool props = false, size_t bustHand = 2);
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf,
+                            const LocalFeatures& features);
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf) {
+        return LocalPlay(std::move(userOf), LocalFeatures());
+    }
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).

@@ -1,5 +1,5 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its props, its shop and relief, its slot machine, the way back to the lobby, the
+# table's hand, its props, its shop and relief, its slot machine, its chat, the way back to the lobby, the
 # tournament room and a tournament's hand, back to the room and the lobby, the hall's
 # round with its shop and relief, its chat, the way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
@@ -17,6 +17,7 @@ set(at 0)
 foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
              "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
              "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
+             "auto +event=\"visit end\" visit=\"table chat\" complete=\"yes\""
              "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
              "match +event=\"room\"" "match +event=\"popup closed\" popup=\"leaderboard\""
              "match +event=\"popup closed\" popup=\"profile\"" "match +event=\"popup closed\" popup=\"rules\""
