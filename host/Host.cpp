@@ -31,7 +31,10 @@
 #include "visits/AutoPlayer.h"
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
+#include "visits/HallInviteVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/InviteVisit.h"
+#include "visits/LotteryVisit.h"
 #include "visits/MatchVisit.h"
 #include "visits/PropsVisit.h"
 #include "visits/QuitVisit.h"
@@ -114,6 +117,10 @@ int Host::run(const HostOptions& options) {
     const bool props = table && (options.tour || options.props);
     const bool slot = options.tour || options.slot;
     const bool tableChat = table && (options.tour || options.chat);
+    const bool lottery = table && (options.tour || options.lottery);
+    const bool invite = table && (options.tour || options.invite);
+    // In the hall: the friend's invitation accepted, then a hand at the friend's table.
+    const bool hallInvite = options.hall && options.invite && !options.tour;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -125,6 +132,8 @@ int Host::run(const HostOptions& options) {
         if (options.props || options.tour) features.push_back("props");
         if (options.slot || options.tour) features.push_back("slot");
         if (tableChat) features.push_back("chat");
+        if (lottery) features.push_back("lottery");
+        if (invite || hallInvite) features.push_back("invite");
         if (match) features.push_back("match");
         if (hall && options.shortResult) features.push_back("short result");
         if (!peer.start(deployment, error, options.fast ? kFastHallScale : 1.0, features, hands))
@@ -173,10 +182,11 @@ int Host::run(const HostOptions& options) {
         const int hallRounds = shop ? std::max(rounds, LocalPeer::hallReliefRound() + 2) : rounds;
         double needed = 30.0;
         if (table)
-            needed += (options.fast ? 150.0 : 30.0) *
-                      (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (tableChat ? 1 : 0));
+            needed += (options.fast ? 150.0 : 30.0) * (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) +
+                                                       (tableChat ? 1 : 0) + (lottery ? 1 : 0) + (invite ? 2 : 0));
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
+        if (hallInvite) needed += options.fast ? 150.0 : 30.0;
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
         // The local payment server: every purchase is paid at once with 100 gems.
@@ -198,6 +208,9 @@ int Host::run(const HostOptions& options) {
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
             if (tableChat) atTable.push_back(std::make_unique<TableChatVisit>());
+            if (lottery) atTable.push_back(std::make_unique<LotteryVisit>());
+            // It leaves for a friend's table: the last at the first one.
+            if (invite) atTable.push_back(std::make_unique<InviteVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
             tablePlayer = player.get();
             tour.add(std::move(player));
@@ -207,9 +220,12 @@ int Host::run(const HostOptions& options) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
             if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
+            if (hallInvite) inHall.push_back(std::make_unique<HallInviteVisit>());
             auto player = std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall));
             hallPlayer = player.get();
             tour.add(std::move(player));
+            // The friend's table the invitation leads to: a hand there, then the lobby.
+            if (hallInvite) tour.add(std::make_unique<AutoPlayer>(1));
         }
         // A hall or tournament run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());

@@ -29,7 +29,7 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--short-result] [--match] [--tour]\n"
+           "             [--lottery] [--invite] [--short-result] [--match] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -63,13 +63,20 @@ const char* HostOptions::usage() {
            "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
            "                  change, a collect, the jackpot the local peer awards, closed with a\n"
            "                  round open)\n"
+           "  --lottery       after the hands: more hands up to the lottery's target, then the\n"
+           "                  lottery by the desk menu's button, one card drawn, the prizes logged\n"
+           "  --invite        after the hands: the invite pop-up from an empty seat, the first\n"
+           "                  friend invited; that friend's invitation back accepted, then a hand\n"
+           "                  at the friend's table; with --hall: the hall's invitation after the\n"
+           "                  first round accepted, then a hand at the friend's table\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), back to the room\n"
            "                  and the lobby\n"
            "  --tour          every visit built so far in one run: the table's hands (--hands, 1 by\n"
            "                  default), its props, its shop and relief, its slot machine, its chat,\n"
-           "                  the tournament room and a tournament's hands, then the hall's rounds\n"
+           "                  its lottery, an invitation to a friend's table and a hand there, the\n"
+           "                  tournament room and a tournament's hands, then the hall's rounds\n"
            "                  (--rounds, 1 by default) with its shop, relief and chat, then the quit;\n"
            "                  exits with 1 when a visit falls short\n"
            "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
@@ -118,6 +125,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             chat = true;
         } else if (arg == "--slot") {
             slot = true;
+        } else if (arg == "--lottery") {
+            lottery = true;
+        } else if (arg == "--invite") {
+            invite = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--tour") {

@@ -21,6 +21,8 @@ public:
     bool shop = false;          // after the hands: the table's shop, then on to a bust and the relief
     bool props = false;         // after the hands: a change card, a see-through and a divination
     bool slot = false;          // after the hands: the table's slot machine
+    bool lottery = false;       // after the hands: on to the lottery's target, then a draw
+    bool invite = false;        // after the hands: a friend invited, the invitation back accepted, a hand at its table
     bool match = false;         // the tournament room and one tournament's hands instead of a table
     static constexpr int kDefaultRounds = 3;
     int rounds = kDefaultRounds;  // hall rounds to follow before leaving

@@ -85,10 +85,11 @@ struct Setup {
     int hands = 2;                                 // the hands the run plays at the table before its visits there
     bool hallRelief = false;                       // the hall offers the relief (the shop run's)
     bool shortResult = false;                      // the hall's next round comes soon after each result
+    bool hallInvite = false;                       // a friend invites the client in the hall after the first round
 };
 
 // The hall's rounds for the users the login side signed in.
-void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult); }
+void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult, s.hallInvite); }
 
 // The table's endless hands for the user the login side signed in; with the shop run the run's
 // hands, then (once its visits are under way) a bust and the relief; with the props the props
@@ -172,6 +173,22 @@ void scriptChat(Setup& s) {
     playAtTable(s);
 }
 
+// The lottery's visit: its target a hand after the run's.
+void scriptLottery(Setup& s) {
+    s.tableFeatures.lotteryTarget = std::max(s.hands, 0) + 1;
+    playAtTable(s);
+}
+
+// The invitation's visits: seven friends to invite from the empty last chair; the one invited
+// invites back (after a stranger), and the table the client follows to seats that friend; the
+// hall has a friend (the first) invite the client (after a stranger) after its first round.
+void scriptInvite(Setup& s) {
+    s.tableFeatures.invite = true;
+    playAtTable(s);
+    s.hallInvite = true;
+    serveHall(s);
+}
+
 // The tournament room's visit: the login offers four tournaments (one beyond the user's gold,
 // one the room does not show), the lobby answers the leaderboard and the own profile for the
 // user the login side signed in, and the web server holds a few players' pictures.
@@ -197,8 +214,10 @@ void scriptMatch(Setup& s) {
 using Script = void (*)(Setup&);
 const std::vector<std::pair<std::string, Script>>& scripts() {
     static const std::vector<std::pair<std::string, Script>> kScripts = {
-        {"play", scriptPlay},  {"shop", scriptShop}, {"props", scriptProps},
-        {"slot", scriptSlot},  {"chat", scriptChat}, {"short result", scriptShortResult},
+        {"play", scriptPlay},     {"shop", scriptShop},
+        {"props", scriptProps},   {"slot", scriptSlot},
+        {"chat", scriptChat},     {"lottery", scriptLottery},
+        {"invite", scriptInvite}, {"short result", scriptShortResult},
         {"match", scriptMatch}};
     return kScripts;
 }

@@ -24,11 +24,7 @@
 #include "utils/WaitingLayer.h"
 
 namespace {
-// A button's item: its menu carries the same tag.
-lm::Node* button(lm::Node* root, int tag) {
-    lm::Node* n = root ? lm::TestKit::findByTag(root, tag) : nullptr;
-    return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
-}
+lm::Node* button(lm::Node* root, int tag) { return Screen::menuItem(root, tag); }
 bool tap(lm::Node* item) { return Screen::tapShown(item); }
 constexpr double kPause = 0.8;
 constexpr size_t kRowsLogged = 5;
@@ -40,21 +36,7 @@ void HallChatVisit::next(Step step, double elapsed) {
 }
 
 void HallChatVisit::noteLines(WrcGameLogic* logic) {
-    const std::vector<WrcChatMsgItem*> lines = logic->getWrcChatDataPtr()->getRoomChatItems();
-    // New lines are those after the last one seen (the history drops its oldest).
-    size_t from = 0;
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i] == m_lastLine) {
-            from = i + 1;
-            break;
-        }
-    for (size_t i = from; i < lines.size(); ++i)
-        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
-                                                {"name", lines[i]->getName()},
-                                                {"kind", lines[i]->getType()},
-                                                {"line", lines[i]->getContent()}});
-    if (!lines.empty()) m_lastLine = lines.back();
-    m_linesSeen += lines.size() - from;
+    m_linesSeen += Screen::noteChatLines(logic->getWrcChatDataPtr()->getRoomChatItems(), m_lastLine);
 }
 
 void HallChatVisit::noteRoad(WrcGameLogic* logic) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "Visit.h"
+#include "utils/ChatLine.h"
 
 class WrcGameLayer;
 class WrcGameLogic;
@@ -28,7 +29,7 @@ private:
     Step m_step = Step::Wait;
     double m_at = 0;
     size_t m_linesSeen = 0;
-    const void* m_lastLine = nullptr;
+    const ChatLine* m_lastLine = nullptr;
     int m_animations = 0;
     bool m_sentEmoji = false;
     bool m_sentText = false;

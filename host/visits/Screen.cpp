@@ -3,6 +3,7 @@
 #include "features/match/MatchRoomLayer.h"
 #include "hall/components/WrcDeskInfo.h"
 #include "hall/logic/WrcGameLayer.h"
+#include "lm/Journal.h"
 #include "lm/Node.h"
 #include "lm/Scene.h"
 #include "lm/Stage.h"
@@ -34,4 +35,25 @@ std::string Screen::hallDesk(WrcGameLayer* layer, int tag) {
     WrcDeskInfo* desk = layer ? layer->getWrcDeskInfo() : nullptr;
     lm::Node* label = desk ? desk->getChildByTag(tag) : nullptr;
     return label ? lm::TestKit::textOf(label) : std::string();
+}
+
+lm::Node* Screen::menuItem(lm::Node* root, int tag) {
+    lm::Node* n = root ? lm::TestKit::findByTag(root, tag) : nullptr;
+    return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
+}
+
+size_t Screen::noteChatLines(const std::vector<const ChatLine*>& lines, const ChatLine*& last) {
+    size_t from = 0;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i] == last) {
+            from = i + 1;
+            break;
+        }
+    for (size_t i = from; i < lines.size(); ++i)
+        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
+                                                {"name", lines[i]->getName()},
+                                                {"kind", lines[i]->getType()},
+                                                {"line", lines[i]->getContent()}});
+    if (!lines.empty()) last = lines.back();
+    return lines.size() - from;
 }

@@ -1,5 +1,7 @@
 #include "TableChatVisit.h"
 
+#include "Screen.h"
+
 #include <vector>
 
 #include "features/chat/CGamePlayerChat.h"
@@ -28,11 +30,9 @@ constexpr int kPhrase = CGameTalkChatData::kPhraseFirst;
 const char kText[] = "good luck all";
 const char kLoudspeaker[] = "dravo on the loudspeaker";
 
-// A button's item in the pop-up's list: its menu carries the same tag.
+// A button's item in the pop-up's list.
 lm::Node* listButton(GameTalkChatLayer* chat, int tag) {
-    lm::Node* list = chat ? lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagList) : nullptr;
-    lm::Node* n = list ? lm::TestKit::findByTag(list, tag) : nullptr;
-    return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
+    return Screen::menuItem(chat ? lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagList) : nullptr, tag);
 }
 
 // Every text a node and its children show, in order.
@@ -76,20 +76,7 @@ bool TableChatVisit::openChat(DravoGameLayer* layer) {
 }
 
 void TableChatVisit::noteLines(DravoGameLogic* logic) {
-    const std::vector<GameTalkMsgItem*> lines = logic->getGameChatData()->getRoomChatItems();
-    // New lines are those after the last one seen (the history drops its oldest).
-    size_t from = 0;
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i] == m_lastLine) {
-            from = i + 1;
-            break;
-        }
-    for (size_t i = from; i < lines.size(); ++i)
-        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
-                                                {"name", lines[i]->getName()},
-                                                {"kind", lines[i]->getType()},
-                                                {"line", lines[i]->getContent()}});
-    if (!lines.empty()) m_lastLine = lines.back();
+    Screen::noteChatLines(logic->getGameChatData()->getRoomChatItems(), m_lastLine);
 }
 
 void TableChatVisit::noteSeats(DravoGameLogic* logic, DravoGameLayer* layer) {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "Visit.h"
+#include "utils/ChatLine.h"
 
 class DravoGameLayer;
 class DravoGameLogic;
-class GameTalkMsgItem;
 
 class TableChatVisit : public Visit {
 public:
@@ -36,7 +36,7 @@ private:
     Step m_step = Step::Emoji;
     double m_at = 0;
     double m_started = -1;
-    const GameTalkMsgItem* m_lastLine = nullptr;
+    const ChatLine* m_lastLine = nullptr;
     std::set<std::string> m_shown;  // bubbles and emoji at seats, by what they showed
     std::set<std::string> m_seen;   // what the others' chat showed: "text", "voice", "emoji"
     std::string m_speakerLine;

@@ -73,7 +73,12 @@ public:
         bool shopRun = false;  // TableScript::ShopRun's: hands, a bust as hand bustHand (0-based), the relief
         bool props = false;    // the props of TableScript::AddProps
         size_t bustHand = 2;
-        bool chat = false;  // the bots answer the client's chat (TableScript::chatBots)
+        bool chat = false;          // the bots answer the client's chat (TableScript::chatBots)
+        int32_t lotteryTarget = 0;  // hands to the lottery's draw (0: no lottery)
+        // Seven friends to invite from the empty last chair; the one invited invites the
+        // client back (after a stranger), and the client following that friend (3002) finds
+        // the friend in that chair.
+        bool invite = false;
     };
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
@@ -113,6 +118,7 @@ private:
     // taken (gems bought at the price when short, then 3504), 4014 and 4003 sub 10.
     void OnProp(Visit& v, const TableRequests::Request& request);
     void OnChat(Visit& v, const TableRequests::Request& request);
+    static void LocalInvitations(TableScript& t, const TableRequests::Request& login);
     bool RefuseProp(Visit& v, const std::string& problem);
     void SendPropCatalogue(Visit& v);
     void BotChangesCard(Visit& v);

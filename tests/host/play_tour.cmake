@@ -1,9 +1,11 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
-# table's hand, its props, its shop and relief, its slot machine, its chat, the way back to the lobby, the
+# table's hand, its props, its shop and relief, its slot machine, its chat, its lottery, a friend's
+# table by an invitation, the way back to the lobby, the
 # tournament room and a tournament's hand, back to the room and the lobby, the hall's
 # round with its shop and relief, its chat, the way back, and the quit; each visit's end is logged complete.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tour.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,31 +15,24 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
 # The visits' ends, in this order.
-set(at 0)
-foreach(line "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
-             "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
-             "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
-             "auto +event=\"visit end\" visit=\"table chat\" complete=\"yes\""
-             "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
-             "match +event=\"room\"" "match +event=\"popup closed\" popup=\"leaderboard\""
-             "match +event=\"popup closed\" popup=\"profile\"" "match +event=\"popup closed\" popup=\"rules\""
-             "match +event=\"(shop closed|no tile beyond the gold)\"" "match +event=\"join\""
-             "auto +event=\"visit end\" visit=\"match rules\" complete=\"yes\"" "match +event=\"back in room\""
-             "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
-             "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
-             "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
-             "auto +event=\"visit end\" visit=\"chat\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
-             "auto +event=\"visit end\" visit=\"hall\" complete=\"yes\"" "auto +event=\"quit\""
-             "auto +event=\"visit end\" visit=\"quit\" complete=\"yes\"" "host +event=\"stop\" reason=\"exit\"")
-  string(SUBSTRING "${out}" ${at} -1 rest)
-  string(REGEX MATCH "${line}" found "${rest}")
-  if(NOT found)
-    message(FATAL_ERROR "the log lacks ${line} after the visit before it:\n${out}")
-  endif()
-  string(FIND "${rest}" "${found}" offset)
-  string(LENGTH "${found}" length)
-  math(EXPR at "${at} + ${offset} + ${length}")
-endforeach()
+expect_in_order("${out}"
+  "auto +event=\"room\"" "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
+  "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+  "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
+  "auto +event=\"visit end\" visit=\"table chat\" complete=\"yes\""
+  "auto +event=\"visit end\" visit=\"lottery\" complete=\"yes\""
+  "auto +event=\"invite friend seated\"" "auto +event=\"visit end\" visit=\"invite\" complete=\"yes\""
+  "auto +event=\"done\" hands=[0-9]+" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
+  "match +event=\"room\"" "match +event=\"popup closed\" popup=\"leaderboard\""
+  "match +event=\"popup closed\" popup=\"profile\"" "match +event=\"popup closed\" popup=\"rules\""
+  "match +event=\"(shop closed|no tile beyond the gold)\"" "match +event=\"join\""
+  "auto +event=\"visit end\" visit=\"match rules\" complete=\"yes\"" "match +event=\"back in room\""
+  "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
+  "auto +event=\"enter hall\"" "auto +event=\"shop\" round=2" "auto +event=\"relief taken\""
+  "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
+  "auto +event=\"visit end\" visit=\"chat\" complete=\"yes\"" "auto +event=\"done\" rounds=[0-9]+"
+  "auto +event=\"visit end\" visit=\"hall\" complete=\"yes\"" "auto +event=\"quit\""
+  "auto +event=\"visit end\" visit=\"quit\" complete=\"yes\"" "host +event=\"stop\" reason=\"exit\"")
 if(out MATCHES "complete=\"no\"" OR out MATCHES "tour fell short")
   message(FATAL_ERROR "a visit fell short:\n${out}")
 endif()
