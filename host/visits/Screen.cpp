@@ -57,3 +57,10 @@ size_t Screen::noteChatLines(const std::vector<const ChatLine*>& lines, const Ch
     if (!lines.empty()) last = lines.back();
     return lines.size() - from;
 }
+
+std::string Screen::textsOf(const lm::Node* node) {
+    if (!node) return "";
+    std::string out = node->getDisplayedText();
+    for (const lm::Node* child : node->getChildren()) out += textsOf(child);
+    return out;
+}

@@ -23,6 +23,8 @@ public:
     static bool tapShown(lm::Node* item);
     // What a label of the hall's desk shows (its gold or gems, by tag), empty without one.
     static std::string hallDesk(WrcGameLayer* layer, int tag);
+    // Every text a node and its children show, in order.
+    static std::string textsOf(const lm::Node* node);
     // A button's item under the root: the first node of the tag, or its child of the same tag
     // (a menu carries its item's tag); null when there is none.
     static lm::Node* menuItem(lm::Node* root, int tag);

@@ -35,14 +35,6 @@ lm::Node* listButton(GameTalkChatLayer* chat, int tag) {
     return Screen::menuItem(chat ? lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagList) : nullptr, tag);
 }
 
-// Every text a node and its children show, in order.
-std::string textsOf(const lm::Node* node) {
-    if (!node) return "";
-    std::string out = node->getDisplayedText();
-    for (const lm::Node* child : node->getChildren()) out += textsOf(child);
-    return out;
-}
-
 lm::Vec2 middleOf(const lm::Node* node) {
     const lm::Rect box = lm::TestKit::worldBox(node);
     return lm::Vec2(box.getMidX(), box.getMidY());
@@ -116,7 +108,7 @@ void TableChatVisit::noteBar(DravoGameLayer* layer) {
         m_task = true;
         lm::Journal::instance().record("auto", {{"event", "task line"}, {"text", bar->getTaskText()}});
     }
-    const std::string line = textsOf(bar->getChildByTag(SpeakerBar::kTagLine));
+    const std::string line = Screen::textsOf(bar->getChildByTag(SpeakerBar::kTagLine));
     if (!line.empty() && line != m_speakerLine) {
         m_speakerLine = line;
         lm::Journal::instance().record("auto", {{"event", "loudspeaker line"}, {"text", line}});
