@@ -43,6 +43,22 @@ const PicturedStep kPicturedSteps[] = {
     {"auto", "red packet animation", "auto"},
     // A slot result with its change cost.
     {"auto", "slot result", "slot"},
+    // The table chat's three tabs, the voice overlay, each bubble, the bar with its task and line.
+    {"auto", "chat open", "chat"},
+    {"auto", "chat phrase tab", "chat"},
+    {"auto", "chat history tab", "chat"},
+    {"auto", "chat recording", "chat"},
+    {"auto", "bubble", "chat"},
+    {"auto", "task line", "chat"},
+    {"auto", "loudspeaker line", "chat"},
+    // The lottery before and after the reveal, the invite pop-up, the table's and the hall's banners,
+    // the hall's voice overlay.
+    {"auto", "lottery open", "lottery"},
+    {"auto", "lottery gold rain", "lottery"},
+    {"auto", "invite list", "invite"},
+    {"auto", "invited", "invite"},
+    {"auto", "hall invited", "invite"},
+    {"auto", "microphone recording", "auto"},
     // A dialog the lobby hub opened (profile, shop, friends, settings, ...).
     {"lobby", "dialog", "lobby"},
 };

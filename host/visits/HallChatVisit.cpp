@@ -179,8 +179,12 @@ void HallChatVisit::update(double elapsed) {
             return;
         }
         case Step::Talking: {
-            if (elapsed - m_at < kTalkSeconds) return;
             lm::Node* menu = layer->getChildByTag(WrcGameLayer::kTagDeskMenu);
+            if (!m_overlaySeen && menu && menu->getChildByTag(WrcDeskMenu::kTagVoice)) {
+                m_overlaySeen = true;
+                journal.record("auto", {{"event", "microphone recording"}});
+            }
+            if (elapsed - m_at < kTalkSeconds) return;
             lm::Node* mic = menu ? menu->getChildByTag(WrcDeskMenu::kTagMic) : nullptr;
             lm::TestKit::touchEnded(mic ? middleOf(mic) : lm::Vec2(40, 240));
             m_micHeld = true;

@@ -37,4 +37,5 @@ private:
     bool m_sentText = false;
     bool m_speakerLine = false;  // the bar showed the line sent
     bool m_micHeld = false;
+    bool m_overlaySeen = false;  // the voice overlay showed while the microphone was held
 };

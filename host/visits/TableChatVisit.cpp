@@ -116,8 +116,8 @@ void TableChatVisit::noteBar(DravoGameLayer* layer) {
 }
 
 bool TableChatVisit::seenAll() const {
-    return m_sent == 5 && m_seen.count("text") && m_seen.count("voice") && m_seen.count("emoji") && m_task &&
-           m_speakerLine.find(kLoudspeaker) != std::string::npos;
+    return m_sent == 5 && m_overlaySeen && m_seen.count("text") && m_seen.count("voice") && m_seen.count("emoji") &&
+           m_task && m_speakerLine.find(kLoudspeaker) != std::string::npos;
 }
 
 void TableChatVisit::update(double elapsed) {
@@ -134,8 +134,12 @@ void TableChatVisit::update(double elapsed) {
     }
     lm::Journal& journal = lm::Journal::instance();
     if (m_step == Step::Talking) {
-        if (elapsed - m_at < kTalkSeconds) return;
         auto* chat = dynamic_cast<GameTalkChatLayer*>(layer->getTalkChatLayer());
+        if (!m_overlaySeen && chat && chat->getGameVoiceLayer()) {
+            m_overlaySeen = true;
+            journal.record("auto", {{"event", "chat recording"}});
+        }
+        if (elapsed - m_at < kTalkSeconds) return;
         lm::Node* talk = chat ? lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagTalk) : nullptr;
         lm::TestKit::touchEnded(talk ? middleOf(talk) : lm::Vec2(40, 40));
         journal.record("auto", {{"event", "chat voice"}, {"held", static_cast<int>(kTalkSeconds)}});
@@ -165,6 +169,8 @@ void TableChatVisit::update(double elapsed) {
             }
             if (chat->getCurrentTab() != GameTalkChatLayer::kTabPhrase) {
                 lm::TestKit::tapNode(lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagPhraseTab));
+                if (chat->getCurrentTab() == GameTalkChatLayer::kTabPhrase)
+                    journal.record("auto", {{"event", "chat phrase tab"}});
                 m_at = elapsed;
                 return;
             }
@@ -176,6 +182,15 @@ void TableChatVisit::update(double elapsed) {
         case Step::Text: {
             if (!chat) {
                 openChat(layer);
+                m_at = elapsed;
+                return;
+            }
+            // The history on show while typing.
+            if (chat->getCurrentTab() != GameTalkChatLayer::kTabHistory) {
+                lm::TestKit::tapNode(lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagHistoryTab));
+                if (chat->getCurrentTab() == GameTalkChatLayer::kTabHistory)
+                    journal.record("auto", {{"event", "chat history tab"},
+                                            {"lines", static_cast<long long>(chat->getHistoryItems().size())}});
                 m_at = elapsed;
                 return;
             }

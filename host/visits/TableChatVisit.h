@@ -41,6 +41,7 @@ private:
     std::set<std::string> m_seen;   // what the others' chat showed: "text", "voice", "emoji"
     std::string m_speakerLine;
     bool m_task = false;
+    bool m_overlaySeen = false;  // the voice overlay showed while the talk button was held
     int m_sent = 0;
     bool m_complete = false;
 };

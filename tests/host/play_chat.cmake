@@ -9,17 +9,19 @@ cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${DRAVO} --fast --chat --hands 1 --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 110)
+set(pics ${WORK}/pictures)
+execute_process(COMMAND ${DRAVO} --fast --chat --hands 1 --data ${WORK}/data --snapshots ${pics} RESULT_VARIABLE rc
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 110)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
 foreach(line "auto +event=\"chat open\"" "auto +event=\"chat emoji\" index=3" "send +conn=\"game\" cmd=4009"
              "auto +event=\"bubble\" kind=\"emoji\" view=0 mine=\"yes\" shows=\"3\""
-             "auto +event=\"chat phrase\" index=52" "auto +event=\"bubble\" kind=\"text\" view=0 mine=\"yes\""
-             "auto +event=\"chat text\" \"good luck all\"" "send +conn=\"game\" cmd=4020"
+             "auto +event=\"chat phrase tab\"" "auto +event=\"chat phrase\" index=52" "auto +event=\"bubble\" kind=\"text\" view=0 mine=\"yes\""
+             "auto +event=\"chat history tab\" lines=[0-9]+" "auto +event=\"chat text\" \"good luck all\"" "send +conn=\"game\" cmd=4020"
              "chat +user=[0-9]+ name=\"[^\"]*\" kind=1 line=\"good luck all\""
-             "auto +event=\"chat talk\"" "auto +event=\"chat voice\" held=2" "send +conn=\"game\" cmd=4021"
+             "auto +event=\"chat talk\"" "auto +event=\"chat recording\""
+             "auto +event=\"chat voice\" held=2" "send +conn=\"game\" cmd=4021"
              "auto +event=\"bubble\" kind=\"voice\" view=0 mine=\"yes\""
              "recv +conn=\"game\" cmd=4030" "auto +event=\"task line\" \"[^\"]*win 3 hands\""
              "auto +event=\"bubble\" kind=\"text\" view=[1-8] mine=\"no\" shows=\"nice hand\""
@@ -48,3 +50,9 @@ foreach(cmd 4009 4020 4021 4080)
     message(FATAL_ERROR "${want} of ${cmd} expected, ${n} sent:\n${out}")
   endif()
 endforeach()
+# Pictured: the three tabs, the voice overlay, the bubbles, the task line and the loudspeaker line.
+file(GLOB shots ${pics}/*-chat*.png)
+list(LENGTH shots n)
+if(n LESS 9)
+  message(FATAL_ERROR "fewer than nine pictures of the chat in ${pics} (${n})")
+endif()

@@ -9,8 +9,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${DRAVO} --fast --invite --hands 1 --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 110)
+set(pics ${WORK}/pictures)
+execute_process(COMMAND ${DRAVO} --fast --invite --hands 1 --data ${WORK}/data --snapshots ${pics} RESULT_VARIABLE rc
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 110)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
@@ -35,4 +36,10 @@ string(REGEX MATCHALL "auto +event=\"invited\"" banners "${out}")
 list(LENGTH banners n)
 if(NOT n EQUAL 1)
   message(FATAL_ERROR "one banner expected (the stranger's invitation shows none), ${n} seen:\n${out}")
+endif()
+# Pictured: the invite pop-up with its friends and the banner.
+file(GLOB shots ${pics}/*-invite*.png)
+list(LENGTH shots n)
+if(NOT n EQUAL 2)
+  message(FATAL_ERROR "two pictures of the invitations expected in ${pics} (${n})")
 endif()

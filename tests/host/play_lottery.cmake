@@ -8,8 +8,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${DRAVO} --fast --lottery --hands 1 --data ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 110)
+set(pics ${WORK}/pictures)
+execute_process(COMMAND ${DRAVO} --fast --lottery --hands 1 --data ${WORK}/data --snapshots ${pics} RESULT_VARIABLE rc
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 110)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
@@ -33,3 +34,9 @@ foreach(gold 100 200 300 400)
     message(FATAL_ERROR "the prize ${gold} is on no card: ${cards}")
   endif()
 endforeach()
+# Pictured: the lottery before the draw and after the reveal, with the rain.
+file(GLOB shots ${pics}/*-lottery*.png)
+list(LENGTH shots n)
+if(NOT n EQUAL 2)
+  message(FATAL_ERROR "two pictures of the lottery expected in ${pics} (${n})")
+endif()
