@@ -152,6 +152,12 @@ void TableChatVisit::update(double elapsed) {
     // The table's own turn goes first: the pop-up would take the action's tap.
     if (logic->isMyTurn() && m_step != Step::Watch) return;
     auto* chat = dynamic_cast<GameTalkChatLayer*>(layer->getTalkChatLayer());
+    // Each send closes the pop-up: the next opens it again by the desk menu's button.
+    if (!chat && (m_step == Step::Phrase || m_step == Step::Text || m_step == Step::Voice)) {
+        openChat(layer);
+        m_at = elapsed;
+        return;
+    }
     switch (m_step) {
         case Step::Emoji:
             if (!openChat(layer)) return;
@@ -162,11 +168,6 @@ void TableChatVisit::update(double elapsed) {
             next(Step::Phrase, elapsed);
             return;
         case Step::Phrase:
-            if (!chat) {
-                openChat(layer);
-                m_at = elapsed;
-                return;
-            }
             if (chat->getCurrentTab() != GameTalkChatLayer::kTabPhrase) {
                 lm::TestKit::tapNode(lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagPhraseTab));
                 if (chat->getCurrentTab() == GameTalkChatLayer::kTabPhrase)
@@ -180,11 +181,6 @@ void TableChatVisit::update(double elapsed) {
             next(Step::Text, elapsed);
             return;
         case Step::Text: {
-            if (!chat) {
-                openChat(layer);
-                m_at = elapsed;
-                return;
-            }
             // The history on show while typing.
             if (chat->getCurrentTab() != GameTalkChatLayer::kTabHistory) {
                 lm::TestKit::tapNode(lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagHistoryTab));
@@ -202,11 +198,6 @@ void TableChatVisit::update(double elapsed) {
             return;
         }
         case Step::Voice: {
-            if (!chat) {
-                openChat(layer);
-                m_at = elapsed;
-                return;
-            }
             lm::Node* talk = lm::TestKit::findByTag(chat, GameTalkChatLayer::kTagTalk);
             if (!talk || !lm::TestKit::touchBegan(middleOf(talk))) return;
             journal.record("auto", {{"event", "chat talk"}});
