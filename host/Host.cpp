@@ -32,8 +32,11 @@
 #include "visits/CupsVisit.h"
 #include "visits/HallAutoPlayer.h"
 #include "visits/HallChatVisit.h"
+#include "visits/HallInviteVisit.h"
 #include "visits/HallShopVisit.h"
+#include "visits/InviteVisit.h"
 #include "visits/LobbyTourVisit.h"
+#include "visits/LotteryVisit.h"
 #include "visits/MatchVisit.h"
 #include "visits/PresentsVisit.h"
 #include "visits/PropsVisit.h"
@@ -41,6 +44,7 @@
 #include "visits/RateVisit.h"
 #include "visits/RoomChangeVisit.h"
 #include "visits/SlotVisit.h"
+#include "visits/TableChatVisit.h"
 #include "visits/TableShopVisit.h"
 #include "visits/Tour.h"
 #include "visits/TutorialVisit.h"
@@ -123,6 +127,11 @@ int Host::run(const HostOptions& options) {
     const bool tutorial = table && (options.tour || options.tutorial);
     // Not in the tour: its shop run brings all the gold to the table, so no present could be paid.
     const bool presents = table && options.presents;
+    const bool tableChat = table && (options.tour || options.chat);
+    const bool lottery = table && (options.tour || options.lottery);
+    const bool invite = table && (options.tour || options.invite);
+    // In the hall: the friend's invitation accepted, then a hand at the friend's table.
+    const bool hallInvite = options.hall && options.invite && !options.tour;
     const int hands = options.tour && !options.handsGiven ? 1 : options.hands;
     const int rounds = options.tour && !options.roundsGiven ? 1 : options.rounds;
 
@@ -136,6 +145,9 @@ int Host::run(const HostOptions& options) {
         if (options.slot || options.tour) features.push_back("slot");
         if (tutorial) features.push_back("tutorial");
         if (presents) features.push_back("presents");
+        if (tableChat) features.push_back("chat");
+        if (lottery) features.push_back("lottery");
+        if (invite || hallInvite) features.push_back("invite");
         if (match) features.push_back("match");
         if (lobbyTour) features.push_back("lobby tour");
         if (hall && options.shortResult) features.push_back("short result");
@@ -186,11 +198,13 @@ int Host::run(const HostOptions& options) {
         double needed = lobbyTour ? 150.0 : 30.0;
         if (table)
             needed += (options.fast ? 150.0 : 30.0) *
-                          (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (cups ? 2 : 0)) +
+                          (hands + (shop ? 3 : 0) + (props ? 3 : 0) + (slot ? 1 : 0) + (cups ? 2 : 0) +
+                           (tableChat ? 1 : 0) + (lottery ? 1 : 0) + (invite ? 2 : 0)) +
                       (tutorial ? 150.0 : 0.0) + (presents ? 60.0 : 0.0);
         // The tournament is played to its end twice (three hands each) beside the hands asked.
         if (match) needed += (options.fast ? 150.0 : 30.0) * (hands + 1 + 6) + 30.0;
         if (hall) needed += (options.fast ? 130.0 : 60.0) * (hallRounds + (options.chat || options.tour ? 1 : 0));
+        if (hallInvite) needed += options.fast ? 150.0 : 30.0;
         const double seconds = options.secondsGiven ? options.seconds : std::max(options.seconds, needed);
         MainLoop loop(seconds, options.fast);
         // The local payment server: every purchase is paid at once with 100 gems.
@@ -217,6 +231,10 @@ int Host::run(const HostOptions& options) {
             if (presents) atTable.push_back(std::make_unique<PresentsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));
             if (slot) atTable.push_back(std::make_unique<SlotVisit>());
+            if (tableChat) atTable.push_back(std::make_unique<TableChatVisit>());
+            if (lottery) atTable.push_back(std::make_unique<LotteryVisit>());
+            // It leaves for a friend's table: the last at the first one.
+            if (invite) atTable.push_back(std::make_unique<InviteVisit>());
             // The plain road also takes another table of its room before it leaves.
             if (atTable.empty()) atTable.push_back(std::make_unique<RoomChangeVisit>());
             auto player = std::make_unique<AutoPlayer>(hands, std::move(atTable));
@@ -230,9 +248,12 @@ int Host::run(const HostOptions& options) {
             std::vector<std::unique_ptr<Visit>> inHall;
             if (shop) inHall.push_back(std::make_unique<HallShopVisit>(pay));
             if (options.tour || options.chat) inHall.push_back(std::make_unique<HallChatVisit>());
+            if (hallInvite) inHall.push_back(std::make_unique<HallInviteVisit>());
             auto player = std::make_unique<HallAutoPlayer>(rounds, account, std::move(inHall));
             hallPlayer = player.get();
             tour.add(std::move(player));
+            // The friend's table the invitation leads to: a hand there, then the lobby.
+            if (hallInvite) tour.add(std::make_unique<AutoPlayer>(1));
         }
         // A hall or tournament run ends back in the lobby; the others quit the app from there.
         if (table) tour.add(std::make_unique<QuitVisit>());

@@ -29,7 +29,8 @@ bool parseHands(const std::string& text, int& out) {
 const char* HostOptions::usage() {
     return "usage: dravo [--servers FILE] [--seconds N] [--fast] [--log FILE] [--events FILE] [--data DIR]\n"
            "             [--snapshots DIR] [--hands N] [--hall [--rounds N]] [--shop] [--props] [--chat] [--slot]\n"
-           "             [--cups] [--short-result] [--match] [--presents] [--tutorial] [--lobby-tour] [--tour]\n"
+           "             [--cups] [--lottery] [--invite] [--short-result] [--match] [--presents] [--tutorial]\n"
+           "             [--lobby-tour] [--tour]\n"
            "  --servers FILE  deployment file (JSON: game, lobby, web, pay, key); without it the local\n"
            "                  test peer is started on free loopback ports\n"
            "  --seconds N     clock seconds to run at most (default 30)\n"
@@ -40,7 +41,8 @@ const char* HostOptions::usage() {
            "  --snapshots DIR a picture of the screen at every scene change, dialog, toast,\n"
            "                  pop-up, tutorial tip, hall round steps 3, 4, 8 and 9, the shop run's\n"
            "                  pages and sale, the props run's seen card and foretold board, the\n"
-           "                  lobby tour's spins, wins and rankings pages, and at the end\n"
+           "                  chat, lottery and invitation runs' steps, the lobby tour's spins,\n"
+           "                  wins and rankings pages, and at the end\n"
            "  --hands N       hands to play at the table before leaving it (default 3), counting\n"
            "                  only hands it is dealt into; without --seconds the run lasts long\n"
            "                  enough for them\n"
@@ -54,9 +56,13 @@ const char* HostOptions::usage() {
            "                  hands until all three were used)\n"
            "  --short-result  with --hall: the local hall starts each next round five seconds after\n"
            "                  the result, while the desk's last steps still run, as a faster server may\n"
-           "  --chat          with --hall: once a round's betting has closed, the trend (its road\n"
-           "                  logged), the user list (its rows logged, one red packet when others\n"
-           "                  are online) and the chat (one emoji, one text); every chat line logged\n"
+           "  --chat          after the hands: the table's chat (an emoji, a phrase, a text and a\n"
+           "                  2 s voice clip by the pop-up, a loudspeaker line by the bar; the bots'\n"
+           "                  answers, the task line and the loudspeaker line logged); with --hall:\n"
+           "                  once a round's betting has closed, the trend (its road logged), the\n"
+           "                  user list (its rows logged, one red packet when others are online) and\n"
+           "                  the chat (one emoji, one text) by the desk menu's buttons, a loudspeaker\n"
+           "                  line, the microphone held 2 s; every chat line logged\n"
            "  --slot          after the hands: the table's slot machine (wagers, two spins, a card\n"
            "                  change, a collect, the jackpot the local peer awards, closed with a\n"
            "                  round open)\n"
@@ -69,6 +75,12 @@ const char* HostOptions::usage() {
            "  --tutorial      sign in as a new user: the tutorial's two scripted hands at the table\n"
            "                  (an enabled button at each of its waits), then the real table and its\n"
            "                  hands (--hands)\n"
+           "  --lottery       after the hands: more hands up to the lottery's target, then the\n"
+           "                  lottery by the desk menu's button, one card drawn, the prizes logged\n"
+           "  --invite        after the hands: the invite pop-up from an empty seat, the first\n"
+           "                  friend invited; that friend's invitation back accepted, then a hand\n"
+           "                  at the friend's table; with --hall: the hall's invitation after the\n"
+           "                  first round accepted, then a hand at the friend's table\n"
            "  --match         the tournament room instead of a table: its leaderboard, profile and\n"
            "                  rules, the shop offered for a tournament beyond the gold, then one it\n"
            "                  can pay: the rules at its table, the hands (--hands), the tournament\n"
@@ -80,9 +92,10 @@ const char* HostOptions::usage() {
            "                  then the run goes on as without it\n"
            "  --tour          every visit built so far in one run: the lobby's dialogs as --lobby-tour\n"
            "                  walks them, the tutorial, the table's hands (--hands, 1 by default),\n"
-           "                  its cup, props, shop and relief and slot machine, the tournament\n"
-           "                  room and a tournament played to its end, then the hall's rounds (--rounds, 1 by\n"
-           "                  default) with its shop, relief and chat, then the quit;\n"
+           "                  its cup, props, shop and relief, slot machine, chat and lottery, an\n"
+           "                  invitation to a friend's table and a hand there, the tournament room\n"
+           "                  and a tournament played to its end, then the hall's rounds (--rounds,\n"
+           "                  1 by default) with its shop, relief and chat, then the quit;\n"
            "                  exits with 1 when a visit falls short\n"
            "A run short of its hands or rounds says how far it got (\"hands 2 of 3\") and exits with 1.\n";
 }
@@ -136,6 +149,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
             presents = true;
         } else if (arg == "--tutorial") {
             tutorial = true;
+        } else if (arg == "--lottery") {
+            lottery = true;
+        } else if (arg == "--invite") {
+            invite = true;
         } else if (arg == "--match") {
             match = true;
         } else if (arg == "--lobby-tour") {

@@ -84,15 +84,13 @@ struct Setup {
     peer::WebPeer& web;
     platform::Deployment& deployment;
     double timeScale = 1.0;
-    bool shopRun = false;      // the table's visit: the shop run's hands
-    bool props = false;        // ... with the props offered
-    int cupHand = 0;           // ... with a cup at the end of that hand (0: none)
-    bool presents = false;     // ... with bots that answer presents
-    int hands = 2;             // the hands the run plays at the table before its visits there
-    bool hallRelief = false;   // the hall offers the relief (the shop run's)
-    bool shortResult = false;  // the hall's next round comes soon after each result
-    bool matchRooms = false;   // the login offers the tournaments of the match visit
-    bool newUser = false;      // the first login signs a new user in (the tutorial comes)
+    peer::TablePeer::LocalFeatures tableFeatures;  // the table's visit: the shop run's hands, the props, ...
+    int hands = 2;                                 // the hands the run plays at the table before its visits there
+    bool hallRelief = false;                       // the hall offers the relief (the shop run's)
+    bool shortResult = false;                      // the hall's next round comes soon after each result
+    bool hallInvite = false;                       // a friend invites the client in the hall after the first round
+    bool matchRooms = false;                       // the login offers the tournaments of the match visit
+    bool newUser = false;                          // the first login signs a new user in (the tutorial comes)
 };
 
 // The login side: any user signed in, with the tournaments when the match visit wants them; a new
@@ -111,13 +109,15 @@ void signIn(Setup& s) {
 }
 
 // The hall's rounds for the users the login side signed in.
-void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult); }
+void serveHall(Setup& s) { s.hall.ServeSignedIn(s.game, s.timeScale, s.hallRelief, s.shortResult, s.hallInvite); }
 
 // The table's endless hands for the user the login side signed in; with the shop run the run's
 // hands, then (once its visits are under way) a bust and the relief; with the props the props
 // offered, and the bust four hands later, after the props visit's; with the cup two more.
 void playAtTable(Setup& s) {
     peer::LoginPeer* login = &s.game;
+    s.tableFeatures.bustHand = static_cast<size_t>(std::max(s.hands, 0) + (s.tableFeatures.props ? 4 : 0) +
+                                                   (s.tableFeatures.cupAfterHand ? 2 : 0));
     s.table.SetScript(peer::TablePeer::LocalPlay(
         [login](int32_t& userId, std::string& name) {
             const std::vector<peer::LoginPeer::Request> signedIn = login->Requests();
@@ -126,8 +126,7 @@ void playAtTable(Setup& s) {
             name = signedIn.back().displayName;
             return true;
         },
-        s.shopRun, s.props, static_cast<size_t>(std::max(s.hands, 0) + (s.props ? 4 : 0) + (s.cupHand ? 2 : 0)),
-        s.cupHand, s.presents));
+        s.tableFeatures));
 }
 
 // Every run: hands at the table, rounds in the hall, the lobby's answers on the road (login,
@@ -158,7 +157,7 @@ void scriptPlay(Setup& s) {
 void scriptShop(Setup& s) {
     s.hallRelief = true;
     serveHall(s);
-    s.shopRun = true;
+    s.tableFeatures.shopRun = true;
     playAtTable(s);
     s.lobby["initSessionReq"] = [](const std::string&) {
         return std::vector<std::string>{R"({"type":"initSessionRsp","succ":0})",
@@ -170,21 +169,21 @@ void scriptShop(Setup& s) {
 // The cups visit: the table awards cup 5 of level 3 at the end of the hand after the run's; the
 // lobby lists it and pays its claim (its own records of both).
 void scriptCups(Setup& s) {
-    s.cupHand = std::max(s.hands, 0) + 1;
+    s.tableFeatures.cupAfterHand = std::max(s.hands, 0) + 1;
     playAtTable(s);
 }
 
 // The props visit: the table offers the three props with a few units of each, and a bot
 // changes a card each hand (with the shop run, its bust comes four hands later).
 void scriptProps(Setup& s) {
-    s.props = true;
+    s.tableFeatures.props = true;
     playAtTable(s);
 }
 
 // The presents visit: the bots answer the client's presents and friend requests.
 // The bots' cards show a win rate in the full-width colon and parenthesis the card cuts at.
 void scriptPresents(Setup& s) {
-    s.presents = true;
+    s.tableFeatures.presents = true;
     playAtTable(s);
     s.lobby["getUserInfoReq"] = [](const std::string& request) {
         std::string reply = peer::LobbyReplies::Record("getUserInfoRsp", request);
@@ -214,6 +213,29 @@ void scriptSlot(Setup& s) {
                              "joinOnlineGoldReq", "leaveOnlineGoldReq"})
         s.lobby[type] = [slot](const std::string& request) { return slot->Answer(request); };
     slot->AwardJackpotAtEnd(1);
+}
+
+// The table chat's visit: the bots answer each chat in turn and the first brings a task line;
+// the lobby answers a loudspeaker line and pushes it to every client (as it always does).
+void scriptChat(Setup& s) {
+    s.tableFeatures.chat = true;
+    playAtTable(s);
+}
+
+// The lottery's visit: its target a hand after the run's.
+void scriptLottery(Setup& s) {
+    s.tableFeatures.lotteryTarget = std::max(s.hands, 0) + 1;
+    playAtTable(s);
+}
+
+// The invitation's visits: seven friends to invite from the empty last chair; the one invited
+// invites back (after a stranger), and the table the client follows to seats that friend; the
+// hall has a friend (the first) invite the client (after a stranger) after its first round.
+void scriptInvite(Setup& s) {
+    s.tableFeatures.invite = true;
+    playAtTable(s);
+    s.hallInvite = true;
+    serveHall(s);
 }
 
 // The tournament room's visit: the login offers four tournaments (one beyond the user's gold,
@@ -327,6 +349,9 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"props", scriptProps},
                                                                          {"slot", scriptSlot},
                                                                          {"tutorial", scriptTutorial},
+                                                                         {"chat", scriptChat},
+                                                                         {"lottery", scriptLottery},
+                                                                         {"invite", scriptInvite},
                                                                          {"short result", scriptShortResult},
                                                                          {"presents", scriptPresents},
                                                                          {"match", scriptMatch},

@@ -48,6 +48,22 @@ const PicturedStep kPicturedSteps[] = {
     // The cup's award screen once its gold shows, and the cup list once its rows came.
     {"auto", "cup award", "cup-award"},
     {"auto", "cup rows", "cup-list"},
+    // The table chat's three tabs, the voice overlay, each bubble, the bar with its task and line.
+    {"auto", "chat open", "chat"},
+    {"auto", "chat phrase tab", "chat"},
+    {"auto", "chat history tab", "chat"},
+    {"auto", "chat recording", "chat"},
+    {"auto", "bubble", "chat"},
+    {"auto", "task line", "chat"},
+    {"auto", "loudspeaker line", "chat"},
+    // The lottery before and after the reveal, the invite pop-up, the table's and the hall's banners,
+    // the hall's voice overlay.
+    {"auto", "lottery open", "lottery"},
+    {"auto", "lottery gold rain", "lottery"},
+    {"auto", "invite list", "invite"},
+    {"auto", "invited", "invite"},
+    {"auto", "hall invited", "invite"},
+    {"auto", "microphone recording", "auto"},
     // A dialog the lobby hub opened (profile, shop, friends, settings, ...), or a pop-up on one.
     {"lobby", "dialog", "lobby"},
     // The lobby tour's wheel mid-spin and its two wins, and each rankings page.

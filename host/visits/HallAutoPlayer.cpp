@@ -26,6 +26,7 @@
 #include "lm/Scene.h"
 #include "lm/Stage.h"
 #include "lm/TestKit.h"
+#include "table/logic/DravoGameLogic.h"
 #include "table/logic/GameDialog.h"
 
 namespace {
@@ -116,6 +117,13 @@ std::string textOf(const lm::Node* n) {
 }  // namespace
 
 void HallAutoPlayer::update(double elapsed) {
+    // A friend's invitation accepted in the hall: its table came in the hall's place.
+    const DravoGameLogic* table = DravoGameLogic::peekInstance();
+    if (m_stage != Stage::Lobby && m_stage != Stage::Done && table && table->getParentLayer()) {
+        lm::Journal::instance().record("auto", {{"event", "hall left for a table"}, {"rounds", m_settled}});
+        finish(true);
+        return;
+    }
     switch (m_stage) {
         case Stage::Lobby:
             atLobby(elapsed);

@@ -13,8 +13,10 @@
 #include "hall/logic/WrcUserListData.h"
 #include "hall/popups/WrcChatLayer.h"
 #include "hall/popups/WrcChatPop.h"
+#include "hall/popups/WrcDeskMenu.h"
 #include "hall/popups/WrcHistoryLayer.h"
 #include "hall/popups/WrcHongBao.h"
+#include "hall/popups/WrcSpeakerLayer.h"
 #include "hall/popups/WrcUserListLayer.h"
 #include "lm/EditBox.h"
 #include "lm/Journal.h"
@@ -24,13 +26,23 @@
 #include "utils/WaitingLayer.h"
 
 namespace {
-// A button's item: its menu carries the same tag.
-lm::Node* button(lm::Node* root, int tag) {
-    lm::Node* n = root ? lm::TestKit::findByTag(root, tag) : nullptr;
-    return n && n->getChildByTag(tag) ? n->getChildByTag(tag) : n;
-}
+lm::Node* button(lm::Node* root, int tag) { return Screen::menuItem(root, tag); }
 bool tap(lm::Node* item) { return Screen::tapShown(item); }
 constexpr double kPause = 0.8;
+// The microphone is held this long.
+constexpr double kTalkSeconds = 2.0;
+const char kLoudspeaker[] = "dravo in the hall";
+
+// Taps a button of the hall's desk menu.
+bool deskButton(WrcGameLayer* layer, int tag) {
+    lm::Node* menu = layer->getChildByTag(WrcGameLayer::kTagDeskMenu);
+    return tap(menu ? lm::TestKit::findByTagPath(menu, {WrcDeskMenu::kTagMenu, tag}) : nullptr);
+}
+
+lm::Vec2 middleOf(const lm::Node* node) {
+    const lm::Rect box = lm::TestKit::worldBox(node);
+    return lm::Vec2(box.getMidX(), box.getMidY());
+}
 constexpr size_t kRowsLogged = 5;
 }  // namespace
 
@@ -40,21 +52,7 @@ void HallChatVisit::next(Step step, double elapsed) {
 }
 
 void HallChatVisit::noteLines(WrcGameLogic* logic) {
-    const std::vector<WrcChatMsgItem*> lines = logic->getWrcChatDataPtr()->getRoomChatItems();
-    // New lines are those after the last one seen (the history drops its oldest).
-    size_t from = 0;
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i] == m_lastLine) {
-            from = i + 1;
-            break;
-        }
-    for (size_t i = from; i < lines.size(); ++i)
-        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
-                                                {"name", lines[i]->getName()},
-                                                {"kind", lines[i]->getType()},
-                                                {"line", lines[i]->getContent()}});
-    if (!lines.empty()) m_lastLine = lines.back();
-    m_linesSeen += lines.size() - from;
+    m_linesSeen += Screen::noteChatLines(logic->getWrcChatDataPtr()->getRoomChatItems(), m_lastLine);
 }
 
 void HallChatVisit::noteRoad(WrcGameLogic* logic) {
@@ -95,16 +93,16 @@ void HallChatVisit::update(double elapsed) {
     switch (m_step) {
         case Step::Wait:
             if (!closed || logic->getRoundNumber() < 1) return;
+            if (!deskButton(layer, WrcDeskMenu::kTagTrend)) return;
             journal.record("auto", {{"event", "trend"}, {"round", logic->getRoundNumber()}});
-            layer->displayHistoryLayer();
             next(Step::Trend, elapsed);
             return;
         case Step::Trend:
             if (WaitingLayer::getInstance()->isShown()) return;
             noteRoad(logic);
             if (WrcHistoryLayer* trend = layer->getHistoryLayer()) trend->dismiss();
+            if (!deskButton(layer, WrcDeskMenu::kTagPeople)) return;
             journal.record("auto", {{"event", "user list"}});
-            layer->displayUserListLayer();
             next(Step::Users, elapsed);
             return;
         case Step::Users: {
@@ -124,8 +122,8 @@ void HallChatVisit::update(double elapsed) {
         case Step::Packet:
             if (WrcUserListLayer* list = layer->getUserListLayer()) list->dismiss();
             if (layer->getDialog()) layer->dialogDismiss();
+            if (!deskButton(layer, WrcDeskMenu::kTagChat)) return;
             journal.record("auto", {{"event", "chat emoji"}});
-            layer->displayChatLayer();
             if (WrcChatLayer* chat = layer->getChatLayer()) {
                 tap(button(chat, WrcChatLayer::kTagToggle));
                 m_sentEmoji = tap(button(chat, WrcChatLayer::kTagEmoji + 3));
@@ -133,8 +131,8 @@ void HallChatVisit::update(double elapsed) {
             next(Step::Emoji, elapsed);
             return;
         case Step::Emoji:
+            if (!deskButton(layer, WrcDeskMenu::kTagChat)) return;
             journal.record("auto", {{"event", "chat text"}});
-            layer->displayChatLayer();
             if (WrcChatLayer* chat = layer->getChatLayer())
                 if (lm::EditBox* box = chat->getEditBox()) m_sentText = box->simulateInput("hello from dravo", true);
             next(Step::Text, elapsed);
@@ -147,9 +145,53 @@ void HallChatVisit::update(double elapsed) {
             journal.record("auto", {{"event", "desk bubble"}});
             next(Step::Bubble, elapsed);
             return;
-        case Step::Bubble:
+        case Step::Bubble: {
+            // The loudspeaker bar: a tap opens its input.
+            WrcSpeakerLayer* bar = layer->getWrcSpeaker();
+            if (!bar || !lm::TestKit::tapNode(bar)) return;
+            auto* box = dynamic_cast<lm::EditBox*>(bar->getChildByTag(SpeakerBar::kTagEdit));
+            if (!box || !box->simulateInput(kLoudspeaker, true)) return;
+            journal.record("auto", {{"event", "loudspeaker text"}, {"text", kLoudspeaker}});
+            next(Step::Speaker, elapsed);
+            return;
+        }
+        case Step::Speaker: {
+            const std::string line = Screen::textsOf(
+                layer->getWrcSpeaker() ? layer->getWrcSpeaker()->getChildByTag(SpeakerBar::kTagLine) : nullptr);
+            if (line.find(kLoudspeaker) == std::string::npos) {
+                if (elapsed - m_at > 10) {  // no line came
+                    journal.record("auto", {{"event", "no loudspeaker line"}, {"shows", line}});
+                    next(Step::Mic, elapsed);
+                }
+                return;
+            }
+            m_speakerLine = true;
+            journal.record("auto", {{"event", "loudspeaker line"}, {"text", line}});
+            next(Step::Mic, elapsed);
+            return;
+        }
+        case Step::Mic: {
+            lm::Node* menu = layer->getChildByTag(WrcGameLayer::kTagDeskMenu);
+            lm::Node* mic = menu ? menu->getChildByTag(WrcDeskMenu::kTagMic) : nullptr;
+            if (!mic || !lm::TestKit::touchBegan(middleOf(mic))) return;
+            journal.record("auto", {{"event", "microphone"}});
+            next(Step::Talking, elapsed);
+            return;
+        }
+        case Step::Talking: {
+            lm::Node* menu = layer->getChildByTag(WrcGameLayer::kTagDeskMenu);
+            if (!m_overlaySeen && menu && menu->getChildByTag(WrcDeskMenu::kTagVoice)) {
+                m_overlaySeen = true;
+                journal.record("auto", {{"event", "microphone recording"}});
+            }
+            if (elapsed - m_at < kTalkSeconds) return;
+            lm::Node* mic = menu ? menu->getChildByTag(WrcDeskMenu::kTagMic) : nullptr;
+            lm::TestKit::touchEnded(mic ? middleOf(mic) : lm::Vec2(40, 240));
+            m_micHeld = true;
+            journal.record("auto", {{"event", "microphone released"}, {"held", static_cast<int>(kTalkSeconds)}});
             next(Step::Over, elapsed);
             return;
+        }
         case Step::Over:
             return;
     }

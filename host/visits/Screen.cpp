@@ -77,3 +77,26 @@ bool Screen::enterPokerRoom(double elapsed, double& since, double& lastTap) {
     lm::TestKit::tapNode(poker);
     return front && lm::Stage::instance().getNextScene();
 }
+
+size_t Screen::noteChatLines(const std::vector<const ChatLine*>& lines, const ChatLine*& last) {
+    size_t from = 0;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i] == last) {
+            from = i + 1;
+            break;
+        }
+    for (size_t i = from; i < lines.size(); ++i)
+        lm::Journal::instance().record("chat", {{"user", lines[i]->getUserId()},
+                                                {"name", lines[i]->getName()},
+                                                {"kind", lines[i]->getType()},
+                                                {"line", lines[i]->getContent()}});
+    if (!lines.empty()) last = lines.back();
+    return lines.size() - from;
+}
+
+std::string Screen::textsOf(const lm::Node* node) {
+    if (!node) return "";
+    std::string out = node->getDisplayedText();
+    for (const lm::Node* child : node->getChildren()) out += textsOf(child);
+    return out;
+}

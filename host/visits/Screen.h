@@ -2,12 +2,15 @@
 
 // What the visits read off the screen and how they touch it, as a person would.
 #include <string>
+#include <vector>
+
+#include "lm/MenuItem.h"
+#include "utils/ChatLine.h"
 
 class LobbyLayer;
 class MatchRoomLayer;
 class WrcGameLayer;
 namespace lm {
-class MenuItem;
 class Node;
 }  // namespace lm
 
@@ -30,4 +33,14 @@ public:
     static bool enterPokerRoom(double elapsed, double& since, double& lastTap);
     // What a label of the hall's desk shows (its gold or gems, by tag), empty without one.
     static std::string hallDesk(WrcGameLayer* layer, int tag);
+    // Every text a node and its children show, in order.
+    static std::string textsOf(const lm::Node* node);
+    // Logs the chat history's lines after `last` ("chat": user, name, kind, line); the history
+    // drops its oldest, so they are those after the last one seen. `last` becomes the newest;
+    // returns how many were new.
+    template <typename Line>
+    static size_t noteChatLines(const std::vector<Line*>& lines, const ChatLine*& last) {
+        return noteChatLines(std::vector<const ChatLine*>(lines.begin(), lines.end()), last);
+    }
+    static size_t noteChatLines(const std::vector<const ChatLine*>& lines, const ChatLine*& last);
 };

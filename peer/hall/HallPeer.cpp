@@ -67,7 +67,7 @@ void HallPeer::SetAnswerHeart(bool answer) {
     m_answerHeart = answer;
 }
 
-void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bool shortResult) {
+void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bool shortResult, bool invite) {
     if (!(timeScale >= 1.0)) timeScale = 1.0;
     const int bettingMs = static_cast<int>(kLocalBettingMs / timeScale);
     const int resultMs = static_cast<int>((shortResult ? HallScript::kShortResultMs : kLocalResultMs) / timeScale);
@@ -95,7 +95,7 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bo
         return issued->key;
     });
     const int pushMs = static_cast<int>(1000 / timeScale);
-    SetScript([issued, bettingMs, resultMs, pushMs, relief](const HallRequests::Request&) {
+    SetScript([issued, bettingMs, resultMs, pushMs, relief, invite](const HallRequests::Request&) {
         HallScript s = HallScript::Endless(bettingMs, resultMs);
         s.pushSpace = 1;
         s.pushMs = pushMs;
@@ -103,6 +103,9 @@ void HallPeer::ServeSignedIn(LoginPeer& login, double timeScale, bool relief, bo
         s.bankrupt.afterRound = kLocalReliefRound;
         s.bankrupt.seconds = 5;
         s.botLines = HallScript::BotChat();  // the hall's other users talk
+        // A stranger's invitation (the client shows nothing), then the client's, after the first round.
+        s.invite.offered = invite;
+        s.invite.invited = {4242, 0};
         std::lock_guard<std::mutex> lock(issued->mutex);
         s.myUserId = issued->userId;
         return s;
@@ -336,6 +339,15 @@ void HallPeer::OfferRelief(Visit& v, size_t round) {
          HallRecords::Bankrupt(v.script.myUserId, b.presentGold, b.notices, b.seconds, b.chargeLevel));
 }
 
+void HallPeer::OfferInvite(Visit& v, size_t round) {
+    const HallScript::Invite& i = v.script.invite;
+    if (!i.offered || round != i.afterRound) return;
+    for (int32_t invited : i.invited)
+        Send(v, HallRecords::R_INVITE_ME,
+             HallRecords::InviteMe(i.gameId, i.inviterId, invited == 0 ? v.script.myUserId : invited, i.inviterName, "",
+                                   i.seconds));
+}
+
 void HallPeer::OnReceiveBankrupt(Visit& v, bool take) {
     if (!v.reliefOpen) {
         Problem("request 351 without a relief offered, or after its answer");
@@ -422,6 +434,7 @@ void HallPeer::Play(std::unique_lock<std::mutex>& lock, Visit& v) {
              HallRecords::RoundResult(outcomes, mine, myWin, big.userId, big.gender, big.faceId, big.name, big.win));
         Send(v, HallRecords::R_GOLD_GEM, HallRecords::GoldGem(v.gems, gold));
         OfferRelief(v, v.round);
+        OfferInvite(v, v.round);
         v.winners.push_back(hands.winner);
         if (RoundRecord* done = RoundRecordAt(v.recordIndex)) {
             done->myResults = mine;

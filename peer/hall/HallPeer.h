@@ -75,8 +75,10 @@ public:
     // With `relief`, 350 (five seconds) after the result of this round (0-based): the
     // rounds before leave time for a visit to the shop. With `shortResult` the next round
     // comes HallScript::kShortResultMs after the result instead.
+    // With `invite`, a friend's invitation (381) after the first round's result (HallScript::Invite).
     static constexpr size_t kLocalReliefRound = 3;
-    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false, bool shortResult = false);
+    void ServeSignedIn(LoginPeer& login, double timeScale = 1.0, bool relief = false, bool shortResult = false,
+                       bool invite = false);
 
     // The last kKept rounds are kept, as the requests and frames are.
     std::vector<RoundRecord> Rounds() const;
@@ -101,6 +103,7 @@ private:
     void OnReceiveBankrupt(Visit& v, bool take);
     // 350 after the round the script names.
     void OfferRelief(Visit& v, size_t round);
+    void OfferInvite(Visit& v, size_t round);
     void Play(std::unique_lock<std::mutex>& lock, Visit& v);
     bool Send(Visit& v, uint32_t command, const Bytes& data);
     // The chat, the user list, red packets and the trend.

@@ -79,6 +79,19 @@ struct HallScript {
         int32_t chargeLevel = 1;
     };
     Bankrupt bankrupt;
+    // An invitation: with `offered`, 381 goes after the result of round `afterRound`
+    // (0-based), from the inviter to a table of gameId, for each of `invited` in order
+    // (0: the client), closing after `seconds`.
+    struct Invite {
+        bool offered = false;
+        size_t afterRound = 0;
+        int32_t gameId = 101;
+        int32_t inviterId = 2001;
+        std::string inviterName = "Mia";
+        std::vector<int32_t> invited{0};
+        int32_t seconds = 20;
+    };
+    Invite invite;
 
     // The hall's chat, users and trend. The name the server relays the user's lines under.
     std::string myName = "dravo";

@@ -110,9 +110,9 @@ void TablePeer::SetScript(const TableScript& script) {
     SetScript([script](const TableRequests::Request&) { return script; });
 }
 
-TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun,
-                                       bool props, size_t bustHand, int32_t cupAfterHand, bool presents) {
-    return [userOf, shopRun, props, bustHand, cupAfterHand, presents](const TableRequests::Request& login) {
+TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf,
+                                       const LocalFeatures& f) {
+    return [userOf, f](const TableRequests::Request& login) {
         // Games 30 to 32 are the login server's tournaments.
         TableScript t;
         if (login.gameId >= 30 && login.gameId <= 32) {
@@ -120,10 +120,13 @@ TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::
             t = TableScript::Tournament(login.gameId, 300, 4000);
             t.match.promotion = {false, true};
         } else {
-            t = shopRun ? TableScript::ShopRun(300, 1500, bustHand) : TableScript::Endless(0, 300, 1500);
-            if (props) TableScript::AddProps(t);
-            t.cup.afterHand = cupAfterHand;
-            t.presentBots = presents;
+            t = f.shopRun ? TableScript::ShopRun(300, 1500, f.bustHand) : TableScript::Endless(0, 300, 1500);
+            if (f.props) TableScript::AddProps(t);
+            t.cup.afterHand = f.cupAfterHand;
+            t.presentBots = f.presents;
+            t.chatBots = f.chat;
+            if (f.lotteryTarget > 0) t.lottery.target = f.lotteryTarget;
+            if (f.invite) LocalInvitations(t, login);
         }
         int32_t id = 0;
         std::string name;
@@ -132,6 +135,34 @@ TablePeer::Script TablePeer::LocalPlay(std::function<bool(int32_t& userId, std::
             if (!name.empty()) t.myName = name;
         }
         return t;
+    };
+}
+
+void TablePeer::LocalInvitations(TableScript& t, const TableRequests::Request& login) {
+    static const char* const kFriends[] = {"Mia", "Noah", "Olga", "Pete", "Quin", "Rosa", "Sven"};
+    for (int32_t i = 0; i < 7; ++i) t.friends.push_back({2001 + i, kFriends[i], static_cast<uint8_t>(i % 2), i + 1});
+    // A stranger's invitation first (the client shows nothing), then the client's.
+    t.inviteBack = {4242, 0};
+    // The last chair stays empty, where the client invites from; a follower of a friend
+    // finds that friend there.
+    int32_t followed = 0;
+    std::string name;
+    for (const TableRecords::Friend& f : t.friends)
+        if (login.command == 3002 && f.userId == login.followId) followed = f.userId, name = f.name;
+    auto more = t.more;
+    t.more = [more, followed, name](size_t index, const std::array<int32_t, kChairs>& stacks, TableScript::Hand& h) {
+        if (!more || !more(index, stacks, h)) return false;
+        for (auto it = h.seats.begin(); it != h.seats.end(); ++it) {
+            if (it->chair != 5) continue;
+            if (followed == 0) {
+                h.seats.erase(it);
+            } else {
+                it->userId = followed;
+                it->name = name;
+            }
+            break;
+        }
+        return true;
     };
 }
 
@@ -911,6 +942,14 @@ void TablePeer::OnInvite(Visit& v, int32_t friendId) {
     }
     Send(v, TableRecords::R_INVITE_RESULT,
          TableRecords::InviteResult(friendId, v.script.inviteTimeout, v.script.inviteResult));
+    const TableScript& t = v.script;
+    std::string name;
+    for (const TableRecords::Friend& f : t.friends)
+        if (f.userId == friendId) name = f.name;
+    for (int32_t invited : t.inviteBack)
+        Send(v, TableRecords::R_INVITE_ME,
+             TableRecords::InviteMe(t.roomGameId, friendId, invited == 0 ? t.myUserId : invited, name, "",
+                                    t.inviteBackSeconds));
 }
 
 void TablePeer::OnReceiveBankrupt(Visit& v, bool take) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peer/frame/FramePeer.h"
@@ -67,15 +68,28 @@ public:
     // The visit of each next login (default: Endless(0)).
     void SetScript(Script script);
     void SetScript(const TableScript& script);
+    // What a local run's table plays besides its hands.
+    struct LocalFeatures {
+        bool shopRun = false;  // TableScript::ShopRun's: hands, a bust as hand bustHand (0-based), the relief
+        bool props = false;    // the props of TableScript::AddProps
+        size_t bustHand = 2;
+        int32_t cupAfterHand = 0;   // the cup of TableScript::cup ends that hand (0: none)
+        bool presents = false;      // the bots answer the client's presents (TableScript::presentBots)
+        bool chat = false;          // the bots answer the client's chat (TableScript::chatBots)
+        int32_t lotteryTarget = 0;  // hands to the lottery's draw (0: no lottery)
+        // Seven friends to invite from the empty last chair; the one invited invites the
+        // client back (after a stranger), and the client following that friend (3002) finds
+        // the friend in that chair.
+        bool invite = false;
+    };
     // The visit a local run plays: endless hands against bots at a pace a
     // person can follow, the client named as the login server signed it in
     // (userOf gives its user id and name; null keeps the defaults).
-    // With shopRun the visit is TableScript::ShopRun's: hands, a bust as hand bustHand
-    // (0-based), the relief; with props the table offers TableScript::AddProps's; with
-    // cupAfterHand the cup of TableScript::Cup ends that hand; with presents its bots answer the
-    // client's presents (TableScript::presentBots).
-    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf, bool shopRun = false,
-                            bool props = false, size_t bustHand = 2, int32_t cupAfterHand = 0, bool presents = false);
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf,
+                            const LocalFeatures& features);
+    static Script LocalPlay(std::function<bool(int32_t& userId, std::string& name)> userOf) {
+        return LocalPlay(std::move(userOf), LocalFeatures());
+    }
     // A table login is refused with 3004 and this code (0: accepted).
     void SetLoginFailure(int32_t code);
     // The next keep-alive answer goes out behind count frames of command (no data).
@@ -119,6 +133,7 @@ private:
     void BeginMatch(Visit& v);
     // A tournament's ranking after a hand (4003 sub 9), with the end flag after its last.
     void SendRanking(Visit& v, const Chips& left);
+    static void LocalInvitations(TableScript& t, const TableRequests::Request& login);
     bool RefuseProp(Visit& v, const std::string& problem);
     void SendPropCatalogue(Visit& v);
     void BotChangesCard(Visit& v);

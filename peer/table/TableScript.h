@@ -127,6 +127,11 @@ public:
     std::vector<TableRecords::Friend> friends;
     uint8_t inviteResult = 0;
     int32_t inviteTimeout = 30;
+    // Right after each 5401 the invited friend invites back (5403 from that friend, for the
+    // users here in order; 0 is the client), to a table of roomGameId closing after
+    // inviteBackSeconds.
+    std::vector<int32_t> inviteBack;
+    int32_t inviteBackSeconds = 20;
     // The props: the catalogue (3011, in order), the client's owned units (4011,
     // one key per pair; a prop left out is sent without its key), a refusal code
     // answering every use with 4013 (0: uses are served), and a bot that changes

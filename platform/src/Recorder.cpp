@@ -30,6 +30,7 @@ bool Recorder::stop() {
     if (!m_recording) return false;
     m_recording = false;
     if (!m_script.stopOk) return false;
+    if (m_script.emptyClip) return true;
     const long long stamp = m_script.firstStamp + m_clips++;
     m_lastClip = std::string("data:audio/amr;") + kStampMark + std::to_string(stamp) + kDataMark + "," + kSoundData;
     return true;

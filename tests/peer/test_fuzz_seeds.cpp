@@ -1,4 +1,5 @@
-// The seed corpora of the table-reply and login-reply fuzz targets are the
+// The seed corpora of the table-reply and login-reply fuzz targets (and a few of the
+// hall-reply target's) are the
 // peer's own records, in the targets' input form (u16 command, u16 length,
 // data; little-endian). This test keeps the files in fuzz/seeds/ equal to what
 // the peer writes; DRAVO_WRITE_SEEDS=1 writes them instead.
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "peer/hall/HallRecords.h"
 #include "peer/login/LoginPeer.h"
 #include "peer/table/TableRecords.h"
 #include "support/TestAssets.h"
@@ -225,6 +227,48 @@ std::vector<Seed> TableSeeds() {
                       {R::R_CHANGE_DESK_SUCCESS, {}},
                       {R::R_USER_ENTER, R::UserBaseInfo(8, "u8", 0, 3, 2, R::STATUS_SIT)},
                       {R::R_CHANGE_DESK_FINISH, {}}}});
+    // The table chat as the peer relays it and its bots answer: emoji, phrases and indexes
+    // outside both, texts, voice clips (one with a stamp that is no number), task lines.
+    {
+        std::vector<Message> run = TableLogin();
+        for (int32_t index : {5, 53, 0, 25, 62}) run.push_back({R::R_USER_CHAT, R::UserChat(7, 1, index)});
+        run.push_back({R::R_USER_CHAT, R::UserChat(1, 0, 52)});
+        run.push_back({R::R_INPUT_CHAT, R::InputChat(7, "nice hand")});
+        run.push_back({R::R_INPUT_CHAT, R::InputChat(1, "good luck all")});
+        run.push_back({R::R_VOICE_CHAT, R::VoiceChat(7, "20261231200000")});
+        run.push_back({R::R_VOICE_CHAT, R::VoiceChat(7, "data:audio/amr;timestamp:../x,base64,IyFBTVIK")});
+        run.push_back({R::R_GAME_TASK, R::GameTask(1, 2, "win 3 hands")});
+        run.push_back({R::R_GAME_TASK, R::GameTask(7, 1, "not mine")});
+        seeds.push_back({"chat_run", run});
+    }
+    // The lottery: the count up to the target, the draw's prizes (one of gems only), a level-3 table.
+    {
+        std::vector<Message> run = TableLogin();
+        run.push_back({R::R_LOTTERY, R::Lottery(0, 0, 2, 3)});
+        run.push_back({R::R_LOTTERY, R::Lottery(1, 1, 3, 3)});
+        run.push_back({R::R_LOTTERY_PRIZES, R::LotteryPrizes({{500, 100, 0, 300, 400}}, {{0, 0, 5, 0, 0}})});
+        run.push_back({R::R_LOTTERY, R::Lottery(3, 1, 2147483647, -2147483647 - 1)});
+        run.push_back({R::R_LOTTERY_PRIZES, R::LotteryPrizes({{-1, 2147483647, 200, 300, 400}}, {{9, 0, 0, 0, 0}})});
+        seeds.push_back({"lottery_run", run});
+    }
+    // Invitations: the friend list of seven in its three parts, an empty one, the result through
+    // the lobby, and invitations for me and for another user.
+    {
+        std::vector<Message> run = TableLogin();
+        std::vector<R::Friend> friends;
+        for (int32_t i = 0; i < 7; ++i) friends.push_back({2001 + i, "friend" + std::to_string(i), 0, i % 3 + 1});
+        run.push_back({R::R_INVITE_LIST_START, {}});
+        run.push_back({R::R_INVITE_LIST, R::InviteFriends(friends)});
+        run.push_back({R::R_INVITE_LIST_END, {}});
+        run.push_back({R::R_INVITE_LIST_START, {}});
+        run.push_back({R::R_INVITE_LIST_END, {}});
+        run.push_back({R::R_INVITE_RESULT, R::InviteResult(2001, 30, 5)});
+        run.push_back({R::R_INVITE_RESULT, R::InviteResult(2002, 30, 1)});
+        run.push_back({R::R_INVITE_ME, R::InviteMe(101, 2001, 1, "friend0", "join me", 10)});
+        run.push_back({R::R_INVITE_ME, R::InviteMe(102, 2002, 9, "friend1", "not you", 10)});
+        run.push_back({R::R_INVITE_ME, R::InviteMe(103, 2003, 1, "friend2", "", 0)});
+        seeds.push_back({"invite_run", run});
+    }
     // The relief with no time left: taken once its pop-up is shown.
     seeds.push_back(After("relief_now", R::R_BANKRUPT, R::Bankrupt(1, 2000, 0, 0, 9)));
     // A cup at the hand's end, then the lobby's cup list and claim to the table (command 0xffff).
@@ -275,6 +319,16 @@ std::vector<Seed> LoginSeeds() {
     };
 }
 
+// The hall's invitation (381) as its peer writes it: for user 0, for
+// another user, and one closing at once.
+std::vector<Seed> HallSeeds() {
+    using H = peer::HallRecords;
+    return {{"invite_me",
+             {{H::R_INVITE_ME, H::InviteMe(101, 2001, 0, "friend0", "join me", 10)},
+              {H::R_INVITE_ME, H::InviteMe(102, 2002, 9, "friend1", "not you", 10)},
+              {H::R_INVITE_ME, H::InviteMe(103, 2003, 0, "friend2", "", 0)}}}};
+}
+
 std::string SeedDir(const std::string& target) { return testSourceDir() + "/fuzz/seeds/" + target; }
 
 Bytes ReadFile(const std::string& path) {
@@ -301,10 +355,12 @@ void CheckOrWrite(const std::string& target, const std::vector<Seed>& seeds) {
 
 TEST(FuzzSeeds, TableRepliesAreThePeersRecords) { CheckOrWrite("fuzz_table_replies", TableSeeds()); }
 
+TEST(FuzzSeeds, HallRepliesOfThePeersOwnRecords) { CheckOrWrite("fuzz_hall_replies", HallSeeds()); }
+
 TEST(FuzzSeeds, LoginRepliesAreThePeersRecords) { CheckOrWrite("fuzz_login_replies", LoginSeeds()); }
 
 TEST(FuzzSeeds, EveryRunFitsTheInputForm) {
-    for (const auto& seeds : {TableSeeds(), LoginSeeds()})
+    for (const auto& seeds : {TableSeeds(), LoginSeeds(), HallSeeds()})
         for (const Seed& seed : seeds)
             for (const Message& m : seed.second) {
                 EXPECT_LT(m.command, 0x10000u) << seed.first;

@@ -25,7 +25,11 @@ WrcInviteMeTip* WrcInviteMeTip::create() {
 }
 
 void WrcInviteMeTip::startLeave() {
-    send(WrcGameMsg::sendLeftMsg(sessionKey()));
+    // Through the session's own leave, so the server's closing that answers it is no error
+    // (no "room closed" dialog over the loading view).
+    WrcGameLogic* logic = WrcGameLogic::peekInstance();
+    WrcGameMsg* msg = logic ? logic->getGameMsg() : nullptr;
+    if (!msg || !msg->sendLeftMsg()) send(WrcGameMsg::sendLeftMsg(sessionKey()));
     if (!m_parentLayer) return;
     // The hall is on its way out: no other exit may start a second leave.
     m_parentLayer->setExiting();

@@ -15,6 +15,7 @@ public:
     struct Script {
         bool startOk = true;
         bool stopOk = true;
+        bool emptyClip = false;  // a good stop that leaves no clip (nothing was heard)
         bool playOk = true;
         long long firstStamp = 1700000000001LL;  // time stamp of the first clip; each next one adds 1
     };

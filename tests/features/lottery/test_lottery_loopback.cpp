@@ -6,6 +6,7 @@
 
 #include "TableLoopFixture.h"
 #include "features/invite/GameInviteFriendLayer.h"
+#include "features/invite/GameInviteMeTip.h"
 #include "features/lottery/GameLotteryLayer.h"
 #include "lm/MenuItem.h"
 #include "lm/TestKit.h"
@@ -67,6 +68,42 @@ TEST_F(LotteryInviteLoopback, TheTargetReachedOpensADrawAndTheFriendsAreInvited)
         << "no inviteReq after 5401";
     const std::string text = SocketWrapper::getInstance()->queuedLobbyTextList().back();
     EXPECT_NE(text.find(R"("type":"inviteReq","friendId":500,"timeout":40)"), std::string::npos) << text;
+    problems = table.Problems();
+}
+
+// The peer's invitation back: right after 5401 the invited friend's 5403 for a stranger, then
+// for the client; the banner shows the client's, from that friend, to the friend's table.
+TEST_F(LotteryInviteLoopback, TheInvitedFriendInvitesBackAfterAStranger) {
+    peer::TableScript script = peer::TableScript::Bust();
+    script.bankrupt.offered = false;
+    script.friends = {{500, "pal0", 0, 2}, {501, "pal1", 1, 3}};
+    script.inviteBack = {4242, 0};
+    script.inviteBackSeconds = 15;
+    enter(script);
+    ASSERT_TRUE(tickAllIn([] { return DravoGameLogic::getInstance()->isMeOnDesk(); })) << "not seated";
+    layer->displayInviteFriend();
+    ASSERT_TRUE(table.WaitRequests(5350, 1));
+    GameInviteFriendLayer* invite = layer->getInviteFriendLayer();
+    ASSERT_NE(invite, nullptr);
+    ASSERT_TRUE(tickAllIn([&] { return !invite->getIsWaiting() && invite->shownFriends() == 2; }));
+    auto* send = dynamic_cast<lm::MenuItem*>(
+        lm::TestKit::findByTagPath(invite, {GameInviteFriendLayer::kTagSendMenu, GameInviteFriendLayer::kTagSend}));
+    ASSERT_NE(send, nullptr);
+    send->activate();
+    ASSERT_TRUE(table.WaitRequests(5400, 1));
+    GameInviteMeTip* tip = nullptr;
+    ASSERT_TRUE(tickAllIn([&] {
+        for (lm::Node* c : layer->getChildren())
+            if ((tip = dynamic_cast<GameInviteMeTip*>(c))) return true;
+        return false;
+    })) << "no banner";
+    EXPECT_EQ(tip->getRecord().inviterId, 500);
+    EXPECT_EQ(tip->getRecord().invitedId, script.myUserId);
+    EXPECT_EQ(tip->getRecord().gameId, script.roomGameId);
+    EXPECT_EQ(tip->getRecord().inviterName, "pal0");
+    size_t invitations = 0;
+    for (const auto& f : table.SentFrames()) invitations += f.command == 5403;
+    EXPECT_EQ(invitations, 2u);
     problems = table.Problems();
 }
 

@@ -1,4 +1,5 @@
 #include "HallLoopFixture.h"
+#include "hall/popups/WrcInviteMeTip.h"
 
 namespace {
 
@@ -370,6 +371,40 @@ TEST_F(HallLoopback, QuickBuyAndTheReliefAgainstThePeer) {
     }
     EXPECT_EQ(quickFail, 1u);
     EXPECT_EQ(present, 1u);
+    expectNoProblems();
+}
+
+// The peer's invitation switch: after the first round's result 381 goes for a stranger, then
+// for the client; only the client's shows, with the inviter's table.
+TEST_F(HallLoopback, AFriendsInvitationAfterTheFirstRoundShowsOnlyForMe) {
+    peer::HallScript script = peer::HallScript::Rounds(2);
+    script.invite.offered = true;
+    script.invite.afterRound = 0;
+    script.invite.invited = {4242, 0};
+    enter(script);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(TickUntil([this] { return layer->getChildByTag(WrcGameLayer::kTagInviteMeTip) != nullptr; }, 8000));
+    auto* tip = dynamic_cast<WrcInviteMeTip*>(layer->getChildByTag(WrcGameLayer::kTagInviteMeTip));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getRecord().inviterId, 2001);
+    EXPECT_EQ(tip->getRecord().invitedId, script.myUserId);
+    EXPECT_EQ(tip->getRecord().gameId, 101);
+    EXPECT_EQ(tip->getRecord().inviterName, "Mia");
+    size_t invitations = 0;
+    for (const peer::HallPeer::Sent& f : hall.SentFrames()) {
+        if (f.command != 381) continue;
+        ++invitations;
+        EXPECT_EQ(f.data.size(), 96u);
+    }
+    EXPECT_EQ(invitations, 2u);
+    // The accept leaves through the session: the server's closing after 321 brings no dialog.
+    tip->acceptInvite();
+    ASSERT_TRUE(hall.WaitRequests(321, 1));
+    for (int i = 0; i < 6; ++i) {
+        lm::TestKit::advance(0.05);
+        WaitFor([] { return false; }, 20);
+    }
+    EXPECT_EQ(layer->getDialog(), nullptr);
     expectNoProblems();
 }
 

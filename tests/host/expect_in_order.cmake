@@ -1,0 +1,15 @@
+# expect_in_order(<log> <pattern>...): fails unless each pattern matches the log after the
+# match of the one before it.
+function(expect_in_order log)
+  set(at 0)
+  foreach(line IN LISTS ARGN)
+    string(SUBSTRING "${log}" ${at} -1 rest)
+    string(REGEX MATCH "${line}" found "${rest}")
+    if(NOT found)
+      message(FATAL_ERROR "the log lacks ${line} after the line before it:\n${log}")
+    endif()
+    string(FIND "${rest}" "${found}" offset)
+    string(LENGTH "${found}" length)
+    math(EXPR at "${at} + ${offset} + ${length}")
+  endforeach()
+endfunction()
