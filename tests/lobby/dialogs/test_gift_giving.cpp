@@ -207,6 +207,8 @@ TEST_F(GiftTest, TheTableReloadsOnceWhenTheLastPictureOfTheListCame) {
     Deliver("getGiftingListRsp", List({{5001, 1, 0}, {700, 1, 0}, {5003, 1, 0}}));
     lm::Node* row = Row(gifts, 0);
     ASSERT_NE(row, nullptr);
+    // Held, so a row built again cannot take the freed one's address.
+    row->retain();
     Picture(5003);
     EXPECT_EQ(Row(gifts, 0), row);
     Picture(4242);  // another user's picture
@@ -214,6 +216,7 @@ TEST_F(GiftTest, TheTableReloadsOnceWhenTheLastPictureOfTheListCame) {
     Picture(5001);
     lm::Node* reloaded = Row(gifts, 0);
     EXPECT_NE(reloaded, row);
+    row->release();
     Picture(5001);
     EXPECT_EQ(Row(gifts, 0), reloaded);
 }

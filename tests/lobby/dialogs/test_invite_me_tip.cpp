@@ -31,6 +31,8 @@ TEST_F(InviteTipTest, ASecondInvitationReplacesTheFirstAndRestartsTheTimeOut) {
     Deliver("invitePush", Invite("Fay", 601, 101, 3));
     InviteMeTip* first = Tip();
     ASSERT_NE(first, nullptr);
+    // Held, so a new banner cannot take the freed one's address.
+    first->retain();
     EXPECT_EQ(first->getLocalZOrder(), 1001);
     EXPECT_TRUE(hub->getLayerStack().empty());
     Advance(2);
@@ -38,6 +40,8 @@ TEST_F(InviteTipTest, ASecondInvitationReplacesTheFirstAndRestartsTheTimeOut) {
     InviteMeTip* second = Tip();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
+    EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
     EXPECT_EQ(second->getFriendId(), 602);
     EXPECT_EQ(second->getGameId(), 102);
     size_t tips = 0;

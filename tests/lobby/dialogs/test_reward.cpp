@@ -306,10 +306,13 @@ TEST_F(RewardTest, EachFinishedPictureDownloadReloadsTheOpenPage) {
     OpenTasks();
     lm::Node* first = Row(1);
     ASSERT_NE(first, nullptr);
+    // Held, so a row built again cannot take the freed one's address.
+    first->retain();
     Deliver(HttpDownLoad::kNotice, R"({"type":"httpImageDownRsp"})");
     // The rows were built again.
     ASSERT_NE(Row(1), nullptr);
     EXPECT_NE(Row(1), first);
+    first->release();
     EXPECT_EQ(Table()->getNumberOfCells(), 4);
 }
 
