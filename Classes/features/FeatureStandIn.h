@@ -5,12 +5,10 @@
 
 #include "lm/Layer.h"
 
-// The shared body of the pop-ups and dialogs that are not built yet (the table's shop,
-// chat, slot machine, lottery, tournament screens, bankruptcy relief, invitations,
-// player card; the lobby's dialogs), each under its own class: a named, touch-swallowing
-// layer with its name as body (tag 100), a close button (tag 200) and, where the opener
-// relies on one, an action button of its own. The opener adds it under its tag and says
-// how it closes.
+// A plain pop-up body, each under its own class (the friend list and the lobby chat build
+// on it): a named, touch-swallowing layer with its name as body (tag 100), a close button
+// (tag 200) and, where the opener relies on one, an action button of its own. The opener
+// adds it under its tag and says how it closes.
 class FeatureStandIn : public lm::Layer {
 public:
     static constexpr int kBodyTag = 100;
