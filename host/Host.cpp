@@ -125,8 +125,9 @@ int Host::run(const HostOptions& options) {
     const bool cups = table && (options.tour || options.cups);
     const bool lobbyTour = options.tour || options.lobbyTour;
     const bool tutorial = table && (options.tour || options.tutorial);
-    // Not in the tour: its shop run brings all the gold to the table, so no present could be paid.
-    const bool presents = table && options.presents;
+    // Before the shop run's bust (which brings all the gold to the table) the presents are paid
+    // from the gold left off it.
+    const bool presents = table && (options.tour || options.presents);
     const bool tableChat = table && (options.tour || options.chat);
     const bool lottery = table && (options.tour || options.lottery);
     const bool invite = table && (options.tour || options.invite);
@@ -226,7 +227,7 @@ int Host::run(const HostOptions& options) {
         if (table) {
             std::vector<std::unique_ptr<Visit>> atTable;
             // The cup comes at the end of the hand after the run's: its visit goes first.
-            if (cups) atTable.push_back(std::make_unique<CupsVisit>());
+            if (cups) atTable.push_back(std::make_unique<CupsVisit>(peer.isRunning()));
             if (props) atTable.push_back(std::make_unique<PropsVisit>());
             if (presents) atTable.push_back(std::make_unique<PresentsVisit>());
             if (shop) atTable.push_back(std::make_unique<TableShopVisit>(pay));

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <utility>
 #include <vector>
@@ -166,11 +167,78 @@ void scriptShop(Setup& s) {
     s.lobby.erase("getGemPackageReq");
 }
 
+// The daily reward of a third day in a row: its five days and today's gold.
+const char* const kDailyReward =
+    R"("dailyRewardGold":2000,"lianxu.count":3,"dailyReward":{"gold":2000},"awards":[{"gold":1000},)"
+    R"({"gold":2000},{"gold":0,"dj_zhanbu":1},{"gold":3000},{"gold":0,"dj_toushi":2}])";
+// The gold after the daily reward the cup's claim brought: the cup's total and its 2,000.
+const char* const kGoldAfterDaily = "12345680901";
+
 // The cups visit: the table awards cup 5 of level 3 at the end of the hand after the run's; the
 // lobby lists it and pays its claim (its own records of both).
 void scriptCups(Setup& s) {
     s.tableFeatures.cupAfterHand = std::max(s.hands, 0) + 1;
     playAtTable(s);
+}
+
+// The settings the session pushed (its "OtherMessagePush", "" for none), pushed again with
+// today's daily reward; the free spin is not offered again.
+std::string withDailyReward(const std::string& settings) {
+    cJSON* push = settings.empty() ? nullptr : cJSON_Parse(settings.c_str());
+    if (!push) push = cJSON_Parse(R"({"type":"OtherMessagePush"})");
+    cJSON* daily = cJSON_Parse((std::string("{") + kDailyReward + "}").c_str());
+    if (!push || !daily) {
+        cJSON_Delete(push);
+        cJSON_Delete(daily);
+        return std::string(R"({"type":"OtherMessagePush",)") + kDailyReward + "}";
+    }
+    cJSON_DeleteItemFromObjectCaseSensitive(push, "freeLottery");
+    for (cJSON* item = daily->child; item; item = item->next) {
+        cJSON_DeleteItemFromObjectCaseSensitive(push, item->string);
+        cJSON_AddItemToObject(push, item->string, cJSON_Duplicate(item, true));
+    }
+    char* printed = cJSON_PrintUnformatted(push);
+    std::string out = printed ? printed : "";
+    cJSON_free(printed);
+    cJSON_Delete(push);
+    cJSON_Delete(daily);
+    return out;
+}
+
+// ... and, once the session's answers are all scripted: after the cup's claim the lobby pushes
+// the session's settings again with the daily reward, which it pays once at the next claim (the
+// cup's gold and the day's 2,000); any other claim gets its own record.
+void scriptCupsDaily(Setup& s) {
+    auto settings = std::make_shared<std::string>();
+    auto lock = std::make_shared<std::mutex>();
+    peer::LobbyPeer::Script session = s.lobby["initSessionReq"];
+    s.lobby["initSessionReq"] = [session, settings, lock](const std::string& request) {
+        std::vector<std::string> replies = session(request);
+        for (const std::string& reply : replies) {
+            if (peer::LobbyPeer::TypeOf(reply) != "OtherMessagePush") continue;
+            std::lock_guard<std::mutex> guard(*lock);
+            *settings = reply;
+        }
+        return replies;
+    };
+    auto due = std::make_shared<std::atomic<bool>>(false);
+    s.lobby["receiveCupAwardReq"] = [due, settings, lock](const std::string& request) {
+        std::vector<std::string> replies = peer::LobbyReplies::For(request);
+        std::string pushed;
+        {
+            std::lock_guard<std::mutex> guard(*lock);
+            pushed = *settings;
+        }
+        due->store(true);
+        replies.push_back(withDailyReward(pushed));
+        return replies;
+    };
+    s.lobby["getOnlineRewardReq"] = [due](const std::string& request) {
+        if (!due->exchange(false)) return peer::LobbyReplies::For(request);
+        return std::vector<std::string>{std::string(R"({"type":"getOnlineRewardRsp","succ":0,"gold":")") +
+                                        kGoldAfterDaily +
+                                        R"(","award":{"gold":2000,"dj_zhanbu":0,"dj_huanpai":0,"dj_toushi":0}})"};
+    };
 }
 
 // The props visit: the table offers the three props with a few units of each, and a bot
@@ -267,10 +335,8 @@ void scriptMatch(Setup& s) {
 // lists, and a refused VIP award; the rankings and the friend list get the lobby's own records.
 void scriptLobbyTour(Setup& s) {
     peer::LobbyPeer::Script session = s.lobby["initSessionReq"];
-    // The daily reward of a third day in a row, offered on entry.
-    static const char* const daily =
-        R"("dailyRewardGold":2000,"lianxu.count":3,"dailyReward":{"gold":2000},"awards":[{"gold":1000},)"
-        R"({"gold":2000},{"gold":0,"dj_zhanbu":1},{"gold":3000},{"gold":0,"dj_toushi":2}])";
+    // The daily reward, offered on entry.
+    static const char* const daily = kDailyReward;
     s.lobby["initSessionReq"] = [session](const std::string& request) {
         std::vector<std::string> replies = session(request);
         const std::string push = R"("type":"OtherMessagePush")";
@@ -356,7 +422,8 @@ const std::vector<std::pair<std::string, Script>>& scripts() {
                                                                          {"presents", scriptPresents},
                                                                          {"match", scriptMatch},
                                                                          {"lobby tour", scriptLobbyTour},
-                                                                         {"lobby tour", scriptLobbyStops}};
+                                                                         {"lobby tour", scriptLobbyStops},
+                                                                         {"cups", scriptCupsDaily}};
     return kScripts;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "CupsVisit.h"
 
+#include "Screen.h"
+
 #include <string>
 
 #include "features/cups/GameCupAdd.h"
@@ -10,6 +12,7 @@
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/TestKit.h"
+#include "lobby/dialogs/EverydayReward.h"
 #include "state/UserData.h"
 #include "table/components/CGameDeskMenu.h"
 #include "table/logic/DravoGameLayer.h"
@@ -27,6 +30,12 @@ lm::Node* firstRow(GameCupListLayer* list) {
     lm::TableView* table = list ? list->getTable() : nullptr;
     lm::TableCell* cell = table ? table->cellAtIndex(0) : nullptr;
     return cell ? cell->getChildByTag(1) : nullptr;
+}
+
+EverydayReward* dailyOf(lm::Node* layer) {
+    for (lm::Node* child : layer->getChildren())
+        if (auto* daily = dynamic_cast<EverydayReward*>(child)) return daily;
+    return nullptr;
 }
 }  // namespace
 
@@ -119,6 +128,31 @@ void CupsVisit::update(double elapsed) {
             journal.record("auto", {{"event", "cup claimed"},
                                     {"gold", static_cast<long long>(UserData::getInstance()->getGold())},
                                     {"gems", UserData::getInstance()->getGem()}});
+            next(m_daily ? Step::Daily : Step::Close);
+            break;
+        case Step::Daily: {
+            // Claimed once the tap took the pop-up away; the cup's gold rain takes taps while it falls.
+            EverydayReward* daily = dailyOf(layer);
+            lm::Node* panel = daily ? daily->getChildByTag(EverydayReward::kTagPanel) : nullptr;
+            if (!daily && m_dailyTapped) {
+                next(Step::DailyClaimed);
+                break;
+            }
+            if (!panel || elapsed - m_at < kPace || GoldFallLayer::getInstance()->isShown()) return;
+            if (!m_dailyTapped) {
+                int ticks = 0;
+                for (lm::Node* c : panel->getChildren()) ticks += c->getTag() == EverydayReward::kTagTick;
+                journal.record("auto", {{"event", "daily reward"}, {"ticks", ticks}});
+                m_goldBefore = UserData::getInstance()->getGold();
+            }
+            m_dailyTapped = Screen::tapShown(Screen::menuItem(daily, EverydayReward::kClaimTag)) || m_dailyTapped;
+            m_at = elapsed;
+            break;
+        }
+        case Step::DailyClaimed:
+            if (UserData::getInstance()->getGold() == m_goldBefore) return;
+            journal.record("auto", {{"event", "daily claimed"},
+                                    {"gold", static_cast<long long>(UserData::getInstance()->getGold())}});
             next(Step::Close);
             break;
         case Step::Close: {

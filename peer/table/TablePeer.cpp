@@ -406,7 +406,8 @@ bool TablePeer::StartHand(Visit& v) {
     }
     // The client's seat may bring all its gold to the table.
     const int me = v.script.myChair;
-    if (v.script.bringAllGold && me >= 0 && me < kChairs && v.seatOf[me] >= 0) {
+    if (v.script.bringAllGold && v.handIndex >= v.script.bringAllGoldFrom && me >= 0 && me < kChairs &&
+        v.seatOf[me] >= 0) {
         const int64_t kept = carried[me] > 0 ? carried[me] : 0;
         const int64_t all = std::min<int64_t>(kept + (v.gold > 0 ? v.gold : 0), INT32_MAX);
         v.stack[me] = static_cast<int32_t>(all);

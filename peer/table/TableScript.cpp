@@ -244,7 +244,9 @@ TableScript TableScript::Bust() {
 
 TableScript TableScript::ShopRun(int actionPauseMs, int handPauseMs, size_t bustHand) {
     TableScript t = Endless(0, actionPauseMs, handPauseMs);
+    // Only the bust brings all the gold: before it the gold off the table pays for presents.
     t.bringAllGold = true;
+    t.bringAllGoldFrom = bustHand;
     t.myGems = 3;  // fewer than any offer: the relief's charge is a payment
     t.bankrupt.offered = true;
     t.bankrupt.seconds = 5;

@@ -85,9 +85,10 @@ public:
     // Presents: the bot a present of the client's goes to answers with a rose (present 1)
     // of its own, a friend request with a friend request (both as 4071).
     bool presentBots = false;
-    // Each hand the client's seat brings all its gold to the table (its scripted
-    // stack left aside).
+    // Each hand from bringAllGoldFrom (0-based) on, the client's seat brings all its gold to
+    // the table (its scripted stack left aside).
     bool bringAllGold = false;
+    size_t bringAllGoldFrom = 0;
     // Quick buy (4040): 0 sells the item (3504, then 4041) while the gems cover
     // its price, else refuses with 4042 reason 1; any other value refuses with
     // 4042 of that reason.

@@ -1,6 +1,7 @@
 # Runs dravo --tour with the local test peer: every visit built so far in one run, in order: the
 # lobby's wheel, rankings, friend card, gifts, banner, picker and rewards, the tutorial of the new
-# user it signs in as, the table's hand, its cup, its props, its shop and relief, its slot machine,
+# user it signs in as, the table's hand, its cup and the daily reward after it, its props, its
+# presents, its shop and relief, its slot machine,
 # its chat, its lottery, a friend's table by an invitation, the way back to the lobby (its rating
 # pop-up), the tournament room and a tournament played to its end twice, back to the room and the
 # lobby, the hall's round with its shop and relief, its chat, the way back, and the quit; each
@@ -22,8 +23,10 @@ expect_in_order("${out}"
   "auto +event=\"visit end\" visit=\"lobby\" complete=\"yes\"" "auto +event=\"room\""
   "auto +event=\"tutorial end\" steps=48" "auto +event=\"tutorial connected\""
   "auto +event=\"visit end\" visit=\"tutorial\" complete=\"yes\""
-  "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
+  "auto +event=\"daily claimed\" gold=12345680901" "auto +event=\"visit end\" visit=\"cups\" complete=\"yes\""
   "auto +event=\"visit end\" visit=\"props\" complete=\"yes\""
+  "auto +event=\"presents over\" complete=\"yes\" arrived=6"
+  "auto +event=\"visit end\" visit=\"presents\" complete=\"yes\""
   "auto +event=\"present\"" "auto +event=\"visit end\" visit=\"shop\" complete=\"yes\""
   "auto +event=\"visit end\" visit=\"slot\" complete=\"yes\""
   "auto +event=\"visit end\" visit=\"table chat\" complete=\"yes\""

@@ -175,6 +175,12 @@ TEST_F(TablePeerShop, DeclineGetsNothing) {
     EXPECT_EQ(next->command, 100u);
 }
 
+// Before the bust the client's seat brings its scripted 5,000 of the 50,000: the rest stays off
+// the table (the presents are paid from it); only the bust brings all of it.
+TEST_F(TablePeerShop, ShopRunKeepsTheGoldOffTheTableBeforeTheBust) {
+    EXPECT_EQ(Enter(TableScript::ShopRun(0, 0, 2)), 45000);
+}
+
 TEST_F(TablePeerShop, ShopRunBustsTheClientAfterTwoHands) { ExpectBustAfter(2); }
 TEST_F(TablePeerShop, ShopRunBustsTheClientAfterTheHandsAsked) { ExpectBustAfter(4); }
 
