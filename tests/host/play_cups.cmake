@@ -5,7 +5,7 @@
 # ("getOnlineRewardReq") and paid (the cup's gold and the day's 2,000).
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_cups.cmake
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/road.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -32,7 +32,7 @@ foreach(line "send +conn=\"lobby\" type=\"getCupInfoReq\"" "recv +conn=\"game\" 
   endif()
 endforeach()
 # The daily reward comes after the cup's claim was paid, and is claimed before the list closes.
-expect_road("${out}" "recv +conn=\"lobby\" type=\"receiveCupAwardRsp\"" "recv +conn=\"lobby\" type=\"OtherMessagePush\""
+expect_in_order("${out}" "recv +conn=\"lobby\" type=\"receiveCupAwardRsp\"" "recv +conn=\"lobby\" type=\"OtherMessagePush\""
             "auto +event=\"daily reward\"" "send +conn=\"lobby\" type=\"getOnlineRewardReq\""
             "auto +event=\"daily claimed\"" "auto +event=\"cup list closed\"")
 if(out MATCHES "peer problem")

@@ -5,7 +5,7 @@
 # full-width text, and the peer refusing none.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_presents.cmake
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/road.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -14,7 +14,7 @@ execute_process(COMMAND ${DRAVO} --fast --presents --hands 1 --data ${WORK}/data
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
-expect_road("${out}" "auto +event=\"present seat\"" "send +conn=\"lobby\" type=\"getUserInfoReq\""
+expect_in_order("${out}" "auto +event=\"present seat\"" "send +conn=\"lobby\" type=\"getUserInfoReq\""
             "recv +conn=\"lobby\" type=\"getUserInfoRsp\"" "auto +event=\"present card\" present=1 win rate=\"52%\""
             "send +conn=\"game\" cmd=4070" "auto +event=\"present confirm\"" "recv +conn=\"game\" cmd=4071"
             "toast +\"[^\"]+\"" "auto +event=\"present friend request\""

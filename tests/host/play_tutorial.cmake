@@ -3,7 +3,7 @@
 # at each of its moments, a tap at each wait), then the table connects, logs in and plays a hand.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_tutorial.cmake
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/road.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -35,7 +35,7 @@ list(APPEND road "auto +event=\"tutorial step\" code=100" "auto +event=\"tutoria
      "auto +event=\"tutorial connected\"" "auto +event=\"visit end\" visit=\"tutorial\" complete=\"yes\""
      "auto +event=\"tap\"" "auto +event=\"done\" hands=1" "auto +event=\"visit end\" visit=\"table\" complete=\"yes\""
      "host +event=\"stop\" reason=\"exit\"")
-expect_road("${out}" ${road})
+expect_in_order("${out}" ${road})
 # Eleven tips, and no game connection before the tutorial's end.
 string(REGEX MATCHALL " tip +\"" tips "${out}")
 list(LENGTH tips ntips)
