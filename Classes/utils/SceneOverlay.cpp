@@ -48,9 +48,11 @@ lm::TouchListener* SceneOverlay::swallowTouches(lm::Node* node, std::function<vo
 }
 
 lm::TouchListener* SceneOverlay::swallowTouches(lm::Node* node, std::function<bool(const lm::Touch&)> onBegan,
-                                                std::function<void(const lm::Touch&)> onEnded) {
+                                                std::function<void(const lm::Touch&)> onEnded,
+                                                std::function<void(const lm::Touch&)> onMoved) {
     lm::TouchListener* l = lm::TouchListener::create();
     l->onBegan = std::move(onBegan);
+    if (onMoved) l->onMoved = std::move(onMoved);
     if (onEnded) l->onEnded = std::move(onEnded);
     l->setSwallow(true);
     node->addTouchListener(l);
