@@ -79,13 +79,11 @@ bool RewardLayer::init() {
 
 RewardLayer::~RewardLayer() {
     const SEL_ProtocolHandler h = protocol_selector(RewardLayer::rewardRspNotify);
-    if (MsgControl* control = MsgControl::peekInstance()) {
-        control->cancelReceiveTaskAward(this, h);
-        control->cancelGetTaskInfo(this, h);
-    }
     if (HttpDownLoad* loader = HttpDownLoad::peekInstance())
         loader->clearImageCallback(this, protocol_selector(RewardLayer::downActImgRsp));
     if (MsgControl* control = MsgControl::peekInstance()) {
+        control->cancelReceiveTaskAward(this, h);
+        control->cancelGetTaskInfo(this, h);
         control->cancelGetVIPAwardInfo(this, h);
         control->cancelGetVIPAward(this, h);
         control->cancelGetHVIPAwardInfo(this, h);
