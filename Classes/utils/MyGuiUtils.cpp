@@ -174,6 +174,13 @@ lm::Menu* MyGuiUtils::addMenu(lm::Node* parent, const lm::Vec2& pos, lm::Node* n
     return menu;
 }
 
+lm::Menu* MyGuiUtils::addCloseCross(lm::Node* parent, const lm::Vec2& panelCentre, const lm::Size& panelSize,
+                                    lm::MenuItem::Callback callback, int tag, int z) {
+    return addMenu(parent, lm::Vec2(panelCentre.x + panelSize.width / 2 - 8, panelCentre.y + panelSize.height / 2 - 6),
+                   spriteOr("dialog_close_1.png", lm::Size(50, 50)),
+                   lm::Sprite::createWithFrameName("dialog_close_2.png"), std::move(callback), tag, lm::Vec2(1, 1), z);
+}
+
 lm::MenuItem* MyGuiUtils::addMenuItemSprite(const std::string& normalFrame, const std::string& pressedFrame,
                                             const std::string& disabledFrame, const lm::Vec2& anchor,
                                             const lm::Vec2& pos, lm::MenuItem::Callback callback) {

@@ -66,6 +66,10 @@ public:
     // A one-item menu (item tagged, placed and anchored; the menu at the origin).
     static lm::Menu* addMenu(lm::Node* parent, const lm::Vec2& pos, lm::Node* normal, lm::Node* selected,
                              lm::MenuItem::Callback callback, int tag, const lm::Vec2& anchor, int z);
+    // The dialogs' close cross ("dialog_close_1.png" / "_2", tagged) anchored top right, just
+    // inside the top right corner of a panel of that centre and size.
+    static lm::Menu* addCloseCross(lm::Node* parent, const lm::Vec2& panelCentre, const lm::Size& panelSize,
+                                   lm::MenuItem::Callback callback, int tag, int z);
     static lm::MenuItem* addMenuItemSprite(const std::string& normalFrame, const std::string& pressedFrame,
                                            const std::string& disabledFrame, const lm::Vec2& anchor,
                                            const lm::Vec2& pos, lm::MenuItem::Callback callback);

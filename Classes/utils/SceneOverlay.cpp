@@ -43,8 +43,16 @@ lm::ColorLayer* SceneOverlay::dimmer() {
 }
 
 lm::TouchListener* SceneOverlay::swallowTouches(lm::Node* node, std::function<void(const lm::Touch&)> onEnded) {
+    return swallowTouches(
+        node, [](const lm::Touch&) { return true; }, std::move(onEnded));
+}
+
+lm::TouchListener* SceneOverlay::swallowTouches(lm::Node* node, std::function<bool(const lm::Touch&)> onBegan,
+                                                std::function<void(const lm::Touch&)> onEnded,
+                                                std::function<void(const lm::Touch&)> onMoved) {
     lm::TouchListener* l = lm::TouchListener::create();
-    l->onBegan = [](const lm::Touch&) { return true; };
+    l->onBegan = std::move(onBegan);
+    if (onMoved) l->onMoved = std::move(onMoved);
     if (onEnded) l->onEnded = std::move(onEnded);
     l->setSwallow(true);
     node->addTouchListener(l);

@@ -30,6 +30,10 @@ public:
     // Makes the node claim and swallow every touch that reaches it; a touch that ends goes to
     // onEnded when one is given.
     static lm::TouchListener* swallowTouches(lm::Node* node, std::function<void(const lm::Touch&)> onEnded = nullptr);
+    // The same for the touches onBegan claims, which move through onMoved when one is given.
+    static lm::TouchListener* swallowTouches(lm::Node* node, std::function<bool(const lm::Touch&)> onBegan,
+                                             std::function<void(const lm::Touch&)> onEnded,
+                                             std::function<void(const lm::Touch&)> onMoved = nullptr);
     // The same black as the dimmer under a dialog layer (z -1); returns the display size it covers.
     static lm::Size dimBehind(lm::Node* layer);
 };

@@ -13,12 +13,13 @@
 #include "lm/Sprite.h"
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
-#include "lm/TouchListener.h"
+#include "lm/Touch.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/seats/CGamePlayerManage.h"
 #include "table/wire/DravoGameMsg.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 #include "utils/TableText.h"
 
 namespace {
@@ -77,12 +78,9 @@ void GameTalkChatLayer::onExit() {
 bool GameTalkChatLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("GameTalkChatLayer");
-    lm::TouchListener* swallow = lm::TouchListener::create();
-    swallow->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    swallow->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    swallow->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    swallow->setSwallow(true);
-    addTouchListener(swallow);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     takeHistory();
     initTalkChatView();
     MyGuiUtils::addDragWatcher(

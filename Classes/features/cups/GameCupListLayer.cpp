@@ -11,7 +11,6 @@
 #include "lm/Stage.h"
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
-#include "lm/TouchListener.h"
 #include "lobby/dialogs/UserHead.h"
 #include "net/MsgControl.h"
 #include "protocol/CupItemInfo.h"
@@ -60,12 +59,7 @@ bool GameCupListLayer::init() {
     setName(typeName());
     m_visibleSize = SceneOverlay::dimBehind(this);
     m_visibleOrigin = lm::Vec2(0, 0);
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->setSwallow(true);
-    touches->onBegan = [](const lm::Touch&) { return true; };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = [](const lm::Touch&) {};
-    addTouchListener(touches);
+    SceneOverlay::swallowTouches(this);
     initBg();
     if (cupInfo()) initTableView();
     return true;
@@ -78,9 +72,7 @@ void GameCupListLayer::initBg() {
     const lm::Size s = panel->getContentSize();
     const lm::Vec2 p = panel->getPosition();
     auto callback = [this](lm::Object* sender) { menuCallBack(sender); };
-    MyGuiUtils::addMenu(this, lm::Vec2(p.x + s.width / 2 - 8, p.y + s.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"), callback, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(this, p, s, callback, kTagClose, 20);
     MyGuiUtils::addSpriteOr(panel, "rank_title.png", lm::Vec2(384, 400), kCentre, 10, kTagTitle, lm::Size(200, 40));
     MyGuiUtils::addMenu(this, lm::Vec2(p.x - s.width / 2 + 35, p.y + s.height / 2 - 35),
                         MyGuiUtils::spriteOr("game_match_help2.png", lm::Size(50, 50)),

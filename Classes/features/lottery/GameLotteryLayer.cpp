@@ -10,13 +10,13 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/DravoGameMsg.h"
 #include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 const lm::Vec2 kBottomLeft(0, 0);
@@ -58,12 +58,9 @@ GameLotteryLayer* GameLotteryLayer::create() {
 bool GameLotteryLayer::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    touches->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    touches->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    touches->setSwallow(true);
-    addTouchListener(touches);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     const lm::Size visible = lm::Stage::instance().getDisplaySize();
     setContentSize(lm::Size(kWidth, kHeight));
     setAnchorPoint(kBottomLeft);

@@ -18,7 +18,6 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "lobby/shop/PayChannels.h"
 #include "net/DataStatistics.h"
 #include "net/MsgControl.h"
@@ -29,6 +28,7 @@
 #include "table/wire/GameBankruptData.h"
 #include "utils/ComToastText.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 #include "utils/StringFormat.h"
 
 namespace {
@@ -96,12 +96,9 @@ bool GameBankruptLayer::init() {
     if (!lm::Layer::init()) return false;
     setName(typeName());
     m_googleOn = m_xsollaOn = m_fortumoOn = false;
-    lm::TouchListener* swallow = lm::TouchListener::create();
-    swallow->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    swallow->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    swallow->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    swallow->setSwallow(true);
-    addTouchListener(swallow);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     const lm::Size visible = lm::Stage::instance().getDisplaySize();
     setContentSize(lm::Size(kWidth, kHeight));
     setAnchorPoint(kBottomLeft);

@@ -6,13 +6,13 @@
 #include "lm/Node.h"
 #include "lm/Sprite.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/TableConst.h"
 #include "table/wire/TableRequest.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 #include "utils/TableText.h"
 
 namespace {
@@ -90,15 +90,13 @@ lm::Vec2 GameDJParts::inParent(const lm::Node* node, const lm::Touch& touch) {
 
 void GameDJParts::listenTouches(lm::Node* popup, std::function<void(const lm::Touch&)> began,
                                 std::function<void(const lm::Touch&)> ended) {
-    lm::TouchListener* touches = lm::TouchListener::create();
-    touches->onBegan = [began](const lm::Touch& t) {
-        if (began) began(t);
-        return true;
-    };
-    touches->onMoved = [](const lm::Touch&) {};
-    touches->onEnded = std::move(ended);
-    touches->setSwallow(true);
-    popup->addTouchListener(touches);
+    SceneOverlay::swallowTouches(
+        popup,
+        [began](const lm::Touch& t) {
+            if (began) began(t);
+            return true;
+        },
+        std::move(ended));
 }
 
 void GameDJParts::close(lm::Node* popup, DravoGameLayer* layer, int tag) {

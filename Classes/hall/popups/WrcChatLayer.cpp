@@ -18,12 +18,12 @@
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "state/GameData.h"
 #include "state/UserData.h"
 #include "utils/EmojiMarker.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/MyMenu.h"
+#include "utils/SceneOverlay.h"
 #include "utils/TableText.h"
 
 namespace {
@@ -72,12 +72,9 @@ WrcChatLayer::~WrcChatLayer() { dropHistory(); }
 bool WrcChatLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("WrcChatLayer");
-    lm::TouchListener* swallow = lm::TouchListener::create();
-    swallow->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    swallow->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    swallow->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    swallow->setSwallow(true);
-    addTouchListener(swallow);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     takeHistory();
     m_chatDisplayType = 1;
     initChatLayer();

@@ -77,11 +77,8 @@ bool ActivityDetails::init(int activityId) {
     const lm::Size panel = m_panel->getContentSize();
     MyGuiUtils::addImageWithFrameName(m_panel, "activity_title.png", lm::Vec2(panel.width / 2, panel.height - 20),
                                       kMiddle, 3, -1);
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallBack(sender); },
-        kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(
+        this, m_panel->getPosition(), panel, [this](lm::Object* sender) { menuCallBack(sender); }, kTagClose, 20);
     lm::Sprite* area = MyGuiUtils::spriteOr("edit_input_bg.png", lm::Size(kViewWidth + 10, kViewHeight + 10));
     area->setAnchorPoint(kBottomLeft);
     area->setPosition((panel.width - kViewWidth) / 2 - 5, 95);
@@ -306,10 +303,7 @@ void ActivityDetails::enterByActionId(int actionId) {
     }
 }
 
-void ActivityDetails::dismiss() {
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void ActivityDetails::dismiss() { LobbyLayer::closeDialog(this, false); }
 
 void ActivityDetails::dimissRenew() {
     std::function<void()> refresh = m_refresh;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/Settings.h"
-#include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
-#include "lm/TouchListener.h"
 #include "lobby/dialogs/ActivityDetails.h"
 #include "lobby/dialogs/ActivityRows.h"
+#include "lobby/dialogs/AwardClaim.h"
+#include "lobby/dialogs/DialogPages.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
@@ -21,17 +21,12 @@
 #include "protocol/GetTaskInfoRsp.h"
 #include "protocol/ReceiveTaskAwardRsp.h"
 #include "protocol/TaskInfoItem.h"
-#include "state/UserData.h"
 #include "utils/ComToastText.h"
-#include "utils/GoldFallLayer.h"
-#include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
 #include "utils/WaitingLayer.h"
 
 namespace {
 
-const lm::Vec2 kCentre(0.5f, 0.5f);
-const lm::Vec2 kBottomLeft(0, 0);
 // The activity picture's kind: kept as the list's picture of the activity.
 constexpr int kPictureKind = 1;
 
@@ -84,17 +79,8 @@ void ActivityLayer::initActivityLayer() {
     m_page = 0;
     // Only swallows: the list has no tabs.
     SceneOverlay::swallowTouches(this);
-    const lm::Vec2 centre(m_visibleSize.width / 2, m_visibleSize.height / 2);
-    lm::Node* body = MyGuiUtils::addHalfImageBg(this, "dialog_bg.png", centre, kCentre, 0, kTagBody);
-    if (!body) body = MyGuiUtils::addSpriteOr(this, "", centre, kCentre, 0, kTagBody, lm::Size(800, 440));
-    const lm::Size s = body->getContentSize();
-    const lm::Vec2 b = body->getPosition();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(b.x + s.width / 2 - 8, b.y + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallBack(sender); },
-        kTagClose, lm::Vec2(1, 1), 0);
-    MyGuiUtils::addSpriteOr(body, "activity_title.png", lm::Vec2(384, 404), kCentre, 10, kTagTitle, lm::Size(200, 40));
+    DialogPages::addShell(this, m_visibleSize, kTagBody, kTagClose, 0, "activity_title.png", kTagTitle,
+                          [this](lm::Object* sender) { menuCallBack(sender); });
     initTopMenu(0);
 }
 
@@ -115,25 +101,9 @@ lm::TableView* ActivityLayer::getTable() const {
 }
 
 void ActivityLayer::initTableView() {
-    lm::Node* body = getChildByTag(kTagBody);
-    if (!body) return;
-    if (!getTable()) {
-        const lm::Size shade(ActivityRows::kWidth, 10);
-        lm::Node* upper =
-            MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 375), kBottomLeft, 1, -1, shade);
-        lm::Sprite* lower =
-            MyGuiUtils::addSpriteOr(body, "tableview_by.png", lm::Vec2(34, 16), kBottomLeft, 1, -1, shade);
-        lower->setFlippedY(true);
-        const float height = upper->getPositionY() - lower->getPositionY() + upper->getContentSize().height - 2;
-        lm::TableView* table = lm::TableView::create(this, lm::Size(upper->getContentSize().width, height));
-        table->setDelegate(this);
-        table->setDirection(lm::ScrollView::Direction::Vertical);
-        table->setVerticalFillOrder(lm::TableView::FillOrder::TopDown);
-        table->setAnchorPoint(kBottomLeft);
-        table->setPosition(lower->getPositionX(), lower->getPositionY() + 1);
-        body->addChild(table, 5, kTagTable);
-    }
-    getTable()->reloadData();
+    // No tabs: the table reaches up to the title.
+    if (lm::Node* body = getChildByTag(kTagBody))
+        DialogPages::reloadTable(body, this, this, ActivityRows::kWidth, 0, kTagTable, 5, 375);
 }
 
 size_t ActivityLayer::activityCount() const { return m_activities->getActInfoItems().size(); }
@@ -213,11 +183,7 @@ void ActivityLayer::menuCallBack(lm::Object* sender) {
 
 void ActivityLayer::dismiss() {
     MsgControl::getInstance()->getEventNotifyCom();
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) {
-        hub->popLayerStack(getTag());
-        hub->initUserInfo(0);
-    }
-    removeFromParentAndCleanup(true);
+    LobbyLayer::closeDialog(this, true);
 }
 
 void ActivityLayer::activityRspNotify(lm::Object* message) {
@@ -242,15 +208,8 @@ void ActivityLayer::activityRspNotify(lm::Object* message) {
     } else if (type == ReceiveTaskAwardRsp::kType) {
         ReceiveTaskAwardRsp reply;
         reply.decode(root);
-        if (reply.getSucc() != 0) {
-            ComToastText::getInstance()->display(reply.getEmsg(), 24);
-        } else {
-            UserData* user = UserData::getInstance();
-            user->setGold(reply.getGold());
-            user->setGem(reply.getGem());
-            GoldFallLayer::getInstance()->display(reply.getAddGold());
+        if (AwardClaim::settle(reply))
             MsgControl::getInstance()->getTaskInfo(this, protocol_selector(ActivityLayer::activityRspNotify));
-        }
         initTableView();
     }
     cJSON_Delete(root);

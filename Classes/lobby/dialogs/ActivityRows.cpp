@@ -4,14 +4,15 @@
 
 #include "core/DravoConfig.h"
 #include "core/ResourceLoader.h"
+#include "lm/FrameCache.h"
 #include "lm/ImageFrame.h"
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
+#include "lobby/dialogs/UserHead.h"
 #include "protocol/ActivityInfoItem.h"
 #include "protocol/TaskInfoItem.h"
 #include "state/UserData.h"
-#include "utils/HeadPicture.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
@@ -54,13 +55,13 @@ lm::Menu* button(lm::Node* row, const lm::Vec2& at, const lm::Vec2& anchor, cons
         at, [press](lm::Object*) { press(); }, text(caption), 24, tag, true);
 }
 
-// Title and text beside a picture at (72, h / 2); returns the title (and the text).
+// Title and text beside a picture at (72, h / 2), tagged as given; returns the title (and the text).
 lm::Label* titleAndText(lm::Node* row, const lm::Node* picture, const std::string& title, const std::string& info,
-                        lm::Label** infoLabel = nullptr) {
+                        lm::Label** infoLabel = nullptr, int titleTag = -1, int infoTag = -1) {
     const lm::Vec2 p = picture->getPosition();
-    lm::Label* name =
-        label(row, lm::Vec2(p.x + picture->getContentSize().width / 2 + 10, p.y + 4), title, 24, kWhite, kBottomLeft);
-    lm::Label* below = label(row, lm::Vec2(name->getPositionX(), p.y - 36), info, 20, kGreen, kBottomLeft);
+    const float x = p.x + picture->getContentSize().width / 2 + 10;
+    lm::Label* name = MyGuiUtils::addLabel(row, lm::Vec2(x, p.y + 4), title, 24, kWhite, kBottomLeft, titleTag, 1);
+    lm::Label* below = MyGuiUtils::addLabel(row, lm::Vec2(x, p.y - 36), info, 20, kGreen, kBottomLeft, infoTag, 1);
     if (infoLabel) *infoLabel = below;
     return name;
 }
@@ -81,16 +82,7 @@ std::string ActivityRows::getTaskImg(int taskId, bool ownFortyPicture) {
 }
 
 void ActivityRows::disUserHeadRsp(lm::Node* parent, const lm::Vec2& pos, const lm::Vec2& anchor) {
-    parent->removeChildByTag(kTagHead, true);
-    lm::Node* frame =
-        MyGuiUtils::addSpriteOr(parent, "game_player_head1_bg.png", pos, anchor, 10, kTagHead, lm::Size(70, 70));
-    UserData* user = UserData::getInstance();
-    lm::Node* head = HeadPicture::create(user->getSysFaceID(), user->getGender() == 1,
-                                         DravoConfig::getLocalUserImagePath(static_cast<int>(user->getId())), 60, true);
-    if (!head) return;
-    head->setAnchorPoint(kCentre);
-    head->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-    frame->addChild(head, 10, -1);
+    UserHead::add(parent, pos, anchor, kTagHead, 60);
 }
 
 lm::Node* ActivityRows::disActivityImg(lm::Node* parent, const lm::Vec2& pos, const lm::Vec2& anchor, int activityId) {
@@ -131,13 +123,12 @@ lm::Node* ActivityRows::activity(const ActivityInfoItem& item, int buttonTag, Pr
 lm::Node* ActivityRows::task(const TaskInfoItem& task, int buttonTag, Press claim, bool ownFortyPicture) {
     lm::Node* row = rowBg();
     const float h = kHeight;
-    lm::Sprite* icon = lm::Sprite::createWithFrameName(getTaskImg(task.getTaskId(), ownFortyPicture));
-    if (!icon) icon = MyGuiUtils::spriteOr("default_task_icon.png", kIcon);
-    icon->setAnchorPoint(kCentre);
-    icon->setPosition(72, h / 2);
-    row->addChild(icon, 1, -1);
+    const std::string frame = getTaskImg(task.getTaskId(), ownFortyPicture);
+    lm::Node* icon =
+        MyGuiUtils::addSpriteOr(row, lm::FrameCache::instance().getFrame(frame) ? frame : "default_task_icon.png",
+                                lm::Vec2(72, h / 2), kCentre, 1, kRowIcon, kIcon);
     lm::Label* des = nullptr;
-    lm::Label* name = titleAndText(row, icon, task.getName(), task.getDes(), &des);
+    lm::Label* name = titleAndText(row, icon, task.getName(), task.getDes(), &des, kRowName, kRowDes);
     lm::Label* plus = label(row, lm::Vec2(name->getPositionX() + 260, h / 2), "+", 20, kSand, kMiddleLeft);
     lm::Node* goldIcon = MyGuiUtils::addSpriteOr(row, "lob_gold_icon.png", lm::Vec2(right(plus) + 2, h / 2),
                                                  kMiddleLeft, 1, -1, kSmallIcon);
@@ -145,16 +136,17 @@ lm::Node* ActivityRows::task(const TaskInfoItem& task, int buttonTag, Press clai
           kMiddleLeft);
     if (task.getFs() == 1 && task.getGs() == 0) {
         button(row, lm::Vec2(kStateX, h / 2), kCentre, "activity_get", buttonTag, std::move(claim));
-    } else if (task.getFs() == 1) {
+    } else if (task.getFs() == 1 && task.getGs() == 1) {
         MyGuiUtils::addTextSprite(row, MyGuiUtils::spriteOr("com_btn1_1.png", kButton), kCentre,
-                                  lm::Vec2(kStateX, h / 2), text("rank_award_got"), 24, 10, -1, false);
+                                  lm::Vec2(kStateX, h / 2), text("rank_award_got"), 24, 10, kRowGot, false);
     } else {
         const int done = task.getTt() == 1 ? task.getCt() - task.getGc() : task.getCt();
         char progress[40];
         std::snprintf(progress, sizeof progress, "(%d/%d)", done, task.getNums());
-        label(row, lm::Vec2(kStateX, name->getPositionY()), progress, 20, kGreen, lm::Vec2(0.5f, 0));
-        label(row, lm::Vec2(kStateX, des->getPositionY() + des->getContentSize().height), text("award_task_ing"), 20,
-              kGrey, lm::Vec2(0.5f, 1));
+        MyGuiUtils::addLabel(row, lm::Vec2(kStateX, name->getPositionY()), progress, 20, kGreen, lm::Vec2(0.5f, 0),
+                             kRowProgress, 1);
+        MyGuiUtils::addLabel(row, lm::Vec2(kStateX, des->getPositionY() + des->getContentSize().height),
+                             text("award_task_ing"), 20, kGrey, lm::Vec2(0.5f, 1), kRowDoing, 1);
     }
     return row;
 }

@@ -14,12 +14,14 @@ class TaskInfoItem;
 // The rows of the activity list, each a 703 x 82 node anchored bottom left: the user's header
 // (head, gold, gems), an activity (picture, title, text, details button) and a task (icon,
 // name, description, award, claim button or progress). The header and the task row are those
-// of the rewards dialog's task page, so that page can build its rows here too. A button calls
-// back with nothing: the caller's callback already knows its row.
+// of the rewards dialog's task page too, which builds them here. A button calls back with
+// nothing: the caller's callback already knows its row.
 class ActivityRows {
 public:
     static constexpr float kWidth = 703;
     static constexpr float kHeight = 82;
+    // Elements of a task row (children of the row node).
+    enum { kRowIcon = 1, kRowName, kRowDes, kRowProgress, kRowDoing, kRowGot };
 
     using Press = std::function<void()>;
 

@@ -28,7 +28,6 @@
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/shop/ShopLayer.h"
 #include "net/CCProtocol.h"
@@ -143,12 +142,8 @@ bool BigWheelLayer::init() {
     for (const auto& sheet : kSheets) lm::FrameCache::instance().addFramesFromFile(sheet[0]);
     AnimatePacker::getInstance()->loadAnimations(kAnimations);
     m_winSize = SceneOverlay::dimBehind(this);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    listener->onMoved = [](const lm::Touch&) {};
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     m_wheelList = new GetWheelListRsp();
     MsgControl* control = MsgControl::getInstance();
     control->getWheelList(this, protocol_selector(BigWheelLayer::wheelRspNotify));

@@ -44,11 +44,8 @@ void ContactForm::initExLayer() {
     lm::Node* body = MyGuiUtils::addHalfImageBg(this, "dialog_bg_1.png", centre, kCentre, 0, kTagBody);
     if (!body) body = MyGuiUtils::addSpriteOr(this, "", centre, kCentre, 0, kTagBody, kBodySize);
     const lm::Size s = body->getContentSize();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(centre.x + s.width / 2 - 8, centre.y + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 10);
+    MyGuiUtils::addCloseCross(
+        this, centre, s, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 10);
     if (m_formType == 1)
         initEditBox();
     else
@@ -160,7 +157,4 @@ void ContactForm::commitButton1() {
     dismiss();
 }
 
-void ContactForm::dismiss() {
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void ContactForm::dismiss() { LobbyLayer::closeDialog(this, false); }

@@ -5,6 +5,17 @@
 #include "lm/Touch.h"
 #include "utils/MyGuiUtils.h"
 
+lm::Node* DialogPages::addShell(lm::Node* layer, const lm::Size& visible, int bodyTag, int closeTag, int closeZ,
+                                const char* title, int titleTag, Press onClose) {
+    const lm::Vec2 centre(visible.width / 2, visible.height / 2);
+    const lm::Vec2 middle(0.5f, 0.5f);
+    lm::Node* body = MyGuiUtils::addHalfImageBg(layer, "dialog_bg.png", centre, middle, 0, bodyTag);
+    if (!body) body = MyGuiUtils::addSpriteOr(layer, "", centre, middle, 0, bodyTag, lm::Size(800, 440));
+    MyGuiUtils::addCloseCross(layer, body->getPosition(), body->getContentSize(), std::move(onClose), closeTag, closeZ);
+    MyGuiUtils::addSpriteOr(body, title, lm::Vec2(384, 404), middle, 10, titleTag, lm::Size(200, 40));
+    return body;
+}
+
 int DialogPages::touchedTag(const lm::Node* body, const lm::Touch& touch, int lo, int hi, int previous) {
     for (const lm::Node* child : body->getChildren()) {
         const int tag = child->getTag();
@@ -25,13 +36,13 @@ int DialogPages::endedTab(const lm::Node* body, const lm::Touch& touch, const in
 }
 
 lm::TableView* DialogPages::reloadTable(lm::Node* body, lm::TableSource* source, lm::TableWatcher* watcher,
-                                        float shadeWidth, float tableWidth, int tag, int z) {
+                                        float shadeWidth, float tableWidth, int tag, int z, float upperY) {
     lm::TableView* table = dynamic_cast<lm::TableView*>(body->getChildByTag(tag));
     if (!table) {
         lm::Sprite* shade = lm::Sprite::createWithFrameName("tableview_by.png");
         const float width = tableWidth > 0 ? tableWidth : shade ? shade->getContentSize().width : shadeWidth;
-        table =
-            MyGuiUtils::addBorderedTable(body, source, watcher, 34, 16, 308, lm::Size(shadeWidth, 10), width, z, tag);
+        table = MyGuiUtils::addBorderedTable(body, source, watcher, 34, 16, upperY, lm::Size(shadeWidth, 10), width, z,
+                                             tag);
     }
     table->reloadData();
     return table;

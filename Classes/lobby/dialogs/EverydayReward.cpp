@@ -9,13 +9,13 @@
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "protocol/AwardsItem.h"
 #include "protocol/OtherMessagePush.h"
 #include "state/UserData.h"
 #include "table/logic/DravoGameLayer.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 
@@ -52,12 +52,7 @@ bool EverydayReward::init() {
     if (!lm::Layer::init()) return false;
     setName("EverydayReward");
     m_push = UserData::getInstance()->otherMessagePush;
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    listener->onMoved = [](const lm::Touch&) {};
-    listener->onEnded = [](const lm::Touch&) {};
-    addTouchListener(listener);
+    SceneOverlay::swallowTouches(this);
     m_visibleSize = lm::Stage::instance().getDisplaySize();
     m_visibleOrigin = lm::Stage::instance().getDisplayOrigin();
     initBg();

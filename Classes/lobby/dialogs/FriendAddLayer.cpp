@@ -94,9 +94,7 @@ void FriendAddLayer::initAddLayer() {
                             lm::Size(4, 200));
     const lm::Size s = body->getContentSize();
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(this, lm::Vec2(centre.x + s.width / 2 - 8, centre.y + s.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 1);
+    MyGuiUtils::addCloseCross(this, centre, s, press, kTagClose, 1);
     MyGuiUtils::addTextMenu(body, MyGuiUtils::spriteOr("com_btn1_1.png", lm::Size(150, 56)),
                             lm::Sprite::createWithFrameName("com_btn1_2.png"), kBottomLeft, lm::Vec2(98, 89), press,
                             text("friend_share_send"), 30, kTagSms, true);
@@ -184,13 +182,7 @@ void FriendAddLayer::sendFrinedMsg() {
     dismiss();
 }
 
-void FriendAddLayer::dismiss() {
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) {
-        hub->popLayerStack(getTag());
-        hub->initUserInfo(0);
-    }
-    removeFromParentAndCleanup(true);
-}
+void FriendAddLayer::dismiss() { LobbyLayer::closeDialog(this, true); }
 
 void FriendAddLayer::addRspNotify(lm::Object* message) {
     CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);

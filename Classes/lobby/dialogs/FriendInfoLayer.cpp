@@ -114,11 +114,8 @@ void FriendInfoLayer::initFriendInfo() {
         addChild(body, 0, kTagBody);
     }
     const lm::Size s = body->getContentSize();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(body->getPositionX() + s.width / 2 - 8, body->getPositionY() + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(
+        this, body->getPosition(), s, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 20);
 }
 
 void FriendInfoLayer::setStrangerButton(int stranger) {
@@ -152,10 +149,7 @@ void FriendInfoLayer::menuCallback(lm::Object* sender) {
     }
 }
 
-void FriendInfoLayer::dismiss() {
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void FriendInfoLayer::dismiss() { LobbyLayer::closeDialog(this, false); }
 
 void FriendInfoLayer::refreshOpenerList() {
     // Only a card of the friend list refreshes it, found on the hub at the time.

@@ -102,11 +102,8 @@ void GiftGivingLayer::initGiftGivingLayer() {
     if (empty) empty->setVisible(false);
     const lm::Size s = body->getContentSize();
     const lm::Vec2 b = body->getPosition();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(b.x + s.width / 2 - 8, b.y + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { itemMenuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 0);
+    MyGuiUtils::addCloseCross(
+        this, b, s, [this](lm::Object* sender) { itemMenuCallback(sender); }, kTagClose, 0);
 }
 
 lm::TableView* GiftGivingLayer::getTable() const {

@@ -9,7 +9,6 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
 
@@ -41,11 +40,8 @@ bool HelpLayer::init() {
     MyGuiUtils::addImageWithFrameName(m_panel, "help_title.png", lm::Vec2(panel.width / 2, panel.height - 20), kMiddle,
                                       3, -1);
     MyGuiUtils::addImageWithFrameName(m_panel, "help_top_menu.png", lm::Vec2(panel.width / 2, 328), kMiddle, 20, -1);
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(
+        this, m_panel->getPosition(), panel, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 20);
     const float xs[] = {63, 223, 383, 543};
     for (int i = 0; i < kTabs; ++i) {
         lm::Sprite* tab = MyGuiUtils::spriteOr("help_menu_" + std::to_string(i + 1) + ".png", lm::Size(150, 50));
@@ -106,9 +102,4 @@ void HelpLayer::menuCallback(lm::Object* sender) {
     if (item && item->getTag() == kTagClose) dismiss();
 }
 
-void HelpLayer::dismiss() {
-    UserData* user = UserData::peekInstance();
-    if (LobbyLayer* hub = user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr)
-        hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void HelpLayer::dismiss() { LobbyLayer::closeDialog(this, false); }

@@ -27,11 +27,6 @@ namespace {
 const lm::Vec2 kMiddle(0.5f, 0.5f);
 const lm::Vec2 kBottomLeft(0, 0);
 
-LobbyLayer* lobby() {
-    UserData* user = UserData::peekInstance();
-    return user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr;
-}
-
 void toast(const char* key) {
     ComToastText::getInstance()->display(ResourceLoader::getInstance()->getStringByKey(key), 24);
 }
@@ -73,11 +68,8 @@ void NoticeLayer::initNoticeLayer() {
         addChild(m_panel, 0, kTagPanel);
     }
     const lm::Size panel = m_panel->getContentSize();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(
+        this, m_panel->getPosition(), panel, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 20);
     lm::Sprite* title = MyGuiUtils::spriteOr("notice_title.png", lm::Size(140, 40));
     title->setAnchorPoint(kBottomLeft);
     title->setPosition(270, 320);
@@ -126,10 +118,7 @@ void NoticeLayer::menuCallback(lm::Object* sender) {
     }
 }
 
-void NoticeLayer::dismiss() {
-    if (LobbyLayer* hub = lobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void NoticeLayer::dismiss() { LobbyLayer::closeDialog(this, false); }
 
 void NoticeLayer::enterMatch(int fee) {
     MatchRoomInfo* room = GameData::getInstance()->getMatchRoomInfoByJoinGold(fee);
@@ -162,7 +151,7 @@ void NoticeLayer::enterByActionId() {
         default:
             break;
     }
-    LobbyLayer* hub = lobby();
+    LobbyLayer* hub = LobbyLayer::getLobby();
     if (!hub) return;
     // The dialog closes first; it may be gone after this, so only locals from here on.
     switch (action) {

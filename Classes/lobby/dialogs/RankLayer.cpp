@@ -17,7 +17,7 @@
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
+#include "lobby/dialogs/AwardClaim.h"
 #include "lobby/dialogs/CupRow.h"
 #include "lobby/dialogs/DialogPages.h"
 #include "lobby/dialogs/FriendInfoLayer.h"
@@ -35,7 +35,6 @@
 #include "protocol/TitleInfo.h"
 #include "state/UserData.h"
 #include "utils/ComToastText.h"
-#include "utils/GoldFallLayer.h"
 #include "utils/HeadPicture.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
@@ -95,12 +94,8 @@ bool RankLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("RankLayer");
     m_visibleSize = SceneOverlay::dimBehind(this);
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    listener->onMoved = [](const lm::Touch&) {};
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
     HttpDownLoad::getInstance()->regImageCallback(this, protocol_selector(RankLayer::downUserHeadRsp));
     m_page = 0;
     m_cupInfo.reset(new GetCupInfoRsp());
@@ -124,19 +119,11 @@ RankLayer::~RankLayer() {
 }
 
 void RankLayer::initRankingView() {
-    const lm::Vec2 centre(m_visibleSize.width / 2, m_visibleSize.height / 2);
-    lm::Node* body = MyGuiUtils::addHalfImageBg(this, "dialog_bg.png", centre, kCentre, 0, kTagBody);
-    if (!body) {
-        // Without the picture: a box of the design size, so the pages still have their place.
-        body = pic(this, "", centre, kCentre, 0, kTagBody, lm::Size(800, 440));
-    }
+    auto callback = [this](lm::Object* sender) { menuCallBack(sender); };
+    lm::Node* body =
+        DialogPages::addShell(this, m_visibleSize, kTagBody, kTagClose, 20, "rank_title.png", kTagTitle, callback);
     const lm::Size s = body->getContentSize();
     const lm::Vec2 b = body->getPosition();
-    auto callback = [this](lm::Object* sender) { menuCallBack(sender); };
-    MyGuiUtils::addMenu(this, lm::Vec2(b.x + s.width / 2 - 8, b.y + s.height / 2 - 6),
-                        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-                        lm::Sprite::createWithFrameName("dialog_close_2.png"), callback, kTagClose, lm::Vec2(1, 1), 20);
-    pic(body, "rank_title.png", lm::Vec2(384, 404), kCentre, 10, kTagTitle, lm::Size(200, 40));
     pic(body, "rank_top_menu.png", lm::Vec2(159, 328), kBottomLeft, 10, kTagTabBar, lm::Size(480, 50));
     MyGuiUtils::addMenu(this, lm::Vec2(b.x - s.width / 2 + 35, b.y + s.height / 2 - 35),
                         MyGuiUtils::spriteOr("game_match_help2.png", lm::Size(50, 50)),
@@ -265,12 +252,7 @@ void RankLayer::shareCup(size_t cup) {
 
 void RankLayer::dismiss() {
     MsgControl::getInstance()->getEventNotifyCom();
-    LobbyLayer* hub = LobbyLayer::getLobby();
-    if (hub) {
-        hub->popLayerStack(getTag());
-        hub->initUserInfo(0);
-    }
-    removeFromParentAndCleanup(true);
+    LobbyLayer::closeDialog(this, true);
 }
 
 // ---- replies ----------------------------------------------------------------------------------
@@ -295,15 +277,8 @@ void RankLayer::rankRspNotify(lm::Object* message) {
     } else if (type == ReceiveCupAwardRsp::kType) {
         ReceiveCupAwardRsp reply;
         reply.decode(root);
-        if (reply.getSucc() != 0) {
-            ComToastText::getInstance()->display(reply.getEmsg(), 24);
-        } else {
-            UserData* user = UserData::getInstance();
-            user->setGold(reply.getGold());
-            user->setGem(reply.getGem());
-            GoldFallLayer::getInstance()->display(reply.getAddGold());
+        if (AwardClaim::settle(reply))
             MsgControl::getInstance()->getCupInfo(this, protocol_selector(RankLayer::rankRspNotify));
-        }
     } else if (type == GetTopListRsp::kType) {
         GetTopListRsp reply;
         reply.decode(root);

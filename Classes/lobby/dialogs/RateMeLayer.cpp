@@ -58,7 +58,4 @@ void RateMeLayer::menuCallback(lm::Object* sender) {
     }
 }
 
-void RateMeLayer::dismiss() {
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void RateMeLayer::dismiss() { LobbyLayer::closeDialog(this, false); }

@@ -11,7 +11,7 @@
 #include "lm/TableCell.h"
 #include "lm/TableView.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
+#include "lobby/dialogs/AwardClaim.h"
 #include "lobby/dialogs/DialogPages.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
@@ -27,7 +27,6 @@
 #include "state/UserData.h"
 #include "utils/ComDialog.h"
 #include "utils/ComToastText.h"
-#include "utils/GoldFallLayer.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
 #include "utils/WaitingLayer.h"
@@ -80,13 +79,11 @@ bool RewardLayer::init() {
 
 RewardLayer::~RewardLayer() {
     const SEL_ProtocolHandler h = protocol_selector(RewardLayer::rewardRspNotify);
-    if (MsgControl* control = MsgControl::peekInstance()) {
-        control->cancelReceiveTaskAward(this, h);
-        control->cancelGetTaskInfo(this, h);
-    }
     if (HttpDownLoad* loader = HttpDownLoad::peekInstance())
         loader->clearImageCallback(this, protocol_selector(RewardLayer::downActImgRsp));
     if (MsgControl* control = MsgControl::peekInstance()) {
+        control->cancelReceiveTaskAward(this, h);
+        control->cancelGetTaskInfo(this, h);
         control->cancelGetVIPAwardInfo(this, h);
         control->cancelGetVIPAward(this, h);
         control->cancelGetHVIPAwardInfo(this, h);
@@ -96,24 +93,10 @@ RewardLayer::~RewardLayer() {
 
 void RewardLayer::initRewardLayer() {
     m_page = 0;
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    listener->onMoved = [](const lm::Touch&) {};
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
-    const lm::Vec2 centre(m_visibleSize.width / 2, m_visibleSize.height / 2);
-    lm::Node* body = MyGuiUtils::addHalfImageBg(this, "dialog_bg.png", centre, kCentre, 0, kTagBody);
-    // Without the picture: a box of the design size, so the pages still have their place.
-    if (!body) body = pic(this, "", centre, kCentre, 0, kTagBody, lm::Size(800, 440));
-    const lm::Size s = body->getContentSize();
-    const lm::Vec2 b = body->getPosition();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(b.x + s.width / 2 - 8, b.y + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallBack(sender); },
-        kTagClose, lm::Vec2(1, 1), 0);
-    pic(body, "reward_title.png", lm::Vec2(384, 404), kCentre, 10, kTagTitle, lm::Size(200, 40));
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); });
+    lm::Node* body = DialogPages::addShell(this, m_visibleSize, kTagBody, kTagClose, 0, "reward_title.png", kTagTitle,
+                                           [this](lm::Object* sender) { menuCallBack(sender); });
     pic(body, "reward_top_menu.png", lm::Vec2(400, 350), kCentre, 10, kTagTabBar, lm::Size(480, 50));
     initTopMenu(0);
 }
@@ -209,11 +192,16 @@ void RewardLayer::itemMenuCallBack(lm::Object* sender) {
     } else if (tag == kTagHVipClaim) {
         control->getHVIPAward(this, h);
     } else if (tag >= kTagTask0) {
-        const std::vector<TaskInfoItem*> tasks = m_tasks->getTaskInfoItems();
-        const size_t n = static_cast<size_t>(tag - kTagTask0);
-        // The list may have shrunk since the button was made.
-        if (n < tasks.size() && tasks[n]) control->receiveTaskAward(tasks[n]->getTaskId(), this, h);
+        claimTask(static_cast<size_t>(tag - kTagTask0));
     }
+}
+
+void RewardLayer::claimTask(size_t n) {
+    const std::vector<TaskInfoItem*> tasks = m_tasks->getTaskInfoItems();
+    // The list may have shrunk since the button was made.
+    if (n < tasks.size() && tasks[n])
+        MsgControl::getInstance()->receiveTaskAward(tasks[n]->getTaskId(), this,
+                                                    protocol_selector(RewardLayer::rewardRspNotify));
 }
 
 void RewardLayer::vipCallback(lm::Object*) {
@@ -232,11 +220,7 @@ void RewardLayer::menuCallBack(lm::Object* sender) {
 
 void RewardLayer::dismiss() {
     MsgControl::getInstance()->getEventNotifyCom();
-    if (LobbyLayer* hub = LobbyLayer::getLobby()) {
-        hub->popLayerStack(getTag());
-        hub->initUserInfo(0);
-    }
-    removeFromParentAndCleanup(true);
+    LobbyLayer::closeDialog(this, true);
 }
 
 void RewardLayer::updateRedPoint() {
@@ -267,13 +251,6 @@ void RewardLayer::updateRedPoint() {
 }
 
 // ---- replies ----------------------------------------------------------------------------------
-
-void RewardLayer::claimDone(int64_t gold, int gem, int addGold) {
-    UserData* user = UserData::getInstance();
-    user->setGold(gold);
-    user->setGem(gem);
-    GoldFallLayer::getInstance()->display(addGold);
-}
 
 void RewardLayer::claimFailed(const std::string& emsg, int payEntry, int okTag) {
     ComDialog* dialog = ComDialog::getInstance();
@@ -313,12 +290,7 @@ void RewardLayer::rewardRspNotify(lm::Object* message) {
     } else if (type == ReceiveTaskAwardRsp::kType) {
         ReceiveTaskAwardRsp reply;
         reply.decode(root);
-        if (reply.getSucc() != 0) {
-            toast->display(reply.getEmsg(), 24);
-        } else {
-            claimDone(reply.getGold(), reply.getGem(), reply.getAddGold());
-            control->getTaskInfo(this, h);
-        }
+        if (AwardClaim::settle(reply)) control->getTaskInfo(this, h);
         initTableView();
     } else if (type == GetVIPAwardInfoRsp::kType) {
         m_vip->decode(root);
@@ -332,7 +304,7 @@ void RewardLayer::rewardRspNotify(lm::Object* message) {
         if (reply.getSucc() != 0) {
             claimFailed(reply.getEmsg(), kPayEntryVip, kTagVipFailOk);
         } else {
-            claimDone(reply.getGold(), reply.getGem(), reply.getAddGold());
+            AwardClaim::apply(reply);
             control->getVIPAwardInfo(this, h);
         }
     } else if (type == GetHVIPAwardInfoRsp::kType) {
@@ -350,7 +322,7 @@ void RewardLayer::rewardRspNotify(lm::Object* message) {
         if (reply.getSucc() != 0) {
             claimFailed(reply.getEmsg(), kPayEntryHVip, kTagHVipFailOk);
         } else {
-            claimDone(reply.getGold(), reply.getGem(), reply.getAddGold());
+            AwardClaim::apply(reply);
             control->getHVIPAwardInfo(this, h);
         }
     }

@@ -7,6 +7,7 @@
 #include "lm/Layer.h"
 #include "lm/TableSource.h"
 #include "lm/TableWatcher.h"
+#include "lobby/dialogs/ActivityRows.h"
 
 namespace lm {
 class Object;
@@ -41,12 +42,21 @@ public:
         // Task claim buttons: task index + 1000, apart from the VIP buttons whatever the count.
         kTagTask0 = 1000,
     };
-    // Elements of a row (children of the row node).
-    enum { kRowIcon = 1, kRowName, kRowDes, kRowProgress, kRowDoing, kRowGot, kRowLevel, kRowTips };
+    // Elements of a row (children of the row node); a task row's are the shared rows'.
+    enum {
+        kRowIcon = ActivityRows::kRowIcon,
+        kRowName = ActivityRows::kRowName,
+        kRowDes = ActivityRows::kRowDes,
+        kRowProgress = ActivityRows::kRowProgress,
+        kRowDoing = ActivityRows::kRowDoing,
+        kRowGot = ActivityRows::kRowGot,
+        kRowLevel,
+        kRowTips
+    };
     // The cell tags of the three pages (row + base).
     static constexpr int kCellTagBase[3] = {299, 349, 399};
-    static constexpr float kCellWidth = 703;
-    static constexpr float kCellHeight = 82;
+    static constexpr float kCellWidth = ActivityRows::kWidth;
+    static constexpr float kCellHeight = ActivityRows::kHeight;
     // The payment entries counted when a failed claim leads to the shop.
     static constexpr int kPayEntryVip = 7;
     static constexpr int kPayEntryHVip = 8;
@@ -95,8 +105,8 @@ private:
     bool onTouchBegan(const lm::Touch& touch);
     void onTouchEnded(const lm::Touch& touch);
     void claimFailed(const std::string& emsg, int payEntry, int okTag);
-    void claimDone(int64_t gold, int gem, int addGold);
-    lm::Node* taskRow(int index);
+    // Task n's claim; nothing when the list has shrunk past it.
+    void claimTask(size_t n);
     lm::Node* button(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, const char* key, int tag,
                      bool enabled);
     void rewardLines(lm::Node* row, int gold, int gem);

@@ -1,5 +1,4 @@
 // The rows of the rewards dialog's three pages.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,27 +7,23 @@
 #include "lm/Label.h"
 #include "lm/Menu.h"
 #include "lm/Sprite.h"
+#include "lobby/dialogs/ActivityRows.h"
 #include "lobby/dialogs/RewardLayer.h"
-#include "lobby/dialogs/UserHead.h"
 #include "protocol/GetHVIPAwardInfoRsp.h"
 #include "protocol/GetTaskInfoRsp.h"
 #include "protocol/GetVIPAwardInfoRsp.h"
-#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/StringFormat.h"
 
 namespace {
 
-const lm::Vec2 kCentre(0.5f, 0.5f);
 const lm::Vec2 kBottomLeft(0, 0);
 const lm::Vec2 kTopLeft(0, 1);
 const lm::Vec2 kMiddleLeft(0, 0.5f);
 const lm::Color3 kWhite(255, 255, 255);
 const lm::Color3 kGreen(122, 232, 137);
 const lm::Color3 kSand(228, 222, 150);
-const lm::Color3 kGrey(176, 193, 198);
 const lm::Size kIconBox(24, 24);
-constexpr int kTagHead = 108;
 
 std::string text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
 std::string shortAmount(long long v) { return StringFormat::llbformatString(v); }
@@ -80,17 +75,7 @@ lm::Node* picNode(const std::string& frame) { return MyGuiUtils::spriteOr(frame,
 
 }  // namespace
 
-std::string RewardLayer::getTaskImg(int taskId) {
-    struct Range {
-        int first, last, picture;
-    };
-    static const Range kRanges[] = {{1, 4, 1},    {5, 8, 5},    {9, 11, 9},   {12, 14, 12}, {15, 17, 15}, {18, 20, 18},
-                                    {21, 23, 21}, {24, 26, 24}, {27, 28, 27}, {29, 30, 29}, {38, 41, 38}};
-    int picture = taskId;
-    for (const Range& r : kRanges)
-        if (taskId >= r.first && taskId <= r.last) picture = r.picture;
-    return "task_item_" + std::to_string(picture) + ".png";
-}
+std::string RewardLayer::getTaskImg(int taskId) { return ActivityRows::getTaskImg(taskId, false); }
 
 lm::Node* RewardLayer::button(lm::Node* row, const lm::Vec2& pos, const lm::Vec2& anchor, const char* key, int tag,
                               bool enabled) {
@@ -116,49 +101,12 @@ void RewardLayer::rewardLines(lm::Node* row, int gold, int gem) {
 }
 
 lm::Node* RewardLayer::rewardTableCell(int index) {
-    if (index >= 1) return taskRow(index);
-    lm::Node* row = rowBg("tableview_item_bg_1.png");
-    const float h = row->getContentSize().height;
-    UserData* user = UserData::getInstance();
-    const float headX = MyGuiUtils::spriteOr("game_player_head1_bg.png", lm::Size(70, 70))->getContentSize().width;
-    UserHead::add(row, lm::Vec2(headX, h / 2), kCentre, kTagHead);
-    lm::Node* gold = pic(row, "lob_gold_icon.png", lm::Vec2(138, h / 2), kMiddleLeft);
-    lm::Node* goldText = label(row, lm::Vec2(right(gold) + 10, h / 2), user->getGoldDisplay(), kMiddleLeft, kSand, 20);
-    lm::Node* gem = pic(row, "lob_dimond_icon.png", lm::Vec2(right(goldText) + 10, h / 2), kMiddleLeft);
-    label(row, lm::Vec2(right(gem) + 10, h / 2), StringFormat::intsert(user->getGem(), 3, ","), kMiddleLeft, kSand, 20);
-    return row;
-}
-
-lm::Node* RewardLayer::taskRow(int index) {
+    if (index < 1) return ActivityRows::header();
     const std::vector<TaskInfoItem*> tasks = m_tasks->getTaskInfoItems();
     const size_t n = static_cast<size_t>(index - 1);
     if (n >= tasks.size() || !tasks[n]) return nullptr;
-    const TaskInfoItem& task = *tasks[n];
-    lm::Node* row = rowBg("tableview_item_bg_1.png");
-    const float h = row->getContentSize().height;
-    lm::Node* icon = pic(row, frameOr(getTaskImg(task.getTaskId()), "default_task_icon.png"), lm::Vec2(72, h / 2),
-                         kCentre, 1, kRowIcon, lm::Size(60, 60));
-    const float nameX = icon->getPositionX() + icon->getContentSize().width / 2 + 10;
-    lm::Label* name =
-        label(row, lm::Vec2(nameX, icon->getPositionY() + 4), task.getName(), kBottomLeft, kWhite, 24, kRowName);
-    lm::Label* des =
-        label(row, lm::Vec2(nameX, icon->getPositionY() - 36), task.getDes(), kBottomLeft, kGreen, 20, kRowDes);
-    line(row, nameX + 260, h / 2, kMiddleLeft, 2,
-         {labelNode("+", kSand, 20), picNode("lob_gold_icon.png"), labelNode(shortAmount(task.getGold()), kSand, 20)});
-    const lm::Vec2 state(584, h / 2);
-    if (task.getFs() == 1 && task.getGs() == 0) {
-        button(row, state, kCentre, "activity_get", taskTag(static_cast<int>(n)), true);
-    } else if (task.getFs() == 1 && task.getGs() == 1) {
-        button(row, state, kCentre, "rank_award_got", kRowGot, false);
-    } else {
-        const int done = task.getTt() == 1 ? task.getCt() - task.getGc() : task.getCt();
-        char progress[40];
-        std::snprintf(progress, sizeof progress, "(%d/%d)", done, task.getNums());
-        label(row, lm::Vec2(584, name->getPositionY()), progress, lm::Vec2(0.5f, 0), kGreen, 20, kRowProgress);
-        label(row, lm::Vec2(584, des->getPositionY() + des->getContentSize().height), text("award_task_ing"),
-              lm::Vec2(0.5f, 1), kGrey, 20, kRowDoing);
-    }
-    return row;
+    return ActivityRows::task(
+        *tasks[n], taskTag(static_cast<int>(n)), [this, n] { claimTask(n); }, false);
 }
 
 lm::Node* RewardLayer::vipTableCell(int index) {

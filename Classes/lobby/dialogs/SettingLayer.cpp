@@ -17,7 +17,6 @@
 #include "lobby/dialogs/HelpLayer.h"
 #include "lobby/dialogs/VolumeSlider.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "state/UserData.h"
 #include "utils/MyGuiUtils.h"
 #include "utils/SceneOverlay.h"
 
@@ -27,11 +26,6 @@ const lm::Vec2 kMiddle(0.5f, 0.5f);
 const lm::Vec2 kMiddleLeft(0, 0.5f);
 const lm::Size kSliderSize(260, 20);
 constexpr float kStep = 0.1f;
-
-LobbyLayer* lobby() {
-    UserData* user = UserData::peekInstance();
-    return user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr;
-}
 
 float twoDecimals(float v) { return std::round(v * 100.0f) / 100.0f; }
 
@@ -79,10 +73,7 @@ void SettingLayer::initPanel() {
     MyGuiUtils::addImageWithFrameName(m_panel, "setting_title.png", lm::Vec2(panel.width / 2, panel.height - 20),
                                       kMiddle, 3, -1);
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(this, m_panel->getPosition(), panel, press, kTagClose, 20);
 
     const float rows[] = {330, 275, 220, 165, 110, 55};
     const char* keys[] = {"setting_bg_music",     "setting_bg_voice", "setting_play_voice",
@@ -232,7 +223,7 @@ void SettingLayer::onTouchEnded(const lm::Touch& touch) {
 }
 
 void SettingLayer::openHelp() {
-    LobbyLayer* hub = lobby();
+    LobbyLayer* hub = LobbyLayer::getLobby();
     if (!hub || hub->getChildByTag(kTagHelpLayer)) return;
     // The help sits on the hub, so that the back key closes it there.
     if (HelpLayer* help = HelpLayer::create()) {
@@ -241,7 +232,4 @@ void SettingLayer::openHelp() {
     }
 }
 
-void SettingLayer::dismiss() {
-    if (LobbyLayer* hub = lobby()) hub->popLayerStack(getTag());
-    removeFromParentAndCleanup(true);
-}
+void SettingLayer::dismiss() { LobbyLayer::closeDialog(this, false); }

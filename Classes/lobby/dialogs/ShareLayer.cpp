@@ -39,11 +39,8 @@ void ShareLayer::initBg() {
     lm::Node* body = MyGuiUtils::addHalfImageBg(this, "dialog_bg_1.png", centre, kCentre, 0, kTagBody);
     if (!body) body = MyGuiUtils::addSpriteOr(this, "", centre, kCentre, 0, kTagBody, lm::Size(640, 400));
     const lm::Size s = body->getContentSize();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(centre.x + s.width / 2 - 8, centre.y + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 0);
+    MyGuiUtils::addCloseCross(
+        this, centre, s, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 0);
 }
 
 void ShareLayer::initContent() {

@@ -45,11 +45,8 @@ void SkillHelpLayer::initBg() {
                                      lm::Size(760, 440));
     }
     const lm::Size s = bg->getContentSize();
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(bg->getPositionX() + s.width / 2 - 8, bg->getPositionY() + s.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), [this](lm::Object* sender) { menuCallback(sender); },
-        kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(
+        this, bg->getPosition(), s, [this](lm::Object* sender) { menuCallback(sender); }, kTagClose, 20);
     MyGuiUtils::addSpriteOr(bg, "help_title.png", lm::Vec2(win.width / 2, 375), lm::Vec2(0.5f, 0), 3, kTagTitle,
                             lm::Size(200, 40));
 }

@@ -115,6 +115,14 @@ LobbyLayer* LobbyLayer::getLobby() {
     return user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr;
 }
 
+void LobbyLayer::closeDialog(lm::Node* dialog, bool refreshUserBar) {
+    if (LobbyLayer* hub = getLobby()) {
+        hub->popLayerStack(dialog->getTag());
+        if (refreshUserBar) hub->initUserInfo(0);
+    }
+    dialog->removeFromParentAndCleanup(true);
+}
+
 LobbyLayer::~LobbyLayer() {
     // From here on nobody reaches the hub through UserData.
     if (UserData* user = UserData::peekInstance())

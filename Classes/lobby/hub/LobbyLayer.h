@@ -127,6 +127,9 @@ public:
     void pushLayerStack(int tag);
     // Pops only when the back entry is that tag.
     void popLayerStack(int tag);
+    // A stacked dialog's close: its tag popped from the live hub's stack, the user bar redrawn
+    // when asked, then the dialog removed.
+    static void closeDialog(lm::Node* dialog, bool refreshUserBar);
     void cleanLayerStack();
     const std::deque<int>& getLayerStack() const { return m_layerStack; }
 

@@ -90,10 +90,7 @@ void EditProfileLayer::initEditLayer() {
     addChild(m_panel, 0, kTagPanel);
     const lm::Size panel = m_panel->getContentSize();
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(this, m_panel->getPosition(), panel, press, kTagClose, 20);
 
     UserData* user = UserData::getInstance();
     GetUserInfoRsp* info = user->userInfoRsp;

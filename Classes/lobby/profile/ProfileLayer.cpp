@@ -38,11 +38,6 @@ const lm::Vec2 kBottomLeft(0, 0);
 const lm::Color3 kWhite(255, 255, 255);
 const lm::Color3 kSand(228, 222, 150);
 
-LobbyLayer* lobby() {
-    UserData* user = UserData::peekInstance();
-    return user ? dynamic_cast<LobbyLayer*>(user->getLobbyLayer()) : nullptr;
-}
-
 std::string text(const char* key) { return ResourceLoader::getInstance()->getStringByKey(key); }
 
 lm::Sprite* picture(lm::Node* parent, const std::string& frame, const lm::Vec2& pos, const lm::Vec2& anchor, int z,
@@ -106,10 +101,7 @@ void ProfileLayer::initProfileLayer() {
     addChild(m_panel, 0, kTagPanel);
     const lm::Size panel = m_panel->getContentSize();
     auto press = [this](lm::Object* sender) { menuCallback(sender); };
-    MyGuiUtils::addMenu(
-        this, lm::Vec2(m_panel->getPositionX() + panel.width / 2 - 8, m_panel->getPositionY() + panel.height / 2 - 6),
-        MyGuiUtils::spriteOr("dialog_close_1.png", lm::Size(50, 50)),
-        lm::Sprite::createWithFrameName("dialog_close_2.png"), press, kTagClose, lm::Vec2(1, 1), 20);
+    MyGuiUtils::addCloseCross(this, m_panel->getPosition(), panel, press, kTagClose, 20);
     // The edit button with its caption in the middle.
     lm::Sprite* edit = MyGuiUtils::spriteOr("com_btn8_1.png", lm::Size(140, 50));
     lm::Menu* menu =
@@ -281,7 +273,7 @@ void ProfileLayer::refreshProfile() {
     placeNickname();
     placeSign();
     placeGender();
-    if (LobbyLayer* hub = lobby()) hub->initUserInfo(0);
+    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->initUserInfo(0);
 }
 
 void ProfileLayer::menuCallback(lm::Object* sender) {
@@ -301,14 +293,7 @@ void ProfileLayer::openEditor() {
     if (!editor) return;
     editor->setUpLayer(this);
     parent->addChild(editor, kEditorZ, kTagEditor);
-    if (LobbyLayer* hub = lobby()) hub->pushLayerStack(kTagEditor);
+    if (LobbyLayer* hub = LobbyLayer::getLobby()) hub->pushLayerStack(kTagEditor);
 }
 
-void ProfileLayer::dismiss() {
-    LobbyLayer* hub = lobby();
-    if (hub) {
-        hub->popLayerStack(getTag());
-        hub->initUserInfo(0);
-    }
-    removeFromParentAndCleanup(true);
-}
+void ProfileLayer::dismiss() { LobbyLayer::closeDialog(this, true); }

@@ -11,7 +11,6 @@
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "lobby/shop/PayChannels.h"
 #include "net/DataStatistics.h"
 #include "protocol/GetGemPackageRsp.h"
@@ -19,6 +18,7 @@
 #include "state/UserData.h"
 #include "utils/ComDialog.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 namespace {
 const lm::Vec2 kBottomLeft(0, 0);
@@ -55,12 +55,9 @@ bool ShopSaleLayer::init() {
     if (!lm::Layer::init()) return false;
     setName("ShopSaleLayer");
     // Nothing under the pop-up receives touches while it is open.
-    lm::TouchListener* swallow = lm::TouchListener::create();
-    swallow->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    swallow->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    swallow->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    swallow->setSwallow(true);
-    addTouchListener(swallow);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
     const lm::Size visible = lm::Stage::instance().getDisplaySize();
     m_visibleWidth = visible.width;
     m_visibleHeight = visible.height;

@@ -8,9 +8,9 @@
 #include "lm/Sprite.h"
 #include "lm/Stage.h"
 #include "lm/Touch.h"
-#include "lm/TouchListener.h"
 #include "table/cards/CGamePoker.h"
 #include "table/cards/CardCode.h"
+#include "utils/SceneOverlay.h"
 
 const uint8_t CGamePokerTypeHelp::CardHelpData[kRows * kCardsPerRow] = {
     0x31, 0x0C, 0x28, 0x05, 0x33,  // 10 high card
@@ -70,12 +70,9 @@ CGamePokerTypeHelp* CGamePokerTypeHelp::create() {
 
 bool CGamePokerTypeHelp::init() {
     if (!lm::Layer::init()) return false;
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [this](const lm::Touch& t) { return onTouchBegan(t); };
-    listener->onMoved = [this](const lm::Touch& t) { onTouchMoved(t); };
-    listener->onEnded = [this](const lm::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    SceneOverlay::swallowTouches(
+        this, [this](const lm::Touch& t) { return onTouchBegan(t); }, [this](const lm::Touch& t) { onTouchEnded(t); },
+        [this](const lm::Touch& t) { onTouchMoved(t); });
 
     setContentSize(lm::Size(kWidth, kHeight));
     setPosition(kX, backgroundY(lm::Stage::instance().getDisplaySize().height));

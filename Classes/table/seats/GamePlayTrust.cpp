@@ -6,11 +6,11 @@
 #include "lm/Sprite.h"
 #include "lm/SpriteItem.h"
 #include "lm/Stage.h"
-#include "lm/TouchListener.h"
 #include "state/GameData.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/wire/DravoGameMsg.h"
 #include "utils/MyGuiUtils.h"
+#include "utils/SceneOverlay.h"
 
 GamePlayTrust* GamePlayTrust::create() {
     auto* t = new GamePlayTrust();
@@ -24,12 +24,7 @@ GamePlayTrust* GamePlayTrust::create() {
 
 bool GamePlayTrust::init() {
     if (!lm::Layer::init()) return false;
-    lm::TouchListener* listener = lm::TouchListener::create();
-    listener->setSwallow(true);
-    listener->onBegan = [](const lm::Touch&) { return true; };
-    listener->onMoved = [](const lm::Touch&) {};
-    listener->onEnded = [](const lm::Touch&) {};
-    addTouchListener(listener);
+    SceneOverlay::swallowTouches(this);
     initBg();
     initMenu();
     return true;
