@@ -5,6 +5,7 @@
 # the lobby again, the back key and the quit button; and that it logged the hands.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_dravo.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -22,8 +23,7 @@ foreach(line "auto +event=\"room\" type=2" "scene +name=\"GameScene\"" "connect 
   endif()
 endforeach()
 # The road, in this order.
-set(rest "${out}")
-foreach(step "lobby +event=\"entered\"" "send +conn=\"lobby\" type=\"initSessionReq\"" "auto +event=\"room\""
+expect_in_order("${out}" "lobby +event=\"entered\"" "send +conn=\"lobby\" type=\"initSessionReq\"" "auto +event=\"room\""
              "popup +tag=105 name=\"CGameRoomLayer\"" "scene +name=\"GameScene\""
              "auto +event=\"tap\" button=\"room tile\" game=101" "connect +conn=\"game\""
              "send +conn=\"game\" cmd=3001" "hand +hand=2 event=\"end\"" "auto +event=\"tap\" button=\"room\""
@@ -35,12 +35,3 @@ foreach(step "lobby +event=\"entered\"" "send +conn=\"lobby\" type=\"initSession
              "send +conn=\"lobby\" type=\"returnToTheLobbyReq\"" "auto +event=\"back key\""
              "lobby +event=\"dialog\" name=\"QuitLayer\" tag=1055" "auto +event=\"quit\""
              "host +event=\"stop\" reason=\"exit\"")
-  string(REGEX MATCH "${step}" found "${rest}")
-  if(NOT found)
-    message(FATAL_ERROR "the road lacks ${step} where it should be:\n${out}")
-  endif()
-  string(FIND "${rest}" "${found}" at)
-  string(LENGTH "${found}" length)
-  math(EXPR at "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-endforeach()

@@ -12,6 +12,7 @@
 # requests each come in this order; the dialogs, the spins, the wins and the pages are pictured.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_lobby_tour.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -21,22 +22,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
 
-# Each line after the one before it.
-function(in_order what)
-  set(at 0)
-  foreach(line ${ARGN})
-    string(SUBSTRING "${out}" ${at} -1 rest)
-    string(REGEX MATCH "${line}" found "${rest}")
-    if(NOT found)
-      message(FATAL_ERROR "the log lacks ${line} after the ${what} before it:\n${out}")
-    endif()
-    string(FIND "${rest}" "${found}" offset)
-    string(LENGTH "${found}" length)
-    math(EXPR at "${at} + ${offset} + ${length}")
-  endforeach()
-endfunction()
 
-in_order(step
+expect_in_order("${out}"
   "lobby +event=\"dialog\" name=\"EverydayReward\"" "auto +event=\"daily reward\" streak=3 ticks=3" "auto +event=\"daily claimed\" gold=12345678901"
   "auto +event=\"open wheel\" level=3" "auto +event=\"free spin\" level=3 gems=10"
   "auto +event=\"wheel stopped\" sector=5 gold=3000 big=\"no\"" "auto +event=\"small win\" amount=\"3000\""
@@ -66,13 +53,13 @@ in_order(step
   "auto +event=\"quit\" popUp=1" "auto +event=\"rating\" type=1 button=\"no\"" "host +event=\"stop\" reason=\"exit\"")
 # The new pop-ups each recorded and pictured: the gifts, the banner, the picker, both ratings, the quit.
 set(pic "snapshot +event=\"lobby\" file=")
-in_order(picture
+expect_in_order("${out}"
   "lobby +event=\"dialog\" name=\"GiftGivingLayer\" tag=109" "${pic}" "lobby +event=\"dialog\" name=\"InviteMeTip\" tag=900"
   "${pic}" "lobby +event=\"dialog\" name=\"SelectAvatarLayer\" tag=120" "${pic}"
   "lobby +event=\"dialog\" name=\"RateMeLayer\" tag=1056" "${pic}" "lobby +event=\"dialog\" name=\"QuitLayer\" tag=1055"
   "${pic}" "lobby +event=\"dialog\" name=\"RateMeLayer\" tag=1056" "${pic}")
 set(lobby "send +conn=\"lobby\" type=")
-in_order(request
+expect_in_order("${out}"
   "${lobby}\"getOnlineRewardReq\"" "${lobby}\"LotteryInitReq\"" "${lobby}\"LotteryRunReq\"" "${lobby}\"LotteryRunReq\"" "${lobby}\"LotteryLeaveReq\""
   "${lobby}\"getCupInfoReq\"" "${lobby}\"getTopListReq\"" "${lobby}\"getTopListReq\"" "${lobby}\"getUserInfoReq\""
   "${lobby}\"getFriendListReq\"" "${lobby}\"getUserInfoReq\"" "${lobby}\"removeFriendReq\""
@@ -82,7 +69,7 @@ in_order(request
   "${lobby}\"getHVIPAwardInfoReq\"" "${lobby}\"returnToTheLobbyReq\"" "${lobby}\"getQuitMsgReq\"")
 # A step that waits for a reply comes after it.
 set(recv "recv +conn=\"lobby\" type=")
-in_order(reply
+expect_in_order("${out}"
   "${recv}\"LotteryRunRsp\"" "auto +event=\"wheel stopped\" sector=5" "${recv}\"LotteryRunRsp\""
   "auto +event=\"wheel stopped\" sector=11" "${recv}\"getCupInfoRsp\"" "auto +event=\"rank page\" page=0"
   "${recv}\"getTopListRsp\"" "auto +event=\"rank page\" page=1" "${recv}\"getTopListRsp\""

@@ -8,6 +8,7 @@
 # in this order.
 #   cmake -DDRAVO=<program> -DWORK=<folder> -P play_match.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -16,8 +17,7 @@ execute_process(COMMAND ${DRAVO} --fast --match --hands 1 --data ${WORK}/data --
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dravo exited with ${rc}\n${out}\n${err}")
 endif()
-set(at 0)
-foreach(line "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\""
+expect_in_order("${out}" "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\""
              "match +event=\"room\" gold=\"50,000\" gems=\"10\" wins=\"0\" place=\"50\" plus=\"yes\" tiles=3"
              "match +event=\"tile\" game=30 apply=5000 enter=5500 reward=50000"
              "match +event=\"tile\" game=31 apply=48000 enter=52800 reward=800000"
@@ -48,15 +48,6 @@ foreach(line "auto +event=\"room\" type=1" "popup +tag=10 name=\"MatchRoomLayer\
              "auto +event=\"visit end\" visit=\"match end\" complete=\"yes\"" "match +event=\"back in room\" tiles=3"
              "scene +name=\"MainScene\"" "match +event=\"lobby\"" "auto +event=\"visit end\" visit=\"match\" complete=\"yes\""
              "host +event=\"stop\" reason=\"exit\"")
-  string(SUBSTRING "${out}" ${at} -1 rest)
-  string(REGEX MATCH "${line}" found "${rest}")
-  if(NOT found)
-    message(FATAL_ERROR "the log lacks ${line} after the step before it:\n${out}")
-  endif()
-  string(FIND "${rest}" "${found}" offset)
-  string(LENGTH "${found}" length)
-  math(EXPR at "${at} + ${offset} + ${length}")
-endforeach()
 # The tournament's first hand shows its start banner, which goes by itself.
 if(NOT out MATCHES "popup +tag=50 name=\"MatchStartTip\"")
   message(FATAL_ERROR "no start banner at the tournament table:\n${out}")
