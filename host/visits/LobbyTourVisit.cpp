@@ -435,7 +435,7 @@ void LobbyTourVisit::gifts(std::vector<Step>& road) {
     road.push_back(closeDialog(
         "close gifts", [](LobbyLayer& hub) -> lm::Node* { return giftsOf(hub); }, GiftGivingLayer::kTagClose));
     road.push_back(closeDialog(
-        "close friends", [](LobbyLayer& hub) -> lm::Node* { return friendsOf(hub); }, FeatureStandIn::kCloseTag));
+        "close friends", [](LobbyLayer& hub) -> lm::Node* { return friendsOf(hub); }, PlainPopup::kCloseTag));
 }
 
 void LobbyTourVisit::banner(std::vector<Step>& road) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/FeatureStandIn.h"
+#include "lobby/dialogs/PlainPopup.h"
 
 namespace lm {
 class EditBox;
@@ -13,7 +13,7 @@ class Object;
 // store in a scrolling window (tag 400), oldest line at the top and the newest on screen,
 // marked read when shown; what the user writes is stored
 // and sent. It follows the store's private-message notices while it is open.
-class ChatLayer : public FeatureStandIn {
+class ChatLayer : public PlainPopup {
 public:
     static constexpr int kLinesTag = 400;
     static constexpr int kEditTag = 401;
@@ -32,7 +32,7 @@ public:
     lm::EditBox* getEditBox() const;
 
 private:
-    friend class FeatureStandIn;
+    friend class PlainPopup;
     ChatLayer() = default;
 
     int m_friendId = 0;

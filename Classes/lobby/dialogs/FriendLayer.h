@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/FeatureStandIn.h"
+#include "lobby/dialogs/PlainPopup.h"
 
 namespace lm {
 class Object;
@@ -15,7 +15,7 @@ class SpeakerMsg;
 // (tag 1013), its card button the friend card (tag 1012). It closes through the hub's
 // stack like every lobby dialog. Its gifts button opens the friends' gold gifts. The rows scroll in a window (the list,
 // tag 400), so every friend can be reached however long the list.
-class FriendLayer : public FeatureStandIn {
+class FriendLayer : public PlainPopup {
 public:
     static constexpr int kListTag = 400;
     static constexpr int kSpeakerTag = 401;
@@ -62,7 +62,7 @@ public:
     static bool hasUnreadMessages();
 
 private:
-    friend class FeatureStandIn;
+    friend class PlainPopup;
     FriendLayer() = default;
     void buildRows();
 

@@ -213,7 +213,7 @@ void LobbyLayer::popLayerStack(int tag) {
 
 void LobbyLayer::cleanLayerStack() { m_layerStack.clear(); }
 
-void LobbyLayer::openDialog(FeatureStandIn* dialog, int tag, bool push) {
+void LobbyLayer::openDialog(PlainPopup* dialog, int tag, bool push) {
     if (!dialog) return;
     dialog->setCloseCallback([tag] {
         if (LobbyLayer* hub = getLobby()) {

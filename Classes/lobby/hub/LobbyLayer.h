@@ -16,7 +16,7 @@ class Object;
 class TouchListener;
 class Touch;
 }  // namespace lm
-class FeatureStandIn;
+class PlainPopup;
 class InvitePush;
 class OtherMessagePush;
 class SystemPostPush;
@@ -141,7 +141,7 @@ public:
     void enterProfile();
     void enterRateMeLayer();
     // Opens a dialog the hub's dialogs open (friend card, chat) under its tag, pushed.
-    void openLobbyDialog(FeatureStandIn* dialog, int tag) { openDialog(dialog, tag, true); }
+    void openLobbyDialog(PlainPopup* dialog, int tag) { openDialog(dialog, tag, true); }
     // A built dialog that closes through popLayerStack itself.
     void openLobbyDialog(lm::Node* dialog, int tag) { placeDialog(dialog, tag, true); }
 
@@ -206,7 +206,7 @@ private:
     lm::TouchListener* cloneListener(lm::Node* owner);
 
     // Adds a dialog at z 1000 under its tag, closing through the stack; pushes the tag.
-    void openDialog(FeatureStandIn* dialog, int tag, bool push);
+    void openDialog(PlainPopup* dialog, int tag, bool push);
     // Adds a dialog that closes itself through the stack (the built dialogs).
     void placeDialog(lm::Node* dialog, int tag, bool push);
     void otherMessagePushed(bool withRecord);

@@ -7,11 +7,11 @@
 #include "app/WrcScene.h"
 #include "core/Audio.h"
 #include "core/DravoConfig.h"
-#include "features/FeatureStandIn.h"
 #include "lm/FrameCache.h"
 #include "lm/MenuItem.h"
 #include "lobby/dialogs/BigWheelLayer.h"
 #include "lobby/dialogs/NoticeLayer.h"
+#include "lobby/dialogs/PlainPopup.h"
 #include "lobby/dialogs/QuitLayer.h"
 #include "lobby/dialogs/RankLayer.h"
 #include "lobby/dialogs/RateMeLayer.h"
@@ -51,8 +51,8 @@ struct LobbyHub : HubTest {
             rate->dismiss();
         else if (RewardLayer* reward = dynamic_cast<RewardLayer*>(dialog))
             reward->menuCallBack(lm::TestKit::findByTagPath(reward, {RewardLayer::kTagClose, RewardLayer::kTagClose}));
-        else if (FeatureStandIn* standIn = dynamic_cast<FeatureStandIn*>(dialog))
-            standIn->dismiss();
+        else if (PlainPopup* popup = dynamic_cast<PlainPopup*>(dialog))
+            popup->dismiss();
         else
             ADD_FAILURE() << "no close for " << dialog->typeName();
     }

@@ -6,10 +6,10 @@
 #include "lm/Layer.h"
 
 // A plain pop-up body, each under its own class (the friend list and the lobby chat build
-// on it): a named, touch-swallowing layer with its name as body (tag 100), a close button
-// (tag 200) and, where the opener relies on one, an action button of its own. The opener
-// adds it under its tag and says how it closes.
-class FeatureStandIn : public lm::Layer {
+// on it): a named, touch-swallowing layer with its name as body (tag 100) and a close
+// button (tag 200) in its menu (tag 300). The opener adds it under its tag and says how it
+// closes.
+class PlainPopup : public lm::Layer {
 public:
     static constexpr int kBodyTag = 100;
     static constexpr int kCloseTag = 200;
@@ -20,24 +20,22 @@ public:
     // in the destructor.
     void setCloseCallback(std::function<void()> cb) { m_onClose = std::move(cb); }
     virtual void dismiss();
-    const char* typeName() const override { return "FeatureStandIn"; }
+    const char* typeName() const override { return "PlainPopup"; }
 
 protected:
-    FeatureStandIn() = default;
+    PlainPopup() = default;
     // Builds a pop-up of that class under that name; null when it fails.
     template <class Popup>
     static Popup* make(const std::string& name) {
         Popup* p = new Popup();
-        if (!p->initStandIn(name)) {
+        if (!p->initPopup(name)) {
             p->release();
             return nullptr;
         }
         p->autorelease();
         return p;
     }
-    bool initStandIn(const std::string& name);
-    // An action button beside the close button, under its tag in the button menu.
-    void addButton(int tag, const std::string& caption, std::function<void()> action);
+    bool initPopup(const std::string& name);
 
 private:
     std::function<void()> m_onClose;

@@ -1,4 +1,4 @@
-#include "features/FeatureStandIn.h"
+#include "lobby/dialogs/PlainPopup.h"
 
 #include "lm/Label.h"
 #include "lm/LabelItem.h"
@@ -17,7 +17,7 @@ lm::MenuItem* textButton(const std::string& caption, std::function<void()> actio
 }
 }  // namespace
 
-bool FeatureStandIn::initStandIn(const std::string& name) {
+bool PlainPopup::initPopup(const std::string& name) {
     if (!init()) return false;
     setName(name);
     lm::TouchListener* swallow = lm::TouchListener::create();
@@ -41,16 +41,7 @@ bool FeatureStandIn::initStandIn(const std::string& name) {
     return true;
 }
 
-void FeatureStandIn::addButton(int tag, const std::string& caption, std::function<void()> action) {
-    lm::Node* menu = getChildByTag(kMenuTag);
-    lm::MenuItem* item = textButton(caption, std::move(action));
-    if (!menu || !item) return;
-    const lm::Size visible = lm::Stage::instance().getDisplaySize();
-    item->setPosition(visible.width / 2, visible.height / 2 - 40);
-    menu->addChild(item, 0, tag);
-}
-
-void FeatureStandIn::dismiss() {
+void PlainPopup::dismiss() {
     std::function<void()> cb = std::move(m_onClose);
     m_onClose = nullptr;
     retain();
