@@ -19,6 +19,7 @@
 #include "lobby/hub/LobbyLayer.h"
 #include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/GetActivityDetailRsp.h"
 #include "protocol/ReceiveActivityAwardRsp.h"
@@ -197,12 +198,10 @@ void ActivityDetails::claimReply(const cJSON* root) {
 }
 
 void ActivityDetails::DetailsRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     if (type == GetActivityDetailRsp::kType) {
         m_detail->decode(root);
         if (m_detail->getSucc() != 0) {
@@ -215,7 +214,6 @@ void ActivityDetails::DetailsRspNotify(lm::Object* message) {
     } else if (type == ReceiveActivityAwardRsp::kType) {
         claimReply(root);
     }
-    cJSON_Delete(root);
 }
 
 void ActivityDetails::menuCallBack(lm::Object* sender) {

@@ -13,8 +13,8 @@
 #include "lobby/dialogs/AwardClaim.h"
 #include "lobby/dialogs/DialogPages.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/ActivityInfoItem.h"
 #include "protocol/GetActivityInfoRsp.h"
@@ -187,12 +187,10 @@ void ActivityLayer::dismiss() {
 }
 
 void ActivityLayer::activityRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_ParseWithLength(protocol->getData(), protocol->getDataLength());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) && typeItem->valuestring ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     if (type == GetActivityInfoRsp::kType) {
         m_activities->decode(root);
         if (m_activities->getSucc() != 0) {
@@ -212,7 +210,6 @@ void ActivityLayer::activityRspNotify(lm::Object* message) {
             MsgControl::getInstance()->getTaskInfo(this, protocol_selector(ActivityLayer::activityRspNotify));
         initTableView();
     }
-    cJSON_Delete(root);
     MsgControl::getInstance()->getEventNotifyCom();
     WaitingLayer::getInstance()->dismiss();
 }

@@ -30,7 +30,7 @@
 #include "lm/Touch.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/shop/ShopLayer.h"
-#include "net/CCProtocol.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "net/UserMsgHelper.h"
 #include "protocol/GetWheelListRsp.h"
@@ -705,12 +705,10 @@ void BigWheelLayer::updateFreeBWTime() {
 // ---- replies ----------------------------------------------------------------------------------
 
 void BigWheelLayer::wheelRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     if (type == GetWheelListRsp::kType) {
         m_wheelList->decode(root);
         if (m_wheelList->getSucc() != 0) {
@@ -727,7 +725,6 @@ void BigWheelLayer::wheelRspNotify(lm::Object* message) {
     } else if (type == HasOnlineRewardRsp::kType) {
         freeSpinReply(root);
     }
-    cJSON_Delete(root);
 }
 
 void BigWheelLayer::spinReply(const cJSON* root) {

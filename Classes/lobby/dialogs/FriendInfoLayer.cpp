@@ -15,7 +15,7 @@
 #include "lm/TouchListener.h"
 #include "lobby/dialogs/FriendLayer.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "net/CCProtocol.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/CupItem.h"
 #include "protocol/GetUserInfoRsp.h"
@@ -161,12 +161,10 @@ void FriendInfoLayer::refreshOpenerList() {
 }
 
 void FriendInfoLayer::friendInfoNotice(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     if (type == GetUserInfoRsp::kType) {
         // Every screen registered for the reply gets it: only our user's fills the card.
         GetUserInfoRsp reply;
@@ -190,13 +188,11 @@ void FriendInfoLayer::friendInfoNotice(lm::Object* message) {
             ComToastText::getInstance()->display(text(removed ? "friend_delete_succ" : "friend_add_succ"), 24);
             refreshOpenerList();
             if (removed) {
-                cJSON_Delete(root);
                 dismiss();
                 return;
             }
         }
     }
-    cJSON_Delete(root);
 }
 
 void FriendInfoLayer::renewFriendInfo() {

@@ -24,8 +24,8 @@
 #include "lobby/dialogs/SkillHelpLayer.h"
 #include "lobby/dialogs/UserHead.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "net/CCProtocol.h"
 #include "net/HttpDownLoad.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/CupItemInfo.h"
 #include "protocol/GetCupInfoRsp.h"
@@ -258,12 +258,10 @@ void RankLayer::dismiss() {
 // ---- replies ----------------------------------------------------------------------------------
 
 void RankLayer::rankRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     bool known = true;
     if (type == GetCupInfoRsp::kType) {
         GetCupInfoRsp reply;
@@ -293,7 +291,6 @@ void RankLayer::rankRspNotify(lm::Object* message) {
     } else {
         known = false;
     }
-    cJSON_Delete(root);
     if (!known) return;
     MsgControl::getInstance()->getEventNotifyCom();
     WaitingLayer::getInstance()->dismiss();

@@ -14,9 +14,9 @@
 #include "lobby/dialogs/AwardClaim.h"
 #include "lobby/dialogs/DialogPages.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
 #include "net/HttpDownLoad.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/GetHVIPAwardInfoRsp.h"
 #include "protocol/GetHVIPAwardRsp.h"
@@ -272,12 +272,10 @@ void RewardLayer::claimFailed(const std::string& emsg, int payEntry, int okTag) 
 }
 
 void RewardLayer::rewardRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) && typeItem->valuestring ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     MsgControl* control = MsgControl::getInstance();
     const SEL_ProtocolHandler h = protocol_selector(RewardLayer::rewardRspNotify);
     ComToastText* toast = ComToastText::getInstance();
@@ -329,5 +327,4 @@ void RewardLayer::rewardRspNotify(lm::Object* message) {
     // The server answers with the reward flags, which refresh the red points through the lobby.
     control->getEventNotifyCom();
     WaitingLayer::getInstance()->dismiss();
-    cJSON_Delete(root);
 }

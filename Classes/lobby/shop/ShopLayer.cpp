@@ -24,8 +24,8 @@
 #include "lm/Touch.h"
 #include "lm/TouchListener.h"
 #include "lobby/shop/ShopSaleLayer.h"
-#include "net/CCProtocol.h"
 #include "net/DataStatistics.h"
+#include "net/JsonReply.h"
 #include "net/MsgControl.h"
 #include "protocol/BuyCommodityRsp.h"
 #include "protocol/BuyGoldPackageRsp.h"
@@ -716,12 +716,10 @@ void ShopLayer::exchangeReply(const cJSON* root) {
 }
 
 void ShopLayer::shopRspNotify(lm::Object* message) {
-    CCProtocol* protocol = dynamic_cast<CCProtocol*>(message);
-    if (!protocol || !protocol->getData()) return;
-    cJSON* root = cJSON_Parse(protocol->getData());
-    if (!root) return;
-    const cJSON* typeItem = cJSON_GetObjectItemCaseSensitive(root, "type");
-    const std::string type = cJSON_IsString(typeItem) ? typeItem->valuestring : "";
+    const JsonReply json(message);
+    if (!json) return;
+    const cJSON* root = json.root();
+    const std::string& type = json.type();
     if (type == GetGoldPackageRsp::kType) {
         m_goldList->decode(root);
         if (m_goldList->getSucc() != 0) {
@@ -753,7 +751,6 @@ void ShopLayer::shopRspNotify(lm::Object* message) {
     } else if (type == ExchangeGoodsRsp::kType) {
         exchangeReply(root);
     }
-    cJSON_Delete(root);
     MsgControl::getInstance()->getEventNotifyCom();
 }
 
