@@ -23,6 +23,7 @@
 #include "table/logic/DravoGameLayer.h"
 #include "table/logic/DravoGameLogic.h"
 #include "table/logic/GameDialog.h"
+#include "utils/GoldFallLayer.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ bool AutoPlayer::noMoreHands(const DravoGameLogic& logic, DravoGameLayer& layer,
 void AutoPlayer::leave(DravoGameLayer& layer, double elapsed, const char* why) {
     CGameDeskMenu* desk = layer.getGameDeskMenu();
     lm::Node* back = desk ? lm::TestKit::findByTagPath(desk, {CGameDeskMenu::kTagMenu, CGameDeskMenu::kBack}) : nullptr;
-    if (!back || elapsed - m_lastTap < 0.6) return;
+    // A falling gold rain takes the next touch: the back button waits for it, as a person would.
+    if (!back || elapsed - m_lastTap < 0.6 || GoldFallLayer::getInstance()->isShown()) return;
     m_lastTap = elapsed;
     if (why) lm::Journal::instance().record("auto", {{"event", "no more hands"}, {"reason", why}, {"hands", m_played}});
     lm::Journal::instance().record("auto", {{"event", "leave"}, {"hands", m_played}});
